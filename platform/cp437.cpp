@@ -1,0 +1,93 @@
+#include "platform/cp437.h"
+
+namespace platform {
+namespace {
+
+// Upper half of code page 437.
+constexpr char32_t kHigh[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8,
+    0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2,
+    0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1,
+    0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD,
+    0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562,
+    0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534,
+    0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560,
+    0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393,
+    0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6,
+    0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0,
+    0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
+
+void AppendUtf8(std::string& out, char32_t u) {
+  if (u < 0x80) {
+    out += static_cast<char>(u);
+  } else if (u < 0x800) {
+    out += static_cast<char>(0xC0 | (u >> 6));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else if (u < 0x10000) {
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (u >> 18));
+    out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+}
+
+}  // namespace
+
+char32_t Cp437ToUnicode(uint8_t c) { return c < 0x80 ? c : kHigh[c - 0x80]; }
+
+uint8_t UnicodeToCp437(char32_t u) {
+  if (u < 0x80) return static_cast<uint8_t>(u);
+  for (int i = 0; i < 128; ++i)
+    if (kHigh[i] == u) return static_cast<uint8_t>(0x80 + i);
+  switch (u) {
+    case 0x00C1: case 0x00C0: case 0x00C2: return 'A';  // Á À Â
+    case 0x00CD: case 0x00CC: case 0x00CE: return 'I';  // Í Ì Î
+    case 0x00D3: case 0x00D2: case 0x00D4: return 'O';  // Ó Ò Ô
+    case 0x00DA: case 0x00D9: case 0x00DB: return 'U';  // Ú Ù Û
+    case 0x00C8: case 0x00CA: return 'E';
+    case 0x2019: case 0x2018: return '\'';
+    case 0x201C: case 0x201D: return '"';
+    case 0x2013: case 0x2014: return '-';
+    default: return '?';
+  }
+}
+
+std::string Utf8ToCp437(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    auto b = static_cast<uint8_t>(s[i]);
+    char32_t u;
+    int len;
+    if (b < 0x80) { u = b; len = 1; }
+    else if ((b & 0xE0) == 0xC0) { u = b & 0x1F; len = 2; }
+    else if ((b & 0xF0) == 0xE0) { u = b & 0x0F; len = 3; }
+    else if ((b & 0xF8) == 0xF0) { u = b & 0x07; len = 4; }
+    else { out += '?'; ++i; continue; }
+    if (i + len > s.size()) { out += '?'; break; }
+    bool ok = true;
+    for (int k = 1; k < len; ++k) {
+      auto c = static_cast<uint8_t>(s[i + k]);
+      if ((c & 0xC0) != 0x80) { ok = false; break; }
+      u = (u << 6) | (c & 0x3F);
+    }
+    if (!ok) { out += '?'; ++i; continue; }
+    out += static_cast<char>(UnicodeToCp437(u));
+    i += len;
+  }
+  return out;
+}
+
+std::string Cp437ToUtf8(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() * 2);
+  for (char c : s) AppendUtf8(out, Cp437ToUnicode(static_cast<uint8_t>(c)));
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,149 @@
+// The platform boundary: the one place that knows about windows, clocks,
+// input devices and audio output. The game owns an 8-bit 320x200 frame and a
+// 6-bit palette; a back end (SDL2 or headless) presents them and feeds input.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 200;
+constexpr double kRetraceHz = 70.086;        // VGA mode 13h vertical refresh
+constexpr double kRetraceMicros = 1e6 / kRetraceHz;  // about 14268 us
+
+// One key as the BIOS queue holds it: character code and scan code.
+// Extended keys have ch = 0 (or 224 for the grey cursor block).
+struct Key {
+  uint8_t ch = 0;
+  uint8_t scan = 0;
+};
+
+// PC scan codes of the keys the program uses.
+namespace scan {
+constexpr uint8_t Esc = 0x01, Backspace = 0x0E, Tab = 0x0F, Enter = 0x1C, Space = 0x39;
+constexpr uint8_t F1 = 0x3B, F2 = 0x3C, F3 = 0x3D, F4 = 0x3E, F5 = 0x3F, F6 = 0x40,
+                  F7 = 0x41, F8 = 0x42, F9 = 0x43, F10 = 0x44;
+constexpr uint8_t Home = 0x47, Up = 0x48, PgUp = 0x49, Left = 0x4B, Right = 0x4D,
+                  End = 0x4F, Down = 0x50, PgDn = 0x51, Ins = 0x52, Del = 0x53;
+}  // namespace scan
+
+// Sound output the back end pulls from: 16-bit signed stereo frames.
+class AudioSource {
+ public:
+  virtual ~AudioSource() = default;
+  virtual void Render(int16_t* interleaved_stereo, int frames) = 0;
+};
+
+// Audio output of a back end. The sound driver owns the mixing; the back end
+// only moves samples to a device (SDL) or to a WAV file on the virtual clock.
+class AudioOut {
+ public:
+  virtual ~AudioOut() = default;
+  // Starts pulling from source at the given rate; false when no device.
+  virtual bool Open(int rate, AudioSource* source) = 0;
+  virtual void Close() = 0;
+  // Held while the sound driver changes what the source plays.
+  virtual void Lock() = 0;
+  virtual void Unlock() = 0;
+  virtual int Rate() const = 0;
+};
+
+struct State;
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual bool Open() = 0;  // false when no display can be opened
+  virtual void Close() = 0;
+  // pixels: 64000 palette indices; palette: 768 levels 0..63. The pointer,
+  // when visible, is already drawn into pixels by the caller.
+  virtual void Present(const uint8_t* pixels, const uint8_t* palette) = 0;
+  // Moves pending input into the state (mouse, key queue, quit request).
+  virtual void Pump(State& s) = 0;
+  virtual uint64_t NowMicros() = 0;
+  // Sleeps (SDL) or advances the virtual clock (headless) until t.
+  virtual void WaitUntilMicros(uint64_t t) = 0;
+  virtual AudioOut* Audio() = 0;  // null when the back end has no audio
+  virtual bool Headless() const = 0;
+};
+
+// Thrown when the window is closed or a replay script has run out: main
+// catches it and ends the program with exit code 0.
+struct QuitRequested {};
+
+// Thrown by Fatal(): main closes the window, prints the message on standard
+// error and exits with code 1.
+struct FatalError {
+  std::string message;
+};
+[[noreturn]] void Fatal(const std::string& message);
+
+// The platform layer's one state. Tests reset it with ResetState().
+struct State {
+  std::unique_ptr<Backend> backend;
+  // Framebuffer and the palette currently loaded in the display.
+  std::array<uint8_t, kWidth * kHeight> frame{};
+  std::array<uint8_t, 768> dac{};
+  bool dirty = true;  // frame or dac changed since the last present
+  int video_mode = 3;  // 3 text, 0x13 graphics
+  // Clip window, inclusive.
+  int clip_x1 = 0, clip_y1 = 0, clip_x2 = kWidth - 1, clip_y2 = kHeight - 1;
+  // Current font record (width, height, 256 glyphs of 16 rows).
+  std::array<uint8_t, 4098> font{};
+  // Pointer: position in screen pixels, buttons, show/hide nesting
+  // (visible when pointer_level is 0, hidden below), confinement.
+  int mouse_x = 160, mouse_y = 100;
+  bool mouse_left = false, mouse_right = false;
+  int pointer_level = -1;
+  int area_x1 = 0, area_y1 = 0, area_x2 = kWidth - 1, area_y2 = kHeight - 1;
+  bool mouse_present = true;
+  // BIOS-style keyboard queue (at most 15 keys, further keys are dropped).
+  std::deque<Key> keys;
+  // Polls since the last retrace wait: busy loops get paced by the retrace.
+  int polls = 0;
+  uint64_t retraces = 0;  // retrace starts waited for so far
+  bool quit = false;
+  // Paths.
+  std::string data_dir = "assets";
+  std::string user_dir;
+  std::string screenshot_dir;
+};
+
+State& state();
+void ResetState();  // back to a fresh state with no back end
+
+// Creates the back end: headless when asked, else SDL2.
+std::unique_ptr<Backend> MakeSdlBackend();
+std::unique_ptr<Backend> MakeHeadlessBackend(const std::string& script_path,
+                                             const std::string& audio_out_path);
+
+// Input primitives the toolkit's mouse and keyboard polls stand on. Every
+// poll pumps the back end; a busy loop that polls many times without waiting
+// for a retrace is paced to one retrace, so waiting screens stay cheap.
+void Poll();
+bool PopKey(Key& k);     // the next typed key, in order
+void ClearKeys();
+void PointerShow();
+void PointerHide();
+void SetPointerArea(int x1, int y1, int x2, int y2);  // inclusive, pixels
+
+// Presents the frame when it changed and waits until the next retrace start.
+void NextRetrace();
+
+// File locations: read-only data and the user's writable files.
+std::string DataFile(const std::string& name);
+std::string UserFile(const std::string& name);
+
+// Numbers: nearest whole number with halves to even (the program's N), INT
+// (floor), and the program's one uniform random generator in [0, 1).
+int RoundHalfEven(double v);
+int Floor(double v);
+void SeedRandom(uint64_t seed);
+double Random();
+
+}  // namespace platform

@@ -132,6 +132,9 @@ void PointerShow();
 void PointerHide();
 void SetPointerArea(int x1, int y1, int x2, int y2);  // inclusive, pixels
 
+// The frame as shown: the framebuffer with the pointer drawn in when visible.
+void ComposeFrame(const State& s, uint8_t* out);
+
 // Presents the frame when it changed and waits until the next retrace start.
 void NextRetrace();
 

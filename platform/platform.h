@@ -53,6 +53,16 @@ class AudioOut {
   virtual int Rate() const = 0;
 };
 
+// Audio outputs. The SDL one plays on the sound card through SDL_mixer; the
+// virtual one renders on the headless back end's clock: AdvanceTo(t) pulls
+// every frame up to time t and appends it to a WAV file when a path is given.
+std::unique_ptr<AudioOut> MakeSdlAudioOut();
+class VirtualAudioOut : public AudioOut {
+ public:
+  virtual void AdvanceTo(uint64_t micros) = 0;
+};
+std::unique_ptr<VirtualAudioOut> MakeVirtualAudioOut(const std::string& wav_path);
+
 struct State;
 
 class Backend {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/kit.h"
+
 namespace game {
 
 constexpr int kMaxParticipants = 4;
@@ -37,6 +39,14 @@ struct State {
   std::array<int, kCountries + 1> countryList{};
   int listLength = 0;
   std::array<uint8_t, kMaxParticipants + 1> takenCharacters{};
+  // The bare map under the dashboard, rows 61..199, taken before anything is
+  // drawn over it; and the flag of the current country.
+  platform::Image mapBackground;
+  platform::Image flag;
+  // The question window's two blocks; the journey-end notice and the records
+  // window at the end of a participant's game use them too.
+  platform::Image questionBackground;
+  platform::Image questionWindow;
 };
 
 State& state();

@@ -1,0 +1,50 @@
+#include "data/shared.h"
+
+#include <algorithm>
+
+namespace data {
+
+State& state() {
+  static State s;
+  return s;
+}
+
+void ResetState() { state() = State{}; }
+
+int ContinentOf(int country) {
+  if (country < 1 || country > kCountries) return 0;
+  return kContinents[country - 1] - '0';
+}
+
+int ContinentFlag(int code) {
+  switch (code) {
+    case 4: return 11;
+    case 3: return 12;
+    case 1: return 13;
+    case 2: return 14;
+    case 5: return 15;
+    default: return 0;
+  }
+}
+
+bool CategoryOn(const Config& c, int category) {
+  return category >= 1 && category <= kCategories && On(c.flags[category]);
+}
+
+bool ContinentOn(const Config& c, int code) {
+  int flag = ContinentFlag(code);
+  return flag != 0 && On(c.flags[flag]);
+}
+
+bool CountryAdmitted(const Config& c, int country) {
+  return ContinentOn(c, ContinentOf(country));
+}
+
+int OriginPosition(const Config& c, int listLength) {
+  return std::clamp<int>(c.origin, 1, std::max(1, listLength));
+}
+int PortChoice(const Config& c) { return std::clamp<int>(c.portChoice, 1, 4); }
+int InterruptChoice(const Config& c) { return std::clamp<int>(c.interruptChoice, 1, 6); }
+int DmaChoice(const Config& c) { return std::clamp<int>(c.dmaChoice, 1, 3); }
+
+}  // namespace data

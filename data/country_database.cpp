@@ -1,0 +1,98 @@
+#include "data/country_database.h"
+
+#include <fstream>
+
+#include "data/text_file.h"
+#include "platform/platform.h"
+
+namespace data {
+namespace {
+
+std::string_view Trimmed(std::string_view field) {
+  while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+  return field;
+}
+
+std::string_view Field(std::string_view record, int c) {
+  return Trimmed(record.substr(kFieldOffset[c], kFieldWidth[c]));
+}
+
+}  // namespace
+
+std::string AnswerText(std::string_view record, int category) {
+  if (category < 1 || category > kCategories || record.size() < kRecordBytes) return {};
+  std::string text(Field(record, category));
+  switch (category) {
+    case 1: text += " km\xFD"; break;
+    case 3: text += "/km\xFD"; break;
+    case 4: text += "%"; break;
+    default: break;
+  }
+  return text;
+}
+
+CountryFacts AnswerTexts(std::string_view record) {
+  CountryFacts f;
+  for (int c = 1; c <= kCategories; ++c) f[c] = AnswerText(record, c);
+  return f;
+}
+
+CountryFacts RecordFields(std::string_view record) {
+  CountryFacts f;
+  if (record.size() < kRecordBytes) return f;
+  for (int c = 1; c <= kCategories; ++c) f[c] = std::string(Field(record, c));
+  return f;
+}
+
+std::string ReadCountryRecord(const std::string& path, int n) {
+  std::string label = FileLabel(path);
+  std::ifstream f;
+  if (FileExists(path)) f.open(path, std::ios::binary);
+  if (!f.is_open()) platform::Fatal("File not found: " + label);
+  if (n < 1 || n > kCountries)
+    platform::Fatal("Illegal function call: " + label + " record " + std::to_string(n));
+  std::string rec(kRecordBytes, ' ');
+  f.seekg(static_cast<std::streamoff>(n - 1) * kRecordBytes);
+  f.read(rec.data(), kRecordBytes);
+  if (f.gcount() != kRecordBytes)
+    platform::Fatal("Input past end of file: " + label + " record " + std::to_string(n));
+  return rec;
+}
+
+void CheckCountryDatabase(const std::string& path) {
+  std::string label = FileLabel(path);
+  std::ifstream f;
+  if (FileExists(path)) f.open(path, std::ios::binary | std::ios::ate);
+  if (!f.is_open()) platform::Fatal("File not found: " + label);
+  auto size = static_cast<long long>(f.tellg());
+  if (size < static_cast<long long>(kCountries) * kRecordBytes) {
+    int complete = static_cast<int>(size / kRecordBytes);
+    platform::Fatal("Input past end of file: " + label + " record " + std::to_string(complete + 1));
+  }
+}
+
+CountryFacts ReadAnswerTexts(int n) {
+  return AnswerTexts(ReadCountryRecord(platform::DataFile("PAISES.DBF"), n));
+}
+
+void CheckCountryDatabase() { CheckCountryDatabase(platform::DataFile("PAISES.DBF")); }
+
+void WriteCountryDatabase(const std::string& path, const std::vector<CountryFacts>& records) {
+  std::string label = FileLabel(path);
+  std::string out;
+  out.reserve(records.size() * kRecordBytes);
+  for (size_t i = 0; i < records.size(); ++i) {
+    for (int c = 1; c <= kCategories; ++c) {
+      const std::string& v = records[i][c];
+      if (v.size() > static_cast<size_t>(kFieldWidth[c]))
+        platform::Fatal("Illegal function call: " + label + " record " + std::to_string(i + 1) +
+                        " field " + std::to_string(c) + " longer than " +
+                        std::to_string(kFieldWidth[c]) + " characters");
+      out += v;
+      out.append(kFieldWidth[c] - v.size(), ' ');
+    }
+  }
+  WriteFileAtomic(path, out);
+}
+
+}  // namespace data

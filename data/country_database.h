@@ -1,0 +1,48 @@
+// PAISES.DBF, the country database: record n (160 bytes, no header) holds
+// the ten facts of country n in fixed-width fields padded with blanks.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/shared.h"
+
+namespace data {
+
+constexpr int kRecordBytes = 160;
+// Width and offset of field c (1..10, the question category).
+constexpr std::array<int, kCategories + 1> kFieldWidth = {0, 8, 17, 3, 5, 25, 17, 18, 24, 24, 19};
+constexpr std::array<int, kCategories + 1> kFieldOffset = {0, 0, 8, 25, 28, 33, 58, 75, 93, 117, 141};
+
+static_assert(kFieldOffset[10] + kFieldWidth[10] == kRecordBytes);
+
+// Ten texts by category 1..10 (element 0 empty).
+using CountryFacts = std::array<std::string, kCategories + 1>;
+
+// The answer text of field c of a 160-byte record: trailing blanks dropped,
+// then " km²", "/km²" or "%" for area, density and urbanisation ("²" is
+// code page 437 code 253).
+std::string AnswerText(std::string_view record, int category);
+CountryFacts AnswerTexts(std::string_view record);
+
+// The raw fields (trailing blanks dropped, no suffixes) of a record.
+CountryFacts RecordFields(std::string_view record);
+
+// Record n (1..187) of the file: "File not found: PAISES.DBF" when missing,
+// "Input past end of file: PAISES.DBF record n" when the file is too short.
+std::string ReadCountryRecord(const std::string& path, int n);
+// Fails unless the file holds all 187 records; start-up calls it so a bad
+// database stops the program before a game starts.
+void CheckCountryDatabase(const std::string& path);
+
+// The ten answer texts of country n from PAISES.DBF in the data directory.
+CountryFacts ReadAnswerTexts(int n);
+void CheckCountryDatabase();
+
+// Writes one record per entry of fields (element 0 of the vector is record
+// 1), each field padded with blanks to its width; a longer field fails with
+// "Illegal function call: NAME record 3 field 2 longer than 17 characters".
+void WriteCountryDatabase(const std::string& path, const std::vector<CountryFacts>& records);
+
+}  // namespace data

@@ -1,0 +1,14 @@
+// Full-screen pictures (GIF87a files of the data directory).
+#pragma once
+#include <string>
+
+namespace data {
+
+// Reads the picture's colour table into the picture palette (levels above 63
+// mean an 8-bit table, which is divided by 4), blanks the display palette
+// unless keep is 1, and draws the picture at (0, 0), or at (0, 61) for the
+// world map "PLANISF.000". A picture the kit rejects is not drawn. Returns
+// the kit's code (1 when drawn).
+int ShowPicture(const std::string& name, int keep);
+
+}  // namespace data

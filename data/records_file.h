@@ -1,0 +1,32 @@
+// RECORDS.DAT: the ten best scores, one line each: the score left-aligned in
+// five columns, then the name (at most 8 characters), CR LF.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace data {
+
+constexpr int kRecords = 10;
+constexpr int32_t kMaxScore = 99999;
+
+struct RecordsTable {
+  std::array<int32_t, kRecords + 1> scores{};    // 1..10, best first
+  std::array<std::string, kRecords + 1> names;   // 1..10
+  std::array<std::string, kRecords + 1> lines;   // the lines as read (1..10)
+};
+
+// Reads the ten lines; a missing file or missing lines give score 0 and an
+// empty name (and an empty line). Never creates the file.
+RecordsTable ReadRecords(const std::string& path);
+// Rewrites the file with the ten entries in the standard form; scores are
+// kept within 0..99999 so they fit their five columns.
+void WriteRecords(const std::string& path, const RecordsTable& table);
+// One line as written, without its CR LF: "250  ANA".
+std::string RecordLine(int32_t score, const std::string& name);
+
+// RECORDS.DAT of the user directory.
+RecordsTable LoadRecords();
+void SaveRecords(const RecordsTable& table);
+
+}  // namespace data

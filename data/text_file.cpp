@@ -1,0 +1,177 @@
+#include "data/text_file.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/platform.h"
+
+namespace data {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+void SkipBlanks(TextInput& in) {
+  while (in.pos < in.bytes.size() && IsBlank(in.bytes[in.pos])) ++in.pos;
+}
+
+// Consumes one line end (CR LF, CR or LF) at the current position.
+void SkipLineEnd(TextInput& in) {
+  if (in.pos < in.bytes.size() && in.bytes[in.pos] == '\r') ++in.pos;
+  if (in.pos < in.bytes.size() && in.bytes[in.pos] == '\n') ++in.pos;
+}
+
+// After a field: skips to its delimiter and consumes it.
+void EndField(TextInput& in) {
+  while (in.pos < in.bytes.size() && in.bytes[in.pos] != ',' && !IsLineEnd(in.bytes[in.pos]))
+    ++in.pos;
+  if (in.pos >= in.bytes.size()) return;
+  if (in.bytes[in.pos] == ',')
+    ++in.pos;
+  else
+    SkipLineEnd(in);
+}
+
+[[noreturn]] void PastEnd(const TextInput& in) {
+  platform::Fatal("Input past end of file: " + in.label);
+}
+
+// A decimal number: sign, digits, optional fraction, optional exponent.
+bool ParseDecimal(const std::string& t, double& out) {
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t exp = 0;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++exp;
+    if (exp == 0) return false;
+  }
+  if (i != t.size()) return false;
+  out = std::strtod(t.c_str(), nullptr);
+  return std::isfinite(out);
+}
+
+}  // namespace
+
+std::string FileLabel(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream f;
+  if (FileExists(path)) f.open(path, std::ios::binary);
+  if (!f.is_open()) platform::Fatal("File not found: " + FileLabel(path));
+  std::ostringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+void WriteFileAtomic(const std::string& path, std::string_view bytes) {
+  std::string tmp = path + ".tmp" + std::to_string(::getpid());
+  bool ok = false;
+  if (FILE* f = std::fopen(tmp.c_str(), "wb")) {
+    ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = ::fsync(fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(tmp.c_str());
+  }
+  if (!ok) platform::Fatal("Path/File access error: " + FileLabel(path));
+}
+
+TextInput OpenTextInput(const std::string& path) {
+  return TextInputFrom(FileLabel(path), ReadWholeFile(path));
+}
+
+TextInput TextInputFrom(std::string label, std::string bytes) {
+  TextInput in;
+  in.label = std::move(label);
+  in.bytes = std::move(bytes);
+  return in;
+}
+
+bool EndOfFile(const TextInput& in) { return in.pos >= in.bytes.size(); }
+
+std::string InputText(TextInput& in) {
+  SkipBlanks(in);
+  if (EndOfFile(in)) PastEnd(in);
+  std::string out;
+  const std::string& b = in.bytes;
+  if (b[in.pos] == '"') {
+    ++in.pos;
+    while (in.pos < b.size() && b[in.pos] != '"' && !IsLineEnd(b[in.pos])) out += b[in.pos++];
+    if (in.pos < b.size() && b[in.pos] == '"') ++in.pos;
+  } else {
+    while (in.pos < b.size() && b[in.pos] != ',' && !IsLineEnd(b[in.pos])) out += b[in.pos++];
+    while (!out.empty() && IsBlank(out.back())) out.pop_back();
+  }
+  EndField(in);
+  return out;
+}
+
+int32_t InputNumber(TextInput& in, const std::string& what, int32_t lo, int32_t hi) {
+  const std::string& b = in.bytes;
+  while (in.pos < b.size() && (IsBlank(b[in.pos]) || IsLineEnd(b[in.pos]))) ++in.pos;
+  if (EndOfFile(in)) PastEnd(in);
+  std::string token;
+  while (in.pos < b.size() && b[in.pos] != ',' && !IsBlank(b[in.pos]) && !IsLineEnd(b[in.pos]))
+    token += b[in.pos++];
+  // A blank ends a number too; a comma or line end after it is consumed.
+  SkipBlanks(in);
+  if (in.pos < b.size() && (b[in.pos] == ',' || IsLineEnd(b[in.pos]))) EndField(in);
+  double v = 0;
+  if (!token.empty() && !ParseDecimal(token, v))
+    platform::Fatal("Illegal function call: " + in.label + " " + what + " is not a number");
+  v = std::nearbyint(v);
+  if (v < lo || v > hi)
+    platform::Fatal("Overflow: " + in.label + " " + what + " out of range " + std::to_string(lo) +
+                    ".." + std::to_string(hi));
+  return static_cast<int32_t>(v);
+}
+
+std::string LineInput(TextInput& in) {
+  if (EndOfFile(in)) PastEnd(in);
+  std::string out;
+  while (in.pos < in.bytes.size() && !IsLineEnd(in.bytes[in.pos])) out += in.bytes[in.pos++];
+  SkipLineEnd(in);
+  return out;
+}
+
+std::string IntegerLine(int32_t v) {
+  std::string digits = std::to_string(v < 0 ? -static_cast<int64_t>(v) : static_cast<int64_t>(v));
+  return (v < 0 ? "-" : " ") + digits + " \r\n";
+}
+
+std::string TextLine(std::string_view text) {
+  std::string out(text);
+  out += "\r\n";
+  return out;
+}
+
+std::string QuotedField(std::string_view text, const std::string& what) {
+  for (char c : text)
+    if (c == '"' || IsLineEnd(c))
+      platform::Fatal("Illegal function call: " + what + " holds a double quote or line end");
+  return "\"" + std::string(text) + "\"";
+}
+
+}  // namespace data

@@ -1,0 +1,64 @@
+// Files as the program reads and writes them. Text files are read with list
+// input: fields separated by commas or line ends, leading blanks skipped, a
+// text field optionally in double quotes (so it may hold commas), numbers in
+// decimal. Bytes are kept as they are (code page 437). Integers are written
+// as a blank or "-", the digits, a blank, then CR LF.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace data {
+
+// The name a message shows for a file: its last path component.
+std::string FileLabel(const std::string& path);
+
+// The whole file; "File not found: NAME" when it cannot be opened.
+std::string ReadWholeFile(const std::string& path);
+bool FileExists(const std::string& path);
+
+// Replaces the file with bytes: a temporary file in the same directory is
+// written and renamed into place, so a failed write leaves the old file.
+// "Path/File access error: NAME" when it cannot be written.
+void WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// A text file open for list input.
+struct TextInput {
+  std::string label;  // file name for messages
+  std::string bytes;
+  size_t pos = 0;
+};
+
+// Opens a text file for reading; "File not found: NAME" when missing.
+TextInput OpenTextInput(const std::string& path);
+// A text already in memory, read as the file called label.
+TextInput TextInputFrom(std::string label, std::string bytes);
+
+// True when every byte has been read.
+bool EndOfFile(const TextInput& in);
+
+// The next text field. Unquoted fields lose their trailing blanks; a quoted
+// field is taken as it stands between the quotes. "Input past end of file:
+// NAME" when the file has no field left.
+std::string InputText(TextInput& in);
+
+// The next number field (line ends before it are skipped, blanks, commas and
+// line ends end it, an empty field
+// between commas is 0), rounded to the nearest whole number, halves to even.
+// what names the value in messages ("record 3 map x"): "Illegal function
+// call: NAME what is not a number", "Overflow: NAME what out of range".
+int32_t InputNumber(TextInput& in, const std::string& what, int32_t lo = INT16_MIN,
+                    int32_t hi = INT16_MAX);
+
+// The rest of the current line, without its line end (CR LF, CR or LF).
+std::string LineInput(TextInput& in);
+
+// The program's way of printing to a text file.
+std::string IntegerLine(int32_t v);  // " 5 \r\n", "-5 \r\n"
+std::string TextLine(std::string_view text);  // text + CR LF
+// A text field in double quotes, for list input; fails with "Illegal
+// function call: what holds a double quote or line end" when it cannot be
+// represented.
+std::string QuotedField(std::string_view text, const std::string& what);
+
+}  // namespace data

@@ -48,7 +48,7 @@ std::string ReadCountryRecord(const std::string& path, int n) {
   std::string label = FileLabel(path);
   std::ifstream f;
   if (FileExists(path)) f.open(path, std::ios::binary);
-  if (!f) platform::Fatal("File not found: " + label);
+  if (!f.is_open()) platform::Fatal("File not found: " + label);
   if (n < 1 || n > kCountries)
     platform::Fatal("Illegal function call: " + label + " record " + std::to_string(n));
   std::string rec(kRecordBytes, ' ');
@@ -63,7 +63,7 @@ void CheckCountryDatabase(const std::string& path) {
   std::string label = FileLabel(path);
   std::ifstream f;
   if (FileExists(path)) f.open(path, std::ios::binary | std::ios::ate);
-  if (!f) platform::Fatal("File not found: " + label);
+  if (!f.is_open()) platform::Fatal("File not found: " + label);
   auto size = static_cast<long long>(f.tellg());
   if (size < static_cast<long long>(kCountries) * kRecordBytes) {
     int complete = static_cast<int>(size / kRecordBytes);

@@ -78,7 +78,7 @@ bool FileExists(const std::string& path) {
 std::string ReadWholeFile(const std::string& path) {
   std::ifstream f;
   if (FileExists(path)) f.open(path, std::ios::binary);
-  if (!f) platform::Fatal("File not found: " + FileLabel(path));
+  if (!f.is_open()) platform::Fatal("File not found: " + FileLabel(path));
   std::ostringstream ss;
   ss << f.rdbuf();
   return ss.str();

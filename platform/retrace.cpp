@@ -60,9 +60,8 @@ void NextRetrace() {
     // Wait for the first retrace start after now.
     uint64_t now = s.backend->NowMicros();
     uint64_t n = static_cast<uint64_t>(static_cast<double>(now) / kRetraceMicros) + 1;
-    // Retrace times are rounded to whole microseconds: standing exactly on
-    // one (rounded down) must still wait for the next.
-    if (RetraceTime(n) <= now) ++n;
+    // Retrace times are whole microseconds: that one may round down to now.
+    while (RetraceTime(n) <= now) ++n;
     s.backend->WaitUntilMicros(RetraceTime(n));
     s.retraces = n;
     s.backend->Pump(s);

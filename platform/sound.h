@@ -2,6 +2,7 @@
 // device (VOC recordings) and a mixer, plus PC-speaker tones. Without audio
 // output the driver is absent and every request fails without effect.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,22 @@ constexpr int kMusicDevice = 1;
 constexpr int kVoiceDevice = 2;
 constexpr int kMixerDevice = 4;
 
+// SoundLoad status codes besides 0.
+constexpr int kSoundNoDriver = 1;     // no audio output: nothing was requested
+constexpr int kSoundFileMissing = 2;  // no such file in the data directory
+constexpr int kSoundUnreadable = 5;   // the file exists but cannot be read
+constexpr int kSoundEmptyName = 9;    // no file name given
+constexpr int kSoundBadFile = 11;     // not a music (CMF) or voice (VOC) file
+constexpr int kSoundBadDevice = 12;   // the device loads no files
+
 // Opens audio output through the back end (unless disabled); call once
-// after the back end exists.
-void SoundInit(bool enabled);
+// after the back end exists. Without the card the output still opens for
+// the PC speaker, but the driver is absent.
+void SoundInit(bool enabled, bool card = true);
+// Closes the output; loaded files are forgotten, the log is kept.
 void SoundShutdown();
+// Back to no driver, no log (ResetState calls it).
+void SoundResetState();
 
 int SoundDriverPresent();  // nonzero when audio output is open
 // Loads a file of the data directory on a device; status 0 = loaded, else
@@ -23,10 +36,16 @@ void SoundLoad(int device, const std::string& file, int& status);
 void SoundStart(int device);
 void SoundStop(int device);
 int SoundStatus(int device);  // 0 = idle
+// The mixer: a picks the channel (0 everything, 1 voice, 2 music; other
+// values are ignored), b of c is the share of full sound power it gets:
+// gain = sqrt(b / c), b clamped to 0..c, c <= 0 silences. Start-up's
+// (2, 10, 100) puts the music 10 dB down, where it stays behind the voice
+// effects that (1, 255, 255) plays at full level. Everything starts full.
 void SoundSetting(int a, int b, int c);
 
 // A square-wave tone on the PC speaker; returns after the tone has sounded
-// (ticks of 1/18.2 s, fractions allowed).
+// (ticks of 1/18.2 s, fractions allowed), on the back end's clock, whether
+// or not there is audio output. Frequency 0 is a rest.
 void SpeakerTone(double frequency_hz, double ticks);
 
 // Every request, with the virtual time in retraces, when logging is on.

@@ -1,4 +1,5 @@
 #include "platform/platform.h"
+#include "platform/sound.h"
 
 namespace platform {
 namespace {
@@ -12,6 +13,7 @@ State& state() { return Instance(); }
 
 void ResetState() {
   State& s = Instance();
+  SoundResetState();  // the driver plays through the back end's output
   if (s.backend) s.backend->Close();
   s = State{};
 }

@@ -1,0 +1,278 @@
+// The sound driver: music and voice devices, the mixer settings and the PC
+// speaker over whatever audio output the back end has. Files are read and
+// decoded on the caller's thread; the output's lock is held only to swap
+// what the mixer plays.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include "platform/cmf_song.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
+#include "platform/sound_mixer.h"
+#include "platform/voice_clip.h"
+
+namespace platform {
+namespace {
+
+constexpr int kOutputRate = 44100;
+constexpr double kTickHz = 18.2;
+constexpr double kMaxTicks = 65535;  // the timer's longest tone, about an hour
+constexpr uintmax_t kMaxFileSize = 32u << 20;
+
+// What identifies one version of a file on disk.
+struct FileStamp {
+  uintmax_t size = 0;
+  std::filesystem::file_time_type mtime{};
+  bool operator==(const FileStamp&) const = default;
+};
+
+struct FailedLoad {
+  FileStamp stamp;
+  int code;
+};
+
+struct CachedClip {
+  FileStamp stamp;
+  std::shared_ptr<const VoiceClip> clip;
+};
+
+struct Driver {
+  AudioOut* out = nullptr;
+  std::unique_ptr<SoundMixer> mixer;
+  bool card = false;  // the driver is present
+  // Loads that failed, by device and path, until the file changes: screens
+  // that reload a missing or broken song on every pass stay cheap.
+  std::map<std::pair<int, std::string>, FailedLoad> failed;
+  // Decoded recordings by path: a click replays without reading the disk.
+  std::map<std::string, CachedClip> clips;
+  bool log_on = false;
+  std::vector<SoundCall> log;
+};
+
+// Never destroyed: at exit the audio thread may still pull from the mixer
+// until the back end closes its output.
+Driver& D() {
+  static Driver& d = *new Driver;
+  return d;
+}
+
+// Virtual time in retraces: the retrace counter, or the clock when a tone
+// wait moved it on since the last retrace.
+uint64_t RetraceNow() {
+  State& s = state();
+  if (!s.backend) return s.retraces;
+  auto now = static_cast<uint64_t>(static_cast<double>(s.backend->NowMicros()) / kRetraceMicros);
+  return std::max(s.retraces, now);
+}
+
+void Log(const std::string& text) {
+  Driver& d = D();
+  if (d.log_on) d.log.push_back({RetraceNow(), text});
+}
+
+std::string Number(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+class Locked {
+ public:
+  Locked() : out_(D().out) { out_->Lock(); }
+  ~Locked() { out_->Unlock(); }
+  Locked(const Locked&) = delete;
+  Locked& operator=(const Locked&) = delete;
+
+ private:
+  AudioOut* out_;
+};
+
+// The file's stamp, or the status code of why there is none.
+int Stamp(const std::string& path, FileStamp& stamp) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::file_status st = fs::status(path, ec);
+  if (!fs::exists(st)) return kSoundFileMissing;
+  if (ec || !fs::is_regular_file(st)) return kSoundUnreadable;
+  stamp.size = fs::file_size(path, ec);
+  if (ec) return kSoundUnreadable;
+  stamp.mtime = fs::last_write_time(path, ec);
+  if (ec) return kSoundUnreadable;
+  return 0;
+}
+
+int ReadFile(const std::string& path, uintmax_t size, std::vector<uint8_t>& bytes) {
+  if (size > kMaxFileSize) return kSoundBadFile;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return kSoundUnreadable;
+  bytes.resize(static_cast<size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+  if (in.gcount() != static_cast<std::streamsize>(size)) return kSoundUnreadable;
+  return 0;
+}
+
+int LoadMusic(const std::string& path, const FileStamp& stamp) {
+  Driver& d = D();
+  std::vector<uint8_t> bytes;
+  if (int code = ReadFile(path, stamp.size, bytes)) return code;
+  auto normalized = NormalizeCmf(bytes);
+  if (!normalized) return kSoundBadFile;
+  auto song = CmfSong::Load(*normalized, d.mixer->Rate());
+  if (!song) return kSoundBadFile;
+  {
+    Locked lock;
+    song = d.mixer->SetSong(std::move(song));
+  }
+  return 0;  // the old song is freed here, outside the lock
+}
+
+int LoadVoice(const std::string& path, const FileStamp& stamp) {
+  Driver& d = D();
+  std::shared_ptr<const VoiceClip> clip;
+  auto cached = d.clips.find(path);
+  if (cached != d.clips.end() && cached->second.stamp == stamp) {
+    clip = cached->second.clip;
+  } else {
+    std::vector<uint8_t> bytes;
+    if (int code = ReadFile(path, stamp.size, bytes)) return code;
+    auto decoded = DecodeVoc(bytes);
+    if (!decoded) return kSoundBadFile;
+    clip = std::make_shared<const VoiceClip>(std::move(*decoded));
+    d.clips[path] = {stamp, clip};
+  }
+  Locked lock;
+  d.mixer->SetClip(std::move(clip));
+  return 0;
+}
+
+int Load(int device, const std::string& file) {
+  Driver& d = D();
+  if (file.empty()) return kSoundEmptyName;
+  if (!d.card) return kSoundNoDriver;
+  if (device != kMusicDevice && device != kVoiceDevice) return kSoundBadDevice;
+  std::string path = DataFile(file);
+  FileStamp stamp;
+  if (int code = Stamp(path, stamp)) return code;
+  auto key = std::make_pair(device, path);
+  auto failed = d.failed.find(key);
+  if (failed != d.failed.end() && failed->second.stamp == stamp) return failed->second.code;
+  int code = device == kMusicDevice ? LoadMusic(path, stamp) : LoadVoice(path, stamp);
+  if (code)
+    d.failed[key] = {stamp, code};
+  else
+    d.failed.erase(key);
+  return code;
+}
+
+}  // namespace
+
+void SoundInit(bool enabled, bool card) {
+  SoundShutdown();
+  Driver& d = D();
+  State& s = state();
+  if (!enabled || !s.backend) return;
+  AudioOut* out = s.backend->Audio();
+  if (!out) return;
+  auto mixer = std::make_unique<SoundMixer>(kOutputRate);
+  if (!out->Open(kOutputRate, mixer.get())) return;
+  d.out = out;
+  d.mixer = std::move(mixer);
+  d.card = card;
+  // A virtual output starts its file at time 0 of the session: bring it to
+  // now, so what plays from here on lines up with the clock.
+  if (auto* v = dynamic_cast<VirtualAudioOut*>(out)) v->AdvanceTo(s.backend->NowMicros());
+}
+
+void SoundShutdown() {
+  Driver& d = D();
+  if (d.out) d.out->Close();
+  d.out = nullptr;
+  d.mixer.reset();
+  d.card = false;
+  d.failed.clear();
+  d.clips.clear();
+}
+
+void SoundResetState() {
+  SoundShutdown();
+  D().log_on = false;
+  D().log.clear();
+}
+
+int SoundDriverPresent() {
+  int present = D().card ? 1 : 0;
+  Log("present " + std::to_string(present));
+  return present;
+}
+
+void SoundLoad(int device, const std::string& file, int& status) {
+  status = Load(device, file);
+  Log("load " + std::to_string(device) + " " + file + " " + std::to_string(status));
+}
+
+void SoundStart(int device) {
+  Log("start " + std::to_string(device));
+  Driver& d = D();
+  if (!d.card) return;
+  Locked lock;
+  if (device == kMusicDevice) d.mixer->StartMusic();
+  if (device == kVoiceDevice) d.mixer->StartVoice();
+}
+
+void SoundStop(int device) {
+  Log("stop " + std::to_string(device));
+  Driver& d = D();
+  if (!d.card) return;
+  Locked lock;
+  if (device == kMusicDevice) d.mixer->StopMusic();
+  if (device == kVoiceDevice) d.mixer->StopVoice();
+}
+
+int SoundStatus(int device) {
+  Driver& d = D();
+  int value = 0;
+  if (d.card) {
+    Locked lock;
+    if (device == kMusicDevice) value = d.mixer->MusicPlaying() ? 1 : 0;
+    if (device == kVoiceDevice) value = d.mixer->VoicePlaying() ? 1 : 0;
+  }
+  Log("status " + std::to_string(device) + " " + std::to_string(value));
+  return value;
+}
+
+void SoundSetting(int a, int b, int c) {
+  Log("setting " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
+  Driver& d = D();
+  if (!d.card || a < 0 || a > 2) return;
+  double gain = c > 0 ? std::sqrt(std::clamp(b, 0, c) / static_cast<double>(c)) : 0.0;
+  static constexpr SoundMixer::Channel kChannel[] = {SoundMixer::kMaster, SoundMixer::kVoice,
+                                                     SoundMixer::kMusic};
+  Locked lock;
+  d.mixer->SetGain(kChannel[a], gain);
+}
+
+void SpeakerTone(double frequency_hz, double ticks) {
+  Log("tone " + Number(frequency_hz) + " " + Number(ticks));
+  State& s = state();
+  if (!(ticks > 0) || !s.backend) return;
+  Driver& d = D();
+  double micros = std::min(ticks, kMaxTicks) / kTickHz * 1e6;
+  uint64_t start = s.backend->NowMicros();
+  if (d.mixer) {
+    auto frames = static_cast<int64_t>(std::llround(micros * d.mixer->Rate() / 1e6));
+    Locked lock;
+    d.mixer->QueueTone(std::isfinite(frequency_hz) ? frequency_hz : 0, frames);
+  }
+  s.backend->WaitUntilMicros(start + static_cast<uint64_t>(std::llround(micros)));
+}
+
+void SoundLogEnable(bool on) { D().log_on = on; }
+
+const std::vector<SoundCall>& SoundLog() { return D().log; }
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+// The sound driver's mixer: music, one voice recording and PC-speaker tones
+// summed into 16-bit stereo. It is the source every audio output pulls
+// from; the driver changes it only while holding the output's lock.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/cmf_song.h"
+#include "platform/platform.h"
+#include "platform/voice_clip.h"
+
+namespace platform {
+
+class SoundMixer : public AudioSource {
+ public:
+  explicit SoundMixer(int rate) : rate_(rate) {}
+  void Render(int16_t* interleaved_stereo, int frames) override;
+
+  int Rate() const { return rate_; }
+
+  // Music device. A new song replaces the old one, stopped; the old one is
+  // returned, to be freed outside the lock.
+  std::unique_ptr<CmfSong> SetSong(std::unique_ptr<CmfSong> song);
+  void StartMusic();
+  void StopMusic() { music_on_ = false; }
+  bool MusicPlaying() const { return music_on_; }
+
+  // Voice device. A new clip replaces the old one, stopped.
+  void SetClip(std::shared_ptr<const VoiceClip> clip);
+  void StartVoice();
+  void StopVoice() { voice_on_ = false; }
+  bool VoicePlaying() const { return voice_on_; }
+
+  // PC speaker: tones play one after another, each for its frames.
+  void QueueTone(double hz, int64_t frames);
+  bool TonesPending() const { return !tones_.empty(); }
+
+  enum Channel { kMaster, kVoice, kMusic, kSpeaker, kChannels };
+  void SetGain(Channel c, double gain);  // 0..1
+
+ private:
+  struct Tone {
+    double hz;
+    int64_t frames;
+  };
+  void MixMusic(int frames);
+  void MixVoice(int frames);
+  void MixTones(int frames);
+  int Q16(Channel c) const;
+
+  int rate_;
+  std::vector<int32_t> sum_;
+  std::unique_ptr<CmfSong> song_;
+  bool music_on_ = false;
+  std::shared_ptr<const VoiceClip> clip_;
+  bool voice_on_ = false;
+  uint64_t voice_pos_ = 0;  // position in the clip, 32.32 fixed point
+  std::deque<Tone> tones_;
+  double tone_phase_ = 0;  // 0..1 of the square wave's period
+  double gain_[kChannels] = {1, 1, 1, 1};
+};
+
+}  // namespace platform

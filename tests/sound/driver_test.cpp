@@ -1,0 +1,213 @@
+// The sound driver's contract on a headless clock: requests, status codes,
+// devices going idle by themselves, remembered failures, and the silent
+// path without audio output.
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "platform/sound.h"
+#include "support/sound_fixture.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace platform;
+using soundtest::MakeCmf;
+using soundtest::MakeVoc;
+using soundtest::Wait;
+
+constexpr uint64_t kMs = 1000;
+
+class SoundDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = soundtest::FreshSession();
+    SoundLogEnable(true);
+    SoundInit(true);
+  }
+  void TearDown() override { ResetState(); }
+  void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+    soundtest::WriteFile(dir_ / name, bytes);
+  }
+  int Load(int device, const std::string& name) {
+    int status = -1;
+    SoundLoad(device, name, status);
+    return status;
+  }
+  fs::path dir_;
+};
+
+TEST_F(SoundDriverTest, LoadStartStatusStopOnBothDevices) {
+  Write("TOY.CMF", MakeCmf(96, 96 * 5));
+  Write("BOTON.VOC", MakeVoc(1.0, 440));
+  ASSERT_EQ(SoundDriverPresent(), 1);
+  EXPECT_EQ(Load(kMusicDevice, "TOY.CMF"), 0);
+  EXPECT_EQ(SoundStatus(kMusicDevice), 0) << "loaded is not playing";
+  SoundStart(kMusicDevice);
+  NextRetrace();
+  EXPECT_EQ(SoundStatus(kMusicDevice), 1);
+  EXPECT_EQ(Load(kVoiceDevice, "BOTON.VOC"), 0);
+  SoundStart(kVoiceDevice);
+  NextRetrace();
+  NextRetrace();
+  EXPECT_EQ(SoundStatus(kVoiceDevice), 1);
+  EXPECT_EQ(SoundStatus(kMusicDevice), 1) << "the devices play together";
+  SoundStop(kVoiceDevice);
+  EXPECT_EQ(SoundStatus(kVoiceDevice), 0);
+  EXPECT_EQ(SoundStatus(kMusicDevice), 1);
+  SoundStop(kMusicDevice);
+  EXPECT_EQ(SoundStatus(kMusicDevice), 0);
+  SoundStart(kMusicDevice);  // starts again from the beginning
+  EXPECT_EQ(SoundStatus(kMusicDevice), 1);
+
+  std::vector<std::string> got;
+  for (const SoundCall& c : SoundLog()) got.push_back(std::to_string(c.retrace) + " " + c.text);
+  std::vector<std::string> want = {
+      "0 present 1",  "0 load 1 TOY.CMF 0",  "0 status 1 0", "0 start 1",  "1 status 1 1",
+      "1 load 2 BOTON.VOC 0", "1 start 2", "3 status 2 1", "3 status 1 1", "3 stop 2",
+      "3 status 2 0", "3 status 1 1", "3 stop 1",     "3 status 1 0", "3 start 1",
+      "3 status 1 1"};
+  EXPECT_EQ(got, want);
+}
+
+TEST_F(SoundDriverTest, FailedLoadsReturnTheirCodeAndChangeNothing) {
+  Write("TOY.CMF", MakeCmf(96, 96 * 5));
+  Write("BOTON.VOC", MakeVoc(1.0, 440));
+  ASSERT_EQ(Load(kMusicDevice, "TOY.CMF"), 0);
+  ASSERT_EQ(Load(kVoiceDevice, "BOTON.VOC"), 0);
+  SoundStart(kMusicDevice);
+  SoundStart(kVoiceDevice);
+
+  std::vector<uint8_t> cut = MakeCmf(96, 96);
+  cut.resize(cut.size() - 6);  // ends inside the note-off
+  std::vector<uint8_t> packed = MakeVoc(0.1, 440);
+  packed[26 + 5] = 1;  // 4-bit packed samples
+  Write("CUT.CMF", cut);
+  Write("PACKED.VOC", packed);
+  Write("TEXT.VOC", {'h', 'o', 'l', 'a', '\n'});
+  fs::create_directory(dir_ / "DIR.VOC");
+  struct Case {
+    int device;
+    const char* name;
+    int code;
+  } cases[] = {
+      {kVoiceDevice, "", kSoundEmptyName},          {kMusicDevice, "", kSoundEmptyName},
+      {kVoiceDevice, "NADA.VOC", kSoundFileMissing}, {kMusicDevice, "NADA.CMF", kSoundFileMissing},
+      {kVoiceDevice, "TEXT.VOC", kSoundBadFile},     {kMusicDevice, "TEXT.VOC", kSoundBadFile},
+      {kVoiceDevice, "TOY.CMF", kSoundBadFile},      {kMusicDevice, "BOTON.VOC", kSoundBadFile},
+      {kMusicDevice, "CUT.CMF", kSoundBadFile},      {kVoiceDevice, "PACKED.VOC", kSoundBadFile},
+      {kVoiceDevice, "DIR.VOC", kSoundUnreadable},   {kMixerDevice, "BOTON.VOC", kSoundBadDevice},
+      {3, "BOTON.VOC", kSoundBadDevice},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Load(c.device, c.name), c.code) << c.device << " " << c.name;
+    EXPECT_EQ(SoundStatus(kMusicDevice), 1) << "after " << c.name;
+    EXPECT_EQ(SoundStatus(kVoiceDevice), 1) << "after " << c.name;
+  }
+  // The files loaded before are still the devices' own.
+  SoundStop(kVoiceDevice);
+  SoundStart(kVoiceDevice);
+  Wait(500 * kMs);
+  EXPECT_EQ(SoundStatus(kVoiceDevice), 1);
+  Wait(600 * kMs);
+  EXPECT_EQ(SoundStatus(kVoiceDevice), 0) << "the one-second recording ended";
+}
+
+TEST_F(SoundDriverTest, DevicesGoIdleWhenTheirFileEnds) {
+  Write("BOTON.VOC", MakeVoc(0.1, 440));
+  Write("TOY.CMF", MakeCmf(96, 48));  // half a second
+  ASSERT_EQ(Load(kVoiceDevice, "BOTON.VOC"), 0);
+  ASSERT_EQ(Load(kMusicDevice, "TOY.CMF"), 0);
+  SoundStart(kVoiceDevice);
+  SoundStart(kMusicDevice);
+  Wait(80 * kMs);
+  EXPECT_EQ(SoundStatus(kVoiceDevice), 1);
+  Wait(40 * kMs);
+  EXPECT_EQ(SoundStatus(kVoiceDevice), 0);
+  Wait(360 * kMs);
+  EXPECT_EQ(SoundStatus(kMusicDevice), 1);
+  Wait(40 * kMs);
+  EXPECT_EQ(SoundStatus(kMusicDevice), 0) << "a song plays once";
+  Wait(2000 * kMs);
+  EXPECT_EQ(SoundStatus(kMusicDevice), 0);
+  SoundStart(kMusicDevice);
+  EXPECT_EQ(SoundStatus(kMusicDevice), 1) << "and again when started again";
+  SoundStart(kVoiceDevice);
+  EXPECT_EQ(SoundStatus(kVoiceDevice), 1);
+}
+
+TEST_F(SoundDriverTest, LoadingStopsWhatTheDevicePlayed) {
+  Write("BOTON.VOC", MakeVoc(1.0, 440));
+  Write("SALIDA.VOC", MakeVoc(1.0, 660));
+  ASSERT_EQ(Load(kVoiceDevice, "BOTON.VOC"), 0);
+  SoundStart(kVoiceDevice);
+  ASSERT_EQ(Load(kVoiceDevice, "SALIDA.VOC"), 0);
+  EXPECT_EQ(SoundStatus(kVoiceDevice), 0);
+}
+
+TEST_F(SoundDriverTest, FailedLoadIsRememberedUntilTheFileChanges) {
+  std::vector<uint8_t> good = MakeCmf(96, 48), broken = good;
+  broken[0] = 'X';
+  fs::path p = dir_ / "TOY.CMF";
+  soundtest::WriteFile(p, broken);
+  auto stamp = fs::last_write_time(p);
+  EXPECT_EQ(Load(kMusicDevice, "TOY.CMF"), kSoundBadFile);
+  // Same size and time: the driver does not read it again.
+  soundtest::WriteFile(p, good);
+  fs::last_write_time(p, stamp);
+  EXPECT_EQ(Load(kMusicDevice, "TOY.CMF"), kSoundBadFile);
+  EXPECT_EQ(Load(kMusicDevice, "TOY.CMF"), kSoundBadFile);
+  fs::last_write_time(p, stamp + std::chrono::seconds(1));
+  EXPECT_EQ(Load(kMusicDevice, "TOY.CMF"), 0);
+
+  EXPECT_EQ(Load(kVoiceDevice, "PREG1.VOC"), kSoundFileMissing);
+  soundtest::WriteFile(dir_ / "PREG1.VOC", MakeVoc(0.1, 440));
+  EXPECT_EQ(Load(kVoiceDevice, "PREG1.VOC"), 0) << "a file that appears is found";
+}
+
+// Every way of having no audio output ends in the same silent driver.
+enum class NoAudio { kDisabled, kNoBackend, kBackendWithoutAudio, kOpenFails };
+
+class NoDriverTest : public ::testing::TestWithParam<NoAudio> {
+ protected:
+  void TearDown() override { ResetState(); }
+};
+
+TEST_P(NoDriverTest, EverythingIsSilentAndHarmless) {
+  fs::path dir = soundtest::FreshSession();
+  soundtest::WriteFile(dir / "BOTON.VOC", MakeVoc(0.1, 440));
+  State& s = state();
+  switch (GetParam()) {
+    case NoAudio::kDisabled: break;
+    case NoAudio::kNoBackend: s.backend.reset(); break;
+    case NoAudio::kBackendWithoutAudio:
+      s.backend = std::make_unique<soundtest::ClockBackend>(nullptr);
+      break;
+    case NoAudio::kOpenFails:
+      s.backend = std::make_unique<soundtest::ClockBackend>(
+          std::make_unique<soundtest::BrokenAudioOut>());
+      break;
+  }
+  SoundLogEnable(true);
+  SoundInit(GetParam() != NoAudio::kDisabled);
+  EXPECT_EQ(SoundDriverPresent(), 0);
+  int status = 0;
+  SoundLoad(kVoiceDevice, "BOTON.VOC", status);
+  EXPECT_EQ(status, kSoundNoDriver);
+  SoundLoad(kVoiceDevice, "", status);
+  EXPECT_EQ(status, kSoundEmptyName);
+  SoundStart(kVoiceDevice);
+  SoundSetting(2, 10, 100);
+  EXPECT_EQ(SoundStatus(kVoiceDevice), 0);
+  SoundStop(kVoiceDevice);
+  uint64_t before = s.backend ? s.backend->NowMicros() : 0;
+  SpeakerTone(1000, 2);
+  if (s.backend) {
+    EXPECT_EQ(s.backend->NowMicros() - before, 109890u) << "a tone takes its time";
+  }
+  EXPECT_EQ(SoundLog().size(), 8u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NoDriverTest,
+                         ::testing::Values(NoAudio::kDisabled, NoAudio::kNoBackend,
+                                           NoAudio::kBackendWithoutAudio, NoAudio::kOpenFails));
+
+}  // namespace

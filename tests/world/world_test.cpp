@@ -1,0 +1,261 @@
+// The world files in assets/ against their committed sources in tools/world:
+// the country list's structure and order, the facts, the map positions, the
+// flags, and that the binary stage rebuilds every file byte for byte.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/country_database.h"
+#include "data/country_index.h"
+#include "data/gif_writer.h"
+#include "data/shared.h"
+#include "platform/cp437.h"
+
+namespace {
+
+const std::string kSource = TROTAMAPA_SOURCE_DIR;
+const std::string kAssets = kSource + "/assets/";
+const std::string kWorld = kSource + "/tools/world/";
+
+std::vector<std::vector<std::string>> ReadTsv(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  std::getline(in, line);  // header
+  while (std::getline(in, line)) {
+    std::vector<std::string> f;
+    std::stringstream s(line);
+    std::string cell;
+    while (std::getline(s, cell, '\t')) f.push_back(cell);
+    if (!line.empty() && line.back() == '\t') f.push_back("");
+    rows.push_back(f);
+  }
+  return rows;
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Spanish collation key of a code page 437 name: case and accents ignored,
+// ñ between n and o, blanks before punctuation before letters.
+std::string CollationKey(const std::string& cp437) {
+  std::string key;
+  for (unsigned char c : cp437) {
+    char base = 0;
+    switch (c) {
+      case 0xA0: case 0x85: case 0x83: case 0x84: base = 'a'; break;
+      case 0x82: case 0x90: case 0x8A: base = 'e'; break;
+      case 0xA1: case 0x8D: base = 'i'; break;
+      case 0xA2: case 0x95: base = 'o'; break;
+      case 0xA3: case 0x97: case 0x81: case 0x9A: base = 'u'; break;
+      case 0xA4: case 0xA5: key += static_cast<char>(0x40 + ('n' - 'a') * 2 + 1); continue;
+      default:
+        if (c >= 'A' && c <= 'Z') base = static_cast<char>(c - 'A' + 'a');
+        else if (c >= 'a' && c <= 'z') base = static_cast<char>(c);
+    }
+    if (base) key += static_cast<char>(0x40 + (base - 'a') * 2);
+    else if (c == ' ') key += '\x01';
+    else key += static_cast<char>(0x02 + (c % 0x3d));
+  }
+  return key;
+}
+
+// Code page 437 has no Á, Í, Ó, Ú: the data files write those capitals
+// without the accent.
+std::string WithoutCapitalAccents(std::string utf8) {
+  for (auto [from, to] : {std::pair{"Á", "A"}, {"Í", "I"}, {"Ó", "O"}, {"Ú", "U"}}) {
+    for (size_t at; (at = utf8.find(from)) != std::string::npos;) utf8.replace(at, 2, to);
+  }
+  return utf8;
+}
+
+struct World {
+  data::CountryIndex index = data::ReadCountryIndex(kAssets + "PAISES.NDX");
+  std::vector<std::vector<std::string>> selection = ReadTsv(kWorld + "selection.tsv");
+  std::vector<std::vector<std::string>> places = ReadTsv(kWorld + "places.tsv");
+  data::CountryFacts Facts(int k) const {
+    return data::RecordFields(data::ReadCountryRecord(kAssets + "PAISES.DBF", k));
+  }
+};
+
+const World& world() {
+  static const World w;
+  return w;
+}
+
+TEST(CountryList, ContinentsMatchTheContinentStringDigitForDigit) {
+  const auto& sel = world().selection;
+  ASSERT_EQ(sel.size(), 187u);
+  std::map<char, int> count;
+  for (size_t i = 0; i < sel.size(); i++) {
+    EXPECT_EQ(sel[i][0], std::to_string(i + 1));
+    EXPECT_EQ(sel[i][3][0], data::kContinents[i]) << sel[i][1];
+    EXPECT_EQ(platform::Utf8ToCp437(WithoutCapitalAccents(sel[i][1])), world().index[i + 1].name) << i + 1;
+    count[sel[i][3][0]]++;
+  }
+  EXPECT_EQ(count['4'], 46);
+  EXPECT_EQ(count['3'], 53);
+  EXPECT_EQ(count['1'], 42);
+  EXPECT_EQ(count['2'], 30);
+  EXPECT_EQ(count['5'], 15);
+  EXPECT_EQ(count['0'], 1);
+  EXPECT_EQ(sel[86][3], "0");
+  std::set<std::string> iso;
+  for (const auto& r : sel) iso.insert(r[2]);
+  EXPECT_EQ(iso.size(), 187u) << "a place listed twice";
+}
+
+// Apart from the entries marked out of order (documented in
+// docs/countries.md), the names follow Spanish alphabetical order.
+TEST(CountryList, NamesFollowSpanishCollationExceptTheMarkedEntries) {
+  std::string last;
+  int marked = 0;
+  for (int k = 1; k <= 187; k++) {
+    if (world().selection[k - 1].size() > 6 && world().selection[k - 1][6] == "out-of-order") {
+      marked++;
+      continue;
+    }
+    std::string key = CollationKey(world().index[k].name);
+    EXPECT_LT(last, key) << world().index[k].name;
+    last = key;
+  }
+  EXPECT_EQ(marked, 18);
+}
+
+TEST(CountryList, CollationKeyIgnoresCaseAndAccentsAndPutsEnyeAfterN) {
+  EXPECT_EQ(CollationKey("Peru"), CollationKey(platform::Utf8ToCp437("Perú")));
+  EXPECT_EQ(CollationKey("PERU"), CollationKey("peru"));
+  EXPECT_LT(CollationKey("Nueva"), CollationKey(platform::Utf8ToCp437("Ñu")));
+  EXPECT_LT(CollationKey(platform::Utf8ToCp437("Ñu")), CollationKey("Oman"));
+  EXPECT_LT(CollationKey("Corea del Sur"), CollationKey("Coreano"));
+}
+
+TEST(CountryIndex, CoordinateTextsHaveTheScreenForm) {
+  for (int k = 1; k <= 187; k++) {
+    const auto& r = world().index[k];
+    ASSERT_EQ(r.coordinate1.size(), 7u) << k;
+    ASSERT_EQ(r.coordinate2.size(), 8u) << k;
+    EXPECT_EQ(static_cast<unsigned char>(r.coordinate1[2]), 248) << k;
+    EXPECT_EQ(static_cast<unsigned char>(r.coordinate2[3]), 248) << k;
+    EXPECT_TRUE(r.coordinate1[6] == 'N' || r.coordinate1[6] == 'S') << k;
+    EXPECT_TRUE(r.coordinate2[7] == 'E' || r.coordinate2[7] == 'W') << k;
+  }
+}
+
+TEST(CountryDatabase, EveryFieldIsFilledAndFitsItsWidth) {
+  std::vector<std::set<std::string>> distinct(data::kCategories + 1);
+  for (int k = 1; k <= 187; k++) {
+    auto f = world().Facts(k);
+    for (int c = 1; c <= data::kCategories; c++) {
+      EXPECT_FALSE(f[c].empty()) << k << " field " << c;
+      EXPECT_LE(static_cast<int>(f[c].size()), data::kFieldWidth[c]);
+      EXPECT_NE(f[c][0], ' ') << k << " field " << c;
+      if (k != 87) distinct[c].insert(f[c]);
+    }
+    EXPECT_EQ(f[1].find_first_not_of("0123456789"), std::string::npos) << k;
+    EXPECT_EQ(f[3].find_first_not_of("0123456789"), std::string::npos) << k;
+  }
+  for (int c = 1; c <= data::kCategories; c++) EXPECT_GE(distinct[c].size(), 3u) << "category " << c;
+}
+
+// Area, density and capital of every country against the figures taken
+// from the open sources (tools/world/places.tsv).
+TEST(CountryDatabase, FactsAgreeWithTheSourceFigures) {
+  std::map<std::string, std::string> capitals;
+  for (const auto& v : ReadTsv(kWorld + "vocabulary.tsv"))
+    if (v[0] == "capital") capitals[v[1]] = v[2];
+  for (int k = 1; k <= 187; k++) {
+    const auto& p = world().places[k - 1];
+    ASSERT_EQ(p[0], std::to_string(k));
+    double population = std::stod(p[8]), land = std::stod(p[10]), area = std::stod(p[11]);
+    auto f = world().Facts(k);
+    EXPECT_EQ(f[1], std::to_string(std::llround(area))) << p[2];
+    EXPECT_EQ(f[3], std::to_string(std::llround(population / land))) << p[2];
+    EXPECT_LT(population / land, 999.5) << p[2];
+    std::string capital = p[4].empty() ? "Ninguna" : capitals.count(p[4]) ? capitals[p[4]] : p[4];
+    std::string screen = platform::Utf8ToCp437(WithoutCapitalAccents(capital));
+    EXPECT_EQ(f[2], screen) << p[2];
+  }
+}
+
+// Every position lies on a land pixel of the map and within 2 pixels of
+// its capital (the coordinates in places.tsv) in the map's projection.
+TEST(WorldMap, PositionsLieOnLandNearTheirCapital) {
+  data::GifPicture map = data::ReadGif(kAssets + "PLANISF.000");
+  ASSERT_EQ(map.width, 320);
+  ASSERT_EQ(map.height, 139);
+  for (int k = 1; k <= 187; k++) {
+    const auto& r = world().index[k];
+    const auto& p = world().places[k - 1];
+    uint8_t pixel = map.pixels[(r.y - 61) * 320 + r.x];
+    EXPECT_TRUE(pixel >= 103 && pixel <= 108) << p[2] << " pixel " << int(pixel);
+    if (p[5].empty()) continue;  // no capital: the centre of the place
+    int cx = static_cast<int>(std::floor((std::stod(p[6]) + 180) / 1.125));
+    int cy = static_cast<int>(std::floor((84 - std::stod(p[5])) / 1.125)) + 61;
+    EXPECT_LE(std::abs(cx - r.x), 2) << p[2];
+    EXPECT_LE(std::abs(cy - r.y), 2) << p[2];
+  }
+}
+
+TEST(WorldMap, ShowsSeaAndLandInTheMapEntriesOfThePalette) {
+  data::GifPicture map = data::ReadGif(kAssets + "PLANISF.000");
+  std::map<int, int> count;
+  for (uint8_t px : map.pixels) count[px]++;
+  for (const auto& [index, n] : count) EXPECT_TRUE(index >= 100 && index <= 133) << index;
+  int sea = count[100] + count[101] + count[102];
+  EXPECT_GT(sea, 320 * 139 / 2);
+  EXPECT_LT(sea, 320 * 139 * 8 / 10);
+}
+
+// Running the binary stage again on the committed sources gives the very
+// same files.
+TEST(WorldFiles, BinaryStageRebuildsEveryFileByteForByte) {
+  std::string out = std::string(TROTAMAPA_BINARY_DIR) + "/world_rebuild";
+  std::filesystem::remove_all(out);
+  std::string assetgen = std::string(TROTAMAPA_BINARY_DIR) + "/tools/assetgen/assetgen";
+  ASSERT_TRUE(std::filesystem::exists(assetgen));
+  std::string cmd = "sh '" + kWorld + "build' --binary '" + assetgen + "' '" + out + "' >/dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  for (const char* name : {"PAISES.NDX", "PAISES.DBF", "PLANISF.000", "BANDERAS.DBG"}) {
+    if (!std::filesystem::exists(kAssets + name)) continue;
+    EXPECT_EQ(ReadBytes(out + "/" + name), ReadBytes(kAssets + name)) << name;
+  }
+  std::filesystem::remove_all(out);
+}
+
+}  // namespace
+
+namespace {
+
+// Flags are 96 x 40 in the flag entries of the palette (with black, white
+// and the panel grey around them), and no two playable countries share one.
+// Number 87 flies the flag of Australia, as its territory.
+TEST(Flags, EveryFlagFitsItsSlotAndPlayableFlagsAreDistinct) {
+  std::vector<uint8_t> bundle = ReadBytes(kAssets + "BANDERAS.DBG");
+  ASSERT_EQ(bundle.size(), 187u * 3846u);
+  std::map<std::vector<uint8_t>, int> seen;
+  for (int k = 1; k <= 187; k++) {
+    const uint8_t* slot = bundle.data() + (k - 1) * 3846;
+    ASSERT_EQ(slot[0] | slot[1] << 8, 95) << k;
+    ASSERT_EQ(slot[2] | slot[3] << 8, 39) << k;
+    std::vector<uint8_t> pixels(slot + 4, slot + 4 + 96 * 40);
+    for (uint8_t p : pixels) ASSERT_TRUE(p == 0 || p == 7 || p == 15 || (p >= 153 && p <= 204)) << k;
+    if (k == 87) continue;
+    auto [it, fresh] = seen.emplace(pixels, k);
+    EXPECT_TRUE(fresh) << "flag " << k << " equals flag " << it->second;
+  }
+}
+
+}  // namespace

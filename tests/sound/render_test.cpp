@@ -21,7 +21,7 @@ constexpr int kRate = 44100;
 class SoundRenderTest : public ::testing::Test {
  protected:
   void Begin(bool card = true) {
-    wav_ = fs::temp_directory_path() / "trotamapa_sound" /
+    wav_ = soundtest::TestDir() /
            (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".wav");
     dir_ = soundtest::FreshSession(wav_.string());
     SoundInit(true, card);
@@ -30,7 +30,10 @@ class SoundRenderTest : public ::testing::Test {
     SoundShutdown();
     return soundtest::ReadWav(wav_);
   }
-  void TearDown() override { ResetState(); }
+  void TearDown() override {
+    ResetState();
+    soundtest::RemoveTestDir();
+  }
   int Load(int device, const std::string& name, const std::vector<uint8_t>& bytes) {
     soundtest::WriteFile(dir_ / name, bytes);
     int status = -1;
@@ -146,8 +149,8 @@ class CountingSource : public AudioSource {
 };
 
 TEST(VirtualAudioOut, PullsEveryFrameUpToTheClock) {
-  fs::path wav = fs::temp_directory_path() / "trotamapa_sound_virtual.wav";
-  fs::remove(wav);
+  fs::create_directories(soundtest::TestDir());
+  fs::path wav = soundtest::TestDir() / "virtual.wav";
   CountingSource source;
   auto out = MakeVirtualAudioOut(wav.string());
   ASSERT_TRUE(out->Open(48000, &source));
@@ -165,7 +168,7 @@ TEST(VirtualAudioOut, PullsEveryFrameUpToTheClock) {
   EXPECT_EQ(w.samples[2 * 480], 1) << "the source's first frame at 10 ms";
   EXPECT_EQ(w.samples[2 * 480 + 1], -1);
   EXPECT_EQ(w.samples[2 * 49439], (49439 - 480) % 1000 + 1) << "no frame lost or repeated";
-  fs::remove(wav);
+  soundtest::RemoveTestDir();
 }
 
 TEST(VirtualAudioOut, WithoutAPathNothingIsWritten) {

@@ -38,6 +38,10 @@ Config ConfigFromValues(const std::array<int32_t, kConfigValues + 1>& v) {
 
 Config ReadConfig(const std::string& path) {
   TextInput in = OpenTextInput(path);
+  return ParseConfig(in);
+}
+
+Config ParseConfig(TextInput& in) {
   std::array<int32_t, kConfigValues + 1> v{};
   for (int i = 1; i <= kConfigValues; ++i) v[i] = InputNumber(in, "value " + std::to_string(i));
   return ConfigFromValues(v);

@@ -17,6 +17,8 @@ Config ConfigFromValues(const std::array<int32_t, kConfigValues + 1>& v);
 // "File not found: CONFIG.DAT", "Input past end of file: CONFIG.DAT",
 // "Overflow: CONFIG.DAT value 17 out of range -32768..32767".
 Config ReadConfig(const std::string& path);
+struct TextInput;
+Config ParseConfig(TextInput& in);
 // Replaces the file atomically; every value must fit 16 bits.
 void WriteConfig(const std::string& path, const Config& c);
 

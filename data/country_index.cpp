@@ -27,6 +27,10 @@ void Check(const CountryIndexRecord& r, int k, const std::string& label) {
 
 CountryIndex ReadCountryIndex(const std::string& path) {
   TextInput in = OpenTextInput(path);
+  return ParseCountryIndex(in);
+}
+
+CountryIndex ParseCountryIndex(TextInput& in) {
   CountryIndex index;
   for (int k = 1; k <= kCountries; ++k) {
     CountryIndexRecord& r = index[k];

@@ -26,6 +26,8 @@ using CountryIndex = std::array<CountryIndexRecord, kCountries + 1>;  // 1..187
 // record 12 name longer than 22 characters"), since the screens that pad
 // these texts to a fixed width cannot show it.
 CountryIndex ReadCountryIndex(const std::string& path);
+struct TextInput;
+CountryIndex ParseCountryIndex(TextInput& in);
 // Writes the 187 records, one line each, with the same checks.
 void WriteCountryIndex(const std::string& path, const CountryIndex& index);
 

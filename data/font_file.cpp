@@ -18,8 +18,10 @@ void CheckFont(const platform::FontRecord& font, const std::string& label) {
 }
 
 platform::FontRecord ReadFont(const std::string& path) {
-  std::string bytes = ReadWholeFile(path);
-  std::string label = FileLabel(path);
+  return ParseFont(FileLabel(path), ReadWholeFile(path));
+}
+
+platform::FontRecord ParseFont(const std::string& label, std::string_view bytes) {
   platform::FontRecord f;
   if (bytes.size() < f.size()) platform::Fatal("Input past end of file: " + label);
   std::copy_n(bytes.begin(), f.size(), f.begin());

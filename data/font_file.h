@@ -2,6 +2,7 @@
 // height (1..16), then 256 glyphs of 16 rows, bit 7 the leftmost pixel.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/kit.h"
 
@@ -11,6 +12,7 @@ namespace data {
 // the kit cannot draw ("Illegal function call: LETRAS.SET character width 9
 // outside 1..8").
 platform::FontRecord ReadFont(const std::string& path);
+platform::FontRecord ParseFont(const std::string& label, std::string_view bytes);
 void WriteFont(const std::string& path, const platform::FontRecord& font);
 void CheckFont(const platform::FontRecord& font, const std::string& label);
 

@@ -65,38 +65,72 @@ void WriteGif(const std::string& path, const GifPicture& p) {
   }
 }
 
-GifPicture ReadGif(const std::string& path) {
-  std::string bytes = ReadWholeFile(path);
-  std::string label = FileLabel(path);
-  if (bytes.compare(0, 6, "GIF87a") != 0) Bad(label, "is not GIF87a");
+GifPicture ReadGif(const std::string& path) { return ParseGif(FileLabel(path), ReadWholeFile(path)); }
+
+namespace {
+
+struct Source {
+  std::string_view bytes;
+  size_t pos = 0;
+};
+
+int ReadFromMemory(GifFileType* gif, GifByteType* out, int n) {
+  auto* src = static_cast<Source*>(gif->UserData);
+  size_t take = std::min<size_t>(static_cast<size_t>(std::max(n, 0)), src->bytes.size() - src->pos);
+  std::copy_n(src->bytes.data() + src->pos, take, out);
+  src->pos += take;
+  return static_cast<int>(take);
+}
+
+// The first image of an open file; what is wrong with it, or "".
+std::string ReadFirstImage(GifFileType* gif, GifPicture& p) {
+  if (!gif->SColorMap) return "has no global colour table";
+  if (gif->SWidth < 1 || gif->SHeight < 1 || gif->SWidth > 4096 || gif->SHeight > 4096)
+    return "size " + std::to_string(gif->SWidth) + " x " + std::to_string(gif->SHeight) + " not usable";
+  for (;;) {
+    GifRecordType type;
+    if (DGifGetRecordType(gif, &type) == GIF_ERROR) return "cannot be decoded";
+    if (type == EXTENSION_RECORD_TYPE) {
+      int code = 0;
+      GifByteType* ext = nullptr;
+      if (DGifGetExtension(gif, &code, &ext) == GIF_ERROR) return "cannot be decoded";
+      while (ext)
+        if (DGifGetExtensionNext(gif, &ext) == GIF_ERROR) return "cannot be decoded";
+      continue;
+    }
+    if (type != IMAGE_DESC_RECORD_TYPE) return "cannot be decoded";
+    break;
+  }
+  if (DGifGetImageDesc(gif) == GIF_ERROR) return "cannot be decoded";
+  const GifImageDesc& d = gif->Image;
+  if (d.ColorMap) return "has a local colour table";
+  if (d.Interlace) return "is interlaced";
+  if (d.Width != gif->SWidth || d.Height != gif->SHeight || d.Left != 0 || d.Top != 0)
+    return "image does not cover the screen";
+  p.width = gif->SWidth;
+  p.height = gif->SHeight;
+  p.colours = gif->SColorMap->ColorCount;
+  for (int i = 0; i < p.colours; ++i) {
+    const GifColorType& c = gif->SColorMap->Colors[i];
+    p.table.insert(p.table.end(), {c.Red, c.Green, c.Blue});
+  }
+  p.pixels.resize(static_cast<size_t>(p.width) * p.height);
+  for (int y = 0; y < p.height; ++y)
+    if (DGifGetLine(gif, p.pixels.data() + static_cast<size_t>(y) * p.width, p.width) == GIF_ERROR)
+      return "cannot be decoded";
+  return "";
+}
+
+}  // namespace
+
+GifPicture ParseGif(const std::string& label, std::string_view bytes) {
+  if (bytes.substr(0, 6) != "GIF87a") Bad(label, "is not GIF87a");
+  Source src{bytes};
   int error = 0;
-  GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+  GifFileType* gif = DGifOpen(&src, ReadFromMemory, &error);
   if (!gif) Bad(label, "cannot be decoded");
   GifPicture p;
-  std::string problem;
-  if (DGifSlurp(gif) != GIF_OK || gif->ImageCount < 1)
-    problem = "cannot be decoded";
-  else if (!gif->SColorMap)
-    problem = "has no global colour table";
-  else if (gif->SavedImages[0].ImageDesc.ColorMap)
-    problem = "has a local colour table";
-  else if (gif->SavedImages[0].ImageDesc.Interlace)
-    problem = "is interlaced";
-  else if (gif->SavedImages[0].ImageDesc.Width != gif->SWidth ||
-           gif->SavedImages[0].ImageDesc.Height != gif->SHeight ||
-           gif->SavedImages[0].ImageDesc.Left != 0 || gif->SavedImages[0].ImageDesc.Top != 0)
-    problem = "image does not cover the screen";
-  if (problem.empty()) {
-    p.width = gif->SWidth;
-    p.height = gif->SHeight;
-    p.colours = gif->SColorMap->ColorCount;
-    for (int i = 0; i < p.colours; ++i) {
-      const GifColorType& c = gif->SColorMap->Colors[i];
-      p.table.insert(p.table.end(), {c.Red, c.Green, c.Blue});
-    }
-    const GifByteType* raster = gif->SavedImages[0].RasterBits;
-    p.pixels.assign(raster, raster + static_cast<size_t>(p.width) * p.height);
-  }
+  std::string problem = ReadFirstImage(gif, p);
   DGifCloseFile(gif, &error);
   if (!problem.empty()) Bad(label, problem);
   return p;

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace data {
@@ -22,5 +23,6 @@ void WriteGif(const std::string& path, const GifPicture& picture);
 // Reads a file written in that form; anything else fails naming the file
 // and the problem ("Illegal function call: NAME is not GIF87a").
 GifPicture ReadGif(const std::string& path);
+GifPicture ParseGif(const std::string& label, std::string_view bytes);
 
 }  // namespace data

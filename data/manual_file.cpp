@@ -9,6 +9,10 @@ namespace data {
 
 Manual ReadManual(const std::string& path) {
   TextInput in = OpenTextInput(path);
+  return ParseManual(in);
+}
+
+Manual ParseManual(TextInput& in) {
   Manual m;
   int cut = 0;
   // One line is read before the end of the file is looked at, so an empty

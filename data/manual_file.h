@@ -19,6 +19,8 @@ struct Manual {
 // MANUAL.DOC" when empty. A longer manual is cut at 400 lines and a longer
 // line at 44 characters, with a note on standard error.
 Manual ReadManual(const std::string& path);
+struct TextInput;
+Manual ParseManual(TextInput& in);
 // Writes the lines with CR LF; more than 400 lines or a line over 44
 // characters fails with "Illegal function call: NAME line 12 longer than 44
 // characters".

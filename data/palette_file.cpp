@@ -17,8 +17,10 @@ void CheckPalette(const platform::Palette& palette, const std::string& label) {
 }
 
 platform::Palette ReadPalette(const std::string& path) {
-  std::string bytes = ReadWholeFile(path);
-  std::string label = FileLabel(path);
+  return ParsePalette(FileLabel(path), ReadWholeFile(path));
+}
+
+platform::Palette ParsePalette(const std::string& label, std::string_view bytes) {
   if (bytes.size() < 768) platform::Fatal("Input past end of file: " + label);
   platform::Palette p;
   std::copy_n(bytes.begin(), 768, p.begin());

@@ -2,6 +2,7 @@
 // 0..63, 768 raw bytes.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/kit.h"
 
@@ -11,6 +12,7 @@ namespace data {
 // above 63 ("Illegal function call: PANEL.PAL entry 17 green level 70 above
 // 63"). Bytes after the record are ignored.
 platform::Palette ReadPalette(const std::string& path);
+platform::Palette ParsePalette(const std::string& label, std::string_view bytes);
 void WritePalette(const std::string& path, const platform::Palette& palette);
 // Fails with the same message when a level is above 63; label names the
 // palette's file.

@@ -28,9 +28,13 @@ std::string WithoutLeadingBlanks(std::string_view s) {
 }  // namespace
 
 RecordsTable ReadRecords(const std::string& path) {
-  RecordsTable t;
-  if (!FileExists(path)) return t;
+  if (!FileExists(path)) return RecordsTable{};
   TextInput in = OpenTextInput(path);
+  return ParseRecords(in);
+}
+
+RecordsTable ParseRecords(TextInput& in) {
+  RecordsTable t;
   for (int i = 1; i <= kRecords && !EndOfFile(in); ++i) {
     t.lines[i] = InputText(in);
     std::string_view line = t.lines[i];

@@ -19,6 +19,8 @@ struct RecordsTable {
 // Reads the ten lines; a missing file or missing lines give score 0 and an
 // empty name (and an empty line). Never creates the file.
 RecordsTable ReadRecords(const std::string& path);
+struct TextInput;
+RecordsTable ParseRecords(TextInput& in);
 // Rewrites the file with the ten entries in the standard form; scores are
 // kept within 0..99999 so they fit their five columns.
 void WriteRecords(const std::string& path, const RecordsTable& table);

@@ -84,8 +84,11 @@ void WriteBundle(const std::string& path, const std::vector<platform::Image>& im
 }
 
 std::vector<platform::Image> ReadBundle(const std::string& path, const std::vector<int>& slots) {
-  std::string bytes = ReadWholeFile(path);
-  std::string label = FileLabel(path);
+  return ParseBundle(FileLabel(path), ReadWholeFile(path), slots);
+}
+
+std::vector<platform::Image> ParseBundle(const std::string& label, std::string_view bytes,
+                                         const std::vector<int>& slots) {
   int64_t total = std::accumulate(slots.begin(), slots.end(), int64_t{0});
   if (static_cast<int64_t>(bytes.size()) < total) platform::Fatal("Input past end of file: " + label);
   std::vector<platform::Image> out;

@@ -49,6 +49,8 @@ void WriteBundle(const std::string& path, const std::vector<platform::Image>& im
 // Every image of a bundle file cut into slots of the given sizes; a file
 // shorter than the slots fails with "Input past end of file: NAME".
 std::vector<platform::Image> ReadBundle(const std::string& path, const std::vector<int>& slots);
+std::vector<platform::Image> ParseBundle(const std::string& label, std::string_view bytes,
+                                         const std::vector<int>& slots);
 
 // GRAFICOS.DBG of the data directory into the ten shared images.
 void LoadGraphicsBundle();

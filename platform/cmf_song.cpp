@@ -209,10 +209,12 @@ int CmfSong::Render(int32_t* out, int frames, int gain_q16) {
       frames_due_ += refresh > 0 ? rate_ / static_cast<double>(refresh) : rate_;
       continue;
     }
-    int n = std::min({frames - done, static_cast<int>(frames_due_), kChunk});
+    // In double: a long delay is more frames than an int holds.
+    int n = static_cast<int>(std::min<double>({static_cast<double>(frames - done), frames_due_,
+                                               static_cast<double>(kChunk)}));
     opl_->update(buffer_.data(), n);
     for (int i = 0; i < 2 * n; ++i)
-      out[2 * done + i] += (static_cast<int32_t>(buffer_[i]) * gain_q16) >> 16;
+      out[2 * done + i] += static_cast<int32_t>((static_cast<int64_t>(buffer_[i]) * gain_q16) >> 16);
     frames_due_ -= n;
     done += n;
   }

@@ -96,6 +96,7 @@ struct FatalError {
 // The platform layer's one state. Tests reset it with ResetState().
 struct State {
   std::unique_ptr<Backend> backend;
+  bool backend_open = false;  // opened by DetectAdapter, closed by LeaveGraphicsMode
   // Framebuffer and the palette currently loaded in the display.
   std::array<uint8_t, kWidth * kHeight> frame{};
   std::array<uint8_t, 768> dac{};

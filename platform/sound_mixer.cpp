@@ -6,9 +6,11 @@
 namespace platform {
 namespace {
 
-// Levels before the channel gains: the FM chip as it comes, recordings a
-// little below full scale, the speaker's square wave at about -16 dBFS
-// (square waves sound loud for their amplitude).
+// Levels before the channel gains: the FM chip doubled (one of its voices
+// alone peaks near -18 dBFS), recordings a little below full scale, the
+// speaker's square wave at about -16 dBFS (square waves sound loud for
+// their amplitude).
+constexpr double kMusicLevel = 2.0;
 constexpr double kVoiceLevel = 0.8;
 constexpr int32_t kToneAmplitude = 5000;
 
@@ -63,7 +65,7 @@ void SoundMixer::Render(int16_t* out, int frames) {
 
 void SoundMixer::MixMusic(int frames) {
   if (!music_on_ || !song_) return;
-  song_->Render(sum_.data(), frames, Q16(kMusic));
+  song_->Render(sum_.data(), frames, static_cast<int>(std::lround(kMusicLevel * Q16(kMusic))));
   if (song_->Ended()) music_on_ = false;  // a song plays once
 }
 

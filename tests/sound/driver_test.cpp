@@ -23,7 +23,10 @@ class SoundDriverTest : public ::testing::Test {
     SoundLogEnable(true);
     SoundInit(true);
   }
-  void TearDown() override { ResetState(); }
+  void TearDown() override {
+    ResetState();
+    soundtest::RemoveTestDir();
+  }
   void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
     soundtest::WriteFile(dir_ / name, bytes);
   }
@@ -168,7 +171,10 @@ enum class NoAudio { kDisabled, kNoBackend, kBackendWithoutAudio, kOpenFails };
 
 class NoDriverTest : public ::testing::TestWithParam<NoAudio> {
  protected:
-  void TearDown() override { ResetState(); }
+  void TearDown() override {
+    ResetState();
+    soundtest::RemoveTestDir();
+  }
 };
 
 TEST_P(NoDriverTest, EverythingIsSilentAndHarmless) {

@@ -236,3 +236,26 @@ TEST(WorldFiles, BinaryStageRebuildsEveryFileByteForByte) {
 }
 
 }  // namespace
+
+namespace {
+
+// Flags are 96 x 40 in the flag entries of the palette (with black, white
+// and the panel grey around them), and no two playable countries share one.
+// Number 87 flies the flag of Australia, as its territory.
+TEST(Flags, EveryFlagFitsItsSlotAndPlayableFlagsAreDistinct) {
+  std::vector<uint8_t> bundle = ReadBytes(kAssets + "BANDERAS.DBG");
+  ASSERT_EQ(bundle.size(), 187u * 3846u);
+  std::map<std::vector<uint8_t>, int> seen;
+  for (int k = 1; k <= 187; k++) {
+    const uint8_t* slot = bundle.data() + (k - 1) * 3846;
+    ASSERT_EQ(slot[0] | slot[1] << 8, 95) << k;
+    ASSERT_EQ(slot[2] | slot[3] << 8, 39) << k;
+    std::vector<uint8_t> pixels(slot + 4, slot + 4 + 96 * 40);
+    for (uint8_t p : pixels) ASSERT_TRUE(p == 0 || p == 7 || p == 15 || (p >= 153 && p <= 204)) << k;
+    if (k == 87) continue;
+    auto [it, fresh] = seen.emplace(pixels, k);
+    EXPECT_TRUE(fresh) << "flag " << k << " equals flag " << it->second;
+  }
+}
+
+}  // namespace

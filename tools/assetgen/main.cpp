@@ -88,7 +88,7 @@ int Font(const std::string& in, const std::string& out) {
     if (code < 0 || code > 255) SourceError(in, at, "code " + w[1] + " outside 0..255");
     ++i;
     for (int r = 0; r < height; ++r, ++i) {
-      if (i >= lines.size()) SourceError(in, static_cast<int>(i + 1), "glyph " + w[1] + " has too few rows");
+      if (i >= lines.size()) SourceError(in, at, "glyph " + w[1] + " has too few rows");
       std::string row = lines[i];
       while (!row.empty() && (row.back() == ' ' || row.back() == '\t')) row.pop_back();
       if (static_cast<long>(row.size()) > width)

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "platform/sound.h"
 
 namespace soundtest {
@@ -16,11 +18,20 @@ void ClockBackend::WaitUntilMicros(uint64_t t) {
   if (auto* v = dynamic_cast<platform::VirtualAudioOut*>(audio_.get())) v->AdvanceTo(now_);
 }
 
+fs::path TestDir() {
+  // One folder per process: several builds may run these tests at once.
+  return fs::temp_directory_path() / ("trotamapa_sound." + std::to_string(getpid()));
+}
+
+void RemoveTestDir() {
+  std::error_code ec;
+  fs::remove_all(TestDir(), ec);
+}
+
 fs::path FreshSession(const std::string& wav_path) {
   platform::ResetState();
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  fs::path dir = fs::temp_directory_path() / "trotamapa_sound" /
-                 (std::string(info->test_suite_name()) + "." + info->name());
+  fs::path dir = TestDir() / (std::string(info->test_suite_name()) + "." + info->name());
   fs::remove_all(dir);
   fs::create_directories(dir);
   platform::state().data_dir = dir.string();

@@ -42,6 +42,10 @@ class BrokenAudioOut : public platform::AudioOut {
   int Rate() const override { return 0; }
 };
 
+// This process's folder for test files, and its removal.
+std::filesystem::path TestDir();
+void RemoveTestDir();
+
 // Installs a ClockBackend (with a virtual output writing wav_path when not
 // empty) in a fresh platform state whose data directory is a new empty
 // folder; returns that folder.

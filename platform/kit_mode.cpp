@@ -1,0 +1,44 @@
+// The display: finding it, and switching between the 320x200 graphics mode
+// and the 80x25 text screen (which is the terminal).
+#include "platform/kit.h"
+#include "platform/platform.h"
+
+namespace platform {
+
+int DetectAdapter() {
+  State& s = state();
+  if (!s.backend) return 0;
+  if (!s.backend_open) s.backend_open = s.backend->Open();
+  return s.backend_open ? 1 : 0;
+}
+
+void EnterGraphicsMode() {
+  State& s = state();
+  // After LeaveGraphicsMode the display has to be opened again.
+  if (s.backend && !s.backend_open) s.backend_open = s.backend->Open();
+  SetVideoMode(0x13);
+  s.clip_x1 = 0;
+  s.clip_y1 = 0;
+  s.clip_x2 = kWidth - 1;
+  s.clip_y2 = kHeight - 1;
+}
+
+void LeaveGraphicsMode() {
+  State& s = state();
+  SetVideoMode(3);
+  // The window goes away so the terminal, which is the text screen, is free.
+  if (s.backend && s.backend_open) s.backend->Close();
+  s.backend_open = false;
+}
+
+int GetVideoMode() { return state().video_mode; }
+
+void SetVideoMode(int mode) {
+  State& s = state();
+  s.video_mode = mode;
+  // Setting the graphics mode clears the screen.
+  if (mode == 0x13) s.frame.fill(0);
+  s.dirty = true;
+}
+
+}  // namespace platform

@@ -42,11 +42,11 @@ bool EndOfFile(const TextInput& in);
 // NAME" when the file has no field left.
 std::string InputText(TextInput& in);
 
-// The next number field (line ends before it are skipped, blanks, commas and
-// line ends end it, an empty field
-// between commas is 0), rounded to the nearest whole number, halves to even.
-// what names the value in messages ("record 3 map x"): "Illegal function
-// call: NAME what is not a number", "Overflow: NAME what out of range".
+// The next number field, rounded to the nearest whole number, halves to
+// even. Line ends before it are skipped; a blank, comma or line end ends it;
+// an empty field between commas is 0. what names the value in messages
+// ("record 3 map x"): "Illegal function call: NAME what is not a number",
+// "Overflow: NAME what out of range lo..hi".
 int32_t InputNumber(TextInput& in, const std::string& what, int32_t lo = INT16_MIN,
                     int32_t hi = INT16_MAX);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/kit.h"
+#include "quiz/participant.h"
 
 namespace game {
 
@@ -12,24 +13,8 @@ constexpr int kMaxParticipants = 4;
 constexpr int kCountries = 187;
 constexpr int kCategories = 10;
 
-struct Participant {
-  std::string name;  // up to 8 capital letters
-  int character = 0;  // 1..4, the portrait
-  int countriesTravelled = 0;
-  int rightAnswers = 0;
-  int failures = 0;
-  int32_t money = 0;
-  int jokers = 0;
-  int currentCountry = 0;  // list position
-  int destination = 0;     // list position
-  int32_t points = 0;
-  // By list position 1..187 (element 0 unused): been there.
-  std::array<uint8_t, kCountries + 1> visited{};
-  // route[0] is the origin, route[k] the country reached by the k-th flight.
-  std::array<int, kCountries + 1> route{};
-  // By category 1..10: answered right or passed in the current country.
-  std::array<uint8_t, kCategories + 1> categoryDone{};
-};
+// The record lives in the quiz layer, which changes it while asking.
+using quiz::Participant;
 
 // The game layer's one state: the participants and the country list.
 struct State {
@@ -47,6 +32,9 @@ struct State {
   // window at the end of a participant's game use them too.
   platform::Image questionBackground;
   platform::Image questionWindow;
+  // The 187 country names, stored aside while the game's list replaces them.
+  std::array<std::string, kCountries + 1> savedNames;
+  bool namesSaved = false;
 };
 
 State& state();

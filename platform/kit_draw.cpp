@@ -31,6 +31,7 @@ void VerticalRun(State& s, int mode, uint8_t c, long long x, long long y1, long 
 
 }  // namespace
 
+// The whole screen, whatever the clip window: it is how a screen is cleared.
 void FillScreen(int colour) {
   State& s = state();
   s.frame.fill(static_cast<uint8_t>(colour));

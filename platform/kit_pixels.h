@@ -2,6 +2,7 @@
 // to a pixel or to a run of pixels, and the current clip window.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "platform/platform.h"
 
@@ -33,7 +34,7 @@ inline void Run(int mode, uint8_t* p, int n, uint8_t c) {
 // A run copied from a source row.
 inline void RunFrom(int mode, uint8_t* p, const uint8_t* src, int n) {
   switch (mode) {
-    case 1: for (int i = 0; i < n; ++i) p[i] = src[i]; break;
+    case 1: if (n > 0) std::memmove(p, src, static_cast<size_t>(n)); break;
     case 2: for (int i = 0; i < n; ++i) p[i] ^= src[i]; break;
     case 3: for (int i = 0; i < n; ++i) p[i] |= src[i]; break;
     case 4: for (int i = 0; i < n; ++i) p[i] &= src[i]; break;

@@ -1,0 +1,64 @@
+#include "game/participants.h"
+#include "game/run_game.h"
+
+namespace game {
+
+std::vector<int> CountryListFor(const data::Config& config) {
+  std::vector<int> list;
+  for (int k = 1; k <= data::kCountries; ++k)
+    if (data::CountryAdmitted(config, k)) list.push_back(k);
+  return list;
+}
+
+void StartGame(int n) {
+  State& g = state();
+  data::State& d = data::state();
+  const data::Config& config = d.config;
+  const std::vector<int> list = CountryListFor(config);
+
+  g.savedNames = d.countryNames;
+  g.namesSaved = true;
+  g.countryList.fill(0);
+  g.listLength = static_cast<int>(list.size());
+  for (int i = 1; i <= kCountries; ++i) d.countryNames[i].clear();
+  for (int i = 1; i <= g.listLength; ++i) {
+    g.countryList[i] = list[i - 1];
+    d.countryNames[i] = g.savedNames[list[i - 1]];
+  }
+
+  g.participantCount = n;
+  const int origin = data::OriginPosition(config, g.listLength);
+  for (int p = 1; p <= kMaxParticipants; ++p) {
+    Participant& r = g.participants[p];
+    r.visited.fill(0);
+    r.route.fill(0);
+    if (p > n) continue;
+    r.countriesTravelled = 0;
+    r.rightAnswers = 0;
+    r.failures = 0;
+    r.money = config.moneyAtStart;
+    r.jokers = config.jokersAtStart;
+    r.currentCountry = origin;
+    r.destination = origin;
+    r.points = 0;
+    r.route[0] = origin;
+    r.route[1] = origin;
+    r.categoryDone.fill(0);
+  }
+  for (int p = 1; p <= kMaxParticipants; ++p) g.participants[p].visited[origin] = 1;
+}
+
+void EndGame() {
+  State& g = state();
+  if (g.namesSaved) data::state().countryNames = g.savedNames;
+  g.namesSaved = false;
+}
+
+bool Active(int p) {
+  const State& g = state();
+  if (p < 1 || p > g.participantCount) return false;
+  const Participant& r = g.participants[p];
+  return r.countriesTravelled < g.listLength && r.failures < data::state().config.failureLimit;
+}
+
+}  // namespace game

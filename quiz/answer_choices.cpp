@@ -1,0 +1,105 @@
+#include "quiz/answer_choices.h"
+
+#include <string>
+#include <vector>
+
+#include "data/country_database.h"
+#include "data/text_file.h"
+#include "platform/platform.h"
+#include "quiz/shared.h"
+
+namespace quiz {
+namespace {
+
+// Random candidates are drawn this many times before the draw takes its
+// wrong answers straight from the texts that differ; with the shipped
+// database a draw needs a handful of attempts at most.
+constexpr int kRandomAttempts = 1000;
+
+// The answer texts of all 187 countries, by country number.
+std::vector<data::CountryFacts> ReadDatabase() {
+  const std::string path = platform::DataFile("PAISES.DBF");
+  const std::string bytes = data::ReadWholeFile(path);
+  const size_t complete = bytes.size() / data::kRecordBytes;
+  if (complete < static_cast<size_t>(data::kCountries))
+    platform::Fatal("Input past end of file: " + data::FileLabel(path) + " record " +
+                    std::to_string(complete + 1));
+  std::vector<data::CountryFacts> facts(data::kCountries + 1);
+  for (int n = 1; n <= data::kCountries; ++n)
+    facts[n] = data::AnswerTexts(std::string_view(bytes).substr(
+        static_cast<size_t>(n - 1) * data::kRecordBytes, data::kRecordBytes));
+  return facts;
+}
+
+int DrawCountry() { return platform::Floor(platform::Random() * data::kCountries + 1); }
+
+bool Distinct(const AnswerTable& a, int c) {
+  return a[1][c] != a[2][c] && a[1][c] != a[3][c] && a[2][c] != a[3][c];
+}
+
+// Countries other than country whose text for c differs from every text in
+// avoid.
+std::vector<int> Others(const std::vector<data::CountryFacts>& db, int country, int c,
+                        const std::vector<std::string>& avoid) {
+  std::vector<int> out;
+  for (int d = 1; d <= data::kCountries; ++d) {
+    if (d == country) continue;
+    bool clash = false;
+    for (const std::string& t : avoid) clash = clash || db[d][c] == t;
+    if (!clash) out.push_back(d);
+  }
+  return out;
+}
+
+int Pick(const std::vector<int>& from) {
+  return from[static_cast<size_t>(platform::Floor(platform::Random() * static_cast<double>(from.size())))];
+}
+
+bool Askable(const std::vector<data::CountryFacts>& db, int country, int c) {
+  const std::vector<int> first = Others(db, country, c, {db[country][c]});
+  if (first.empty()) return false;
+  // Any one of them has a partner exactly when two different texts remain.
+  return !Others(db, country, c, {db[country][c], db[first.front()][c]}).empty();
+}
+
+}  // namespace
+
+std::array<bool, 11> AskableCategories(int country) {
+  std::array<bool, 11> ok{};
+  if (country < 1 || country > data::kCountries) return ok;
+  const auto db = ReadDatabase();
+  for (int c = 1; c <= data::kCategories; ++c) ok[c] = Askable(db, country, c);
+  return ok;
+}
+
+int DrawAnswerChoices(int country, int category) {
+  if (country < 1 || country > data::kCountries || category < 1 || category > data::kCategories)
+    return 0;
+  const auto db = ReadDatabase();
+  if (!Askable(db, country, category)) return 0;
+  AnswerTable& a = state().answers;
+  for (int attempt = 0; attempt < kRandomAttempts; ++attempt) {
+    const int pos = platform::Floor(platform::Random() * 3 + 1);
+    for (int i = 1; i <= 3; ++i) {
+      int d = DrawCountry();
+      while (d == country) d = DrawCountry();
+      if (i == pos) d = country;
+      for (int c = 1; c <= data::kCategories; ++c) a[i][c] = db[d][c];
+    }
+    if (Distinct(a, category)) return pos;
+  }
+  // Few countries differ in this category: take the two wrong answers from
+  // those that do, so the draw always ends.
+  const int pos = platform::Floor(platform::Random() * 3 + 1);
+  const std::string& right = db[country][category];
+  const int first = Pick(Others(db, country, category, {right}));
+  const int second = Pick(Others(db, country, category, {right, db[first][category]}));
+  const int wrong[2] = {first, second};
+  for (int i = 1, w = 0; i <= 3; ++i) {
+    const int d = i == pos ? country : wrong[w++];
+    for (int c = 1; c <= data::kCategories; ++c) a[i][c] = db[d][c];
+  }
+  return pos;
+}
+
+}  // namespace quiz

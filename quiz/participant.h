@@ -1,0 +1,33 @@
+// One participant's record: the figures of the dashboard and the tables of
+// where the participant has been. The game owns the table of four; the
+// question step reads and changes the record of the participant in turn.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quiz {
+
+constexpr int kListSize = 187;     // list positions 1..187 exist
+constexpr int kQuestionKinds = 10;  // question categories 1..10
+
+struct Participant {
+  std::string name;  // up to 8 capital letters
+  int character = 0;  // 1..4, the portrait
+  int countriesTravelled = 0;
+  int rightAnswers = 0;
+  int failures = 0;
+  int32_t money = 0;
+  int jokers = 0;
+  int currentCountry = 0;  // list position
+  int destination = 0;     // list position
+  int32_t points = 0;
+  // By list position 1..187 (element 0 unused): been there.
+  std::array<uint8_t, kListSize + 1> visited{};
+  // route[0] is the origin, route[k] the country reached by the k-th flight.
+  std::array<int, kListSize + 1> route{};
+  // By category 1..10: answered right or passed in the current country.
+  std::array<uint8_t, kQuestionKinds + 1> categoryDone{};
+};
+
+}  // namespace quiz

@@ -1,0 +1,73 @@
+// One question of the question window "Preguntas sobre el País": the
+// category drawn, the question shown and spoken, the three answers and the
+// joker, the judgement, the score and the result with its buttons.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "quiz/participant.h"
+
+namespace quiz {
+
+// Messages of the question window's panel: 1..10 the questions of the
+// categories of the same number, 11 a right answer that earned $250, 12 a
+// wrong answer, 13 a joker, 14 nothing left to answer here, 15 a right
+// answer while the money is already at its cap.
+constexpr int kMessageRight = 11;
+constexpr int kMessageWrong = 12;
+constexpr int kMessageJoker = 13;
+constexpr int kMessageNoneLeft = 14;
+constexpr int kMessageRightAtCap = 15;
+
+struct MessageLine {
+  int offset;        // below the window's top edge, less the title bar's 15
+  std::string text;  // code page 437
+};
+// The lines of message code; the joker message counts jokersLeft.
+std::vector<MessageLine> QuestionMessageLines(int code, int jokersLeft);
+
+// Hides the pointer, clears the message panel, draws the lines of code and,
+// for a question with voice effects on, starts its recording (PREG1.VOC ..).
+void ShowQuestionMessage(int code, const Participant& p);
+
+// The category of the next question: enabled in the configuration, not done
+// in this country and askable (AskableCategories); 0 when none is left.
+int ChooseCategory(const Participant& p, const std::array<bool, 11>& askable);
+
+enum class Outcome { kRight, kWrong, kJoker };
+// A joker pressed in the same pass as an answer counts as the joker.
+Outcome JudgeOutcome(int answer1, int answer2, int answer3, int rightPosition, int joker);
+
+constexpr int32_t kMoneyCap = 99999;
+constexpr int32_t kMoneyPerAnswer = 250;
+constexpr int32_t kPointsPerAnswer = 20;
+// The bookkeeping of an answer: right or joker mark the category done and
+// earn a right answer, $250 (while the sum stays below the cap) and 20
+// points; a joker costs a joker; wrong earns a failure. Returns whether the
+// money was added.
+bool ScoreAnswer(Participant& p, int category, Outcome outcome);
+
+struct Question {
+  int category = 0;       // 0: nothing left, the window has been closed
+  int rightPosition = 0;  // 1..3
+};
+// Chooses and shows the next question for p, who is in country (a country
+// number). With nothing left, shows message 14, waits for a key or click and
+// closes the window.
+Question PrepareQuestion(Participant& p, int country);
+
+struct AnswerPress {
+  int joker = 0;
+  std::array<int, 4> answer{};  // 1..3
+  bool Any() const { return joker != 0 || answer[1] + answer[2] + answer[3] > 0; }
+};
+// One pass of the joker button and the three answer buttons.
+AnswerPress AnswerPass(const Participant& p, int category);
+
+// Judges, scores, shows the result until "Ok" and refreshes the dashboard's
+// figures around the window. participant is p's number (1..4). Returns 1 when
+// the window was closed while the result was shown.
+int JudgeAnswer(const AnswerPress& press, Participant& p, int participant, const Question& q);
+
+}  // namespace quiz

@@ -1,0 +1,12 @@
+#include "quiz/shared.h"
+
+namespace quiz {
+
+State& state() {
+  static State s;
+  return s;
+}
+
+void ResetState() { state() = State{}; }
+
+}  // namespace quiz

@@ -1,0 +1,26 @@
+// The program's run: start-up from the country index to the menu, the main
+// loop over the menu's choices, and shutdown down to the farewell text.
+#pragma once
+#include <cstdint>
+#include <optional>
+
+namespace shell {
+
+struct RunSettings {
+  std::optional<uint64_t> seed;  // none: seconds since midnight
+  bool specialPassword = false;  // the command line held the password
+  bool sound = true;             // false: no audio output at all
+};
+
+// From the country index to the black screen before the first menu. Stops
+// with "STOP" (a fatal error) when there is no display.
+void StartUp(const RunSettings& settings);
+// The main menu and its dispatch until "Salir del juego".
+void MainLoop();
+// The farewell picture, the text screen and the farewell text.
+void ShutDown();
+
+// The seed the random generator gets without --seed.
+uint64_t SecondsSinceMidnight();
+
+}  // namespace shell

@@ -1,0 +1,12 @@
+#include "shell/state.h"
+
+namespace shell {
+
+State& state() {
+  static State s;
+  return s;
+}
+
+void ResetState() { state() = State{}; }
+
+}  // namespace shell

@@ -1,0 +1,19 @@
+// The shell's one state: what start-up keeps for the whole run besides the
+// shared tables of the data layer.
+#pragma once
+#include "platform/kit.h"
+
+namespace shell {
+
+struct State {
+  int startVideoMode = 3;  // the mode the program found, restored at the end
+  int menuRedrawMode = 1;  // 1 fade the menu in, 0 draw it at once
+  // The two window blocks the menu's windows (records, credits) share.
+  platform::Image background;
+  platform::Image windowBlock;
+};
+
+State& state();
+void ResetState();
+
+}  // namespace shell

@@ -1,0 +1,180 @@
+// The answer draw, the choice of category and the bookkeeping of an answer.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/shared.h"
+#include "platform/platform.h"
+#include "quiz/answer_choices.h"
+#include "quiz/question.h"
+#include "quiz/shared.h"
+#include "tests/game/support/scratch.h"
+
+namespace {
+
+using gametest::ScratchTest;
+
+class AnswerDraw : public ScratchTest {
+ protected:
+  void SetUp() override {
+    ScratchTest::SetUp();
+    WriteDatabase(gametest::SmallDatabase());
+  }
+  static std::string Text(int pos, int c) { return quiz::state().answers[pos][c]; }
+  static std::set<std::string> Texts(int c) { return {Text(1, c), Text(2, c), Text(3, c)}; }
+};
+
+TEST_F(AnswerDraw, RightAnswerComesAtEveryPositionBesideTwoOthers) {
+  struct Case {
+    int country, category;
+    std::string right;
+  };
+  const Case cases[] = {
+      {1, 1, "100 km\xFD"}, {93, 2, "CAP93"}, {187, 3, "187/km\xFD"}, {44, 4, "44.5%"}, {5, 10, "AGRO5"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.country);
+    std::array<int, 4> seen{};
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+      platform::SeedRandom(seed);
+      const int pos = quiz::DrawAnswerChoices(k.country, k.category);
+      ASSERT_GE(pos, 1);
+      ASSERT_LE(pos, 3);
+      ++seen[pos];
+      EXPECT_EQ(Text(pos, k.category), k.right);
+      EXPECT_EQ(Texts(k.category).size(), 3u);
+      // The whole record of each candidate is in the table.
+      EXPECT_EQ(Text(pos, 2), "CAP" + std::to_string(k.country));
+    }
+    for (int pos = 1; pos <= 3; ++pos) EXPECT_GE(seen[pos], 10) << "position " << pos;
+  }
+}
+
+TEST_F(AnswerDraw, EndsWithTheOnlyThreeTextsThereAre) {
+  // Religion holds three different texts in the whole database.
+  const std::set<std::string> all = {"ISLAM", "BUDISMO", "HINDUISMO"};
+  for (int country : {5, 10, 20}) {
+    for (uint64_t seed = 1; seed <= 5; ++seed) {
+      platform::SeedRandom(seed);
+      const int pos = quiz::DrawAnswerChoices(country, 7);
+      ASSERT_NE(pos, 0);
+      EXPECT_EQ(Texts(7), all);
+      EXPECT_EQ(Text(pos, 7), country == 10 ? "BUDISMO" : country == 20 ? "HINDUISMO" : "ISLAM");
+    }
+  }
+}
+
+TEST_F(AnswerDraw, ACategoryWithTwoTextsIsNotAsked) {
+  for (int country : {1, 30}) {
+    EXPECT_EQ(quiz::DrawAnswerChoices(country, 5), 0);
+    const auto askable = quiz::AskableCategories(country);
+    for (int c = 1; c <= 10; ++c) EXPECT_EQ(askable[c], c != 5) << "category " << c;
+  }
+}
+
+class Choosing : public ScratchTest {};
+
+TEST_F(Choosing, DrawsOnlyEnabledAskableCategoriesNotDone) {
+  struct Case {
+    std::set<int> enabled, done, unaskable, expected;  // expected empty: none left
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 5, 6, 7, 8, 9, 10}, {}, {4}},
+      {{2, 9}, {}, {}, {2, 9}},
+      {{2}, {2}, {}, {}},
+      {{3, 6}, {6}, {3}, {}},
+      {{}, {}, {}, {}},
+  };
+  for (const Case& k : cases) {
+    data::Config& config = data::state().config;
+    quiz::Participant p;
+    std::array<bool, 11> askable{};
+    for (int c = 1; c <= 10; ++c) {
+      config.flags[c] = k.enabled.count(c);
+      p.categoryDone[c] = k.done.count(c);
+      askable[c] = !k.unaskable.count(c);
+    }
+    std::set<int> drawn;
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+      platform::SeedRandom(seed);
+      const int c = quiz::ChooseCategory(p, askable);
+      if (c != 0) {
+        drawn.insert(c);
+      } else {
+        EXPECT_TRUE(k.expected.empty());
+      }
+    }
+    EXPECT_EQ(drawn, k.expected);
+  }
+}
+
+TEST(Scoring, RightJokerAndWrongAnswers) {
+  using quiz::Outcome;
+  struct Case {
+    Outcome outcome;
+    int32_t money;
+    int32_t moneyAfter;
+    bool paid;
+    int right, failures, jokers;
+    bool done;
+  };
+  const Case cases[] = {
+      {Outcome::kRight, 1000, 1250, true, 1, 0, 2, true},
+      {Outcome::kJoker, 1000, 1250, true, 1, 0, 1, true},
+      {Outcome::kWrong, 1000, 1000, false, 0, 1, 2, false},
+      {Outcome::kRight, 99748, 99998, true, 1, 0, 2, true},
+      {Outcome::kRight, 99749, 99749, false, 1, 0, 2, true},  // the sum must stay below 99999
+      {Outcome::kRight, 40000, 40250, true, 1, 0, 2, true},   // past 16 bits
+  };
+  for (const Case& k : cases) {
+    quiz::Participant p;
+    p.money = k.money;
+    p.points = 32760;
+    p.jokers = 2;
+    EXPECT_EQ(quiz::ScoreAnswer(p, 6, k.outcome), k.paid);
+    EXPECT_EQ(p.money, k.moneyAfter);
+    EXPECT_EQ(p.points, k.outcome == Outcome::kWrong ? 32760 : 32780);
+    EXPECT_EQ(p.rightAnswers, k.right);
+    EXPECT_EQ(p.failures, k.failures);
+    EXPECT_EQ(p.jokers, k.jokers);
+    EXPECT_EQ(p.categoryDone[6], k.done);
+  }
+}
+
+TEST(Scoring, AJokerOverridesAnAnswerPressedWithIt) {
+  using quiz::Outcome;
+  EXPECT_EQ(quiz::JudgeOutcome(0, 1, 0, 2, 0), Outcome::kRight);
+  EXPECT_EQ(quiz::JudgeOutcome(1, 0, 0, 2, 0), Outcome::kWrong);
+  EXPECT_EQ(quiz::JudgeOutcome(0, 0, 1, 3, 0), Outcome::kRight);
+  EXPECT_EQ(quiz::JudgeOutcome(1, 0, 0, 2, 1), Outcome::kJoker);
+  EXPECT_EQ(quiz::JudgeOutcome(0, 0, 0, 1, 1), Outcome::kJoker);
+}
+
+TEST(Messages, JokerLineCountsTheJokersLeft) {
+  struct Case {
+    int jokers;
+    std::vector<quiz::MessageLine> tail;
+  };
+  const Case cases[] = {
+      {1, {{45, "Solo te resta 1 Comod\xA1n"}}},
+      {2, {{45, "Solo te restan 2 Comodines"}}},
+      {12, {{45, "Solo te restan 12 Comodines"}}},
+      {0, {{40, "Ya no te quedan"}, {50, "Comodines"}}},
+      {-1, {{40, "Ya no te quedan"}, {50, "Comodines"}}},
+  };
+  for (const Case& k : cases) {
+    auto lines = quiz::QuestionMessageLines(quiz::kMessageJoker, k.jokers);
+    ASSERT_EQ(lines.size(), 1 + k.tail.size());
+    EXPECT_EQ(lines[0].text, "\xAD" "Avanza sin responder!");
+    for (size_t i = 0; i < k.tail.size(); ++i) {
+      EXPECT_EQ(lines[i + 1].offset, k.tail[i].offset);
+      EXPECT_EQ(lines[i + 1].text, k.tail[i].text);
+    }
+  }
+  EXPECT_TRUE(quiz::QuestionMessageLines(0, 0).empty());
+  EXPECT_TRUE(quiz::QuestionMessageLines(16, 0).empty());
+  EXPECT_EQ(quiz::QuestionMessageLines(1, 0)[0].text, "\xA8" "De cuantos Kil\xA2metros");
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The country list of a game and the participants' start.
+#include <gtest/gtest.h>
+
+#include "data/shared.h"
+#include "game/participants.h"
+#include "game/run_game.h"
+#include "tests/game/support/scratch.h"
+
+namespace {
+
+class GameStart : public gametest::ScratchTest {
+ protected:
+  void SetUp() override {
+    ScratchTest::SetUp();
+    data::State& d = data::state();
+    for (int k = 1; k <= data::kCountries; ++k) d.countryNames[k] = "PAIS" + std::to_string(k);
+    d.config.moneyAtStart = 30000;
+    d.config.jokersAtStart = 3;
+    d.config.failureLimit = 5;
+  }
+  static void Continents(std::initializer_list<int> flags) {
+    for (int f = 11; f <= 15; ++f) data::state().config.flags[f] = 0;
+    for (int f : flags) data::state().config.flags[f] = 1;
+  }
+};
+
+TEST_F(GameStart, ListHoldsTheEnabledContinentsInCountryOrder) {
+  struct Case {
+    std::initializer_list<int> flags;
+    int length;
+  };
+  const Case cases[] = {{{11, 12, 13, 14, 15}, 186}, {{15}, 15}, {{11}, 46}, {{12, 14}, 83}, {{}, 0}};
+  for (const Case& k : cases) {
+    Continents(k.flags);
+    const auto list = game::CountryListFor(data::state().config);
+    ASSERT_EQ(static_cast<int>(list.size()), k.length);
+    for (size_t i = 0; i < list.size(); ++i) {
+      EXPECT_NE(list[i], 87);
+      EXPECT_TRUE(data::CountryAdmitted(data::state().config, list[i]));
+      if (i > 0) {
+        EXPECT_LT(list[i - 1], list[i]);
+      }
+    }
+  }
+}
+
+TEST_F(GameStart, NamesFollowTheListAndComeBackAtTheEnd) {
+  Continents({15});
+  data::state().config.origin = 3;
+  game::StartGame(2);
+  const game::State& g = game::state();
+  ASSERT_EQ(g.listLength, 15);
+  const auto& names = data::state().countryNames;
+  for (int i = 1; i <= 15; ++i) EXPECT_EQ(names[i], "PAIS" + std::to_string(game::CountryNumber(i)));
+  for (int i = 16; i <= data::kCountries; ++i) EXPECT_TRUE(names[i].empty()) << i;
+  EXPECT_EQ(game::CountryNumber(16), 0);
+  EXPECT_EQ(game::CountryNumber(0), 0);
+
+  for (int p = 1; p <= 2; ++p) {
+    const game::Participant& r = g.participants[p];
+    EXPECT_EQ(r.currentCountry, 3);  // a list position, not a country number
+    EXPECT_EQ(r.destination, 3);
+    EXPECT_EQ(r.money, 30000);
+    EXPECT_EQ(r.jokers, 3);
+    EXPECT_EQ(r.route[0], 3);
+    EXPECT_EQ(r.route[1], 3);
+    EXPECT_EQ(r.route[2], 0);
+    EXPECT_TRUE(game::Active(p));
+  }
+  EXPECT_FALSE(game::Active(3));
+  for (int p = 1; p <= 4; ++p) {
+    int visited = 0;
+    for (int i = 1; i <= data::kCountries; ++i) visited += g.participants[p].visited[i];
+    EXPECT_EQ(visited, 1);
+    EXPECT_TRUE(g.participants[p].visited[3]);
+  }
+
+  game::EndGame();
+  for (int k = 1; k <= data::kCountries; ++k) EXPECT_EQ(names[k], "PAIS" + std::to_string(k));
+}
+
+TEST_F(GameStart, ASecondGameStartsAfresh) {
+  Continents({11, 12, 13, 14, 15});
+  game::StartGame(1);
+  game::Participant& r = game::state().participants[1];
+  r.failures = 5;
+  r.visited[40] = 1;
+  r.categoryDone[2] = 1;
+  EXPECT_FALSE(game::Active(1));
+  game::EndGame();
+
+  Continents({13});
+  game::StartGame(1);
+  EXPECT_EQ(game::state().listLength, 42);
+  EXPECT_TRUE(game::Active(1));
+  EXPECT_FALSE(r.visited[40]);
+  EXPECT_FALSE(r.categoryDone[2]);
+  EXPECT_EQ(data::state().countryNames[1], "PAIS" + std::to_string(game::CountryNumber(1)));
+}
+
+TEST_F(GameStart, NobodyIsActiveWithoutContinentsOrFailures) {
+  Continents({});
+  game::StartGame(1);
+  EXPECT_FALSE(game::Active(1));
+  game::EndGame();
+  Continents({14});
+  data::state().config.failureLimit = 0;
+  game::StartGame(1);
+  EXPECT_FALSE(game::Active(1));
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The plane over the map: trail, restored background, final picture, pace
+// and the engine recording.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <utility>
+
+#include "platform/sound.h"
+#include "quiz/flight_animation.h"
+#include "tests/travel/support/travel_fixture.h"
+
+namespace {
+
+using travel_test::Pixel;
+using travel_test::TravelTest;
+using Frame = std::array<uint8_t, platform::kWidth * platform::kHeight>;
+
+// What the screen must hold after a flight: the background, the trail of
+// every step in colour 15, and the plane's opaque pixels at the last step.
+Frame Expected(const Frame& before, int x1, int y1, int x2, int y2) {
+  Frame f = before;
+  const quiz::FlightPath path = quiz::PlanFlight(x1, y1, x2, y2);
+  int x = 0, y = 0;
+  for (int w = 0; w <= path.steps; ++w) {
+    quiz::FlightPoint(path, w, x, y);
+    f[static_cast<size_t>(y * 320 + x)] = 15;
+  }
+  int ox = 0, oy = 0;
+  quiz::PlaneOffset(path.plane, ox, oy);
+  for (int j = 0; j < 17; ++j)
+    for (int i = 0; i < 17; ++i) {
+      const int sx = x - ox + i, sy = y - oy + j;
+      if (travel_test::PlaneOpaque(i, j) && sx >= 0 && sx < 320 && sy >= 0 && sy < 200)
+        f[static_cast<size_t>(sy * 320 + sx)] = static_cast<uint8_t>(200 + path.plane);
+    }
+  return f;
+}
+
+int CountDifferences(const Frame& a, const Frame& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+  return n;
+}
+
+std::vector<std::string> SoundTexts() {
+  std::vector<std::string> out;
+  for (const auto& c : platform::SoundLog()) out.push_back(c.text);
+  return out;
+}
+
+TEST_F(TravelTest, FlightLeavesTrailAndPlaneAndRestoresTheMap) {
+  const int flights[][4] = {
+      {100, 120, 140, 120},  // east
+      {200, 180, 60, 70},    // north-west, flat
+      {30, 190, 36, 65},     // north-east, steep
+      {250, 70, 120, 150},   // south-west, flat
+      {5, 100, 3, 196},      // south-west, steep, the plane half off the screen
+      {160, 63, 160, 198},   // south along a column
+  };
+  for (const auto& f : flights) {
+    travel_test::PaintPattern();
+    const Frame before = platform::state().frame;
+    quiz::FlightAnimation(f[0], f[1], f[2], f[3], "");
+    const Frame want = Expected(before, f[0], f[1], f[2], f[3]);
+    EXPECT_EQ(CountDifferences(platform::state().frame, want), 0)
+        << f[0] << "," << f[1] << " -> " << f[2] << "," << f[3];
+  }
+}
+
+TEST_F(TravelTest, TrailHasOnePointPerStepPlusTheStart) {
+  platform::FillScreen(3);
+  // Far enough that the plane at the end covers none of the early trail.
+  quiz::FlightAnimation(20, 100, 120, 140, "");
+  const quiz::FlightPath path = quiz::PlanFlight(20, 100, 120, 140);
+  ASSERT_EQ(path.steps, 100);
+  std::set<std::pair<int, int>> trail;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x)
+      if (Pixel(x, y) == 15) trail.insert({x, y});
+  std::set<std::pair<int, int>> hidden;  // points under the plane's opaque pixels
+  int x = 0, y = 0, ox = 0, oy = 0;
+  quiz::FlightPoint(path, path.steps, x, y);
+  quiz::PlaneOffset(path.plane, ox, oy);
+  std::set<std::pair<int, int>> points;
+  for (int w = 0; w <= path.steps; ++w) {
+    int px = 0, py = 0;
+    quiz::FlightPoint(path, w, px, py);
+    points.insert({px, py});
+    const int i = px - (x - ox), j = py - (y - oy);
+    if (i >= 0 && i < 17 && j >= 0 && j < 17 && travel_test::PlaneOpaque(i, j)) hidden.insert({px, py});
+  }
+  EXPECT_EQ(points.size(), 101u);
+  EXPECT_EQ(trail.size() + hidden.size(), 101u);
+}
+
+TEST_F(TravelTest, OneStepEveryFourRetraces) {
+  const uint64_t start = platform::state().retraces;
+  quiz::FlightAnimation(10, 100, 40, 100, "");
+  EXPECT_EQ(platform::state().retraces - start, 4u * 31);
+}
+
+TEST_F(TravelTest, TheHeadingChoosesThePicture) {
+  // 10 right and 3 down flies the east picture, 10 right and 5 down the
+  // south-east one; the plane's colour tells which was drawn.
+  platform::FillScreen(3);
+  quiz::FlightAnimation(100, 100, 110, 103, "");
+  EXPECT_EQ(Pixel(110, 103), 200 + quiz::kEast);
+  platform::FillScreen(3);
+  quiz::FlightAnimation(100, 100, 110, 105, "");
+  EXPECT_EQ(Pixel(110, 105), 200 + quiz::kSouthEast);
+  EXPECT_EQ(Pixel(100 + 8, 95 + 5), 200 + quiz::kSouthEast);  // offset (10, 10): top-left (100, 95)
+}
+
+TEST_F(TravelTest, KeyColouredScreenPixelsUnderThePlaneStayPlane) {
+  // The restore skips the key colour, so a 255 on the map under an opaque
+  // plane pixel keeps the plane's colour after the plane has moved on.
+  platform::FillScreen(3);
+  platform::DrawPoint(1, 255, 100, 95);  // under column 8 of the first picture
+  quiz::FlightAnimation(100, 100, 160, 100, "");
+  EXPECT_EQ(Pixel(100, 95), 200 + quiz::kEast);
+  EXPECT_EQ(Pixel(101, 95), 3);
+}
+
+TEST_F(TravelTest, EngineSoundOnlyWithRecordings) {
+  quiz::FlightAnimation(10, 100, 12, 100, "BOTON.VOC");
+  EXPECT_EQ(SoundTexts().size(), 2u);
+  ASSERT_GE(SoundTexts().size(), 2u);
+  EXPECT_EQ(SoundTexts()[0].rfind("load 2 AVION.VOC", 0), 0u);
+  EXPECT_EQ(SoundTexts()[1], "start 2");
+  for (const char* silent : {"", "PC"}) {
+    platform::SoundLogEnable(false);
+    platform::SoundLogEnable(true);
+    const size_t before = platform::SoundLog().size();
+    quiz::FlightAnimation(10, 100, 12, 100, silent);
+    EXPECT_EQ(platform::SoundLog().size(), before) << "'" << silent << "'";
+  }
+}
+
+TEST_F(TravelTest, NoFlightToTheSamePlace) {
+  travel_test::PaintPattern();
+  const Frame before = platform::state().frame;
+  const uint64_t start = platform::state().retraces;
+  quiz::FlightAnimation(150, 120, 150, 120, "BOTON.VOC");
+  EXPECT_EQ(platform::state().frame, before);
+  EXPECT_EQ(platform::state().retraces, start);
+  ASSERT_EQ(SoundTexts().size(), 2u);  // the engine still starts
+  EXPECT_EQ(SoundTexts()[1], "start 2");
+}
+
+}  // namespace

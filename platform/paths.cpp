@@ -1,6 +1,21 @@
+// Where files live: read-only data in the data directory, the user's
+// writable files (configuration, records, screenshots) in the user directory.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
 #include "platform/platform.h"
 
+#ifndef TROTAMAPA_SHARE_DIR
+#define TROTAMAPA_SHARE_DIR "/usr/local/share/trotamapa"
+#endif
+
 namespace platform {
+namespace fs = std::filesystem;
 
 static std::string Join(const std::string& dir, const std::string& name) {
   if (dir.empty()) return name;
@@ -10,5 +25,63 @@ static std::string Join(const std::string& dir, const std::string& name) {
 std::string DataFile(const std::string& name) { return Join(state().data_dir, name); }
 
 std::string UserFile(const std::string& name) { return Join(state().user_dir, name); }
+
+std::string DefaultDataDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    fs::path beside = exe.parent_path() / "assets";
+    if (fs::is_directory(beside, ec)) return beside.string();
+  }
+  return TROTAMAPA_SHARE_DIR;
+}
+
+std::string DefaultUserDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg == '/') return Join(xdg, "trotamapa");
+  const char* home = std::getenv("HOME");
+  return Join(Join(home && *home ? home : ".", ".local/share"), "trotamapa");
+}
+
+namespace {
+
+// Copies src to dst through a temporary file, so an interrupted copy never
+// leaves a half file under the real name.
+void CopyAtomic(const fs::path& src, const fs::path& dst) {
+  std::ifstream in(src, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  fs::path tmp = dst;
+  tmp += ".tmp" + std::to_string(getpid());
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << bytes.str();
+    out.flush();
+    if (!out) {
+      std::error_code ec;
+      fs::remove(tmp, ec);
+      Fatal("Path/File access error: " + dst.filename().string());
+    }
+  }
+  std::error_code ec;
+  fs::rename(tmp, dst, ec);
+  if (ec) {
+    fs::remove(tmp, ec);
+    Fatal("Path/File access error: " + dst.filename().string());
+  }
+}
+
+}  // namespace
+
+void PrepareUserDir() {
+  State& s = state();
+  std::error_code ec;
+  fs::create_directories(s.user_dir, ec);
+  if (!fs::is_directory(s.user_dir, ec)) Fatal("Path not found: " + s.user_dir);
+  for (const char* name : {"CONFIG.DAT", "RECORDS.DAT"}) {
+    fs::path src = DataFile(name), dst = UserFile(name);
+    if (!fs::exists(dst, ec) && fs::is_regular_file(src, ec)) CopyAtomic(src, dst);
+  }
+}
 
 }  // namespace platform

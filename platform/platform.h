@@ -115,6 +115,10 @@ struct State {
   bool mouse_present = true;
   // BIOS-style keyboard queue (at most 15 keys, further keys are dropped).
   std::deque<Key> keys;
+  // The queue's first position, where the toolkit's pending key lives, and
+  // whether the next typed key goes there (after a peek or a flush).
+  Key key_slot{};
+  bool key_slot_open = true;
   // Polls since the last retrace wait: busy loops get paced by the retrace.
   int polls = 0;
   uint64_t retraces = 0;  // retrace starts waited for so far
@@ -138,6 +142,7 @@ std::unique_ptr<Backend> MakeHeadlessBackend(const std::string& script_path,
 // for a retrace is paced to one retrace, so waiting screens stay cheap.
 void Poll();
 bool PopKey(Key& k);     // the next typed key, in order
+bool PushKey(State& s, Key k);  // a typed key; false when the queue is full
 void ClearKeys();
 void PointerShow();
 void PointerHide();
@@ -152,6 +157,13 @@ void NextRetrace();
 // File locations: read-only data and the user's writable files.
 std::string DataFile(const std::string& name);
 std::string UserFile(const std::string& name);
+// assets/ beside the executable when it exists, else the installed data.
+std::string DefaultDataDir();
+// $XDG_DATA_HOME/trotamapa, else ~/.local/share/trotamapa.
+std::string DefaultUserDir();
+// Creates the user directory and gives it the shipped CONFIG.DAT and
+// RECORDS.DAT of the data directory when it has none yet.
+void PrepareUserDir();
 
 // Numbers: nearest whole number with halves to even (the program's N), INT
 // (floor), and the program's one uniform random generator in [0, 1).

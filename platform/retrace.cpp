@@ -89,6 +89,12 @@ bool PopKey(Key& k) {
   return true;
 }
 
+bool PushKey(State& s, Key k) {
+  if (s.keys.size() >= 15) return false;  // the BIOS queue holds 15 keys
+  s.keys.push_back(k);
+  return true;
+}
+
 void ClearKeys() { state().keys.clear(); }
 
 void PointerShow() {

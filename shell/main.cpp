@@ -1,2 +1,48 @@
-// The program's entry: options, then start-up, the main loop and shutdown.
-int main() { return 0; }
+// The program's entry: the command line, then the program; fatal errors and
+// the end of the session become exit codes.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/replay_script.h"
+#include "shell/command_line.h"
+#include "shell/program.h"
+
+#ifndef TROTAMAPA_VERSION
+#define TROTAMAPA_VERSION "unknown"
+#endif
+
+int main(int argc, char** argv) {
+  shell::CommandLine command_line;
+  try {
+    command_line = shell::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const shell::CommandLineError& e) {
+    std::cerr << "trotamapa: " << e.message << "\n";
+    return 2;
+  }
+  if (command_line.help) {
+    std::cout << shell::UsageText();
+    return 0;
+  }
+  if (command_line.version) {
+    std::cout << "Trotamapa " TROTAMAPA_VERSION "\n";
+    return 0;
+  }
+  int code = 0;
+  try {
+    code = shell::RunProgram(command_line);
+  } catch (const platform::ScriptError& e) {
+    shell::EndSession();
+    std::cerr << e.message << "\n";
+    return 2;
+  } catch (const platform::FatalError& e) {
+    shell::EndSession();  // the window goes first, so the message is seen
+    std::cerr << e.message << "\n";
+    return 1;
+  } catch (const platform::QuitRequested&) {
+    code = 0;
+  }
+  shell::EndSession();
+  return code;
+}

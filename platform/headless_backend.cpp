@@ -1,0 +1,108 @@
+// The headless back end: no window, a virtual clock and scripted input.
+// A wait moves the clock to its end at once and plays the script commands
+// that fall due on the way; the audio output renders up to the same time.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/png_file.h"
+#include "platform/replay_script.h"
+
+namespace platform {
+namespace {
+
+class HeadlessBackend : public Backend {
+ public:
+  HeadlessBackend(std::vector<ScriptStep> steps, std::unique_ptr<VirtualAudioOut> audio)
+      : steps_(std::move(steps)), audio_(std::move(audio)) {}
+
+  // The display always opens; closing it leaves the audio output to the
+  // sound driver, which closes it itself.
+  bool Open() override { return true; }
+  void Close() override {}
+  void Present(const uint8_t*, const uint8_t*) override {}
+
+  void Pump(State& s) override {
+    for (const ScriptStep& st : pending_) {
+      switch (st.kind) {
+        case ScriptStep::kKey: PushKey(s, st.key); break;
+        case ScriptStep::kMove: MoveTo(s, st); break;
+        case ScriptStep::kPress:
+          MoveTo(s, st);
+          if (st.left) s.mouse_left = true;
+          if (st.right) s.mouse_right = true;
+          break;
+        case ScriptStep::kRelease:
+          if (st.left) s.mouse_left = false;
+          if (st.right) s.mouse_right = false;
+          break;
+        default: break;
+      }
+    }
+    pending_.clear();
+    if (quit_) s.quit = true;
+  }
+
+  uint64_t NowMicros() override { return now_; }
+
+  void WaitUntilMicros(uint64_t t) override {
+    now_ = std::max(now_, t);
+    RunDueSteps();
+    if (audio_) audio_->AdvanceTo(now_);
+  }
+
+  AudioOut* Audio() override { return audio_.get(); }
+  bool Headless() const override { return true; }
+
+ private:
+  static void MoveTo(State& s, const ScriptStep& st) {
+    s.mouse_x = std::clamp(st.x, s.area_x1, s.area_x2);
+    s.mouse_y = std::clamp(st.y, s.area_y1, s.area_y2);
+  }
+
+  // A step is due at its retrace start; the clock counts retraces from 0.
+  uint64_t DueMicros() const {
+    return static_cast<uint64_t>(std::llround(static_cast<double>(due_) * kRetraceMicros));
+  }
+
+  void RunDueSteps() {
+    while (!quit_ && DueMicros() <= now_) {
+      if (next_ >= steps_.size()) {
+        quit_ = true;  // the script has run out: as if the window were closed
+        break;
+      }
+      const ScriptStep& st = steps_[next_++];
+      due_ += static_cast<uint64_t>(st.retraces_after);
+      switch (st.kind) {
+        case ScriptStep::kWait: break;
+        case ScriptStep::kQuit: quit_ = true; break;
+        case ScriptStep::kShot: Shot(st); break;
+        default: pending_.push_back(st); break;
+      }
+    }
+  }
+
+  static void Shot(const ScriptStep& st) {
+    const State& s = state();
+    if (!WritePng(st.path, s.frame.data(), kWidth, kHeight, s.dac.data()))
+      Fatal("Path/File access error: " + st.path);
+  }
+
+  std::vector<ScriptStep> steps_;
+  std::unique_ptr<VirtualAudioOut> audio_;
+  std::vector<ScriptStep> pending_;  // input waiting for the next pump
+  size_t next_ = 0;
+  uint64_t due_ = 0;  // retrace at which the next step runs
+  uint64_t now_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeHeadlessBackend(const std::string& script_path,
+                                             const std::string& audio_out_path) {
+  std::vector<ScriptStep> steps;
+  if (!script_path.empty()) steps = LoadScript(script_path);
+  return std::make_unique<HeadlessBackend>(std::move(steps), MakeVirtualAudioOut(audio_out_path));
+}
+
+}  // namespace platform

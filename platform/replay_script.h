@@ -1,0 +1,54 @@
+// Replay scripts for the headless back end: one command a line, blank lines
+// and lines starting with # ignored.
+//
+//   wait N          let N retraces pass
+//   key NAME        press a key: Enter, Esc, Tab, Backspace, Space, Up, Down,
+//                   Left, Right, Home, End, PgUp, PgDn, Ins, Del, F1..F10, or
+//                   one character (UTF-8, e.g. "key ñ")
+//   text TEXT       type the rest of the line, one character per retrace
+//   move X Y        put the pointer on screen pixel (X, Y), 0-based
+//   click X Y       move, press the left button, hold 2 retraces, release
+//   rclick X Y      the same with the right button
+//   down X Y / up   move and press the left button / release both buttons
+//   shot FILE.png   write the framebuffer (without the pointer) as a PNG
+//   quit            end the run as if the window had been closed
+//
+// After every input command (key, text, move, click, rclick, down, up) ten
+// retraces pass before the next command, so the program has consumed one
+// key before the next one arrives. When the last command is done the run
+// ends as if the window had been closed.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+// A bad script: "script.txt:12: unknown command "foo"". main prints it and
+// exits with code 2.
+struct ScriptError {
+  std::string message;
+};
+
+// One step of a script: what happens, then how many retraces pass before
+// the next step.
+struct ScriptStep {
+  enum Kind { kWait, kKey, kMove, kPress, kRelease, kShot, kQuit } kind = kWait;
+  int line = 0;
+  Key key{};
+  int x = 0, y = 0;
+  bool left = true, right = false;  // buttons of kPress / kRelease
+  std::string path;                  // kShot
+  int retraces_after = 0;
+};
+
+// The steps of a whole script; label names the file in messages.
+std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& label);
+// Reads and parses a script file.
+std::vector<ScriptStep> LoadScript(const std::string& path);
+
+constexpr int kRetracesAfterInput = 10;
+constexpr int kClickHoldRetraces = 2;
+
+}  // namespace platform

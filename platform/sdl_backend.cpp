@@ -1,0 +1,282 @@
+// The SDL2 back end: a resizable window showing the 320x200 screen at 4:3
+// with sharp (nearest) scaling, the keyboard and mouse, and the sound card
+// output. The window draws nothing on its own initiative except to repaint
+// the last frame after a resize or an expose.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+#include "platform/key_names.h"
+#include "platform/png_file.h"
+#include "platform/view_rect.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Input is fetched from the window system at most this often; busy loops
+// poll far more often than anything can change.
+constexpr uint64_t kPumpIntervalMicros = 2000;
+
+// The extended keys of the PC keyboard by SDL key, as their names.
+const char* ExtendedKeyName(SDL_Keycode sym, bool numlock) {
+  switch (sym) {
+    case SDLK_RETURN: case SDLK_KP_ENTER: return "Enter";
+    case SDLK_ESCAPE: return "Esc";
+    case SDLK_TAB: return "Tab";
+    case SDLK_BACKSPACE: return "Backspace";
+    case SDLK_UP: return "Up";
+    case SDLK_DOWN: return "Down";
+    case SDLK_LEFT: return "Left";
+    case SDLK_RIGHT: return "Right";
+    case SDLK_HOME: return "Home";
+    case SDLK_END: return "End";
+    case SDLK_PAGEUP: return "PgUp";
+    case SDLK_PAGEDOWN: return "PgDn";
+    case SDLK_INSERT: return "Ins";
+    case SDLK_DELETE: return "Del";
+    case SDLK_F1: return "F1";
+    case SDLK_F2: return "F2";
+    case SDLK_F3: return "F3";
+    case SDLK_F4: return "F4";
+    case SDLK_F5: return "F5";
+    case SDLK_F6: return "F6";
+    case SDLK_F7: return "F7";
+    case SDLK_F8: return "F8";
+    case SDLK_F9: return "F9";
+    case SDLK_F10: return "F10";
+    default: break;
+  }
+  if (numlock) return nullptr;  // the keypad types digits
+  switch (sym) {
+    case SDLK_KP_8: return "Up";
+    case SDLK_KP_2: return "Down";
+    case SDLK_KP_4: return "Left";
+    case SDLK_KP_6: return "Right";
+    case SDLK_KP_7: return "Home";
+    case SDLK_KP_1: return "End";
+    case SDLK_KP_9: return "PgUp";
+    case SDLK_KP_3: return "PgDn";
+    case SDLK_KP_0: return "Ins";
+    case SDLK_KP_PERIOD: return "Del";
+    default: return nullptr;
+  }
+}
+
+class SdlBackend : public Backend {
+ public:
+  SdlBackend() : start_(Clock::now()) {}
+  ~SdlBackend() override {
+    Close();
+    audio_.reset();
+    SDL_Quit();
+  }
+
+  bool Open() override {
+    if (window_) return true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+      return false;
+    }
+    window_ = SDL_CreateWindow("Trotamapa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_)
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth,
+                                   kHeight);
+    if (!texture_) {
+      std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+      Close();
+      return false;
+    }
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    SDL_SetWindowMinimumSize(window_, kWidth, kHeight * 6 / 5);
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+    frame_.fill(0);
+    palette_.fill(0);
+    Render();
+    return true;
+  }
+
+  void Close() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) {
+      SDL_StopTextInput();
+      SDL_DestroyWindow(window_);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+  }
+
+  void Present(const uint8_t* pixels, const uint8_t* palette) override {
+    std::copy(pixels, pixels + kWidth * kHeight, frame_.begin());
+    std::copy(palette, palette + 768, palette_.begin());
+    Render();
+  }
+
+  void Pump(State& s) override {
+    if (!window_) return;
+    uint64_t now = NowMicros();
+    if (now - last_pump_ < kPumpIntervalMicros && last_pump_ != 0) return;
+    last_pump_ = now;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(s, e);
+  }
+
+  uint64_t NowMicros() override {
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_).count());
+  }
+
+  void WaitUntilMicros(uint64_t t) override {
+    if (t > NowMicros()) std::this_thread::sleep_until(start_ + std::chrono::microseconds(t));
+  }
+
+  AudioOut* Audio() override {
+    if (!audio_) audio_ = MakeSdlAudioOut();
+    return audio_.get();
+  }
+
+  bool Headless() const override { return false; }
+
+ private:
+  void Render() {
+    if (!renderer_) return;
+    uint32_t lut[256];
+    for (int i = 0; i < 256; ++i)
+      lut[i] = 0xFF000000u | static_cast<uint32_t>(WidenLevel(palette_[3 * i] & 63)) << 16 |
+               static_cast<uint32_t>(WidenLevel(palette_[3 * i + 1] & 63)) << 8 |
+               WidenLevel(palette_[3 * i + 2] & 63);
+    void* dst = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &dst, &pitch) == 0) {
+      for (int y = 0; y < kHeight; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) + y * pitch);
+        const uint8_t* src = frame_.data() + y * kWidth;
+        for (int x = 0; x < kWidth; ++x) row[x] = lut[src[x]];
+      }
+      SDL_UnlockTexture(texture_);
+    }
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    ViewRect v = ScreenView(ow, oh);
+    SDL_Rect r{v.x, v.y, v.w, v.h};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &r);
+    SDL_RenderPresent(renderer_);
+  }
+
+  // A window position (in window points) to the screen pixel under it.
+  void PointerTo(State& s, int wx, int wy) {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (ww <= 0 || wh <= 0) return;
+    double sx = static_cast<double>(ow) / ww, sy = static_cast<double>(oh) / wh;
+    int px = 0, py = 0;
+    WindowToScreen(ScreenView(ow, oh), (wx + 0.5) * sx, (wy + 0.5) * sy, px, py);
+    s.mouse_x = std::clamp(px, s.area_x1, s.area_x2);
+    s.mouse_y = std::clamp(py, s.area_y1, s.area_y2);
+  }
+
+  void ToggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Render();
+  }
+
+  // F12: the exact frame (without the pointer) into the screenshot folder.
+  static void Screenshot(const State& s) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path dir = s.screenshot_dir.empty() ? fs::path("screenshots") : fs::path(s.screenshot_dir);
+    fs::create_directories(dir, ec);
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    fs::path file;
+    for (int n = 0; n < 100; ++n) {
+      file = dir / ("trotamapa-" + std::string(stamp) + (n ? "-" + std::to_string(n) : "") + ".png");
+      if (!fs::exists(file, ec)) break;
+    }
+    if (WritePng(file.string(), s.frame.data(), kWidth, kHeight, s.dac.data()))
+      std::printf("Screenshot: %s\n", file.string().c_str());
+    else
+      std::fprintf(stderr, "Screenshot could not be written: %s\n", file.string().c_str());
+    std::fflush(stdout);
+  }
+
+  void Handle(State& s, const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT: s.quit = true; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) s.quit = true;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
+          Render();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) s.mouse_left = s.mouse_right = false;
+        break;
+      case SDL_KEYDOWN: {
+        SDL_Keycode sym = e.key.keysym.sym;
+        Uint16 mod = e.key.keysym.mod;
+        if ((sym == SDLK_RETURN && (mod & KMOD_ALT)) || sym == SDLK_F11) {
+          if (!e.key.repeat) ToggleFullscreen();
+          break;
+        }
+        if (sym == SDLK_F12) {
+          if (!e.key.repeat) Screenshot(s);
+          break;
+        }
+        if (const char* name = ExtendedKeyName(sym, mod & KMOD_NUM))
+          if (auto k = NamedKey(name)) PushKey(s, *k);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        if (auto text = DecodeUtf8(e.text.text))
+          for (char32_t c : *text)
+            if (auto k = CharKey(c)) PushKey(s, *k);
+        break;
+      case SDL_MOUSEMOTION: PointerTo(s, e.motion.x, e.motion.y); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        PointerTo(s, e.button.x, e.button.y);
+        if (e.button.button == SDL_BUTTON_LEFT) s.mouse_left = down;
+        if (e.button.button == SDL_BUTTON_RIGHT) s.mouse_right = down;
+        break;
+      }
+      default: break;
+    }
+  }
+
+  Clock::time_point start_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::array<uint8_t, kWidth * kHeight> frame_{};
+  std::array<uint8_t, 768> palette_{};
+  std::unique_ptr<AudioOut> audio_;
+  uint64_t last_pump_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include "shell/command_line.h"
+
+#include <charconv>
+
+namespace shell {
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine c;
+  std::vector<std::string> words;
+  bool options = true;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (!options || a.rfind("--", 0) != 0) {
+      words.push_back(a);
+      continue;
+    }
+    if (a == "--") {  // everything after it is password text
+      options = false;
+      continue;
+    }
+    std::string name = a, value;
+    bool inline_value = false;
+    if (size_t eq = a.find('='); eq != std::string::npos) {
+      name = a.substr(0, eq);
+      value = a.substr(eq + 1);
+      inline_value = true;
+    }
+    auto take = [&]() -> std::string {
+      if (!inline_value && i + 1 < args.size()) value = args[++i];
+      if (value.empty()) throw CommandLineError{name + " needs a value"};
+      return value;
+    };
+    auto flag = [&](bool& b) {
+      if (inline_value) throw CommandLineError{name + " takes no value"};
+      b = true;
+    };
+    if (name == "--headless") flag(c.headless);
+    else if (name == "--nosound") flag(c.nosound);
+    else if (name == "--help") flag(c.help);
+    else if (name == "--version") flag(c.version);
+    else if (name == "--script") c.script = take();
+    else if (name == "--audio-out") c.audio_out = take();
+    else if (name == "--data") c.data_dir = take();
+    else if (name == "--user-dir") c.user_dir = take();
+    else if (name == "--seed") {
+      std::string v = take();
+      uint64_t n = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (v.empty() || ec != std::errc() || p != v.data() + v.size())
+        throw CommandLineError{"--seed needs a whole number, got \"" + v + "\""};
+      c.seed = n;
+    } else {
+      throw CommandLineError{"unknown option " + name + " (see --help)"};
+    }
+  }
+  for (size_t i = 0; i < words.size(); ++i) c.password_text += (i ? " " : "") + words[i];
+  if ((!c.script.empty() || !c.audio_out.empty()) && !c.headless)
+    throw CommandLineError{"--script and --audio-out need --headless"};
+  return c;
+}
+
+std::string UsageText() {
+  return "Usage: trotamapa [options] [password]\n"
+         "\n"
+         "  --headless         run without a window on a virtual clock\n"
+         "  --script FILE      replay the commands of FILE (with --headless)\n"
+         "  --audio-out FILE   write the sound to a WAV file (with --headless)\n"
+         "  --seed N           seed the random numbers with N instead of the time\n"
+         "  --data DIR         read the game's data files from DIR\n"
+         "  --user-dir DIR     keep configuration, records and screenshots in DIR\n"
+         "  --nosound          no sound output\n"
+         "  --help             show this text\n"
+         "  --version          show the version\n";
+}
+
+}  // namespace shell

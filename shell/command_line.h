@@ -1,0 +1,32 @@
+// The command line: options start with "--"; everything else, joined by
+// single blanks, is the text the special password is compared with.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+struct CommandLine {
+  bool headless = false;
+  bool nosound = false;
+  bool help = false;
+  bool version = false;
+  std::string script;     // replay script for the headless back end
+  std::string audio_out;  // WAV file of the headless sound output
+  std::optional<uint64_t> seed;
+  std::string data_dir;   // empty: the default
+  std::string user_dir;   // empty: the default
+  std::string password_text;
+};
+
+// A bad option or a missing value; main prints it and exits with code 2.
+struct CommandLineError {
+  std::string message;
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);  // without argv[0]
+std::string UsageText();
+
+}  // namespace shell

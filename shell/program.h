@@ -1,0 +1,19 @@
+// The program from start-up to the farewell text.
+#pragma once
+#include "shell/command_line.h"
+
+namespace shell {
+
+// Runs the program; returns its exit code. Fatal errors and the end of the
+// session (window closed, script run out) arrive as exceptions of the
+// platform layer, which main turns into exit codes.
+int RunProgram(const CommandLine& command_line);
+
+// Sets up the platform state for a run: data and user directories and the
+// back end the command line asks for.
+void SetUpPlatform(const CommandLine& command_line);
+
+// Closes the window and the sound output and forgets the back end.
+void EndSession();
+
+}  // namespace shell

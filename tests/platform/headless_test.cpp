@@ -1,0 +1,126 @@
+// The headless back end as a replay sees it: the virtual clock, scripted
+// input arriving on time, pictures of the framebuffer and the end of a run.
+#include <gtest/gtest.h>
+
+#include "platform/kit.h"
+#include "platform/platform.h"
+#include "platform/png_file.h"
+#include "support/platform_fixture.h"
+#include "toolkit/input.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::state;
+
+uint64_t Retraces() {
+  return static_cast<uint64_t>(static_cast<double>(state().backend->NowMicros()) / platform::kRetraceMicros +
+                               0.5);
+}
+
+TEST(Headless, ABusyPollLoopMovesTheVirtualClock) {
+  auto dir = platformtest::ScratchDir();
+  platformtest::StartHeadless(dir, "wait 1000\n");
+  // A loop that only polls, as a screen waiting for input does.
+  for (int i = 0; i < 48 * 30; ++i) platform::Poll();
+  EXPECT_EQ(Retraces(), 30u);
+  EXPECT_EQ(state().retraces, 30u);
+  platform::WaitRetrace(5);
+  EXPECT_EQ(Retraces(), 35u);
+}
+
+TEST(Headless, ScriptInputArrivesOnItsRetrace) {
+  auto dir = platformtest::ScratchDir();
+  platformtest::StartHeadless(dir, "wait 3\nkey x\nclick 10 20\nrclick 30 40\n");
+  auto at = [](uint64_t n) {
+    while (Retraces() < n) platform::NextRetrace();
+  };
+  at(2);
+  EXPECT_TRUE(state().keys.empty());
+  at(3);
+  ASSERT_EQ(state().keys.size(), 1u);
+  EXPECT_EQ(state().keys.front().ch, 'x');
+  at(12);
+  EXPECT_FALSE(state().mouse_left);
+  at(13);  // ten retraces after the key
+  EXPECT_TRUE(state().mouse_left);
+  EXPECT_EQ(state().mouse_x, 10);
+  EXPECT_EQ(state().mouse_y, 20);
+  at(14);
+  EXPECT_TRUE(state().mouse_left);
+  at(15);  // held two retraces
+  EXPECT_FALSE(state().mouse_left);
+  at(25);
+  EXPECT_TRUE(state().mouse_right);
+  EXPECT_FALSE(state().mouse_left);
+  at(27);
+  EXPECT_FALSE(state().mouse_right);
+  // Ten retraces after the last command the script is over.
+  for (int i = 0; i < 9; ++i) platform::NextRetrace();
+  EXPECT_THROW(platform::NextRetrace(), platform::QuitRequested);
+}
+
+TEST(Headless, MovesAreHeldInsideThePointerArea) {
+  auto dir = platformtest::ScratchDir();
+  platformtest::StartHeadless(dir, "move 300 190\nmove 0 0\n");
+  platform::SetPointerArea(50, 60, 250, 150);
+  platform::NextRetrace();
+  EXPECT_EQ(state().mouse_x, 250);
+  EXPECT_EQ(state().mouse_y, 150);
+  for (int i = 0; i < 10; ++i) platform::NextRetrace();
+  EXPECT_EQ(state().mouse_x, 50);
+  EXPECT_EQ(state().mouse_y, 60);
+}
+
+TEST(Headless, ShotWritesTheFramebufferAsIndexedPng) {
+  auto dir = platformtest::ScratchDir();
+  fs::path png = dir / "frame.png";
+  platformtest::StartHeadless(dir, "wait 2\nshot " + png.string() + "\n");
+  platform::State& s = state();
+  s.video_mode = 0x13;
+  for (int i = 0; i < platform::kWidth * platform::kHeight; ++i) s.frame[i] = static_cast<uint8_t>(i % 251);
+  s.frame[0] = 255;
+  s.frame[199 * 320 + 319] = 7;
+  s.dac[3 * 7] = 63;
+  s.dac[3 * 7 + 1] = 1;
+  s.dac[3 * 7 + 2] = 32;
+  s.dac[3 * 255 + 2] = 62;
+  platform::PointerShow();  // the picture leaves the pointer out
+  s.mouse_x = s.mouse_y = 0;
+  platform::NextRetrace();
+  EXPECT_THROW(platform::NextRetrace(), platform::QuitRequested) << "a script ending in a shot ends the run";
+
+  platform::IndexedPicture pic;
+  ASSERT_TRUE(platform::ReadPng(png.string(), pic));
+  ASSERT_EQ(pic.width, 320);
+  ASSERT_EQ(pic.height, 200);
+  for (int i = 0; i < 320 * 200; ++i)
+    ASSERT_EQ(pic.pixels[i], s.frame[i]) << "pixel " << i;
+  // Levels 0..63 widen as v x 255 / 63 rounded.
+  EXPECT_EQ(pic.rgb[3 * 7], 255);
+  EXPECT_EQ(pic.rgb[3 * 7 + 1], 4);
+  EXPECT_EQ(pic.rgb[3 * 7 + 2], 130);
+  EXPECT_EQ(pic.rgb[3 * 255 + 2], 251);
+  EXPECT_EQ(pic.rgb[3 * 1], 0);
+}
+
+TEST(Headless, QuitEndsTheRunAtOnceAndNoScriptEndsItAtTheFirstWait) {
+  auto dir = platformtest::ScratchDir();
+  platformtest::StartHeadless(dir, "wait 2\nquit\nkey a\n");
+  platform::NextRetrace();
+  EXPECT_THROW(platform::NextRetrace(), platform::QuitRequested);
+  EXPECT_TRUE(state().keys.empty());
+
+  platform::ResetState();
+  state().backend = platform::MakeHeadlessBackend("", "");
+  EXPECT_THROW(platform::NextRetrace(), platform::QuitRequested);
+}
+
+TEST(Headless, TheKeyQueueHoldsFifteenKeys) {
+  platform::ResetState();
+  for (int i = 0; i < 20; ++i) platform::PushKey(state(), platform::Key{static_cast<uint8_t>('a' + i), 0});
+  ASSERT_EQ(state().keys.size(), 15u);
+  EXPECT_EQ(state().keys.back().ch, 'a' + 14);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// The toolkit's polls: pointer position plus one, show/hide nesting,
+// confinement, and the one-slot pending key with its lost keys.
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "support/platform_fixture.h"
+#include "toolkit/input.h"
+#include "toolkit/wait_for_key.h"
+
+namespace {
+
+using platform::state;
+using toolkit::kNoKey;
+
+void Type(uint8_t ch, uint8_t scan = 0) { platform::PushKey(state(), platform::Key{ch, scan}); }
+
+struct Input : ::testing::Test {
+  void SetUp() override { platform::ResetState(); }
+};
+
+TEST_F(Input, MouseReadsPixelPlusOneWithinTheStartUpArea) {
+  toolkit::MouseReset();
+  toolkit::MouseSetArea(0, 0, 199, 319);
+  int x = 0, y = 0, l = 9, r = 9;
+  auto put = [](int px, int py) {
+    // The back end clamps the pointer to the area as it moves.
+    state().mouse_x = std::clamp(px, state().area_x1, state().area_x2);
+    state().mouse_y = std::clamp(py, state().area_y1, state().area_y2);
+  };
+  put(0, 0);
+  toolkit::MouseRead(x, y, l, r);
+  EXPECT_EQ(x, 1);
+  EXPECT_EQ(y, 1);
+  EXPECT_EQ(l, 0);
+  EXPECT_EQ(r, 0);
+  put(319, 199);
+  state().mouse_left = true;
+  toolkit::MouseRead(x, y, l, r);
+  EXPECT_EQ(x, 320) << "the rightmost column reads 320";
+  EXPECT_EQ(y, 199) << "the last reachable row reads 199";
+  EXPECT_EQ(l, 1);
+  EXPECT_EQ(r, 0);
+  state().mouse_left = false;
+  state().mouse_right = true;
+  toolkit::MouseRead(x, y, l, r);
+  EXPECT_EQ(l, 0);
+  EXPECT_EQ(r, 1);
+}
+
+TEST_F(Input, NarrowedAreaHoldsThePointer) {
+  toolkit::MouseSetArea(20, 30, 120, 200);  // top, left, bottom, right
+  EXPECT_EQ(state().area_x1, 30);
+  EXPECT_EQ(state().area_x2, 200);
+  EXPECT_EQ(state().area_y1, 20);
+  EXPECT_EQ(state().area_y2, 119);
+  int x, y, l, r;
+  toolkit::MouseRead(x, y, l, r);  // the centre stays inside
+  EXPECT_EQ(x, 161);
+  EXPECT_EQ(y, 101);
+  toolkit::MouseSetArea(0, 0, 60, 100);
+  toolkit::MouseRead(x, y, l, r);
+  EXPECT_EQ(x, 101);
+  EXPECT_EQ(y, 60);
+}
+
+TEST_F(Input, ShowAndHideNestAndAnExtraShowStaysVisible) {
+  toolkit::MouseReset();
+  EXPECT_LT(state().pointer_level, 0) << "hidden after a reset";
+  toolkit::MouseShow();
+  EXPECT_EQ(state().pointer_level, 0);
+  toolkit::MouseShow();
+  EXPECT_EQ(state().pointer_level, 0) << "never above visible";
+  toolkit::MouseHide();
+  toolkit::MouseHide();
+  toolkit::MouseShow();
+  EXPECT_LT(state().pointer_level, 0) << "two hides need two shows";
+  toolkit::MouseShow();
+  EXPECT_EQ(state().pointer_level, 0);
+}
+
+TEST_F(Input, WithoutAMouseButtonsReadUpAndShowsDoNothing) {
+  state().mouse_present = false;
+  state().mouse_left = true;
+  int x = 5, y = 7, l = 1, r = 1;
+  toolkit::MouseRead(x, y, l, r);
+  EXPECT_EQ(l, 0);
+  EXPECT_EQ(r, 0);
+  EXPECT_EQ(x, 4) << "the caller's values converted: 5 / 2 + 1 = 3.5 goes to 4";
+  EXPECT_EQ(y, 8);
+  toolkit::MouseShow();
+  EXPECT_LT(state().pointer_level, 0);
+}
+
+TEST_F(Input, APendingKeyStaysUntilFlushed) {
+  EXPECT_EQ(toolkit::KeyPeek(), kNoKey);
+  Type('a', 0x1E);
+  EXPECT_EQ(toolkit::KeyPeek(), "A") << "upper-cased";
+  EXPECT_EQ(toolkit::KeyPeek(), "A") << "the same pass";
+  platform::NextRetrace();
+  EXPECT_EQ(toolkit::KeyPeek(), "A") << "a later pass";
+  toolkit::KeyFlush();
+  EXPECT_EQ(toolkit::KeyPeek(), kNoKey);
+}
+
+TEST_F(Input, TheFirstKeyAfterAPeekReplacesThePendingOneAndLaterKeysAreLost) {
+  Type('a');
+  EXPECT_EQ(toolkit::KeyPeek(), "A");
+  Type('b');
+  Type('c');
+  EXPECT_EQ(toolkit::KeyPeek(), "B");
+  EXPECT_EQ(toolkit::KeyPeek(), "B") << "c is lost";
+  toolkit::KeyFlush();
+  Type('d');
+  Type('e');
+  toolkit::KeyFlush();
+  EXPECT_EQ(toolkit::KeyPeek(), kNoKey) << "a flush drops keys typed before it";
+}
+
+TEST_F(Input, KeyTextsOfExtendedAndSpanishKeys) {
+  struct Case {
+    uint8_t ch, scan;
+    std::string text;
+  };
+  const Case cases[] = {
+      {0, 0x48, std::string("\0H", 2)},   {224, 0x48, std::string("\0H", 2)},  // grey cursor block
+      {0, 0x4B, std::string("\0K", 2)},   {0, 0x4D, std::string("\0M", 2)},
+      {0, 0x50, std::string("\0P", 2)},   {0, 0x3B, std::string("\0;", 2)},
+      {0, 0x3E, std::string("\0>", 2)},   {13, 0x1C, "\r"},
+      {27, 0x01, "\x1b"},                 {8, 0x0E, "\b"},
+      {' ', 0x39, " "},                   {0xA4, 0x27, "\xA4"},  // ñ stays small
+      {0x82, 0, "\x82"},                  {'z', 0x2C, "Z"},
+      {'5', 0x06, "5"},
+  };
+  for (const Case& c : cases) {
+    toolkit::KeyFlush();
+    Type(c.ch, c.scan);
+    EXPECT_EQ(toolkit::KeyPeek(), c.text) << int(c.ch) << "/" << int(c.scan);
+  }
+  EXPECT_EQ(toolkit::ExtendedKey(0x48), std::string("\0H", 2));
+}
+
+TEST_F(Input, InOrderReadersSeeOnlyKeysTypedAfterTheLastPeek) {
+  Type('x');
+  Type('y');
+  toolkit::KeyPeek();  // takes x as pending; y is gone
+  EXPECT_EQ(toolkit::KeyNext(), kNoKey);
+  Type('h');
+  Type('i');
+  Type(0, 0x48);
+  EXPECT_EQ(toolkit::KeyNext(), "H");
+  EXPECT_EQ(toolkit::KeyNext(), "I");
+  EXPECT_EQ(toolkit::KeyNext(), std::string("\0H", 2));
+  EXPECT_EQ(toolkit::KeyNext(), kNoKey);
+}
+
+TEST_F(Input, WaitForKeyOrClickEndsOnAKeyOrALeftClickButNotARightClick) {
+  auto dir = platformtest::ScratchDir();
+  // A key typed before the wait is flushed; the right click does not end it.
+  platformtest::StartHeadless(dir, "rclick 10 10\nwait 20\nclick 5 5\nwait 100\n");
+  platform::PushKey(state(), platform::Key{'q', 0x10});
+  toolkit::WaitForKeyOrClick();
+  uint64_t at = static_cast<uint64_t>(state().backend->NowMicros() / platform::kRetraceMicros + 0.5);
+  EXPECT_EQ(at, 32u) << "rclick (2 + 10 retraces), wait 20, then the left press";
+  EXPECT_TRUE(state().keys.empty());
+
+  platformtest::StartHeadless(dir, "wait 5\nkey Esc\nwait 100\n");
+  toolkit::WaitForKeyOrClick();
+  at = static_cast<uint64_t>(state().backend->NowMicros() / platform::kRetraceMicros + 0.5);
+  EXPECT_EQ(at, 5u);
+  EXPECT_EQ(toolkit::KeyPeek(), kNoKey) << "the key that ended the wait is flushed";
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// Keys as the program receives them: the named extended keys, typed
+// Spanish characters in code page 437, and where the screen sits in a
+// resized window.
+#include <gtest/gtest.h>
+
+#include "platform/key_names.h"
+#include "platform/view_rect.h"
+
+namespace {
+
+using platform::Key;
+
+struct NamedCase {
+  const char* name;
+  int ch, scan;
+};
+
+TEST(KeyNames, NamedKeysGiveBiosCodes) {
+  const NamedCase cases[] = {
+      {"Enter", 13, 0x1C}, {"Esc", 27, 0x01},  {"Tab", 9, 0x0F},    {"Backspace", 8, 0x0E},
+      {"Space", ' ', 0x39}, {"Up", 0, 0x48},   {"Down", 0, 0x50},   {"Left", 0, 0x4B},
+      {"Right", 0, 0x4D},  {"Home", 0, 0x47},  {"End", 0, 0x4F},    {"PgUp", 0, 0x49},
+      {"PgDn", 0, 0x51},   {"Ins", 0, 0x52},   {"Del", 0, 0x53},    {"F1", 0, 0x3B},
+      {"F2", 0, 0x3C},     {"F3", 0, 0x3D},    {"F4", 0, 0x3E},     {"F5", 0, 0x3F},
+      {"F6", 0, 0x40},     {"F7", 0, 0x41},    {"F8", 0, 0x42},     {"F9", 0, 0x43},
+      {"F10", 0, 0x44},    {"enter", 13, 0x1C}, {"pgdn", 0, 0x51},
+  };
+  for (const NamedCase& c : cases) {
+    auto k = platform::NamedKey(c.name);
+    ASSERT_TRUE(k) << c.name;
+    EXPECT_EQ(k->ch, c.ch) << c.name;
+    EXPECT_EQ(k->scan, c.scan) << c.name;
+  }
+  for (const char* bad : {"", "F11", "F0", "Return", "a", "Enterx"}) EXPECT_FALSE(platform::NamedKey(bad)) << bad;
+}
+
+struct CharCase {
+  char32_t c;
+  int ch, scan;
+};
+
+TEST(KeyNames, TypedCharactersBecomeCodePage437) {
+  const CharCase cases[] = {
+      {U'a', 'a', 0x1E}, {U'A', 'A', 0x1E}, {U'z', 'z', 0x2C}, {U'1', '1', 0x02}, {U'0', '0', 0x0B},
+      {U' ', ' ', 0x39}, {U'?', '?', 0x35}, {U'ñ', 0xA4, 0x27}, {U'Ñ', 0xA5, 0x27}, {U'á', 0xA0, 0},
+      {U'é', 0x82, 0},   {U'í', 0xA1, 0},   {U'ó', 0xA2, 0},   {U'ú', 0xA3, 0},    {U'ü', 0x81, 0},
+      {U'Ü', 0x9A, 0},   {U'É', 0x90, 0},   {U'¿', 0xA8, 0x0D}, {U'¡', 0xAD, 0x0D},
+      // Capitals the code page lacks are typed without the accent.
+      {U'Á', 'A', 0x1E}, {U'Ú', 'U', 0x16},
+  };
+  for (const CharCase& c : cases) {
+    auto k = platform::CharKey(c.c);
+    ASSERT_TRUE(k) << static_cast<uint32_t>(c.c);
+    EXPECT_EQ(k->ch, c.ch) << static_cast<uint32_t>(c.c);
+    EXPECT_EQ(k->scan, c.scan) << static_cast<uint32_t>(c.c);
+  }
+  for (char32_t bad : {U'\n', U'\x7f', U'€', U'\x1b', U'漢'}) EXPECT_FALSE(platform::CharKey(bad));
+}
+
+TEST(KeyNames, DecodesUtf8AndRejectsBrokenBytes) {
+  EXPECT_EQ(platform::DecodeUtf8("ÑANDÚ"), std::u32string(U"ÑANDÚ"));
+  EXPECT_EQ(platform::DecodeUtf8(""), std::u32string());
+  EXPECT_FALSE(platform::DecodeUtf8("\xC3"));      // cut short
+  EXPECT_FALSE(platform::DecodeUtf8("\xC3(")); // bad continuation
+  EXPECT_FALSE(platform::DecodeUtf8("\xFF"));
+}
+
+TEST(ScreenView, LetterboxKeepsFourToThreeAndWholeColumns) {
+  struct Case {
+    int ww, wh, x, y, w, h;
+  };
+  const Case cases[] = {
+      {960, 720, 0, 0, 960, 720},      // the default window: exactly 3 x 320 wide
+      {1920, 1080, 320, 60, 1280, 960},  // full HD: 4 x 320, bars all round
+      {1000, 800, 20, 40, 960, 720},
+      {960, 1400, 0, 340, 960, 720},
+      {300, 200, 17, 0, 266, 199},     // smaller than 320: just fit
+  };
+  for (const Case& c : cases) {
+    platform::ViewRect v = platform::ScreenView(c.ww, c.wh);
+    EXPECT_EQ(v.x, c.x) << c.ww << "x" << c.wh;
+    EXPECT_EQ(v.y, c.y) << c.ww << "x" << c.wh;
+    EXPECT_EQ(v.w, c.w) << c.ww << "x" << c.wh;
+    EXPECT_EQ(v.h, c.h) << c.ww << "x" << c.wh;
+  }
+}
+
+TEST(ScreenView, WindowPositionsMapToPixelsAndClampInTheBars) {
+  platform::ViewRect v = platform::ScreenView(1920, 1080);  // (320, 60) 1280 x 960
+  int px = -1, py = -1;
+  platform::WindowToScreen(v, 320, 60, px, py);
+  EXPECT_EQ(px, 0);
+  EXPECT_EQ(py, 0);
+  platform::WindowToScreen(v, 320 + 1279.5, 60 + 959.5, px, py);
+  EXPECT_EQ(px, 319);
+  EXPECT_EQ(py, 199);
+  platform::WindowToScreen(v, 320 + 4 * 100 + 3.9, 60 + 4.8 * 50 + 4.7, px, py);
+  EXPECT_EQ(px, 100);
+  EXPECT_EQ(py, 50);
+  platform::WindowToScreen(v, 5, 1079, px, py);  // in the bars
+  EXPECT_EQ(px, 0);
+  EXPECT_EQ(py, 199);
+  platform::WindowToScreen(v, 1919, 2, px, py);
+  EXPECT_EQ(px, 319);
+  EXPECT_EQ(py, 0);
+}
+
+}  // namespace

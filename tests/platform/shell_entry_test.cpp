@@ -1,0 +1,103 @@
+// The program's entry: the command line, the special password, the
+// scrambled texts and the fatal errors of the real executable.
+#include <gtest/gtest.h>
+
+#include "shell/command_line.h"
+#include "shell/password.h"
+#include "shell/scrambled_text.h"
+#include "support/platform_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Password, ComparedInCapitalsAfterLeadingBlanks) {
+  struct Case {
+    const char* text;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"TIZA", true},   {"tiza", true},   {"  tIzA", true}, {"TIZA ", false}, {"TIZA.", false},
+      {"TIZ", false},   {"", false},      {"TI ZA", false}, {"\tTIZA", false}, {"tiza x", false},
+      {"T\xA1ZA", false},  // an accented letter is not made a capital
+  };
+  for (const Case& c : cases) EXPECT_EQ(shell::IsSpecialPassword(c.text), c.ok) << "\"" << c.text << "\"";
+}
+
+TEST(ScrambledText, EachCharacterIsLoweredByItsPosition) {
+  EXPECT_EQ(shell::UnscrambleText("BDF"), "ABC");
+  EXPECT_EQ(shell::UnscrambleText(""), "");
+  EXPECT_EQ(shell::UnscrambleText(std::string("\x01\x02", 2)), std::string("\0\0", 2));
+  std::string plain = "(c) 1995 Trotamapa \xA4 \xA0";
+  EXPECT_EQ(shell::ScrambleText(plain).size(), plain.size());
+  EXPECT_NE(shell::ScrambleText(plain), plain);
+  EXPECT_EQ(shell::UnscrambleText(shell::ScrambleText(plain)), plain);
+}
+
+TEST(CommandLine, OptionsAreTakenOutAndTheRestIsThePasswordText) {
+  auto c = shell::ParseCommandLine({"--headless", "tiza", "--seed", "42", "--script=s.txt", "--data", "d",
+                                    "x", "--user-dir", "u", "--audio-out", "a.wav", "--nosound"});
+  EXPECT_TRUE(c.headless);
+  EXPECT_TRUE(c.nosound);
+  EXPECT_EQ(c.seed, 42u);
+  EXPECT_EQ(c.script, "s.txt");
+  EXPECT_EQ(c.data_dir, "d");
+  EXPECT_EQ(c.user_dir, "u");
+  EXPECT_EQ(c.audio_out, "a.wav");
+  EXPECT_EQ(c.password_text, "tiza x");
+  EXPECT_FALSE(c.seed.has_value() && shell::ParseCommandLine({}).seed.has_value());
+  EXPECT_EQ(shell::ParseCommandLine({"--", "--help"}).password_text, "--help");
+  EXPECT_TRUE(shell::ParseCommandLine({"--help"}).help);
+  EXPECT_TRUE(shell::ParseCommandLine({"--version"}).version);
+}
+
+TEST(CommandLine, BadOptionsAreRefused) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--fast"}, "unknown option --fast (see --help)"},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--seed", "12x"}, "--seed needs a whole number, got \"12x\""},
+      {{"--data="}, "--data needs a value"},
+      {{"--headless=1"}, "--headless takes no value"},
+      {{"--script", "s.txt"}, "--script and --audio-out need --headless"},
+  };
+  for (const Case& c : cases) {
+    try {
+      shell::ParseCommandLine(c.args);
+      ADD_FAILURE() << c.message;
+    } catch (const shell::CommandLineError& e) {
+      EXPECT_EQ(e.message, c.message);
+    }
+  }
+}
+
+TEST(Program, AMissingCountryIndexIsFatalAndCreatesNothing) {
+  auto dir = platformtest::ScratchDir();
+  fs::create_directories(dir / "data");
+  fs::path user = dir / "user";
+  auto r = platformtest::RunProgram(
+      {"--headless", "--data", (dir / "data").string(), "--user-dir", user.string()}, dir);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "File not found: PAISES.NDX\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_FALSE(fs::exists(user));
+  EXPECT_TRUE(fs::is_empty(dir / "data"));
+}
+
+TEST(Program, HelpVersionAndBadOptions) {
+  auto dir = platformtest::ScratchDir();
+  auto help = platformtest::RunProgram({"--help"}, dir);
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+  auto version = platformtest::RunProgram({"--version"}, dir);
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out.rfind("Trotamapa ", 0), 0u);
+  auto bad = platformtest::RunProgram({"--bogus"}, dir);
+  EXPECT_EQ(bad.exit_code, 2);
+  EXPECT_EQ(bad.err, "trotamapa: unknown option --bogus (see --help)\n");
+}
+
+}  // namespace

@@ -4,20 +4,17 @@
 // and are held to a lower floor (see docs/palette.md).
 #include <gtest/gtest.h>
 
+#include "tests/assets/support.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<uint8_t> ReadAsset(const std::string& name) {
-  std::ifstream in(std::string(TROTAMAPA_SOURCE_DIR) + "/assets/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using assettest::ReadAsset;
 
 double Luminance(const std::vector<uint8_t>& pal, int index) {
   auto lin = [](int level) {

@@ -1,0 +1,100 @@
+// The first-run data files and the texts the program words, read back
+// through the game's readers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "data/config_file.h"
+#include "data/manual_file.h"
+#include "data/records_file.h"
+#include "platform/cp437.h"
+#include "shell/farewell_texts.h"
+#include "shell/scrambled_texts.h"
+#include "tests/assets/support.h"
+
+namespace {
+
+using assettest::kAssets;
+using assettest::ReadAsset;
+
+std::string Unscramble(std::string_view s) {
+  std::string out(s);
+  for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(static_cast<uint8_t>(out[i]) - (i + 1));
+  return out;
+}
+
+TEST(FirstRunFiles, ConfigurationMakesAGoodFirstGame) {
+  data::Config c = data::ReadConfig(kAssets + "CONFIG.DAT");
+  for (int k = 1; k <= 15; ++k) EXPECT_EQ(c.flags[k], 1) << "flag " << k;
+  EXPECT_EQ(c.jokersAtStart, 3);
+  EXPECT_EQ(c.moneyAtStart, 500);
+  EXPECT_EQ(c.failureLimit, 5);
+  EXPECT_EQ(c.origin, 1);
+  EXPECT_EQ(c.portChoice, 1);
+  EXPECT_EQ(c.interruptChoice, 4);
+  EXPECT_EQ(c.dmaChoice, 2);
+  EXPECT_EQ(c.musicFlag, 1);
+  EXPECT_EQ(c.effectsFlag, 1);
+}
+
+TEST(FirstRunFiles, RecordsHoldTenLinesBestFirst) {
+  auto raw = ReadAsset("RECORDS.DAT");
+  int lines = 0;
+  for (size_t i = 0; i + 1 < raw.size(); ++i) lines += raw[i] == '\r' && raw[i + 1] == '\n';
+  EXPECT_EQ(lines, 10);
+  data::RecordsTable t = data::ReadRecords(kAssets + "RECORDS.DAT");
+  for (int i = 1; i <= data::kRecords; ++i) {
+    EXPECT_LE(t.names[i].size(), 8u);
+    if (i > 1) {
+      EXPECT_GE(t.scores[i - 1], t.scores[i]);
+    }
+    for (char ch : t.names[i]) EXPECT_TRUE(ch >= 'A' && ch <= 'Z') << t.names[i];
+  }
+}
+
+TEST(FirstRunFiles, ManualFitsTheViewer) {
+  auto raw = ReadAsset("MANUAL.DOC");
+  ASSERT_FALSE(raw.empty());
+  for (size_t i = 0; i < raw.size(); ++i)
+    if (raw[i] == '\n') {
+      ASSERT_TRUE(i > 0 && raw[i - 1] == '\r') << "every line ends in CR LF";
+    }
+  data::Manual m = data::ReadManual(kAssets + "MANUAL.DOC");
+  EXPECT_GT(m.count, 150);
+  EXPECT_LE(m.count, data::kManualLines);
+  bool structure = false;
+  for (int i = 1; i <= m.count; ++i) {
+    EXPECT_LE(m.lines[i].size(), static_cast<size_t>(data::kManualWidth)) << "line " << i;
+    structure |= m.lines[i].find("187") != std::string::npos;
+  }
+  EXPECT_TRUE(structure) << "the manual names the fixed structure of 187 places";
+}
+
+TEST(WordedTexts, ScrambledLinesUnscrambleToTheirLengths) {
+  EXPECT_EQ(shell::kMenuLineScrambled.size(), 24u);
+  const size_t limits[5] = {29, 12, 8, 7, 22};
+  for (int i = 0; i < 5; ++i) EXPECT_LE(shell::kCreditLinesScrambled[i].size(), limits[i]) << i + 1;
+  EXPECT_EQ(Unscramble(shell::kMenuLineScrambled), platform::Utf8ToCp437("Juego libre de geografía"));
+  EXPECT_EQ(Unscramble(shell::kCreditLinesScrambled[1]), platform::Utf8ToCp437("Versión 1.01"));
+}
+
+TEST(WordedTexts, FarewellLinesFitTheTextScreen) {
+  for (auto line : shell::kAcknowledgements) EXPECT_LE(7 + platform::Utf8ToCp437(line).size(), 80u);
+  EXPECT_LE(platform::Utf8ToCp437(shell::kDistributionNotice).size(), 80u);
+  EXPECT_LE(8 + platform::Utf8ToCp437(shell::kContactLine).size(), 80u);
+  EXPECT_LE(platform::Utf8ToCp437(shell::kStopExplanation).size(), 80u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FirstRunFiles, ManualSpellsRight) {
+  if (std::system("command -v hunspell >/dev/null 2>&1 && test -f /usr/share/hunspell/es_ES.dic") != 0)
+    GTEST_SKIP() << "hunspell with its Spanish dictionary is not installed";
+  std::string cmd = "sh '" + assettest::kSource + "/tools/manual/check-spelling'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << "hunspell flags words of tools/manual/manual.txt";
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// The music and the recordings through the sound driver's own decoders:
+// they load, last as long as they should and are not silent.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/cmf_song.h"
+#include "platform/voice_clip.h"
+#include "tests/assets/support.h"
+
+namespace {
+
+using assettest::ReadAsset;
+
+double RmsDb(const std::vector<int16_t>& s) {
+  double sum = 0;
+  for (int16_t v : s) sum += double(v) * v;
+  return 20 * std::log10(std::sqrt(sum / std::max<size_t>(1, s.size())) / 32768 + 1e-12);
+}
+
+TEST(Music, PlaysHalfAMinuteToAMinuteAndEnds) {
+  auto normalized = platform::NormalizeCmf(ReadAsset("TOY.CMF"));
+  ASSERT_TRUE(normalized);
+  const int rate = 11025;
+  auto song = platform::CmfSong::Load(*normalized, rate);
+  ASSERT_TRUE(song);
+  std::vector<int32_t> buf(2 * 4096);
+  std::vector<int16_t> left;
+  while (!song->Ended() && left.size() < 70u * rate) {
+    std::fill(buf.begin(), buf.end(), 0);
+    int frames = song->Render(buf.data(), 4096, 65536);
+    for (int i = 0; i < frames; ++i) left.push_back(static_cast<int16_t>(std::clamp(buf[2 * i], -32768, 32767)));
+    if (frames < 4096) break;
+  }
+  double seconds = double(left.size()) / rate;
+  EXPECT_GE(seconds, 30);
+  EXPECT_LE(seconds, 60);
+  EXPECT_GT(RmsDb(left), -35) << "audible music";
+  // No long silence inside the tune.
+  const size_t window = rate / 2;
+  for (size_t at = 0; at + window <= left.size(); at += window)
+    EXPECT_GT(RmsDb({left.begin() + at, left.begin() + at + window}), -50) << "at " << double(at) / rate << " s";
+}
+
+TEST(Voices, RecordingsDecodeWithinTheirLengths) {
+  struct Case {
+    std::string file;
+    double min_s, max_s;
+  };
+  std::vector<Case> cases = {{"BOTON.VOC", 0.01, 0.3}, {"SALIDA.VOC", 0.1, 0.8}, {"AVION.VOC", 2, 6}};
+  for (int n = 1; n <= 10; ++n) cases.push_back({"PREG" + std::to_string(n) + ".VOC", 1, 4});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto clip = platform::DecodeVoc(ReadAsset(c.file));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->channels, 1);
+    double seconds = double(clip->Frames()) / clip->rate;
+    EXPECT_GE(seconds, c.min_s);
+    EXPECT_LE(seconds, c.max_s);
+    EXPECT_GT(RmsDb(clip->samples), -30);
+    // Silence is trimmed: the first and last tenths of a second are not
+    // all quiet for speech.
+    if (c.file.rfind("PREG", 0) == 0) {
+      const size_t tenth = clip->rate / 10;
+      EXPECT_GT(RmsDb({clip->samples.begin(), clip->samples.begin() + tenth}), -45);
+      EXPECT_GT(RmsDb({clip->samples.end() - tenth, clip->samples.end()}), -45);
+    }
+  }
+}
+
+}  // namespace

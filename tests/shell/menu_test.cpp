@@ -21,6 +21,24 @@ bool ShowsPicture(const platform::IndexedPicture& shot, const std::string& name)
   return gif.width == shot.width && gif.height == shot.height && gif.pixels == shot.pixels;
 }
 
+// A full screen with the exit picture at (285, 3), as the manual has it (the
+// options screen): the 24 x 24 image shows at (288, 6).
+platform::IndexedPicture Golden(const std::string& name) {
+  platform::IndexedPicture p;
+  platform::ReadPng(TROTAMAPA_SOURCE_DIR "/tests/golden/shell/" + name + ".png", p);
+  return p;
+}
+
+bool ShowsExitPicture(const platform::IndexedPicture& shot) {
+  const platform::IndexedPicture manual = Golden("manual");
+  if (manual.pixels.size() != shot.pixels.size()) return false;
+  for (int y = 6; y < 30; ++y)
+    for (int x = 288; x < 312; ++x)
+      if (shot.pixels[static_cast<size_t>(y * 320 + x)] != manual.pixels[static_cast<size_t>(y * 320 + x)])
+        return false;
+  return true;
+}
+
 std::string Repeat(const std::string& line, int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += line + "\n";
@@ -53,7 +71,7 @@ TEST(MainMenu, EveryEntryByHotLetterArrowsAndMouse) {
   const Entry entries[] = {
       {"", ""},
       {"J", "menu"},  // the game comes back to the menu
-      {"O", "menu"},  // so do the options
+      {"O", "options"},
       {"I", "manual"},
       {"P", "records"},
       {"C", "credits"},
@@ -74,9 +92,29 @@ TEST(MainMenu, EveryEntryByHotLetterArrowsAndMouse) {
       const std::string screen = entries[i].screen;
       if (screen.find('.') != std::string::npos)
         EXPECT_TRUE(ShowsPicture(after, screen));
+      else if (screen == "options")
+        EXPECT_TRUE(ShowsExitPicture(after) && after.pixels != Golden("manual").pixels);
       else
         ExpectGolden(screen, after);
     }
+  }
+}
+
+// Full screens are left with their exit picture and the menu fades in
+// again. The press is held a few retraces, as a hand does: a list polled
+// after the button waits two retraces whenever the left button is down.
+TEST(MainMenu, FullScreensComeBackToTheMenuWithAFade) {
+  const char* letters[] = {"O", "I"};
+  for (const char* letter : letters) {
+    SCOPED_TRACE(letter);
+    auto dir = shelltest::ScratchDir();
+    auto run = RunTrotamapa(dir, std::string(kToMenu) + "key " + letter +
+                                     "\nwait 80\nshot screen.png\ndown 297 15\nwait 5\nup\nwait 3\nshot leaving.png\n"
+                                     "wait 80\nshot menu.png\n");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(ShowsExitPicture(run.Shot("screen.png")));
+    EXPECT_NE(run.Shot("leaving.png").rgb, run.Shot("screen.png").rgb) << "fading out";
+    ExpectGolden("menu", run.Shot("menu.png"));
   }
 }
 

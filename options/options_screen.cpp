@@ -1,11 +1,185 @@
+// The options screen's loop: the switches, the spinners, the origin list and
+// the buttons, called in the same order on every pass.
 #include "options/options_screen.h"
 
+#include <array>
+
+#include "data/config_file.h"
+#include "data/shared.h"
+#include "options/blaster_file.h"
+#include "options/configuration_panel.h"
+#include "options/message_window.h"
+#include "options/origin_list.h"
+#include "options/sound_card_setup.h"
+#include "options/state.h"
+#include "platform/cp437.h"
+#include "platform/kit.h"
+#include "platform/platform.h"
+#include "toolkit/buttons.h"
+#include "toolkit/frames.h"
+#include "toolkit/input.h"
+#include "toolkit/keys.h"
+#include "toolkit/list_box.h"
+#include "toolkit/screen.h"
+#include "toolkit/spinner.h"
+#include "toolkit/window.h"
+
 namespace options {
+namespace {
 
-// The screen's controls are being built; until then "Opciones" returns at
-// once and leaves the configuration as it is.
-void OptionsScreen() {}
+struct Toggle {
+  int flag;  // configuration flag 1..15
+  int x, y;
+  const char* label;  // UTF-8
+  int hot;
+};
 
-int OptionToggle(int, int, const std::string&, int, int state, const std::string&) { return state; }
+constexpr Toggle kCategories[] = {
+    {1, 10, 70, "Superficies", 2},     {2, 10, 80, "Capitales", 3},        {3, 10, 90, "Densidad de población", 1},
+    {4, 10, 100, "Urbanización", 7},   {5, 10, 110, "Gobierno", 3},        {6, 10, 120, "Grupos étnicos", 11},
+    {7, 10, 130, "Religión", 3},       {8, 10, 140, "Importaciones", 13},  {9, 10, 150, "Exportaciones", 2},
+    {10, 10, 160, "Agricultura", 8}};
+constexpr Toggle kContinents[] = {{11, 10, 40, "América", 4}, {12, 80, 40, "Africa", 2},  {13, 140, 40, "Asia", 1},
+                                  {14, 190, 40, "Europa", 1}, {15, 255, 40, "Oceanía", 5}};
+
+// One set of switches that keeps at least `least` of them on: a switch that
+// is on runs only while more than that many are on, or when the whole screen
+// is being drawn. The count is taken once, before the switches.
+template <size_t N>
+void ToggleSet(const Toggle (&set)[N], int least, bool drawAll) {
+  data::Config& c = data::state().config;
+  int on = 0;
+  for (const Toggle& t : set) on += data::On(c.flags[t.flag]);
+  for (const Toggle& t : set) {
+    int16_t& flag = c.flags[t.flag];
+    if (!data::On(flag) || on > least || drawAll)
+      flag = static_cast<int16_t>(OptionToggle(t.x, t.y, platform::Utf8ToCp437(t.label), t.hot, data::On(flag),
+                                               data::state().sound.buttonSound));
+  }
+}
+
+int OriginList(int& origin) {
+  State& s = state();
+  int selection = origin;
+  toolkit::ListBox(160, 50, kOriginWidth, 4, s.originList, OriginListLength(), 1, "LISTA DE PAISES", selection,
+                   s.originMarks, 0);
+  origin = selection;
+  return selection;
+}
+
+// The list box of a new continent set draws itself on a pass of its own.
+// That pass forgets which focus groups the screen has; they are given back,
+// so Tab still reaches the buttons and spinners afterwards.
+void RedrawOriginList(int16_t& origin) {
+  std::array<int, 5> had{};
+  for (int g = 1; g <= 4; ++g) had[g] = toolkit::GroupHasMembers(g);
+  toolkit::SetScreenPhase(0);
+  int o = origin;
+  OriginList(o);
+  origin = static_cast<int16_t>(o);
+  toolkit::SetScreenPhase(1);
+  for (int g = 1; g <= 4; ++g)
+    if (had[g]) toolkit::GroupRegister(g);
+}
+
+void ShowOrigin(int origin) {
+  toolkit::MouseHide();
+  platform::DrawText(1, 15, kOriginBoxColour, toolkit::FitText(OriginName(origin), kOriginWidth), kOriginX,
+                     kOriginY);
+  toolkit::MouseShow();
+  state().originShown = origin;
+}
+
+// A BLASTER.BAT this run wrote for other card choices than CONFIG.DAT now
+// holds is written again, so the two files agree.
+void MatchBlasterFile() {
+  const data::Config& c = data::state().config;
+  const State& s = state();
+  if (s.blasterPort == 0) return;
+  if (s.blasterPort == c.portChoice && s.blasterInterrupt == c.interruptChoice && s.blasterDma == c.dmaChoice)
+    return;
+  try {
+    WriteBlasterFile(c);
+  } catch (const platform::FatalError&) {
+    ShowWriteFailure("BLASTER.BAT");
+  }
+}
+
+void SaveConfig() {
+  try {
+    data::SaveConfig();
+  } catch (const platform::FatalError&) {
+    ShowWriteFailure("CONFIG.DAT");
+    return;
+  }
+  MatchBlasterFile();
+}
+
+}  // namespace
+
+void OptionsScreen() {
+  State& s = state();
+  data::State& d = data::state();
+  toolkit::KeyFlush();
+  toolkit::ClearWindowRect();
+  DrawConfigurationPanel();
+  data::LoadConfig();
+  data::Config& c = d.config;
+  BuildOriginList(c);
+  // The list opens on the stored origin (the last country when the stored
+  // position lies past the end of the list).
+  c.origin = static_cast<int16_t>(data::OriginPosition(c, OriginListLength()));
+  s.originShown = 0;
+
+  bool okPressed = false;
+  for (;;) {
+    const bool firstPass = toolkit::ScreenDrawn() == 0;
+    bool afresh = false;
+    const std::string& sound = d.sound.buttonSound;
+    if (toolkit::TextButton(10, 180, platform::Utf8ToCp437("  Música y sonido  "), 1, sound)) {
+      SoundCardSetup();
+      DrawConfigurationPanel();
+      toolkit::TextButton(10, 180, platform::Utf8ToCp437("  Música y sonido  "), 1, d.sound.buttonSound);
+      s.originShown = 0;
+      afresh = true;
+    }
+    const bool drawAll = firstPass || afresh;
+    ToggleSet(kCategories, 3, drawAll);
+    ToggleSet(kContinents, 1, drawAll);
+
+    if (ContinentFlags(c) != s.listContinents) {
+      BuildOriginList(c);
+      c.origin = 1;
+      s.originShown = 0;
+      RedrawOriginList(c.origin);
+    }
+
+    c.jokersAtStart = static_cast<int16_t>(toolkit::Spinner(190, 135, 9, 1, c.jokersAtStart, 1));
+    c.moneyAtStart = toolkit::Spinner(266, 135, 1000, 10, c.moneyAtStart, 2);
+    c.failureLimit = static_cast<int16_t>(toolkit::Spinner(172, 152, 99, 1, c.failureLimit, 3));
+
+    int origin = c.origin;
+    OriginList(origin);
+    c.origin = static_cast<int16_t>(origin);
+    if (c.origin != s.originShown) ShowOrigin(c.origin);
+
+    if (toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, 1, d.sound.exitSound) || okPressed) return;
+    const bool save = toolkit::TextButton(133, 180, "Grabar", 2, d.sound.buttonSound) != 0;
+    const bool cancel = toolkit::TextButton(184, 180, "Cancelar", 3, d.sound.buttonSound) != 0;
+    okPressed = toolkit::TextButton(247, 180, "   Ok   ", 4, d.sound.buttonSound) != 0;
+    if (cancel) {
+      data::LoadConfig();
+      MatchBlasterFile();
+      return;
+    }
+    if (save) SaveConfig();
+
+    if (toolkit::ScreenDrawn() == 0) {
+      toolkit::SetScreenPhase(1);
+      toolkit::MouseShow();
+      platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
+    }
+  }
+}
 
 }  // namespace options

@@ -1,5 +1,9 @@
 #include "quiz/records.h"
 
+#include "platform/kit.h"
+#include "toolkit/input.h"
+#include "toolkit/screen.h"
+#include "toolkit/window.h"
 
 namespace quiz {
 namespace {
@@ -41,6 +45,31 @@ std::array<std::string, data::kRecords + 1> RecordDisplayLines(const data::Recor
     out[n] = position + "- " + Columns(line, 1, 5) + " " + Columns(line, 6, 8);
   }
   return out;
+}
+
+void SaveRecord(const std::string& name, int32_t points, platform::Image& background,
+                platform::Image& windowBlock) {
+  data::RecordsTable table = data::LoadRecords();
+  if (InsertRecord(table, name, points) != 0) data::SaveRecords(table);
+  ShowRecords(background, windowBlock);
+}
+
+void ShowRecords(platform::Image& background, platform::Image& windowBlock) {
+  const auto lines = RecordDisplayLines(data::LoadRecords());
+  toolkit::SetScreenPhase(0);
+  for (;;) {
+    if (toolkit::WindowFrame(102, 30, 218, 170, "POSICIONES", background, windowBlock, 0, {}) == 1)
+      break;
+    if (toolkit::ScreenDrawn() == 0) {
+      const int x1 = toolkit::WindowRect(0, 0, 0, 0, "X1");
+      const int y1 = toolkit::WindowRect(0, 0, 0, 0, "Y1");
+      toolkit::MouseHide();
+      for (int n = 1; n <= data::kRecords; ++n)
+        platform::DrawText(1, 36 + n, 7, lines[n], x1 + 4, y1 + 12 * n + 5);
+      toolkit::MouseShow();
+      toolkit::SetScreenPhase(1);
+    }
+  }
 }
 
 }  // namespace quiz

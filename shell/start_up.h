@@ -12,9 +12,10 @@ struct RunSettings {
   bool sound = true;             // false: no audio output at all
 };
 
-// From the country index to the black screen before the first menu. Stops
-// with "STOP" (a fatal error) when there is no display.
-void StartUp(const RunSettings& settings);
+// From the country index to the black screen before the first menu. False
+// when there is no display: "STOP" and a line are on standard error and
+// nothing else has happened.
+bool StartUp(const RunSettings& settings);
 // The main menu and its dispatch until "Salir del juego".
 void MainLoop();
 // The farewell picture, the text screen and the farewell text.

@@ -2,6 +2,7 @@
 // through the game's readers.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "data/config_file.h"
@@ -83,6 +84,17 @@ TEST(WordedTexts, FarewellLinesFitTheTextScreen) {
   EXPECT_LE(platform::Utf8ToCp437(shell::kDistributionNotice).size(), 80u);
   EXPECT_LE(8 + platform::Utf8ToCp437(shell::kContactLine).size(), 80u);
   EXPECT_LE(platform::Utf8ToCp437(shell::kStopExplanation).size(), 80u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FirstRunFiles, ManualSpellsRight) {
+  if (std::system("command -v hunspell >/dev/null 2>&1 && test -f /usr/share/hunspell/es_ES.dic") != 0)
+    GTEST_SKIP() << "hunspell with its Spanish dictionary is not installed";
+  std::string cmd = "sh '" + assettest::kSource + "/tools/manual/check-spelling'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << "hunspell flags words of tools/manual/manual.txt";
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// Message windows of the options screens: a small window with a few lines
+// of text, open until the participant closes it (close box or Esc).
+#pragma once
+#include <string>
+#include <vector>
+
+namespace options {
+
+// Starts a new screen pass and runs the window at (60, 72)-(260, 128) with
+// up to three lines (code page 437) until it is closed; what lay under it
+// is put back.
+void MessageWindow(const std::string& title, const std::vector<std::string>& lines);
+
+// Tells that a file could not be written and that the old one is whole.
+// The caller's screen state is kept, so its loop goes on as before.
+void ShowWriteFailure(const std::string& file);
+
+}  // namespace options

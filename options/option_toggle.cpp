@@ -1,0 +1,71 @@
+// The round switch of the categories and continents.
+#include <array>
+
+#include "options/options_screen.h"
+#include "platform/kit.h"
+#include "toolkit/click_sound.h"
+#include "toolkit/input.h"
+#include "toolkit/screen.h"
+
+namespace options {
+namespace {
+
+constexpr std::array<int, 1> kToggleTone{500};
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+void DrawMark(int x, int y, int on) {
+  toolkit::MouseHide();
+  if (on) {
+    platform::DrawFilledCircle(1, 12, x + 4, y + 4, 2);
+    platform::DrawCircle(1, 4, x + 4, y + 4, 2);
+    platform::DrawPoint(1, 33, x + 5, y + 3);
+  } else {
+    platform::DrawFilledCircle(1, 8, x + 4, y + 4, 2);
+    platform::DrawCircle(1, 0, x + 4, y + 4, 2);
+  }
+  toolkit::MouseShow();
+}
+
+}  // namespace
+
+int OptionToggle(int x, int y, const std::string& label, int hotPosition, int state,
+                 const std::string& sound) {
+  const bool hasHot = hotPosition >= 1 && hotPosition <= static_cast<int>(label.size());
+  if (toolkit::ScreenDrawn() == 0) {
+    toolkit::MouseHide();
+    platform::DrawFilledCircle(1, 15, x + 4, y + 4, 4);
+    platform::DrawCircle(1, 0, x + 4, y + 4, 4);
+    platform::DrawText(1, 0, 7, label, x + 10, y);
+    if (hasHot) platform::DrawText(1, 152, 7, label.substr(hotPosition - 1, 1), x + 6 * hotPosition + 4, y);
+    toolkit::MouseShow();
+    DrawMark(x, y, state);
+  }
+
+  const int right = x + 6 * static_cast<int>(label.size()) + 10;
+  int mx = 0, my = 0, left = 0, rightButton = 0;
+  auto inside = [&] { return mx >= x && mx <= right && my >= y && my <= y + 10; };
+  toolkit::MouseRead(mx, my, left, rightButton);
+  const std::string key = toolkit::KeyPeek();
+  const bool hotKey = hasHot && key == std::string(1, Upper(label[hotPosition - 1]));
+  if (!hotKey && !(left == 1 && inside())) return state;
+
+  toolkit::PlayClickSound(sound, kToggleTone);
+  const int old = state;
+  state = state ? 0 : 1;
+  DrawMark(x, y, state);
+  // A press dragged off the switch puts it back as it was.
+  for (;;) {
+    toolkit::MouseRead(mx, my, left, rightButton);
+    if (left != 1) break;
+    if (!inside()) {
+      state = old;
+      break;
+    }
+  }
+  DrawMark(x, y, state);
+  toolkit::KeyFlush();
+  return state;
+}
+
+}  // namespace options

@@ -1,0 +1,23 @@
+// The origin list of the options screen: the names of the countries of the
+// admitted continents in country-number order, the same order as the game's
+// country list, so a stored origin position names the same country there.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "data/shared.h"
+
+namespace options {
+
+// Continent flags 11..15 of a configuration.
+std::array<int16_t, 5> ContinentFlags(const data::Config& c);
+
+// Rebuilds the list in state() from the country names for the configuration's
+// continents; all marks 0. Returns the list length.
+int BuildOriginList(const data::Config& c);
+int OriginListLength();
+// The name at list position p, "" outside the list.
+std::string OriginName(int position);
+
+}  // namespace options

@@ -1,0 +1,145 @@
+#include "options/sound_card_setup.h"
+
+#include <algorithm>
+#include <span>
+
+#include "data/shared.h"
+#include "data/sound_state.h"
+#include "options/blaster_file.h"
+#include "options/message_window.h"
+#include "options/state.h"
+#include "platform/cp437.h"
+#include "platform/kit.h"
+#include "platform/platform.h"
+#include "toolkit/buttons.h"
+#include "toolkit/frames.h"
+#include "toolkit/input.h"
+#include "toolkit/keys.h"
+#include "toolkit/radio_button.h"
+#include "toolkit/screen.h"
+
+namespace options {
+namespace {
+
+struct Option {
+  const char* caption;
+  int x, y, hot;
+};
+
+constexpr Option kPorts[] = {{"220H", 15, 80, 2}, {"240H", 15, 90, 2}, {"260H", 15, 100, 2}, {"280H", 15, 110, 2}};
+constexpr Option kInterrupts[] = {{"INTERRUPT 2", 121, 80, 1},  {"INTERRUPT 3", 121, 90, 2},
+                                  {"INTERRUPT 4", 121, 100, 3}, {"INTERRUPT 5", 121, 110, 4},
+                                  {"INTERRUPT 7", 121, 120, 5}, {"INTERRUPT 10", 121, 130, 7}};
+constexpr Option kDmas[] = {{"DMA 0", 239, 80, 5}, {"DMA 1", 239, 90, 5}, {"DMA 3", 239, 100, 5}};
+
+void Choose(std::span<int> chosen, std::span<int> record, int choice) {
+  std::fill(chosen.begin(), chosen.end(), 0);
+  std::fill(record.begin(), record.end(), 0);
+  chosen[static_cast<size_t>(choice)] = 1;
+}
+
+template <size_t N>
+void RadioGroup(const Option (&options)[N], std::span<int> chosen, std::span<int> record, const std::string& sound) {
+  for (size_t i = 0; i < N; ++i)
+    toolkit::RadioButton(options[i].x, options[i].y, options[i].caption, static_cast<int>(i) + 1, options[i].hot,
+                         chosen, record, sound);
+}
+
+// The option of the group whose state is 1; the old choice when none is.
+int Chosen(std::span<const int> chosen, int old) {
+  for (size_t i = 1; i < chosen.size(); ++i)
+    if (chosen[i] == 1) return static_cast<int>(i);
+  return old;
+}
+
+// The switch shows the other image, and the button keeps it.
+void Flip(int16_t& flag, platform::Image& button, const platform::Image& on, const platform::Image& off, int x,
+          int y) {
+  flag = data::On(flag) ? 0 : 1;
+  const platform::Image& img = flag ? on : off;
+  toolkit::MouseHide();
+  platform::BlockPut(1, x, y, img);
+  button = img;
+  toolkit::MouseShow();
+}
+
+void DrawBackground() {
+  toolkit::MouseHide();
+  platform::FillScreen(7);
+  toolkit::SetScreenPhase(0);
+  toolkit::LabelPanel(5, 5, 150, 25, "Sound Blaster setup");
+  toolkit::EtchedFrame(3, 44, 316, 196);
+  toolkit::EtchedFrame(10, 70, 94, 130);
+  toolkit::EtchedFrame(116, 70, 210, 150);
+  toolkit::EtchedFrame(234, 70, 302, 120);
+  toolkit::LabelPanel(10, 50, 94, 66, "Base I/O port");
+  toolkit::LabelPanel(116, 50, 210, 66, "DAC Interrupt");
+  toolkit::LabelPanel(234, 50, 302, 66, "DMA chanel");
+}
+
+void Leave() {
+  toolkit::SetScreenPhase(0);
+  toolkit::SetFocusGroup(1);
+}
+
+}  // namespace
+
+void SoundCardSetup() {
+  State& s = state();
+  data::State& d = data::state();
+  data::Config& c = d.config;
+
+  DrawBackground();
+  // A hand-edited choice outside its group shows, and counts, as the
+  // nearest option.
+  const data::Config entry = c;
+  const int port = data::PortChoice(c), interrupt = data::InterruptChoice(c), dma = data::DmaChoice(c);
+  Choose(s.portChosen, s.portRecord, port);
+  Choose(s.interruptChosen, s.interruptRecord, interrupt);
+  Choose(s.dmaChosen, s.dmaRecord, dma);
+  s.musicButton = data::On(c.musicFlag) ? d.musicOn : d.musicOff;
+  s.effectsButton = data::On(c.effectsFlag) ? d.effectsOn : d.effectsOff;
+
+  for (;;) {
+    const std::string& sound = d.sound.buttonSound;
+    if (toolkit::PictureButton(s.musicButton, 10, 140, "M", 1, sound))
+      Flip(c.musicFlag, s.musicButton, d.musicOn, d.musicOff, 13, 143);
+    if (toolkit::PictureButton(s.effectsButton, 58, 140, "S", 2, sound))
+      Flip(c.effectsFlag, s.effectsButton, d.effectsOn, d.effectsOff, 61, 143);
+    const bool cancel = toolkit::TextButton(175, 176, "Cancelar", 1, sound) != 0;
+    if (cancel || toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, 3, d.sound.exitSound)) {
+      c.musicFlag = entry.musicFlag;
+      c.effectsFlag = entry.effectsFlag;
+      Leave();
+      return;
+    }
+    RadioGroup(kPorts, s.portChosen, s.portRecord, sound);
+    RadioGroup(kInterrupts, s.interruptChosen, s.interruptRecord, sound);
+    RadioGroup(kDmas, s.dmaChosen, s.dmaRecord, sound);
+    if (toolkit::TextButton(242, 176, " Aceptar ", 2, sound)) break;
+    if (toolkit::ScreenDrawn() == 0) {
+      toolkit::SetScreenPhase(1);
+      toolkit::MouseShow();
+    }
+  }
+
+  const int newPort = Chosen(s.portChosen, port);
+  const int newInterrupt = Chosen(s.interruptChosen, interrupt);
+  const int newDma = Chosen(s.dmaChosen, dma);
+  if (newPort != port || newInterrupt != interrupt || newDma != dma) {
+    c.portChoice = static_cast<int16_t>(newPort);
+    c.interruptChoice = static_cast<int16_t>(newInterrupt);
+    c.dmaChoice = static_cast<int16_t>(newDma);
+    MessageWindow("MENSAJE", {platform::Utf8ToCp437("Para que la nueva configuración"),
+                              "tenga efecto, por favor grabela", "y reinicie el programa."});
+    try {
+      WriteBlasterFile(c);
+    } catch (const platform::FatalError&) {
+      ShowWriteFailure("BLASTER.BAT");
+    }
+  }
+  data::DeriveSoundState();
+  Leave();
+}
+
+}  // namespace options

@@ -1,0 +1,28 @@
+#include "shell/credits_screen.h"
+
+#include <array>
+
+#include "shell/scrambled_text.h"
+#include "shell/scrambled_texts.h"
+#include "toolkit/screen.h"
+#include "toolkit/window.h"
+
+namespace shell {
+
+void CreditsScreen(platform::Image& background, platform::Image& windowBlock) {
+  constexpr std::array<int, 5> kOffsets = {2, 14, 26, 38, 50};
+  std::array<int, 5> status{};
+  toolkit::SetScreenPhase(0);
+  for (;;) {
+    if (toolkit::WindowFrame(70, 60, 250, 140, "AUTOR", background, windowBlock, 0, status) == 1)
+      break;
+    if (toolkit::ScreenDrawn() == 0) {
+      // The lines are kept scrambled and unscrambled only here.
+      for (int i = 0; i < 5; ++i)
+        toolkit::WindowTextLine(UnscrambleText(kCreditLinesScrambled[i]), kOffsets[i]);
+      toolkit::SetScreenPhase(1);
+    }
+  }
+}
+
+}  // namespace shell

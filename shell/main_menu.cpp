@@ -1,0 +1,84 @@
+#include "shell/main_menu.h"
+
+#include <array>
+#include <string>
+
+#include "data/picture.h"
+#include "data/shared.h"
+#include "platform/kit.h"
+#include "shell/scrambled_text.h"
+#include "shell/scrambled_texts.h"
+#include "shell/state.h"
+#include "toolkit/buttons.h"
+#include "toolkit/frames.h"
+#include "toolkit/input.h"
+#include "toolkit/screen.h"
+#include "toolkit/window.h"
+
+namespace shell {
+namespace {
+
+struct Entry {
+  const char* label;  // code page 437
+  int y;              // from the window's top
+};
+
+constexpr std::array<Entry, 7> kEntries = {{
+    {"", 0},
+    {"Jugar", 16},
+    {"Opciones", 33},
+    {"Informaci\xA2n", 50},
+    {"Puntuaciones", 67},
+    {"Cr\x82" "ditos", 84},
+    {"Salir del juego", 101},
+}};
+
+constexpr char kTitleLine[] = "Trotamapa v1.01";
+
+}  // namespace
+
+int MainMenu(int redrawMode) {
+  data::State& d = data::state();
+  State& s = state();
+  if (redrawMode == 1) {
+    platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
+    toolkit::MouseHide();
+    platform::FillScreen(7);
+    toolkit::MouseShow();
+  }
+  toolkit::SetScreenPhase(0);
+  toolkit::MouseHide();
+  if (redrawMode == 0) platform::FillScreen(7);
+  const int titleX = (320 - 6 * (static_cast<int>(sizeof kTitleLine) - 1)) / 2;
+  platform::DrawText(1, 1, 7, kTitleLine, titleX, 180);
+  platform::DrawText(1, 0, 7, UnscrambleText(kMenuLineScrambled), 88, 190);
+  // The logo keeps the palette on the display.
+  data::ShowPicture("QX7LOGO.000", 1);
+  toolkit::MouseShow();
+  toolkit::SetFocusGroup(1);
+
+  std::array<int, 5> status{};
+  int choice = 0;
+  while (choice == 0) {
+    if (toolkit::WindowFrame(90, 43, 230, 163, "Trotamapa", s.background, s.windowBlock, 0,
+                             status) == 1) {
+      choice = kQuit;
+      break;
+    }
+    for (int i = 1; i <= 6; ++i)
+      if (toolkit::TextButton(4, kEntries[i].y, toolkit::CentreText(kEntries[i].label, 21), i,
+                              d.sound.buttonSound))
+        choice = i;
+    if (toolkit::ScreenDrawn() == 0) {
+      if (redrawMode == 1) {
+        toolkit::MouseShow();
+        platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
+      }
+      toolkit::SetScreenPhase(1);
+    }
+  }
+  toolkit::ClearWindowRect();
+  return choice;
+}
+
+}  // namespace shell

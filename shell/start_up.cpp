@@ -1,0 +1,145 @@
+#include "shell/start_up.h"
+
+#include <ctime>
+#include <iostream>
+#include <string>
+
+#include "data/config_file.h"
+#include "data/country_index.h"
+#include "data/font_file.h"
+#include "data/palette_file.h"
+#include "data/picture.h"
+#include "data/shared.h"
+#include "data/sound_state.h"
+#include "data/sprite_bundle.h"
+#include "platform/cp437.h"
+#include "platform/kit.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
+#include "shell/farewell_texts.h"
+#include "shell/main_menu.h"
+#include "shell/manual_viewer.h"
+#include "shell/credits_screen.h"
+#include "shell/state.h"
+#include "quiz/records.h"
+#include "toolkit/input.h"
+#include "toolkit/wait_for_key.h"
+
+namespace shell {
+
+uint64_t SecondsSinceMidnight() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return static_cast<uint64_t>(local.tm_hour) * 3600 + static_cast<uint64_t>(local.tm_min) * 60 +
+         static_cast<uint64_t>(local.tm_sec);
+}
+
+bool StartUp(const RunSettings& settings) {
+  data::State& d = data::state();
+  // The shared tables are the layers' states, fresh at this point; the
+  // continent string is built in.
+  data::LoadCountryIndex();
+  platform::SeedRandom(settings.seed ? *settings.seed : SecondsSinceMidnight());
+  state().startVideoMode = platform::GetVideoMode();
+  if (platform::DetectAdapter() == 0) {
+    std::cerr << "STOP\n" << kStopExplanation << "\n";
+    return false;
+  }
+  // A first run gets the shipped CONFIG.DAT and RECORDS.DAT.
+  platform::PrepareUserDir();
+  data::LoadConfig();
+  if (settings.specialPassword) {
+    platform::TextWrite("Pasword especial aceptada...\n");
+    // Only for this run: the options screen reads CONFIG.DAT again.
+    d.config.moneyAtStart = 30000;
+    toolkit::WaitForKeyOrClick();
+  }
+  platform::SoundInit(settings.sound);
+  data::DeriveSoundState();
+
+  platform::EnterGraphicsMode();
+  data::ShowPicture("INTRO.000", 0);
+  // The intro always has its music when there is a card, whatever the
+  // music flag says.
+  if (d.sound.driverPresent && platform::SoundStatus(platform::kMusicDevice) == 0) {
+    int status = 0;
+    platform::SoundLoad(platform::kMusicDevice, "TOY.CMF", status);
+    platform::SoundStart(platform::kMusicDevice);
+  }
+  platform::PaletteFadeIn(d.picturePalette, 0, 255, 10);
+  toolkit::WaitForKeyOrClick();
+  platform::PaletteFadeBetween(d.picturePalette, d.blackPalette, 0, 255, 40);
+  platform::FillScreen(0);
+
+  data::LoadGraphicsBundle();
+  data::LoadPanelPalette();
+  data::LoadFont();
+  platform::SetFont(d.font);
+  toolkit::MouseReset();
+  toolkit::MouseSetArea(0, 0, 199, 319);
+  platform::PaletteSet(d.blackPalette, 0, 255);
+  state().menuRedrawMode = 1;
+  if (d.sound.driverPresent) platform::SoundStop(platform::kMusicDevice);
+  return true;
+}
+
+void MainLoop() {
+  State& s = state();
+  for (;;) {
+    const int choice = MainMenu(s.menuRedrawMode);
+    switch (choice) {
+      case 1:  // "Jugar": the game screens come here
+        s.menuRedrawMode = 1;
+        break;
+      case 2:  // "Opciones": the options screen comes here
+        s.menuRedrawMode = 1;
+        break;
+      case 3:
+        ManualViewer(data::state().exitButton, data::state().sound.exitSound);
+        s.menuRedrawMode = 1;
+        break;
+      case 4:
+        quiz::ShowRecords(s.background, s.windowBlock);
+        s.menuRedrawMode = 0;
+        break;
+      case 5:
+        CreditsScreen(s.background, s.windowBlock);
+        s.menuRedrawMode = 0;
+        break;
+      default:
+        return;
+    }
+  }
+}
+
+namespace {
+
+std::string FarewellText() {
+  auto line = [](std::string_view utf8) { return platform::Utf8ToCp437(utf8) + "\n"; };
+  std::string t = "Agradecimientos a:\n";
+  for (std::string_view ack : kAcknowledgements) t += std::string(7, ' ') + line(ack);
+  t += "\n\n";
+  t += line(kDistributionNotice);
+  t += "ANTE CUALQUIER DUDA COMUNIQUESE A LOS SIGUIENTES TELEFONOS:\n";
+  t += std::string(8, ' ') + line(kContactLine);
+  t += "\n\n";
+  t += "FIN DEL PROGRAMA...\n";
+  return t;
+}
+
+}  // namespace
+
+void ShutDown() {
+  data::State& d = data::state();
+  toolkit::MouseHide();
+  data::ShowPicture("ZQ.000", 0);
+  platform::PaletteFadeIn(d.picturePalette, 0, 255, 10);
+  toolkit::WaitForKeyOrClick();
+  platform::PaletteFadeBetween(d.picturePalette, d.blackPalette, 0, 255, 40);
+  platform::SetVideoMode(state().startVideoMode);
+  platform::LeaveGraphicsMode();
+  platform::TextWrite(FarewellText());
+}
+
+}  // namespace shell

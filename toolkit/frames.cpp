@@ -1,0 +1,92 @@
+#include "toolkit/frames.h"
+
+#include <algorithm>
+
+#include "platform/kit.h"
+#include "platform/platform.h"
+#include "toolkit/input.h"
+
+namespace toolkit {
+
+std::string Trim(const std::string& text) {
+  const size_t a = text.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  const size_t b = text.find_last_not_of(' ');
+  return text.substr(a, b - a + 1);
+}
+
+std::string FitText(const std::string& text, int width) {
+  const size_t w = static_cast<size_t>(std::max(width, 0));
+  if (text.size() >= w) return text.substr(0, w);
+  return text + std::string(w - text.size(), ' ');
+}
+
+std::string RightAlign(const std::string& text, int width) {
+  const size_t w = static_cast<size_t>(std::max(width, 0));
+  if (text.size() >= w) return text.substr(0, w);
+  return std::string(w - text.size(), ' ') + text;
+}
+
+void Bevel(int x1, int y1, int x2, int y2, int style) {
+  int light = 0, dark = 0;
+  if (style == 1 || style == 10) {
+    light = 15;
+    dark = 8;
+  } else if (style == 0 || style == 2) {
+    light = 8;  // top and left
+    dark = 15;  // bottom and right
+  }
+  MouseHide();
+  if (style == 10 && x2 - x1 >= 2 && y2 - y1 >= 2)
+    platform::DrawFilledBox(1, 7, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+  platform::DrawLine(1, light, x1, y1, x2, y1);
+  platform::DrawLine(1, dark, x1, y2, x2, y2);
+  platform::DrawLine(1, light, x1, y1, x1, y2);
+  platform::DrawLine(1, dark, x2, y1, x2, y2);
+  platform::DrawPoint(1, 24, x1, y2);
+  platform::DrawPoint(1, 24, x2, y1);
+  MouseShow();
+}
+
+void EtchedFrame(int x1, int y1, int x2, int y2) {
+  MouseHide();
+  platform::DrawBox(1, 8, x1, y1, x2, y2);
+  platform::DrawBox(1, 8, x1, y1, x2 - 1, y2 - 1);
+  platform::DrawBox(1, 15, x1 + 1, y1 + 1, x2, y2);
+  MouseShow();
+}
+
+void LabelPanel(int x1, int y1, int x2, int y2, const std::string& text) {
+  const int length = static_cast<int>(text.size());
+  const int dx = platform::RoundHalfEven((x2 - 6 * length - x1) / 2.0);
+  const int dy = platform::RoundHalfEven((y2 - y1 - 10) / 2.0);
+  platform::DrawFilledBox(1, 1, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+  platform::DrawText(1, 18, 1, text, x1 + dx, y1 + dy);
+  Bevel(x1, y1, x2, y2, 0);
+}
+
+namespace {
+
+void NumberField(int x, int y, int digits, int value, int foreground, int background) {
+  MouseHide();
+  platform::DrawFilledBox(1, background, x + 1, y + 1, x + 6 * digits + 2, y + 8);
+  platform::DrawText(1, foreground, background, RightAlign(std::to_string(value), digits), x + 2, y);
+  MouseShow();
+  Bevel(x, y, x + 6 * digits + 3, y + 9, 0);
+}
+
+}  // namespace
+
+void NumberBoxLit(int x, int y, int digits, int value) { NumberField(x, y, digits, value, 15, 152); }
+
+void NumberBox(int x, int y, int digits, int value) { NumberField(x, y, digits, value, 0, 7); }
+
+std::string CentreText(const std::string& text, int width) {
+  const std::string t = Trim(text);
+  const int length = static_cast<int>(t.size());
+  if (length > width) return FitText(t, width);
+  const int n = platform::Floor((width - length) / 2.0);
+  return std::string(static_cast<size_t>(n), ' ') + t + std::string(static_cast<size_t>(n), ' ');
+}
+
+}  // namespace toolkit

@@ -1,0 +1,34 @@
+// The flat look every widget shares: bevel frames, grooved group frames,
+// label panels, number fields and centred captions. These only draw; they
+// read no input and keep no state.
+#pragma once
+#include <string>
+
+namespace toolkit {
+
+// Styles: 1 raised; 0 and 2 sunken; 10 raised with a grey face; anything
+// else a black outline. The corners where light meets dark are colour 24.
+void Bevel(int x1, int y1, int x2, int y2, int style);
+// A dark line with a light one inside it at top and left, outside it at
+// bottom and right.
+void EtchedFrame(int x1, int y1, int x2, int y2);
+// A sunken panel of colour 1 with the text centred in colour 18.
+void LabelPanel(int x1, int y1, int x2, int y2, const std::string& text);
+// A right-aligned number in a sunken box digits characters wide: white on
+// colour 152 (a focused or live value), or black on grey.
+void NumberBoxLit(int x, int y, int digits, int value);
+void NumberBox(int x, int y, int digits, int value);
+// The text without its outer blanks, between two equal runs of blanks:
+// width characters long when width - length is even, one short when odd.
+// A text longer than width is cut to width.
+std::string CentreText(const std::string& text, int width);
+
+// Helpers of the widgets' texts.
+std::string Trim(const std::string& text);
+// The text padded with blanks or cut to exactly width characters.
+std::string FitText(const std::string& text, int width);
+// The text right-aligned in width characters (leading blanks), or cut to
+// width when it is longer.
+std::string RightAlign(const std::string& text, int width);
+
+}  // namespace toolkit

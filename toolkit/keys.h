@@ -1,0 +1,20 @@
+// Key texts the widgets compare the pending key with.
+#pragma once
+#include <string>
+
+#include "platform/platform.h"
+#include "toolkit/input.h"
+
+namespace toolkit {
+
+inline const std::string kKeyEnter = "\r";
+inline const std::string kKeySpace = " ";
+inline const std::string kKeyTab = "\t";
+inline const std::string kKeyEsc = "\x1b";
+inline const std::string kKeyBackspace = "\b";
+inline const std::string kKeyUp = std::string(1, '\0') + static_cast<char>(platform::scan::Up);
+inline const std::string kKeyDown = std::string(1, '\0') + static_cast<char>(platform::scan::Down);
+inline const std::string kKeyLeft = std::string(1, '\0') + static_cast<char>(platform::scan::Left);
+inline const std::string kKeyRight = std::string(1, '\0') + static_cast<char>(platform::scan::Right);
+
+}  // namespace toolkit

@@ -1,0 +1,279 @@
+#include "toolkit/list_box.h"
+
+#include <algorithm>
+
+#include "platform/kit.h"
+#include "platform/platform.h"
+#include "toolkit/focus.h"
+#include "toolkit/frames.h"
+#include "toolkit/keys.h"
+#include "toolkit/screen.h"
+
+namespace toolkit {
+namespace {
+
+constexpr int kGroup = 4;
+
+struct List {
+  int x, y, B, E, W, R, n;
+  std::span<const std::string> items;
+  std::span<const uint8_t> marks;
+  int s;  // selection
+};
+
+bool Marked(const List& l, int i) {
+  return i >= 0 && static_cast<size_t>(i) < l.marks.size() && l.marks[static_cast<size_t>(i)] == 1;
+}
+
+// The item shown on row k, 0 when the row is past either end of the list.
+int ItemOfRow(const List& l, const ListKind& k, int row) {
+  const int i = l.s - k.row + row;
+  return i >= 1 && i <= l.n ? i : 0;
+}
+
+void DrawRow(const List& l, const ListKind& k, int row, bool highlighted) {
+  const int i = ItemOfRow(l, k, row);
+  const int background = highlighted ? 152 : 19;
+  int foreground = highlighted ? 15 : 0;
+  if (i > 0 && Marked(l, i)) foreground = 205;
+  const std::string text = FitText(i > 0 ? l.items[static_cast<size_t>(i)] : std::string(), l.W);
+  platform::DrawText(1, foreground, background, text, l.x + 3, l.y + 10 * row - 7);
+}
+
+void DrawRows(const List& l, const ListKind& k) {
+  for (int row = 1; row <= l.R; ++row) DrawRow(l, k, row, row == k.row);
+}
+
+void DrawUpArrow(int E, int y) {
+  platform::DrawPoint(1, 0, E - 4, y + 2);
+  platform::DrawLine(1, 0, E - 5, y + 3, E - 3, y + 3);
+  platform::DrawLine(1, 0, E - 6, y + 4, E - 2, y + 4);
+}
+
+void DrawDownArrow(int E, int B) {
+  platform::DrawLine(1, 0, E - 6, B - 4, E - 2, B - 4);
+  platform::DrawLine(1, 0, E - 5, B - 3, E - 3, B - 3);
+  platform::DrawPoint(1, 0, E - 4, B - 2);
+}
+
+void UpBox(const List& l, int style) { Bevel(l.E - 8, l.y, l.E, l.y + 6, style); }
+void DownBox(const List& l, int style) { Bevel(l.E - 8, l.B - 6, l.E, l.B, style); }
+
+// Thumb height and scale for the track; a list of fewer than two items, or
+// a track no longer than the thumb, keeps the thumb at the top.
+void Measure(const List& l, ListKind& k) {
+  const int L = l.B - l.y - 14;
+  k.thumb = l.n > 0 ? std::max(3, platform::RoundHalfEven(static_cast<double>(L) / l.n)) : L;
+  k.thumb = std::clamp(k.thumb, 0, std::max(L, 0));
+  k.scale = L - k.thumb > 0 && l.n > 1 ? static_cast<double>(l.n - 1) / (L - k.thumb) : 0;
+}
+
+int ThumbOffset(const List& l, const ListKind& k) {
+  if (k.scale <= 0) return 0;
+  return platform::RoundHalfEven((l.s - 1) / k.scale);
+}
+
+void DrawThumb(const List& l, const ListKind& k) {
+  const int F = ThumbOffset(l, k), T = k.thumb;
+  MouseHide();
+  const int above = l.y + 7 + F - 1;
+  if (above >= l.y + 7) platform::DrawFilledBox(1, 238, l.E - 8, l.y + 7, l.E, above);
+  const int below = l.y + 7 + F + T + 1;
+  if (below <= l.B - 7) platform::DrawFilledBox(1, 238, l.E - 8, below, l.E, l.B - 7);
+  MouseShow();
+  Bevel(l.E - 8, l.y + 7 + F, l.E, l.y + 7 + F + T, 10);
+  UpBox(l, 1);
+  DownBox(l, 1);
+}
+
+bool InRow(const List& l, int row, int mx, int my) {
+  return mx >= l.x + 3 && mx <= l.E - 12 && my >= l.y + 10 * row - 7 && my <= l.y + 10 * row + 2;
+}
+bool InUpBox(const List& l, int mx, int my) { return mx >= l.E - 8 && mx <= l.E && my >= l.y && my <= l.y + 6; }
+bool InDownBox(const List& l, int mx, int my) {
+  return mx >= l.E - 8 && mx <= l.E && my >= l.B - 6 && my <= l.B;
+}
+
+void StepUp(List& l, ListKind& k) {
+  if (l.s > 1) {
+    --l.s;
+    if (k.row > 1) --k.row;
+  }
+}
+
+void StepDown(List& l, ListKind& k) {
+  if (l.s < l.n) {
+    ++l.s;
+    if (k.row < l.R) ++k.row;
+  }
+}
+
+// Pointer over a row: the highlight follows it; a press on another row than
+// the cursor's selects that row's item. Returns true when a row was clicked.
+bool FollowPointer(List& l, ListKind& k, int mx, int my, int& left) {
+  if (mx == k.lastX && my == k.lastY && left != 1) return false;
+  int under = 0;
+  for (int row = 1; row <= l.R; ++row) {
+    if (!InRow(l, row, mx, my) || ItemOfRow(l, k, row) == 0) continue;
+    MouseHide();
+    DrawRow(l, k, k.highlight, false);
+    DrawRow(l, k, row, true);
+    k.highlight = row;
+    MouseShow();
+    platform::WaitRetrace(4);
+    under = row;
+  }
+  bool clicked = false;
+  if (under > 0 && left == 1 && under != k.row) {
+    l.s += under - k.row;
+    k.row = under;
+    left = 0;
+    DrawThumb(l, k);
+    clicked = true;
+  }
+  k.lastX = mx;
+  k.lastY = my;
+  return clicked;
+}
+
+// The arrow boxes held down step the selection every 2 retraces.
+void HoldArrows(List& l, ListKind& k) {
+  MouseHide();
+  for (;;) {
+    int mx = 0, my = 0, left = 0, right = 0;
+    MouseRead(mx, my, left, right);
+    const bool up = left == 1 && InUpBox(l, mx, my);
+    const bool down = left == 1 && InDownBox(l, mx, my);
+    if (!up) UpBox(l, 1);
+    if (!down) DownBox(l, 1);
+    platform::WaitRetrace(2);
+    if (!up && !down) break;
+    const int before = l.s;
+    if (up) StepUp(l, k);
+    if (down) StepDown(l, k);
+    if (l.s != before) {
+      DrawRows(l, k);
+      DrawThumb(l, k);
+      // The held box shows pressed until the end of the list pops it up.
+      if (up && l.s > 1) UpBox(l, 0);
+      if (down && l.s < l.n) DownBox(l, 0);
+    }
+    k.highlight = k.row;
+  }
+  MouseShow();
+}
+
+// A typed letter selects the first item that starts with it.
+void LetterJump(List& l, ListKind& k, const std::string& key) {
+  for (int i = 1; i <= l.n; ++i) {
+    const std::string& item = l.items[static_cast<size_t>(i)];
+    if (!item.empty() && item[0] == key[0]) {
+      l.s = i;
+      k.moved = true;
+      k.row = l.n - l.R > l.s ? 1 : l.R;
+      k.row = std::min(k.row, l.s);  // a short list has no rows above its first item
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+int ListBox(int x, int y, int width, int rows, std::span<const std::string> items, int count, int index,
+            const std::string& title, int& selection, std::span<const uint8_t> marks, int letterJump) {
+  ListKind& k = state().list;
+  const int available = items.empty() ? 0 : static_cast<int>(items.size()) - 1;
+  List l{x, y, 0, 0, std::max(width, 1), std::max(rows, 1), std::clamp(count, 0, available), items, marks,
+         selection};
+  l.B = 10 * l.R + y + 5;
+  l.E = 6 * l.W + x + 14;
+  if (!title.empty()) {
+    l.y += 13;
+    l.B += 13;
+  }
+  const bool drawing = ScreenDrawn() == 0;
+  int mx = 0, my = 0, left = 0, right = 0;
+  MouseRead(mx, my, left, right);
+  PendingKey key;
+  key.Read();
+
+  int look = drawing ? 0 : 1;
+  if (drawing && index == 1) {
+    ResetKind(k);
+    k.row = 1;
+    k.highlight = 1;
+    l.s = 1;
+  }
+  if (drawing) CountMember(k, kGroup);
+  // A selection the caller changed, or an empty list, stays inside the list.
+  l.s = l.n > 0 ? std::clamp(l.s, 1, l.n) : 0;
+  k.row = std::clamp(k.row, 1, std::max(1, std::min(l.R, l.s)));
+  k.highlight = std::clamp(k.highlight, 1, l.R);
+
+  if (ActiveGroup() == kGroup) {
+    if (index == k.focus) {
+      if ((key.Is(kKeyUp) || key.Is("-")) && l.s > 1) {
+        StepUp(l, k);
+        key.Flush();
+        k.moved = true;
+      } else if ((key.Is(kKeyDown) || key.Is("+")) && l.s < l.n) {
+        StepDown(l, k);
+        key.Flush();
+        k.moved = true;
+      } else if (letterJump != 0 && key.text.size() == 1 && key.text[0] >= 'A' && key.text[0] <= 'Z') {
+        LetterJump(l, k, key.text);
+        key.Flush();
+      }
+    }
+    TabLatch(k, key, index);
+  }
+
+  if (MarkFocus(k, index, drawing)) look = 2;
+
+  if (look == 1) {
+    MouseRead(mx, my, left, right);
+    FollowPointer(l, k, mx, my, left);
+    if (left == 1) HoldArrows(l, k);
+  }
+
+  if (drawing && index == 1) {
+    if (!title.empty()) {
+      Bevel(l.x, l.y - 13, l.E, l.y, 1);
+      platform::DrawFilledBox(1, 4, l.x + 2, l.y - 11, l.E - 2, l.y - 2);
+      const int t = platform::RoundHalfEven((l.E - 6.0 * static_cast<double>(title.size()) - l.x) / 2.0);
+      platform::DrawText(1, 15, 4, title, l.x + t, l.y - 11);
+    }
+    Bevel(l.x, l.y, l.E - 9, l.B, 1);
+    Bevel(l.x + 2, l.y + 2, l.E - 11, l.B - 2, 0);
+    MouseHide();
+    DrawUpArrow(l.E, l.y);
+    DrawDownArrow(l.E, l.B);
+    MouseShow();
+    UpBox(l, 1);
+    DownBox(l, 1);
+    Measure(l, k);
+    MouseHide();
+    for (int row = 1; row <= l.R; ++row) DrawRow(l, k, row, false);
+    MouseShow();
+    k.highlight = k.row;
+  }
+
+  if (look == 2) {
+    MouseHide();
+    if (drawing && index == 1) {
+      for (int row = 1; row <= l.R; ++row)
+        if (ItemOfRow(l, k, row) > 0) DrawRow(l, k, row, false);
+    } else if (!drawing || ActiveGroup() == kGroup) {
+      DrawRows(l, k);
+    }
+    MouseShow();
+    DrawThumb(l, k);
+    k.highlight = k.row;
+    KeyFlush();
+  }
+
+  selection = l.s;
+  return l.s;
+}
+
+}  // namespace toolkit

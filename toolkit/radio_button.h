@@ -1,0 +1,17 @@
+// Radio buttons: one option of a set of mutually exclusive options. They
+// belong to no focus group: a click or the hot letter chooses them at any
+// time. The screen owns the set's two arrays and reads the choice from them.
+#pragma once
+#include <span>
+#include <string>
+
+namespace toolkit {
+
+// chosen[i] is 1 for the chosen option i of the set, 0 for the others.
+// record[1] is the chosen option, record[2] and record[3] the x and y of its
+// box (record[0] is not used). hotPosition is the 1-based position of the
+// hot letter in the caption.
+void RadioButton(int x, int y, const std::string& caption, int index, int hotPosition, std::span<int> chosen,
+                 std::span<int> record, const std::string& sound);
+
+}  // namespace toolkit

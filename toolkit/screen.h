@@ -1,0 +1,32 @@
+// Screen passes and focus groups. A screen is a loop that calls its window
+// and then every widget once per pass, always in the same order; the first
+// pass draws, later passes poll. The keyboard belongs to one focus group at
+// a time: 1 text buttons, 2 picture buttons, 3 spinners, 4 list boxes.
+//
+//   SetScreenPhase(0);
+//   for (;;) {
+//     if (WindowFrame(...)) break;
+//     if (TextButton(...)) ...;
+//     if (ScreenDrawn() == 0) SetScreenPhase(1);
+//   }
+#pragma once
+
+namespace toolkit {
+
+// 0 starts a screen (drawing pass, no group has members); 1 marks the
+// drawing pass done. Other values do nothing.
+void SetScreenPhase(int phase);
+int ScreenDrawn();
+// 0: no group has the keyboard (and Tab starts from group 1); 1..4: that
+// group has it. Other values do nothing.
+void SetFocusGroup(int group);
+int ActiveGroup();
+int CurrentGroup();
+void GroupRegister(int group);
+int GroupHasMembers(int group);
+
+// Gives the keyboard to the next group after CurrentGroup that has members;
+// with one group on the screen it comes back to the same group.
+void TabCycle();
+
+}  // namespace toolkit

@@ -1,0 +1,142 @@
+#include "toolkit/spinner.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/kit.h"
+#include "toolkit/focus.h"
+#include "toolkit/frames.h"
+#include "toolkit/keys.h"
+#include "toolkit/screen.h"
+
+namespace toolkit {
+namespace {
+
+constexpr int kGroup = 3;
+
+struct Box {
+  int x, y, n, R, B;
+};
+
+void DrawUpArrow(const Box& b) {
+  platform::DrawPoint(1, 0, b.R - 4, b.y + 2);
+  platform::DrawLine(1, 0, b.R - 5, b.y + 3, b.R - 3, b.y + 3);
+  platform::DrawLine(1, 0, b.R - 6, b.y + 4, b.R - 2, b.y + 4);
+}
+
+void DrawDownArrow(const Box& b) {
+  platform::DrawLine(1, 0, b.R - 6, b.y + 9, b.R - 2, b.y + 9);
+  platform::DrawLine(1, 0, b.R - 5, b.y + 10, b.R - 3, b.y + 10);
+  platform::DrawPoint(1, 0, b.R - 4, b.y + 11);
+}
+
+void UpBox(const Box& b, int style) { Bevel(b.R - 8, b.y, b.R, b.y + 6, style); }
+void DownBox(const Box& b, int style) { Bevel(b.R - 8, b.y + 7, b.R, b.B, style); }
+
+bool InUp(const Box& b, int mx, int my) { return mx >= b.R - 8 && mx <= b.R && my >= b.y && my <= b.y + 6; }
+bool InDown(const Box& b, int mx, int my) { return mx >= b.R - 8 && mx <= b.R && my >= b.y + 7 && my <= b.B; }
+
+// A step never leaves 0..maximum, so the number always fits its field.
+int Decrease(int value, int step) { return value > 0 ? std::max(0, value - step) : value; }
+int Increase(int value, int step, int maximum) { return value < maximum ? std::min(maximum, value + step) : value; }
+
+}  // namespace
+
+int Spinner(int x, int y, int maximum, int step, int value, int index) {
+  SpinnerKind& k = state().spinner;
+  const int n = static_cast<int>(std::to_string(maximum).size());
+  const Box b{x, y, n, 6 * n + x + 16, y + 13};
+  const bool drawing = ScreenDrawn() == 0;
+  int mx = 0, my = 0, left = 0, right = 0;
+  MouseRead(mx, my, left, right);
+  PendingKey key;
+  key.Read();
+
+  int look = 1;  // 1 idle, 0 drawn grey, 2 focus arrived
+  if (drawing && index == 1) {
+    ResetKind(k);
+    k.lit = {x + 2, y + 2, n, value};
+  }
+  if (drawing) {
+    look = 0;
+    CountMember(k, kGroup);
+  }
+
+  if (ActiveGroup() == kGroup) {
+    if (index == k.focus) {
+      if ((key.Is(kKeyRight) || key.Is("-")) && value > 0) {
+        value = Decrease(value, step);
+        key.Flush();
+        k.moved = true;
+      } else if ((key.Is(kKeyLeft) || key.Is("+")) && value < maximum) {
+        value = Increase(value, step, maximum);
+        key.Flush();
+        k.moved = true;
+      }
+    }
+    if (key.Is(kKeyUp) && k.focus >= 1) {
+      --k.focus;
+      k.moved = true;
+      key.Flush();
+    } else if (key.Is(kKeyDown) && k.count >= k.focus) {
+      ++k.focus;
+      k.moved = true;
+      key.Flush();
+    }
+    WrapFocus(k);
+    if (TabLatch(k, key, index) == Latch::Tabbed) look = 0;
+  }
+
+  if (MarkFocus(k, index, drawing)) look = 2;
+
+  if (look == 1 && left == 1) {
+    MouseHide();
+    for (;;) {
+      MouseRead(mx, my, left, right);
+      const bool up = left == 1 && InUp(b, mx, my);
+      const bool down = left == 1 && InDown(b, mx, my);
+      if (!up) UpBox(b, 1);
+      if (!down) DownBox(b, 1);
+      platform::WaitRetrace(2);
+      if (!up && !down) break;
+      const int before = value;
+      if (up) value = Decrease(value, step);
+      if (down) value = Increase(value, step, maximum);
+      if (value != before) {
+        if (up) {
+          platform::DrawFilledBox(1, 7, b.R - 7, y + 1, b.R - 1, y + 5);
+          DrawUpArrow(b);
+          UpBox(b, 0);
+        } else {
+          platform::DrawFilledBox(1, 7, b.R - 7, y + 8, b.R - 1, b.B - 1);
+          DrawDownArrow(b);
+          DownBox(b, 0);
+        }
+        NumberBoxLit(x + 2, y + 2, n, value);
+        if (k.lit.x == x + 2 && k.lit.y == y + 2) k.lit.value = value;
+      }
+    }
+    MouseShow();
+  }
+
+  if (look == 0 || look == 2) {
+    Bevel(x, y, b.R - 9, b.B, 1);
+    if (look == 2) {
+      NumberBox(k.lit.x, k.lit.y, k.lit.digits, k.lit.value);
+      k.lit = {x + 2, y + 2, n, value};
+      if (ActiveGroup() == kGroup) NumberBoxLit(x + 2, y + 2, n, value);
+    } else {
+      NumberBox(x + 2, y + 2, n, value);
+    }
+    MouseHide();
+    DrawUpArrow(b);
+    DrawDownArrow(b);
+    MouseShow();
+    UpBox(b, 1);
+    DownBox(b, 1);
+    KeyFlush();
+  }
+  return value;
+}
+
+}  // namespace toolkit

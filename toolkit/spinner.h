@@ -1,0 +1,11 @@
+// The number spinner (focus group 3): a number field with two small arrow
+// boxes. The upper box, the right key and "-" step the value down; the lower
+// box, the left key and "+" step it up; up and down move the focus.
+#pragma once
+
+namespace toolkit {
+
+// Returns the new value, kept within 0..maximum.
+int Spinner(int x, int y, int maximum, int step, int value, int index);
+
+}  // namespace toolkit

@@ -1,0 +1,73 @@
+// The toolkit's one shared state: the window rectangle, the screen-pass flag,
+// the focus groups and the bookkeeping of each widget kind. Widgets keep
+// nothing of their own between calls; everything they must know about each
+// other lives here.
+//
+// A screen shown from inside another replaces this state as it runs. The
+// struct is a plain value, so a caller that wants its own screen back exactly
+// as it was keeps a copy and assigns it back when the nested screen returns:
+//
+//   toolkit::State outer = toolkit::state();
+//   RunCreditsWindow();
+//   toolkit::state() = outer;
+#pragma once
+#include <array>
+
+namespace toolkit {
+
+// The bookkeeping every focus group kind shares: members are numbered 1, 2,
+// 3 ... in call order within the screen.
+struct GroupKind {
+  int count = 0;       // members called in the drawing pass
+  int focus = 1;       // the focused member
+  int latch = 1;       // Tab latch: 1 until the group's first call after the keyboard arrives
+  bool moved = false;  // the focus moved and must be drawn
+  int owner = 1;       // the member Enter and the space bar act on
+};
+
+// A focus ring's rectangle relative to the window's top-left corner, so it
+// stays right after the window is dragged.
+struct RingRecord {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct ButtonKind : GroupKind {
+  RingRecord ring;
+  int unfocus = 0;  // redraws without the ring after the keyboard left the group
+};
+
+struct ListKind : GroupKind {
+  int row = 1;        // cursor row: the row of the selection (1..rows)
+  int highlight = 1;  // the row drawn highlighted
+  int lastX = -1, lastY = -1;  // the pointer position last seen
+  int thumb = 3;      // thumb height
+  double scale = 1;   // items per pixel of thumb travel
+};
+
+// The spinner whose number is drawn lit, so the next one to take the focus
+// can grey it again.
+struct LitRecord {
+  int x = 0, y = 0, digits = 1, value = 0;
+};
+
+struct SpinnerKind : GroupKind {
+  LitRecord lit;
+};
+
+struct State {
+  // The one window rectangle; all zeros when no window is open.
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int drawn = 0;                 // 0 during a screen's drawing pass, 1 afterwards
+  std::array<int, 5> registry{};  // by group 1..4: the screen has a member
+  int active = 0;                // the group that receives the keyboard, 0 none
+  int current = 1;               // where the Tab key starts its search
+  ButtonKind text;     // group 1
+  ButtonKind picture;  // group 2
+  SpinnerKind spinner;  // group 3
+  ListKind list;       // group 4
+};
+
+State& state();
+void ResetState();
+
+}  // namespace toolkit

@@ -1,0 +1,66 @@
+#include "toolkit/text_field.h"
+
+#include <algorithm>
+
+#include "platform/kit.h"
+#include "toolkit/frames.h"
+#include "toolkit/input.h"
+#include "toolkit/keys.h"
+#include "toolkit/screen.h"
+
+namespace toolkit {
+namespace {
+
+// The cursor blinks by polls of the keyboard: visible from poll 1000,
+// hidden from poll 2000. Polls are paced to the retrace, so a period lasts
+// about 0.3 s.
+constexpr int kBlinkOn = 1000;
+constexpr int kBlinkOff = 2000;
+
+}  // namespace
+
+std::string TextField(int x, int y, int width, int& active) {
+  if (ScreenDrawn() == 0) active = 0;
+  const int w = std::max(width, 0);
+  Bevel(x, y, x + 6 * w + 6, y + 11, 0);
+  const int tx = x + 3, ty = y + 1;
+  MouseHide();
+  platform::DrawFilledBox(1, 7, tx, ty, x + 6 * w + 3, y + 10);
+  std::string t;
+  if (active == 1) {
+    const size_t limit = static_cast<size_t>(w);
+    int c = 0;
+    for (;;) {
+      ++c;
+      const std::string key = KeyNext();
+      const int cursorX = tx + 6 * static_cast<int>(t.size());
+      if (key == kKeyEnter) {
+        if (t.size() < limit) platform::DrawText(1, 0, 7, " ", cursorX, ty);
+        break;
+      }
+      if (key == kKeyBackspace && !t.empty()) {
+        t.pop_back();
+        platform::DrawFilledBox(1, 7, tx, ty, x + 6 * w + 3, y + 10);
+        platform::DrawText(1, 0, 7, t + "_", tx, ty);
+      } else if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z' && t.size() < limit) {
+        t += key;
+        platform::DrawText(1, 0, 7, t, tx, ty);
+      }
+      if (t.size() < limit) {
+        const int end = tx + 6 * static_cast<int>(t.size());
+        if (c == kBlinkOn) platform::DrawText(1, 0, 7, "_", end, ty);
+        if (c == kBlinkOff) {
+          platform::DrawText(1, 0, 7, " ", end, ty);
+          c = 0;
+        }
+      } else {
+        c = 0;
+      }
+    }
+  }
+  MouseShow();
+  KeyFlush();
+  return t;
+}
+
+}  // namespace toolkit

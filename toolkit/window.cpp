@@ -1,0 +1,199 @@
+#include "toolkit/window.h"
+
+#include <algorithm>
+
+#include "platform/kit.h"
+#include "platform/platform.h"
+#include "toolkit/click_sound.h"
+#include "toolkit/frames.h"
+#include "toolkit/input.h"
+#include "toolkit/keys.h"
+#include "toolkit/screen.h"
+#include "toolkit/state.h"
+
+namespace toolkit {
+namespace {
+
+void DrawCloseBoxFrame(int style) {
+  const State& s = state();
+  Bevel(s.x2 - 10, s.y1 + 3, s.x2 - 3, s.y1 + 10, style);
+}
+
+int StatusValue(std::span<const int> status, size_t i) { return i < status.size() ? status[i] : 0; }
+
+}  // namespace
+
+int WindowRect(int x1, int y1, int x2, int y2, const std::string& key) {
+  State& s = state();
+  if (key.empty()) {
+    s.x1 = x1;
+    s.y1 = y1;
+    s.x2 = x2;
+    s.y2 = y2;
+    return 0;
+  }
+  if (key == "X1") return s.x1;
+  if (key == "Y1") return s.y1;
+  if (key == "X2") return s.x2;
+  if (key == "Y2") return s.y2;
+  return 0;
+}
+
+void ClearWindowRect() { WindowRect(0, 0, 0, 0, ""); }
+
+int WindowFrame(int x1, int y1, int x2, int y2, const std::string& title, platform::Image& background,
+                platform::Image& windowBlock, int participant, std::span<const int> status) {
+  if (ScreenDrawn() == 0) {
+    WindowRect(x1, y1, x2, y2, "");
+    MouseHide();
+    platform::BlockGet(x1, y1, x2, y2, background);
+    Bevel(x1, y1, x2, y2, 1);
+    platform::DrawFilledBox(1, 7, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+    platform::DrawFilledBox(1, 152, x1 + 2, y1 + 2, x2 - 2, y1 + 11);
+    platform::DrawText(1, 15, 152, title, x1 + 3, y1 + 2);
+    platform::DrawFilledBox(1, 7, x2 - 9, y1 + 4, x2 - 4, y1 + 9);
+    Bevel(x1 + 2, y1 + 13, x2 - 2, y2 - 2, 0);
+    platform::DrawLine(1, 0, x2 - 8, y1 + 5, x2 - 5, y1 + 8);
+    platform::DrawLine(1, 0, x2 - 5, y1 + 5, x2 - 8, y1 + 8);
+    DrawCloseBoxFrame(1);
+    MouseShow();
+  }
+  WindowDrag(background, windowBlock, participant, status);
+  const int closed = CloseBox(background, 0);
+  if (closed == 1) ClearWindowRect();
+  return closed;
+}
+
+int HotArea(int x1, int y1, int x2, int y2, const std::string& key, const std::string& sound) {
+  int x = 0, y = 0, left = 0, right = 0;
+  MouseRead(x, y, left, right);
+  const std::string pending = KeyPeek();
+  const bool hit = (x >= x1 && x <= x2 && y >= y1 && y <= y2 && left == 1) || (!key.empty() && pending == key);
+  if (!hit) return 0;
+  PlayClickSound(sound, TitleBarTones());
+  KeyFlush();
+  return 1;
+}
+
+int WindowDrag(platform::Image& background, platform::Image& windowBlock, int participant,
+               std::span<const int> status) {
+  const State& s = state();
+  const int X1 = s.x1, Y1 = s.y1, X2 = s.x2, Y2 = s.y2;
+  // The title bar answers to no key, so the space bar reaches the buttons.
+  if (HotArea(X1 + 2, Y1 + 2, X2 - 10, Y1 + 11, "", "") == 0) return 0;
+
+  MouseHide();
+  platform::BlockGet(X1, Y1, X2, Y2, windowBlock);
+  MouseShow();
+  int mx = 0, my = 0, left = 0, right = 0;
+  MouseRead(mx, my, left, right);
+  const int w = X2 - X1, h = Y2 - Y1;
+  const int ox = mx - X1, oy = my - Y1;
+  MouseSetArea(oy - 1, ox - 1, 199 - (Y2 - my), 319 - (X2 - mx));
+
+  // The window stays on the screen whatever the pointer reports.
+  auto clampX = [&](int v) { return std::max(0, std::min(v, platform::kWidth - 1 - w)); };
+  auto clampY = [&](int v) { return std::max(0, std::min(v, platform::kHeight - 1 - h)); };
+  int cx = X1, cy = Y1;
+  bool first = true;
+  while (left == 1) {
+    const int nx = clampX(mx - ox), ny = clampY(my - oy);
+    if (nx != cx || ny != cy) {
+      MouseHide();
+      platform::BlockPut(1, cx, cy, background);
+      if (first) RedrawStatusFields(participant, status);
+      first = false;
+      platform::BlockGet(nx, ny, nx + w, ny + h, background);
+      platform::BlockPut(1, nx, ny, windowBlock);
+      MouseShow();
+      WindowRect(nx, ny, nx + w, ny + h, "");
+      cx = nx;
+      cy = ny;
+    }
+    MouseRead(mx, my, left, right);
+  }
+  MouseSetArea(0, 0, 199, 319);
+  return 1;
+}
+
+void RedrawStatusFields(int participant, std::span<const int> status) {
+  if (participant < 1 || participant > 4) return;
+  MouseHide();
+  NumberBoxLit(114, 28, 4, StatusValue(status, 1));
+  NumberBoxLit(92, 48, 2, StatusValue(status, 2));
+  NumberBoxLit(147, 20, 5, StatusValue(status, 4));
+  MouseShow();
+}
+
+int CloseBox(platform::Image& background, int force) {
+  const State& s = state();
+  const int X1 = s.x1, Y1 = s.y1, X2 = s.x2;
+  int closed = 0;
+  int x = 0, y = 0, left = 0, right = 0;
+  MouseRead(x, y, left, right);
+  if (force == 1) left = 1;
+  const std::string key = KeyPeek();
+  auto inBox = [&] { return x >= X2 - 10 && x <= X2 - 3 && y >= Y1 + 3 && y <= Y1 + 10; };
+  const bool hit = (inBox() && left == 1) || key == kKeyEsc || force == 1;
+  if (hit) {
+    DrawCloseBoxFrame(0);
+    closed = 1;
+    if (force == 0) {
+      while (left == 1) {
+        MouseRead(x, y, left, right);
+        if (!inBox()) {
+          closed = 0;
+          break;
+        }
+      }
+    }
+    platform::WaitRetrace(8);
+    DrawCloseBoxFrame(1);
+    if (closed == 1) {
+      MouseHide();
+      platform::BlockPut(1, X1, Y1, background);
+      MouseShow();
+      KeyFlush();
+    }
+  }
+  if (closed == 1) ClearWindowRect();
+  return closed;
+}
+
+void ClipToWindowSide(int side) {
+  const State& s = state();
+  const int r = platform::kWidth - 1, b = platform::kHeight - 1;
+  switch (side) {
+    case 0: platform::SetClipWindow(0, 0, r, b); break;
+    case 1:
+      if (s.y1 - 1 <= 0) platform::SetClipWindow(0, 0, r, 2);
+      else platform::SetClipWindow(0, 0, r, s.y1 - 1);
+      break;
+    case 2:
+      if (s.x2 + 1 >= r) platform::SetClipWindow(r - 2, s.y1, r, s.y2);
+      else platform::SetClipWindow(s.x2 + 1, s.y1, r, s.y2);
+      break;
+    case 3:
+      if (s.y2 + 1 >= b) platform::SetClipWindow(0, b - 2, r, b);
+      else platform::SetClipWindow(0, s.y2 + 1, r, b);
+      break;
+    case 4:
+      if (s.x1 - 1 <= 0) platform::SetClipWindow(0, s.y1, 2, s.y2);
+      else platform::SetClipWindow(0, s.y1, s.x1 - 1, s.y2);
+      break;
+    case 5: platform::SetClipWindow(s.x1, s.y1, s.x2, s.y2); break;
+    default: break;
+  }
+}
+
+void WindowTextLine(const std::string& text, int dy) {
+  const State& s = state();
+  const std::string t = Trim(text);
+  MouseHide();
+  platform::DrawFilledBox(1, 7, s.x1 + 3, s.y1 + dy + 15, s.x2 - 3, s.y1 + dy + 24);
+  const int x = s.x1 + platform::RoundHalfEven((s.x2 - s.x1) / 2.0) - 3 * static_cast<int>(t.size());
+  platform::DrawText(1, 0, 7, t, x, s.y1 + dy + 15);
+  MouseShow();
+}
+
+}  // namespace toolkit

@@ -1,0 +1,44 @@
+// Windows: a grey panel with a title bar, a close box and a sunken client
+// area over whatever the screen showed, removed again by putting back the
+// saved background. The toolkit keeps one window rectangle at a time; push
+// buttons are placed relative to its top-left corner.
+#pragma once
+#include <span>
+#include <string>
+
+#include "platform/kit.h"
+
+namespace toolkit {
+
+// Empty key: stores the rectangle and returns 0. "X1", "Y1", "X2", "Y2":
+// returns that coordinate. Any other key returns 0.
+int WindowRect(int x1, int y1, int x2, int y2, const std::string& key);
+void ClearWindowRect();
+
+// Call first in every pass. The drawing pass stores the rectangle, saves the
+// background into background and draws the window; every pass polls the
+// title bar (drag) and the close box. Returns 1 on the pass it was closed.
+// participant and status name the turn screen's figures the drag redraws
+// (status elements 1, 2 and 4; participant 0 for none).
+int WindowFrame(int x1, int y1, int x2, int y2, const std::string& title, platform::Image& background,
+                platform::Image& windowBlock, int participant, std::span<const int> status);
+// Force 0 polls the close box and Esc; force 1 closes at once. Returns 1
+// when the window was closed (its background put back).
+int CloseBox(platform::Image& background, int force);
+// Drags the window by its title bar while the left button is held; returns
+// 1 when a drag took place.
+int WindowDrag(platform::Image& background, platform::Image& windowBlock, int participant,
+               std::span<const int> status);
+// 1 when the rectangle is clicked (pointer positions are pixel + 1) or the
+// key is pending; plays the sound and consumes the key. An empty key answers
+// to no key.
+int HotArea(int x1, int y1, int x2, int y2, const std::string& key, const std::string& sound);
+// Puts three figures of the turn screen's status panel into the picture.
+void RedrawStatusFields(int participant, std::span<const int> status);
+// Clips drawing to the window (5), a band around it (1 above, 2 right,
+// 3 below, 4 left) or the whole screen (0).
+void ClipToWindowSide(int side);
+// A line of text centred in the window, dy pixels below the first line.
+void WindowTextLine(const std::string& text, int dy);
+
+}  // namespace toolkit

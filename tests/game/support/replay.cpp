@@ -96,7 +96,9 @@ bool ReplayTest::Play(const std::string& script, uint64_t seed, const data::Conf
   platform::SetFont(data::state().font);
   toolkit::MouseReset();
   toolkit::MouseSetArea(0, 0, 199, 319);
-  platform::PaletteSet(data::state().blackPalette, 0, 255);
+  // As the menu leaves it: the panel palette on a grey screen.
+  platform::PaletteSet(data::state().panelPalette, 0, 255);
+  platform::FillScreen(7);
   bool back = false;
   try {
     game::RunGame();
@@ -170,16 +172,11 @@ std::string Click(const std::string& where, int wait) {
 
 std::string Key(const std::string& name, int wait) { return "key " + name + "\nwait " + std::to_string(wait) + "\n"; }
 
-std::string Answer(const PlannedQuestion& q, const std::string& shot) {
-  std::string s;
-  if (q.outcome == 'j') {
-    s += Key("/");
-  } else {
-    const int pick = q.outcome == 'r' ? q.right : q.right % 3 + 1;
-    s += Click(at::Answer(pick));
-  }
-  if (!shot.empty()) s += "shot " + shot + ".png\n";
-  return s + Key("Enter");  // "Ok" holds the focus ring
+std::string Answer(const PlannedQuestion& q) {
+  if (q.outcome == 'j') return Key("/");
+  return Click(at::Answer(q.outcome == 'r' ? q.right : q.right % 3 + 1));
 }
+
+std::string AnswerOk(const PlannedQuestion& q) { return Answer(q) + Key("Enter"); }
 
 }  // namespace gametest

@@ -71,7 +71,9 @@ std::vector<PlannedQuestion> PlanQuestions(uint64_t seed, const data::Config& co
 // Script lines: a click and a wait; a key and a wait.
 std::string Click(const std::string& where, int wait = 60);
 std::string Key(const std::string& name, int wait = 60);
-// Answers a planned question; with a shot name, takes it of the result.
-std::string Answer(const PlannedQuestion& q, const std::string& shot = "");
+// Answers a planned question, leaving its result on screen; AnswerOk also
+// acknowledges it with Enter on "Ok", which holds the focus ring.
+std::string Answer(const PlannedQuestion& q);
+std::string AnswerOk(const PlannedQuestion& q);
 
 }  // namespace gametest

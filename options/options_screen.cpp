@@ -61,8 +61,10 @@ void ToggleSet(const Toggle (&set)[N], int least, bool drawAll) {
 int OriginList(int& origin) {
   State& s = state();
   int selection = origin;
+  // The list opens on the origin itself, so a stored origin stays chosen
+  // through the screen's redraws.
   toolkit::ListBox(160, 50, kOriginWidth, 4, s.originList, OriginListLength(), 1, "LISTA DE PAISES", selection,
-                   s.originMarks, 0);
+                   s.originMarks, 0, true);
   origin = selection;
   return selection;
 }
@@ -147,7 +149,7 @@ void OptionsScreen() {
     ToggleSet(kCategories, 3, drawAll);
     ToggleSet(kContinents, 1, drawAll);
 
-    if (ContinentFlags(c) != s.listContinents) {
+    if (!OriginListIsFor(c)) {
       BuildOriginList(c);
       c.origin = 1;
       s.originShown = 0;

@@ -6,7 +6,7 @@ namespace options {
 
 std::array<int16_t, 5> ContinentFlags(const data::Config& c) {
   std::array<int16_t, 5> f{};
-  for (int i = 0; i < 5; ++i) f[i] = c.flags[11 + i];
+  for (int i = 0; i < 5; ++i) f[i] = data::On(c.flags[11 + i]) ? 1 : 0;
   return f;
 }
 
@@ -20,6 +20,8 @@ int BuildOriginList(const data::Config& c) {
   s.listContinents = ContinentFlags(c);
   return OriginListLength();
 }
+
+bool OriginListIsFor(const data::Config& c) { return ContinentFlags(c) == state().listContinents; }
 
 int OriginListLength() {
   const auto& list = state().originList;

@@ -10,12 +10,15 @@
 
 namespace options {
 
-// Continent flags 11..15 of a configuration.
+// Continent flags 11..15 of a configuration, as 0 (off) or 1 (on).
 std::array<int16_t, 5> ContinentFlags(const data::Config& c);
 
 // Rebuilds the list in state() from the country names for the configuration's
 // continents; all marks 0. Returns the list length.
 int BuildOriginList(const data::Config& c);
+// Whether the list was built for the configuration's five continent flags
+// (not merely for as many continents).
+bool OriginListIsFor(const data::Config& c);
 int OriginListLength();
 // The name at list position p, "" outside the list.
 std::string OriginName(int position);

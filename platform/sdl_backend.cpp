@@ -133,6 +133,11 @@ class SdlBackend : public Backend {
     uint64_t now = NowMicros();
     if (now - last_pump_ < kPumpIntervalMicros && last_pump_ != 0) return;
     last_pump_ = now;
+    // A release that came with its own press is held back one pump, so a
+    // quick tap is still seen with the button down once.
+    if (release_left_) s.mouse_left = false;
+    if (release_right_) s.mouse_right = false;
+    release_left_ = release_right_ = pressed_left_ = pressed_right_ = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(s, e);
   }
@@ -223,6 +228,17 @@ class SdlBackend : public Backend {
     std::fflush(stdout);
   }
 
+  static void Button(bool& state, bool& pressed_now, bool& release_later, bool down) {
+    if (down) {
+      state = pressed_now = true;
+      release_later = false;
+    } else if (pressed_now) {
+      release_later = true;
+    } else {
+      state = false;
+    }
+  }
+
   void Handle(State& s, const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT: s.quit = true; break;
@@ -257,8 +273,8 @@ class SdlBackend : public Backend {
       case SDL_MOUSEBUTTONUP: {
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
         PointerTo(s, e.button.x, e.button.y);
-        if (e.button.button == SDL_BUTTON_LEFT) s.mouse_left = down;
-        if (e.button.button == SDL_BUTTON_RIGHT) s.mouse_right = down;
+        if (e.button.button == SDL_BUTTON_LEFT) Button(s.mouse_left, pressed_left_, release_left_, down);
+        if (e.button.button == SDL_BUTTON_RIGHT) Button(s.mouse_right, pressed_right_, release_right_, down);
         break;
       }
       default: break;
@@ -273,6 +289,8 @@ class SdlBackend : public Backend {
   std::array<uint8_t, 768> palette_{};
   std::unique_ptr<AudioOut> audio_;
   uint64_t last_pump_ = 0;
+  bool pressed_left_ = false, pressed_right_ = false;  // pressed in this pump
+  bool release_left_ = false, release_right_ = false;  // released in it too
 };
 
 }  // namespace

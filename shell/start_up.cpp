@@ -21,6 +21,7 @@
 #include "shell/manual_viewer.h"
 #include "shell/credits_screen.h"
 #include "shell/state.h"
+#include "options/options_screen.h"
 #include "quiz/records.h"
 #include "toolkit/input.h"
 #include "toolkit/wait_for_key.h"
@@ -92,7 +93,8 @@ void MainLoop() {
       case 1:  // "Jugar": the game screens come here
         s.menuRedrawMode = 1;
         break;
-      case 2:  // "Opciones": the options screen comes here
+      case 2:
+        options::OptionsScreen();
         s.menuRedrawMode = 1;
         break;
       case 3:

@@ -180,7 +180,8 @@ void LetterJump(List& l, ListKind& k, const std::string& key) {
 }  // namespace
 
 int ListBox(int x, int y, int width, int rows, std::span<const std::string> items, int count, int index,
-            const std::string& title, int& selection, std::span<const uint8_t> marks, int letterJump) {
+            const std::string& title, int& selection, std::span<const uint8_t> marks, int letterJump,
+            bool keepSelection) {
   ListKind& k = state().list;
   const int available = items.empty() ? 0 : static_cast<int>(items.size()) - 1;
   List l{x, y, 0, 0, std::max(width, 1), std::max(rows, 1), std::clamp(count, 0, available), items, marks,
@@ -202,7 +203,12 @@ int ListBox(int x, int y, int width, int rows, std::span<const std::string> item
     ResetKind(k);
     k.row = 1;
     k.highlight = 1;
-    l.s = 1;
+    if (keepSelection) {
+      l.s = l.n > 0 ? std::clamp(l.s, 1, l.n) : 0;
+      k.row = std::clamp(l.s + l.R - l.n, 1, l.R);
+    } else {
+      l.s = 1;
+    }
   }
   if (drawing) CountMember(k, kGroup);
   // A selection the caller changed, or an empty list, stays inside the list.

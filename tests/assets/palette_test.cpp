@@ -4,8 +4,10 @@
 // and are held to a lower floor (see docs/palette.md).
 #include <gtest/gtest.h>
 
+#include "data/palette_file.h"
 #include "tests/assets/support.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -69,7 +71,8 @@ const Pair kPairs[] = {
 TEST(PanelPalette, IsOneRecordOfSixBitLevels) {
   auto pal = ReadAsset("PANEL.PAL");
   ASSERT_EQ(pal.size(), 768u);
-  for (size_t i = 0; i < pal.size(); ++i) EXPECT_LE(pal[i], 63) << "byte " << i;
+  platform::Palette read = data::ReadPalette(assettest::kAssets + "PANEL.PAL");  // checks the levels
+  EXPECT_TRUE(std::equal(read.begin(), read.end(), pal.begin()));
 }
 
 TEST(PanelPalette, TextPairsAreReadable) {

@@ -36,3 +36,22 @@ TEST(OriginList, FollowsTheAdmittedContinentsLikeTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OriginList, ASwapOfContinentsIsAChangeOfList) {
+  data::ResetState();
+  options::ResetState();
+  data::Config c;
+  c.flags[11] = 1;  // América
+  options::BuildOriginList(c);
+  EXPECT_TRUE(options::OriginListIsFor(c));
+  c.flags[11] = 0;
+  c.flags[12] = 1;  // Africa instead: as many continents, another list
+  EXPECT_FALSE(options::OriginListIsFor(c));
+  c.flags[12] = 0;
+  c.flags[11] = 2;  // a hand-written 2 is on, like 1
+  EXPECT_TRUE(options::OriginListIsFor(c));
+}
+
+}  // namespace

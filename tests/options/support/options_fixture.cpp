@@ -19,6 +19,7 @@
 #include "platform/png_file.h"
 #include "platform/sound.h"
 #include "toolkit/input.h"
+#include "toolkit/screen.h"
 #include "toolkit/state.h"
 
 namespace optionstest {
@@ -111,7 +112,19 @@ void OptionsTest::StartSession(const std::string& script) const {
   toolkit::MouseReset();
   toolkit::MouseSetArea(0, 0, 199, 319);
   platform::PaletteSet(data::state().blackPalette, 0, 255);
+  // No sound card: the switches and buttons click on the speaker, which the
+  // sound log records. The main menu leaves the keyboard with its buttons.
+  platform::SoundLogEnable(true);
+  if (fs::exists(user_ / "CONFIG.DAT")) data::LoadConfig();
   data::DeriveSoundState();
+  toolkit::SetFocusGroup(1);
+}
+
+int OptionsTest::Tones(int frequency) const {
+  int n = 0;
+  for (const platform::SoundCall& c : platform::SoundLog())
+    n += c.text.rfind("tone " + std::to_string(frequency) + " ", 0) == 0;
+  return n;
 }
 
 bool OptionsTest::RunUntilScriptEnds(const std::function<void()>& body) const {
@@ -161,10 +174,11 @@ void ExpectGolden(const fs::path& shot, const std::string& name) {
   EXPECT_EQ(got.rgb, want.rgb) << name << ": palettes differ";
 }
 
-std::string Click(int x, int y) {
-  return "down " + std::to_string(x) + " " + std::to_string(y) + "\nup\n";
-}
+std::string Click(int x, int y) { return Down(x, y) + Up(); }
 std::string Key(const std::string& name) { return "key " + name + "\n"; }
 std::string Wait(int retraces) { return "wait " + std::to_string(retraces) + "\n"; }
+std::string Down(int x, int y) { return "down " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+std::string Move(int x, int y) { return "move " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+std::string Up() { return "up\n"; }
 
 }  // namespace optionstest

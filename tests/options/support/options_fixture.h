@@ -31,12 +31,15 @@ class OptionsTest : public ::testing::Test {
   data::Config ReadConfig() const;
 
   // A headless session with the program's data loaded as start-up loads
-  // it (country index, panel palette, font, GRAFICOS.DBG, sound state from
-  // the configuration in memory) and the graphics mode entered.
+  // it (country index, panel palette, font, GRAFICOS.DBG, CONFIG.DAT when
+  // the user directory has one, the sound state) and the graphics mode
+  // entered.
   void StartSession(const std::string& script) const;
   // Runs body until the script has run out; returns whether body returned
   // on its own before that.
   bool RunUntilScriptEnds(const std::function<void()>& body) const;
+  // Speaker tones of this frequency played so far.
+  int Tones(int frequency) const;
   // The script command that writes the screen to shot(name).
   std::string Shot(const std::string& name) const { return "shot " + (dir_ / name).string() + "\n"; }
   std::filesystem::path ShotPath(const std::string& name) const { return dir_ / name; }
@@ -60,5 +63,8 @@ void ExpectGolden(const std::filesystem::path& shot, const std::string& name);
 std::string Click(int x, int y);
 std::string Key(const std::string& name);
 std::string Wait(int retraces);
+std::string Down(int x, int y);  // press and keep the left button down
+std::string Move(int x, int y);
+std::string Up();
 
 }  // namespace optionstest

@@ -1,10 +1,17 @@
 #include "tests/travel/support/travel_fixture.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <vector>
 
+#include "data/country_index.h"
+#include "data/font_file.h"
+#include "data/palette_file.h"
+#include "data/picture.h"
 #include "data/shared.h"
 #include "data/sprite_bundle.h"
 #include "game/participants.h"
+#include "platform/png_file.h"
 #include "platform/sound.h"
 
 namespace travel_test {
@@ -56,6 +63,77 @@ void TravelTest::TearDown() {
   data::ResetState();
   game::ResetState();
   if (!HasFailure()) std::filesystem::remove_all(dir_);
+}
+
+}  // namespace travel_test
+
+namespace travel_test {
+
+namespace fs = std::filesystem;
+
+void LoadWorld() {
+  platform::state().data_dir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();
+  data::LoadCountryIndex();
+  data::LoadPanelPalette();
+  data::LoadFont();
+  platform::SetFont(data::state().font);
+  data::ShowPicture("PLANISF.000", 1);
+  platform::PaletteSet(data::state().panelPalette, 0, 255);
+}
+
+void StartReplay(const fs::path& dir, const std::string& script) {
+  platform::ResetState();
+  const fs::path file = dir / "script.txt";
+  std::ofstream(file, std::ios::binary) << script;
+  platform::state().backend = platform::MakeHeadlessBackend(file.string(), "");
+  platform::state().backend_open = platform::state().backend->Open();
+  platform::state().data_dir = dir.string();
+  platform::state().user_dir = dir.string();
+  platform::EnterGraphicsMode();
+  platform::SoundLogEnable(true);
+}
+
+Frame ReadShot(const fs::path& png) {
+  Frame f{};
+  platform::IndexedPicture pic;
+  EXPECT_TRUE(platform::ReadPng(png.string(), pic)) << png;
+  if (pic.pixels.size() == f.size()) std::copy(pic.pixels.begin(), pic.pixels.end(), f.begin());
+  return f;
+}
+
+void ExpectGolden(const std::string& name, const Frame& frame) {
+  const fs::path golden = fs::path(TROTAMAPA_SOURCE_DIR) / "tests/golden/travel" / (name + ".png");
+  const platform::Palette view =
+      data::ReadPalette((fs::path(TROTAMAPA_SOURCE_DIR) / "assets/PANEL.PAL").string());
+  const char* update = std::getenv("UPDATE_GOLDEN");
+  if (update && std::string(update) == "1") {
+    fs::create_directories(golden.parent_path());
+    ASSERT_TRUE(platform::WritePng(golden.string(), frame.data(), platform::kWidth, platform::kHeight, view.data()));
+    return;
+  }
+  platform::IndexedPicture want;
+  ASSERT_TRUE(platform::ReadPng(golden.string(), want))
+      << golden << " is missing; make it with UPDATE_GOLDEN=1 and look at it";
+  ASSERT_EQ(want.pixels.size(), frame.size());
+  int differ = 0, first = -1;
+  for (size_t i = 0; i < frame.size(); ++i)
+    if (want.pixels[i] != frame[i]) {
+      if (first < 0) first = static_cast<int>(i);
+      ++differ;
+    }
+  if (differ == 0) return;
+  const fs::path actual = fs::path(TROTAMAPA_BINARY_DIR) / "golden_actual/travel" / (name + ".png");
+  fs::create_directories(actual.parent_path());
+  platform::WritePng(actual.string(), frame.data(), platform::kWidth, platform::kHeight, view.data());
+  ADD_FAILURE() << name << ": " << differ << " pixels differ from the golden, first at ("
+                << first % platform::kWidth << ", " << first / platform::kWidth << "); see " << actual;
+}
+
+std::vector<std::string> SoundRequests() {
+  std::vector<std::string> out;
+  for (const auto& c : platform::SoundLog())
+    if (c.text.rfind("status", 0) != 0) out.push_back(c.text);
+  return out;
 }
 
 }  // namespace travel_test

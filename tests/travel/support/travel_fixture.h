@@ -3,8 +3,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/kit.h"
 #include "platform/platform.h"
@@ -27,5 +30,26 @@ class TravelTest : public ::testing::Test {
   void TearDown() override;
   std::filesystem::path dir_;
 };
+
+}  // namespace travel_test
+
+namespace travel_test {
+
+using Frame = std::array<uint8_t, platform::kWidth * platform::kHeight>;
+
+// The program's own files from assets/: the country index, the panel
+// palette (loaded into the display), the font, and the world map drawn at
+// row 61 as the turn screen shows it.
+void LoadWorld();
+// A fresh program driven by the headless back end playing the script text
+// (written to dir/script.txt); the display is in graphics mode.
+void StartReplay(const std::filesystem::path& dir, const std::string& script);
+// A PNG shot of a replay as palette indices.
+Frame ReadShot(const std::filesystem::path& png);
+// Compares the frame with tests/golden/travel/NAME.png (indices only);
+// UPDATE_GOLDEN=1 writes it instead.
+void ExpectGolden(const std::string& name, const Frame& frame);
+// Sound requests since the log was last cleared, without status polls.
+std::vector<std::string> SoundRequests();
 
 }  // namespace travel_test

@@ -1,0 +1,93 @@
+#include "quiz/flight_map.h"
+
+#include "data/shared.h"
+#include "platform/kit.h"
+#include "platform/sound.h"
+#include "quiz/flight_animation.h"
+#include "toolkit/frames.h"
+#include "toolkit/input.h"
+#include "toolkit/wait_for_key.h"
+
+namespace quiz {
+namespace {
+
+void MapPosition(int country, int& x, int& y) {
+  const data::State& d = data::state();
+  x = 0, y = 0;
+  if (country < 1 || country > data::kCountries) return;
+  x = d.mapPositions[country][1];
+  y = d.mapPositions[country][2];
+}
+
+// The click of a marked country: the button sound's recording, or three
+// speaker tones.
+void Click(const std::string& sound) {
+  if (sound.empty()) return;
+  if (sound == "PC") {
+    platform::SpeakerTone(50, 0.5);
+    platform::SpeakerTone(350, 0.5);
+    platform::SpeakerTone(50, 0.5);
+    return;
+  }
+  int status = 0;
+  platform::SoundLoad(platform::kVoiceDevice, sound, status);
+  platform::SoundStart(platform::kVoiceDevice);
+}
+
+void MarkEnd(int country, const std::string& sound) {
+  int x = 0, y = 0;
+  MapPosition(country, x, y);
+  platform::DrawCircle(1, 0, x, y, 2);
+  platform::DrawCircle(1, 15, x, y, 1);
+  Click(sound);
+  platform::WaitRetrace(30);
+}
+
+}  // namespace
+
+std::string CoordinateLine(int country) {
+  std::string first, second;
+  if (country >= 1 && country <= data::kCountries) {
+    first = data::state().coordinateTexts[country][1];
+    second = data::state().coordinateTexts[country][2];
+  }
+  return toolkit::RightAlign(first, 7) + " " + toolkit::RightAlign(second, 8);
+}
+
+void FlightMap(const Trip& trip) {
+  const std::string sound = data::state().sound.buttonSound;
+  toolkit::MouseHide();
+  platform::DrawFilledBox(1, 7, 1, 1, 318, 59);
+  toolkit::Bevel(0, 0, 319, 60, 1);
+
+  // Later texts overlap the last cell of earlier ones: the order matters.
+  platform::DrawText(1, 15, 136, " ORIGEN  : ", 10, 20);
+  platform::DrawText(1, 15, 136, " DESTINO : ", 10, 30);
+  platform::DrawText(1, 15, 136, "PAISES                  ", 75, 10);
+  platform::DrawText(1, 15, 135, "COORDENADAS     ", 213, 10);
+  platform::DrawText(1, 15, 135, toolkit::FitText(trip.fromName, 24), 75, 20);
+  platform::DrawText(1, 15, 135, toolkit::FitText(trip.toName, 24), 75, 30);
+  platform::DrawText(1, 15, 134, CoordinateLine(trip.from), 213, 20);
+  platform::DrawText(1, 15, 134, CoordinateLine(trip.to), 213, 30);
+  platform::DrawText(1, 4, 7, "Presione cualquier tecla para continuar...", 31, 48);
+
+  for (int country : trip.visited) {
+    int x = 0, y = 0;
+    MapPosition(country, x, y);
+    platform::DrawCircle(1, 18, x, y, 1);
+  }
+  toolkit::WaitForKeyOrClick();
+
+  MarkEnd(trip.from, sound);
+  MarkEnd(trip.to, sound);
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  MapPosition(trip.from, x1, y1);
+  MapPosition(trip.to, x2, y2);
+  FlightAnimation(x1, y1, x2, y2, sound);
+
+  toolkit::WaitForKeyOrClick();
+  platform::FillScreen(0);
+  toolkit::MouseShow();
+}
+
+}  // namespace quiz

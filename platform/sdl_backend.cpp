@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <ctime>
 #include <filesystem>
 #include <thread>
@@ -69,6 +71,17 @@ const char* ExtendedKeyName(SDL_Keycode sym, bool numlock) {
   }
 }
 
+// SDL falls back to windows nobody can see when there is no display; they
+// count only when asked for by name (SDL_VIDEODRIVER, as the tests do).
+bool RealDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && name == asked;
+}
+
 class SdlBackend : public Backend {
  public:
   SdlBackend() : start_(Clock::now()) {}
@@ -85,6 +98,10 @@ class SdlBackend : public Backend {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+      return false;
+    }
+    if (!RealDisplay()) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
       return false;
     }
     window_ = SDL_CreateWindow("Trotamapa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,

@@ -1,6 +1,7 @@
 // Idle CPU: starts the real game (SDL build) on a virtual X display, lets
-// it reach its first waiting screen, and measures for 10 seconds how much
-// of one core it uses while nothing happens. Target: under 3%.
+// it reach its first waiting screen (the intro picture), and measures for
+// 10 seconds how much of one core it uses while nothing happens, without
+// and with sound. Target: under 3% without sound.
 //
 //   bench_idle_cpu [path/to/trotamapa] [seconds]
 #include <signal.h>
@@ -57,6 +58,40 @@ pid_t Spawn(const std::vector<std::string>& args, bool quiet) {
 
 bool Alive(pid_t pid, int& status) { return waitpid(pid, &status, WNOHANG) == 0; }
 
+// Runs the game with its own user directory, lets it reach its first
+// waiting screen and returns its CPU use in percent of one core over
+// seconds; -1 when it ended early. Only the game's own process is
+// measured, not the X server drawing for it.
+double Measure(const fs::path& game, std::vector<std::string> options, double seconds) {
+  char user_template[] = "/tmp/trotamapa_idle_XXXXXX";
+  std::string user = mkdtemp(user_template);
+  std::vector<std::string> args = {game.string(), "--user-dir", user};
+  args.insert(args.end(), options.begin(), options.end());
+  pid_t pid = Spawn(args, true);
+  // Start-up (loading, the intro fade) is not idle time.
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  double percent = -1;
+  int status = 0;
+  if (!Alive(pid, status)) {
+    std::fprintf(stderr, "the game ended before its waiting screen (exit code %d)\n",
+                 WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  } else {
+    long long t0 = CpuTicks(pid);
+    auto w0 = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    long long t1 = CpuTicks(pid);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
+    if (t0 < 0 || t1 < 0 || !Alive(pid, status))
+      std::fprintf(stderr, "the game ended during the measurement\n");
+    else
+      percent = 100.0 * static_cast<double>(t1 - t0) / static_cast<double>(sysconf(_SC_CLK_TCK)) / wall;
+    kill(pid, SIGTERM);
+    waitpid(pid, &status, 0);
+  }
+  fs::remove_all(user);
+  return percent;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,40 +121,22 @@ int main(int argc, char** argv) {
   std::string display = ":" + std::string(buf, static_cast<size_t>(n));
   while (!display.empty() && (display.back() == '\n' || display.back() == ' ')) display.pop_back();
 
-  char user_template[] = "/tmp/trotamapa_idle_XXXXXX";
-  std::string user = mkdtemp(user_template);
   setenv("DISPLAY", display.c_str(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  pid_t pid = Spawn({game.string(), "--user-dir", user}, true);
-
-  // Start-up (loading, the intro fade) is not idle time. Only the game's
-  // own process is measured, not the X server drawing for it.
-  int status = 0;
-  std::this_thread::sleep_for(std::chrono::seconds(3));
+  // Without sound the figure is the program's own waiting; with sound the
+  // intro music is synthesised meanwhile, which is shown for comparison.
+  double quiet = Measure(game, {"--nosound"}, seconds);
+  double music = Measure(game, {}, seconds);
   int code = 0;
-  if (!Alive(pid, status)) {
-    std::fprintf(stderr, "the game ended before its waiting screen (exit code %d)\n",
-                 WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  if (quiet < 0 || music < 0) {
     code = 1;
   } else {
-    long long t0 = CpuTicks(pid);
-    auto w0 = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    long long t1 = CpuTicks(pid);
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
-    if (t0 < 0 || t1 < 0 || !Alive(pid, status)) {
-      std::fprintf(stderr, "the game ended during the measurement\n");
-      code = 1;
-    } else {
-      double cpu = static_cast<double>(t1 - t0) / static_cast<double>(sysconf(_SC_CLK_TCK));
-      double percent = 100.0 * cpu / wall;
-      std::printf("idle CPU: %.2f%% of one core over %.1f s (target: under 3%%)\n", percent, wall);
-    }
-    kill(pid, SIGTERM);
-    waitpid(pid, &status, 0);
+    std::printf("idle CPU on the intro picture: %.2f%% of one core over %.0f s (target: under 3%%)\n", quiet,
+                seconds);
+    std::printf("the same while the intro music plays: %.2f%% of one core\n", music);
   }
+  int status = 0;
   kill(xvfb, SIGTERM);
   waitpid(xvfb, &status, 0);
-  fs::remove_all(user);
   return code;
 }

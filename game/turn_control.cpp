@@ -140,7 +140,10 @@ int PlayTurn(int p, int n) {
     if (toolkit::TextButton(120, 183, " VIAJAR ", 2, d.sound.buttonSound)) {
       // With nothing left to ask in this country the participant may travel
       // without an answer in this turn.
-      if (!t.answered && !t.exhausted) {
+      const Participant& r = state().participants[p];
+      const bool nothingLeft =
+          t.exhausted || (t.enabled > 0 && quiz::CategoriesLeft(r, CountryNumber(r.currentCountry)) == 0);
+      if (!t.answered && !nothingLeft) {
         ShowAnswerFirstNotice();
         continue;
       }

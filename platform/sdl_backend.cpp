@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <ctime>
 #include <filesystem>
 #include <thread>
@@ -69,6 +71,17 @@ const char* ExtendedKeyName(SDL_Keycode sym, bool numlock) {
   }
 }
 
+// SDL falls back to windows nobody can see when there is no display; they
+// count only when asked for by name (SDL_VIDEODRIVER, as the tests do).
+bool RealDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && name == asked;
+}
+
 class SdlBackend : public Backend {
  public:
   SdlBackend() : start_(Clock::now()) {}
@@ -85,6 +98,10 @@ class SdlBackend : public Backend {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+      return false;
+    }
+    if (!RealDisplay()) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
       return false;
     }
     window_ = SDL_CreateWindow("Trotamapa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
@@ -133,6 +150,11 @@ class SdlBackend : public Backend {
     uint64_t now = NowMicros();
     if (now - last_pump_ < kPumpIntervalMicros && last_pump_ != 0) return;
     last_pump_ = now;
+    // A release that came with its own press is held back one pump, so a
+    // quick tap is still seen with the button down once.
+    if (release_left_) s.mouse_left = false;
+    if (release_right_) s.mouse_right = false;
+    release_left_ = release_right_ = pressed_left_ = pressed_right_ = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(s, e);
   }
@@ -223,6 +245,17 @@ class SdlBackend : public Backend {
     std::fflush(stdout);
   }
 
+  static void Button(bool& state, bool& pressed_now, bool& release_later, bool down) {
+    if (down) {
+      state = pressed_now = true;
+      release_later = false;
+    } else if (pressed_now) {
+      release_later = true;
+    } else {
+      state = false;
+    }
+  }
+
   void Handle(State& s, const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT: s.quit = true; break;
@@ -257,8 +290,8 @@ class SdlBackend : public Backend {
       case SDL_MOUSEBUTTONUP: {
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
         PointerTo(s, e.button.x, e.button.y);
-        if (e.button.button == SDL_BUTTON_LEFT) s.mouse_left = down;
-        if (e.button.button == SDL_BUTTON_RIGHT) s.mouse_right = down;
+        if (e.button.button == SDL_BUTTON_LEFT) Button(s.mouse_left, pressed_left_, release_left_, down);
+        if (e.button.button == SDL_BUTTON_RIGHT) Button(s.mouse_right, pressed_right_, release_right_, down);
         break;
       }
       default: break;
@@ -273,6 +306,8 @@ class SdlBackend : public Backend {
   std::array<uint8_t, 768> palette_{};
   std::unique_ptr<AudioOut> audio_;
   uint64_t last_pump_ = 0;
+  bool pressed_left_ = false, pressed_right_ = false;  // pressed in this pump
+  bool release_left_ = false, release_right_ = false;  // released in it too
 };
 
 }  // namespace

@@ -54,22 +54,34 @@ std::vector<MessageLine> QuestionMessageLines(int code, int jokersLeft) {
     }
     case kMessageNoneLeft: return Lines({{20, "No puede seguir"}, {30, "respondiendo..."}, {40, "Elija nuevo destino"}});
     case kMessageRightAtCap:
-      return Lines({{20, "¡Respuesta correcta!"}, {30, "Tu dinero llegó"}, {40, "al tope de $99999"}});
+      return Lines({{20, "¡Respuesta correcta!"}, {30, "Tu dinero está al tope"}});
     default: return {};
   }
 }
 
-int ChooseCategory(const Participant& p, const std::array<bool, 11>& askable) {
-  const data::Config& config = data::state().config;
-  auto open = [&](int c) { return data::CategoryOn(config, c) && !p.categoryDone[c] && askable[c]; };
+namespace {
+
+bool Open(const Participant& p, const std::array<bool, 11>& askable, int c) {
+  return data::CategoryOn(data::state().config, c) && !p.categoryDone[c] && askable[c];
+}
+
+int Left(const Participant& p, const std::array<bool, 11>& askable) {
   int left = 0;
-  for (int c = 1; c <= kQuestionKinds; ++c) left += open(c);
-  if (left == 0) return 0;
+  for (int c = 1; c <= kQuestionKinds; ++c) left += Open(p, askable, c);
+  return left;
+}
+
+}  // namespace
+
+int ChooseCategory(const Participant& p, const std::array<bool, 11>& askable) {
+  if (Left(p, askable) == 0) return 0;
   for (;;) {
     const int c = platform::Floor(platform::Random() * kQuestionKinds + 1);
-    if (open(c)) return c;
+    if (Open(p, askable, c)) return c;
   }
 }
+
+int CategoriesLeft(const Participant& p, int country) { return Left(p, AskableCategories(country)); }
 
 Outcome JudgeOutcome(int answer1, int answer2, int answer3, int rightPosition, int joker) {
   if (joker) return Outcome::kJoker;

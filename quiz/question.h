@@ -35,6 +35,8 @@ void ShowQuestionMessage(int code, const Participant& p);
 // The category of the next question: enabled in the configuration, not done
 // in this country and askable (AskableCategories); 0 when none is left.
 int ChooseCategory(const Participant& p, const std::array<bool, 11>& askable);
+// How many such categories are left for p in country (a country number).
+int CategoriesLeft(const Participant& p, int country);
 
 enum class Outcome { kRight, kWrong, kJoker };
 // A joker pressed in the same pass as an answer counts as the joker.

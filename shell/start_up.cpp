@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/config_file.h"
+#include "data/country_database.h"
 #include "data/country_index.h"
 #include "data/font_file.h"
 #include "data/palette_file.h"
@@ -21,6 +22,7 @@
 #include "shell/manual_viewer.h"
 #include "shell/credits_screen.h"
 #include "shell/state.h"
+#include "options/options_screen.h"
 #include "quiz/records.h"
 #include "toolkit/input.h"
 #include "toolkit/wait_for_key.h"
@@ -40,6 +42,9 @@ bool StartUp(const RunSettings& settings) {
   // The shared tables are the layers' states, fresh at this point; the
   // continent string is built in.
   data::LoadCountryIndex();
+  // The files read later, in the middle of a screen, are looked at now.
+  data::CheckCountryDatabase();
+  data::CheckPictures();
   platform::SeedRandom(settings.seed ? *settings.seed : SecondsSinceMidnight());
   state().startVideoMode = platform::GetVideoMode();
   if (platform::DetectAdapter() == 0) {
@@ -92,7 +97,8 @@ void MainLoop() {
       case 1:  // "Jugar": the game screens come here
         s.menuRedrawMode = 1;
         break;
-      case 2:  // "Opciones": the options screen comes here
+      case 2:
+        options::OptionsScreen();
         s.menuRedrawMode = 1;
         break;
       case 3:

@@ -239,7 +239,9 @@ int ListBox(int x, int y, int width, int rows, std::span<const std::string> item
   if (look == 1) {
     MouseRead(mx, my, left, right);
     FollowPointer(l, k, mx, my, left);
-    if (left == 1) HoldArrows(l, k);
+    // Only a press on an arrow box holds the screen; a press elsewhere goes
+    // on to the widgets after the list.
+    if (left == 1 && (InUpBox(l, mx, my) || InDownBox(l, mx, my))) HoldArrows(l, k);
   }
 
   if (drawing && index == 1) {

@@ -89,7 +89,9 @@ int Spinner(int x, int y, int maximum, int step, int value, int index) {
 
   if (MarkFocus(k, index, drawing)) look = 2;
 
-  if (look == 1 && left == 1) {
+  // Only a press on an arrow box holds the screen; a press elsewhere goes on
+  // to the widgets after the spinner.
+  if (look == 1 && left == 1 && (InUp(b, mx, my) || InDown(b, mx, my))) {
     MouseHide();
     for (;;) {
       MouseRead(mx, my, left, right);

@@ -87,6 +87,15 @@ TEST(Program, AMissingCountryIndexIsFatalAndCreatesNothing) {
   EXPECT_TRUE(fs::is_empty(dir / "data"));
 }
 
+TEST(Program, WithoutADisplayTheProgramStops) {
+  auto dir = platformtest::ScratchDir();
+  // SDL would fall back to an invisible window; that is no display.
+  auto r = platformtest::RunProgram({"--nosound", "--user-dir", (dir / "user").string()}, dir,
+                                    "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("STOP\n"), std::string::npos) << r.err;
+}
+
 TEST(Program, HelpVersionAndBadOptions) {
   auto dir = platformtest::ScratchDir();
   auto help = platformtest::RunProgram({"--help"}, dir);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/records_file.h"
+#include "platform/kit.h"
+#include "platform/platform.h"
 #include "quiz/records.h"
+#include "tests/shell/support/shell_fixture.h"
 
 namespace {
 
@@ -82,3 +87,72 @@ TEST(RecordDisplayLines, ColumnsOfTheFileLines) {
 }
 
 }  // namespace
+
+// SaveRecord and ShowRecords on the records file of the user directory, with
+// the window opened and closed by a replay.
+namespace records_window {
+
+namespace fs = std::filesystem;
+
+class RecordsWindow : public ::testing::Test {
+ protected:
+  void TearDown() override { shelltest::EndSession(); }
+};
+
+std::string Zeros(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "0    \r\n";
+  return s;
+}
+
+TEST_F(RecordsWindow, FileAfterSaveRecord) {
+  const std::string full =  // ten entries, not in the form the program writes
+      "00900A\r\n800  B\r\n700  C\r\n600  D\r\n500  E\r\n400  F\r\n300  G\r\n200  H\r\n100  I\r\n0100 J\r\n";
+  struct Case {
+    const char* what;
+    const char* before;  // null: no file
+    const char* name;
+    int32_t points;
+    std::string after;  // "" with before null: still no file
+  };
+  const Case cases[] = {
+      {"no file, no score: nothing written", nullptr, "ANA", 0, ""},
+      {"no file: created on the first score", nullptr, "ANA", 120, "120  ANA\r\n" + Zeros(9)},
+      {"lines normalised on rewrite", "00300EVA\r\n0100 BO\r\n", "ZOE", 250,
+       "300  EVA\r\n250  ZOE\r\n100  BO\r\n" + Zeros(7)},
+      {"five digits run into the name", "", "MARIANELA", 12345, "12345MARIANEL\r\n" + Zeros(9)},
+      {"above five digits written as 99999", "", "  X", 123456, "99999X\r\n" + Zeros(9)},
+      {"equal to the last: file untouched", full.c_str(), "Z", 100, full},
+      {"lower than all: file untouched", full.c_str(), "Z", 3, full},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto dir = shelltest::ScratchDir();
+    const fs::path file = dir / "user/RECORDS.DAT";
+    if (c.before) shelltest::WriteText(file, c.before);
+    const auto stamp = c.before ? fs::last_write_time(file) : fs::file_time_type{};
+    shelltest::StartSession(dir, "wait 5\nshot open.png\nkey Esc\nwait 20\n");
+    ASSERT_EQ(platform::DetectAdapter(), 1);
+    platform::EnterGraphicsMode();
+    platform::FillScreen(3);
+    platform::Image background, windowBlock;
+    quiz::SaveRecord(c.name, c.points, background, windowBlock);
+    if (!c.before && c.after.empty()) {
+      EXPECT_FALSE(fs::exists(file));
+    } else {
+      EXPECT_EQ(shelltest::ReadText(file), c.after);
+      if (c.before && c.after == c.before) {
+        EXPECT_EQ(fs::last_write_time(file), stamp) << "not even rewritten";
+      }
+    }
+    // The window opened in every case and closed leaving the screen as it was.
+    platform::IndexedPicture open;
+    ASSERT_TRUE(platform::ReadPng((dir / "open.png").string(), open));
+    EXPECT_EQ(open.pixels[33 * 320 + 110], 152) << "the title bar of POSICIONES";
+    const auto& frame = platform::state().frame;
+    EXPECT_TRUE(std::all_of(frame.begin(), frame.end(), [](uint8_t v) { return v == 3; }));
+    shelltest::EndSession();
+  }
+}
+
+}  // namespace records_window

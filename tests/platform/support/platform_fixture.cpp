@@ -43,8 +43,8 @@ static std::string ReadText(const fs::path& p) {
   return s.str();
 }
 
-Run RunProgram(const std::vector<std::string>& args, const fs::path& dir) {
-  std::string cmd = "'" TROTAMAPA_BINARY_DIR "/shell/trotamapa'";
+Run RunProgram(const std::vector<std::string>& args, const fs::path& dir, const std::string& env_prefix) {
+  std::string cmd = env_prefix + " '" TROTAMAPA_BINARY_DIR "/shell/trotamapa'";
   for (const std::string& a : args) cmd += " '" + a + "'";
   fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
   cmd += " </dev/null >'" + out.string() + "' 2>'" + err.string() + "'";

@@ -17,11 +17,13 @@ void WriteText(const std::filesystem::path& p, const std::string& text);
 // text (written to a file in dir).
 void StartHeadless(const std::filesystem::path& dir, const std::string& script);
 
-// The real program: exit code and what it printed.
+// The real program: exit code and what it printed. env_prefix goes before
+// the command (e.g. "env -u DISPLAY").
 struct Run {
   int exit_code = -1;
   std::string out, err;
 };
-Run RunProgram(const std::vector<std::string>& args, const std::filesystem::path& dir);
+Run RunProgram(const std::vector<std::string>& args, const std::filesystem::path& dir,
+               const std::string& env_prefix = "");
 
 }  // namespace platformtest

@@ -217,7 +217,9 @@ bool ScreenTest::Filled(int x1, int y1, int x2, int y2, int c) {
   return CountColour(x1, y1, x2, y2, c) == (x2 - x1 + 1) * (y2 - y1 + 1);
 }
 
-void ScreenTest::ExpectGolden(const std::string& name, const Frame& frame) {
+void ScreenTest::ExpectGolden(const std::string& name, const Frame& frame) { ExpectGoldenFrame(name, frame); }
+
+void ExpectGoldenFrame(const std::string& name, const Frame& frame) {
   namespace fs = std::filesystem;
   const fs::path golden = fs::path(TROTAMAPA_SOURCE_DIR) / "tests/golden/toolkit" / (name + ".png");
   // Goldens are viewed in the program's palette when it is there.

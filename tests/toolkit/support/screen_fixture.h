@@ -112,8 +112,6 @@ class ScreenTest : public ::testing::Test {
   static bool Filled(int x1, int y1, int x2, int y2, int c);
   static int CountColour(int x1, int y1, int x2, int y2, int c);
 
-  // Compares the frame with tests/golden/toolkit/NAME.png (indices only);
-  // UPDATE_GOLDEN=1 writes it instead.
   static void ExpectGolden(const std::string& name, const Frame& frame);
   static void ExpectGolden(const std::string& name) { ExpectGolden(name, Screen()); }
 
@@ -122,6 +120,11 @@ class ScreenTest : public ::testing::Test {
  private:
   ScriptedBackend* backend_ = nullptr;
 };
+
+// Compares the frame with tests/golden/toolkit/NAME.png (indices only);
+// UPDATE_GOLDEN=1 writes it instead. A mismatch leaves this run's picture
+// in the build tree's golden_actual/.
+void ExpectGoldenFrame(const std::string& name, const Frame& frame);
 
 // Sound requests made since the last call, without the polls of the status.
 std::vector<std::string> TakeSoundLog();

@@ -1,0 +1,200 @@
+// The program as a user drives it: replay scripts on the headless back end
+// against the real executable and the game's own data files.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/gif_writer.h"
+#include "tests/shell/support/shell_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using shelltest::ExpectGolden;
+using shelltest::kToMenu;
+using shelltest::RunTrotamapa;
+using shelltest::SameScreen;
+
+// Whether the shot shows a full-screen picture of the data files.
+bool ShowsPicture(const platform::IndexedPicture& shot, const std::string& name) {
+  data::GifPicture gif = data::ReadGif((shelltest::AssetsDir() / name).string());
+  return gif.width == shot.width && gif.height == shot.height && gif.pixels == shot.pixels;
+}
+
+// A full screen with the exit picture at (285, 3), as the manual has it (the
+// options screen): the 24 x 24 image shows at (288, 6).
+platform::IndexedPicture Golden(const std::string& name) {
+  platform::IndexedPicture p;
+  platform::ReadPng(TROTAMAPA_SOURCE_DIR "/tests/golden/shell/" + name + ".png", p);
+  return p;
+}
+
+bool ShowsExitPicture(const platform::IndexedPicture& shot) {
+  const platform::IndexedPicture manual = Golden("manual");
+  if (manual.pixels.size() != shot.pixels.size()) return false;
+  for (int y = 6; y < 30; ++y)
+    for (int x = 288; x < 312; ++x)
+      if (shot.pixels[static_cast<size_t>(y * 320 + x)] != manual.pixels[static_cast<size_t>(y * 320 + x)])
+        return false;
+  return true;
+}
+
+std::string Repeat(const std::string& line, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += line + "\n";
+  return s;
+}
+
+TEST(Intro, EndsWithAKeyOrALeftClickNeverARightClick) {
+  const char* ways[] = {"key Enter", "key x", "click 10 10"};
+  for (const char* way : ways) {
+    SCOPED_TRACE(way);
+    auto dir = shelltest::ScratchDir();
+    auto run = RunTrotamapa(dir, std::string("wait 40\nshot intro.png\nrclick 160 100\nwait 40\n"
+                                             "shot still.png\n") +
+                                     way + "\nwait 60\nshot menu.png\n");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    auto intro = run.Shot("intro.png");
+    EXPECT_TRUE(ShowsPicture(intro, "INTRO.000"));
+    EXPECT_TRUE(SameScreen(intro, run.Shot("still.png"))) << "the right click ended the intro";
+    ExpectGolden("menu", run.Shot("menu.png"));
+  }
+}
+
+// What each menu entry leads to, reached by its hot letter, by the arrow
+// keys and Enter, and by the mouse.
+TEST(MainMenu, EveryEntryByHotLetterArrowsAndMouse) {
+  struct Entry {
+    const char* letter;
+    const char* screen;  // golden, or the picture it shows
+  };
+  const Entry entries[] = {
+      {"", ""},
+      {"J", "menu"},  // the game comes back to the menu
+      {"O", "options"},
+      {"I", "manual"},
+      {"P", "records"},
+      {"C", "credits"},
+      {"S", "ZQ.000"},
+  };
+  const int rowY[] = {0, 16, 33, 50, 67, 84, 101};
+  for (int i = 1; i <= 6; ++i) {
+    const std::string click =
+        "click " + std::to_string(90 + 60) + " " + std::to_string(43 + rowY[i] + 8);
+    const std::string ways[] = {std::string("key ") + entries[i].letter,
+                                Repeat("key Down", i - 1) + "key Enter", click};
+    for (const std::string& way : ways) {
+      SCOPED_TRACE(way);
+      auto dir = shelltest::ScratchDir();
+      auto run = RunTrotamapa(dir, std::string(kToMenu) + way + "\nwait 80\nshot after.png\n");
+      EXPECT_EQ(run.exit_code, 0) << run.err;
+      auto after = run.Shot("after.png");
+      const std::string screen = entries[i].screen;
+      if (screen.find('.') != std::string::npos)
+        EXPECT_TRUE(ShowsPicture(after, screen));
+      else if (screen == "options")
+        EXPECT_TRUE(ShowsExitPicture(after) && after.pixels != Golden("manual").pixels);
+      else
+        ExpectGolden(screen, after);
+    }
+  }
+}
+
+// Full screens are left with their exit picture and the menu fades in
+// again. The press is held a few retraces, as a hand does: a list polled
+// after the button waits two retraces whenever the left button is down.
+TEST(MainMenu, FullScreensComeBackToTheMenuWithAFade) {
+  const char* letters[] = {"O", "I"};
+  for (const char* letter : letters) {
+    SCOPED_TRACE(letter);
+    auto dir = shelltest::ScratchDir();
+    auto run = RunTrotamapa(dir, std::string(kToMenu) + "key " + letter +
+                                     "\nwait 80\nshot screen.png\ndown 297 15\nwait 5\nup\nwait 3\nshot leaving.png\n"
+                                     "wait 80\nshot menu.png\n");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(ShowsExitPicture(run.Shot("screen.png")));
+    EXPECT_NE(run.Shot("leaving.png").rgb, run.Shot("screen.png").rgb) << "fading out";
+    ExpectGolden("menu", run.Shot("menu.png"));
+  }
+}
+
+TEST(MainMenu, UpFromTheFirstEntryWrapsToTheLast) {
+  auto dir = shelltest::ScratchDir();
+  auto run = RunTrotamapa(dir, std::string(kToMenu) + "key Up\nkey Enter\nwait 60\nshot after.png\n");
+  EXPECT_TRUE(ShowsPicture(run.Shot("after.png"), "ZQ.000"));
+}
+
+TEST(MainMenu, ClosingTheMenuWindowLeavesTheGame) {
+  auto dir = shelltest::ScratchDir();
+  // The close box of the window (90, 43)-(230, 163).
+  auto run = RunTrotamapa(dir, std::string(kToMenu) + "click 224 49\nwait 60\nshot after.png\n");
+  EXPECT_TRUE(ShowsPicture(run.Shot("after.png"), "ZQ.000"));
+}
+
+// The records and credits windows open over the menu, move with their title
+// bar as a picture, and put the menu back exactly, without a fade.
+TEST(MenuWindows, OpenDragAndCloseWithoutAFade) {
+  struct Case {
+    int entry;
+    const char* golden;
+    int x1, y1, x2, y2;
+    bool closeBox;  // else Esc
+  };
+  const Case cases[] = {
+      {5, "credits", 70, 60, 250, 140, false},
+      {4, "records", 102, 30, 218, 170, true},
+  };
+  const int dx = 40, dy = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    auto dir = shelltest::ScratchDir();
+    const int gx = c.x1 + 20, gy = c.y1 + 6;  // on the title bar
+    // The focus ring goes to the entry first, so the menu under the window
+    // is the one shot here.
+    std::string script = std::string(kToMenu) + Repeat("key Down", c.entry - 1) +
+                         "shot menu.png\nkey Enter\nwait 5\nshot open.png\n" + "down " + std::to_string(gx) + " " +
+                         std::to_string(gy) + "\nmove " + std::to_string(gx + dx / 2) + " " +
+                         std::to_string(gy + dy / 2) + "\nmove " + std::to_string(gx + dx) + " " +
+                         std::to_string(gy + dy) + "\nup\nwait 5\nshot dragged.png\n";
+    script += c.closeBox ? "click " + std::to_string(c.x2 + dx - 6) + " " + std::to_string(c.y1 + dy + 6) + "\n"
+                         : std::string("key Esc\n");
+    script += "wait 3\nshot closed.png\n";
+    auto run = RunTrotamapa(dir, script);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    auto menu = run.Shot("menu.png"), open = run.Shot("open.png"), dragged = run.Shot("dragged.png");
+    ExpectGolden(c.golden, open);
+    int moved = 0, uncovered = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 320; ++x) {
+        const size_t at = static_cast<size_t>(y * 320 + x);
+        const bool inMoved = x >= c.x1 + dx && x <= c.x2 + dx && y >= c.y1 + dy && y <= c.y2 + dy;
+        if (inMoved)
+          moved += dragged.pixels[at] != open.pixels[static_cast<size_t>((y - dy) * 320 + (x - dx))];
+        else
+          uncovered += dragged.pixels[at] != menu.pixels[at];
+      }
+    EXPECT_EQ(moved, 0) << "the window moved as a picture";
+    EXPECT_EQ(uncovered, 0) << "the menu shows again where the window was";
+    // Closed at once: the menu is drawn again in its colours, without a fade.
+    ExpectGolden("menu", run.Shot("closed.png"));
+  }
+}
+
+TEST(ManualViewer, ScrollsToTheLastEntryAndLeavesWithAFade) {
+  auto dir = shelltest::ScratchDir();
+  // The list's down box, held: one step every two retraces down to entry 400.
+  auto run = RunTrotamapa(dir, std::string(kToMenu) +
+                                   "key I\nwait 60\nshot top.png\n"
+                                   "key Down\nkey Down\nshot two.png\n"
+                                   "down 277 188\nwait 900\nup\nwait 5\nshot end.png\n"
+                                   "key Esc\nwait 5\nshot leaving.png\nwait 60\nshot menu.png\n");
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  auto top = run.Shot("top.png");
+  ExpectGolden("manual", top);
+  ExpectGolden("manual_down2", run.Shot("two.png"));
+  ExpectGolden("manual_end", run.Shot("end.png"));
+  EXPECT_NE(run.Shot("leaving.png").rgb, top.rgb) << "the manual fades out";
+  ExpectGolden("menu", run.Shot("menu.png"));
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The whole run of the real executable: the text screen before and after
+// the graphics, the exit codes, and the files it leaves alone.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/shell/support/shell_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using shelltest::kToMenu;
+using shelltest::RunTrotamapa;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+TEST(Program, FarewellTextAfterTheFarewellPicture) {
+  auto dir = shelltest::ScratchDir();
+  auto run = RunTrotamapa(dir, std::string(kToMenu) + "key S\nwait 40\nkey Enter\nwait 60\n");
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(run.out.back(), '\n');
+  auto l = Lines(run.out);
+  ASSERT_EQ(l.size(), 12u) << run.out;
+  EXPECT_EQ(l[0], "Agradecimientos a:");
+  for (int i : {1, 2, 3}) {
+    EXPECT_EQ(l[i].substr(0, 7), std::string(7, ' ')) << "row " << i + 1 << " starts at column 8";
+    EXPECT_NE(l[i][7], ' ');
+  }
+  EXPECT_EQ(l[4], "");
+  EXPECT_EQ(l[5], "");
+  EXPECT_FALSE(l[6].empty());
+  EXPECT_EQ(l[7], "ANTE CUALQUIER DUDA COMUNIQUESE A LOS SIGUIENTES TELEFONOS:");
+  EXPECT_EQ(l[8].substr(0, 8), std::string(8, ' '));
+  EXPECT_NE(l[8][8], ' ');
+  EXPECT_EQ(l[9], "");
+  EXPECT_EQ(l[10], "");
+  EXPECT_EQ(l[11], "FIN DEL PROGRAMA...");
+}
+
+TEST(Program, TheFarewellPictureWaitsForAKeyOrALeftClick) {
+  auto dir = shelltest::ScratchDir();
+  // A right click leaves the picture up; the run then ends with the script,
+  // as if the window were closed, before the farewell text.
+  auto run = RunTrotamapa(dir, std::string(kToMenu) + "key S\nwait 40\nrclick 100 100\nwait 40\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, "");
+  run = RunTrotamapa(dir, std::string(kToMenu) + "key S\nwait 40\nclick 100 100\nwait 40\n");
+  EXPECT_NE(run.out.find("FIN DEL PROGRAMA..."), std::string::npos);
+}
+
+// Closing the window ends the run at once, wherever it is, and leaves the
+// user's files as they were.
+TEST(Program, ClosingTheWindowEndsAtOnceAndTouchesNoFile) {
+  const char* scripts[] = {
+      "wait 20\n",                                       // the intro
+      "wait 40\nkey Enter\nwait 5\n",                    // the fade out of the intro
+      "wait 40\nkey Enter\nwait 60\nquit\n",             // the menu
+      "wait 40\nkey Enter\nwait 60\nkey C\nwait 10\n",   // the credits window
+      "wait 40\nkey Enter\nwait 60\nkey P\nwait 10\n",   // the records window
+      "wait 40\nkey Enter\nwait 60\nkey I\nwait 70\n",   // the manual
+      "wait 40\nkey Enter\nwait 60\nkey J\nwait 70\n",   // "Jugar"
+      "wait 40\nkey Enter\nwait 60\nkey S\nwait 20\n",   // the farewell picture
+  };
+  const std::string config = "1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n3\n500\n5\n1\n2\n4\n2\n0\n0\n";
+  const std::string records = "00070ZOE\r\n";  // not in the form the program writes
+  for (const char* script : scripts) {
+    SCOPED_TRACE(script);
+    auto dir = shelltest::ScratchDir();
+    shelltest::WriteText(dir / "user/CONFIG.DAT", config);
+    shelltest::WriteText(dir / "user/RECORDS.DAT", records);
+    const auto stamp = fs::last_write_time(dir / "user/CONFIG.DAT");
+    auto run = RunTrotamapa(dir, script);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, "") << "no farewell text after the window is closed";
+    EXPECT_EQ(shelltest::ReadText(dir / "user/CONFIG.DAT"), config);
+    EXPECT_EQ(shelltest::ReadText(dir / "user/RECORDS.DAT"), records);
+    EXPECT_EQ(fs::last_write_time(dir / "user/CONFIG.DAT"), stamp);
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(dir / "user")) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"CONFIG.DAT", "RECORDS.DAT"}));
+  }
+}
+
+TEST(Program, AFirstRunGetsTheShippedConfiguration) {
+  auto dir = shelltest::ScratchDir();
+  fs::remove_all(dir / "user");
+  auto run = RunTrotamapa(dir, "wait 5\n");
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(shelltest::ReadText(dir / "user/CONFIG.DAT"),
+            shelltest::ReadText(shelltest::AssetsDir() / "CONFIG.DAT"));
+}
+
+TEST(Program, WithoutADisplayItStopsBeforeAnything) {
+  auto dir = shelltest::ScratchDir();
+  fs::remove_all(dir / "user");
+  const std::string cmd = "SDL_VIDEODRIVER=none '" TROTAMAPA_BINARY_DIR "/shell/trotamapa' --nosound --data '" +
+                          shelltest::AssetsDir().string() + "' --user-dir '" + (dir / "user").string() +
+                          "' </dev/null >'" + (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(shelltest::ReadText(dir / "out.txt"), "");
+  const std::string err = shelltest::ReadText(dir / "err.txt");
+  EXPECT_NE(err.find("STOP\n"), std::string::npos) << err;
+  EXPECT_FALSE(fs::exists(dir / "user")) << "nothing happens after the stop";
+}
+
+// The special password: its message comes on the text screen before the
+// graphics, then a key is awaited.
+TEST(Program, SpecialPasswordOnTheCommandLine) {
+  struct Case {
+    std::vector<std::string> args;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {{"TIZA"}, true},
+      {{"  tiza"}, true},
+      {{"tIzA"}, true},
+      {{"TIZA "}, false},
+      {{"TIZA", "X"}, false},
+      {{"TIZ"}, false},
+      {{}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "(none)" : "\"" + c.args[0] + "\"");
+    auto dir = shelltest::ScratchDir();
+    auto run = RunTrotamapa(dir, "wait 5\n", c.args);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, c.accepted ? "Pasword especial aceptada...\n" : "");
+  }
+}
+
+}  // namespace

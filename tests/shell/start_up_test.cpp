@@ -1,0 +1,121 @@
+// Start-up in the program's own process, where its state can be seen: the
+// password's money, the intro music, what is loaded for the menu, and the
+// click sounds the menu's buttons get.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/font_file.h"
+#include "data/gif_writer.h"
+#include "data/shared.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
+#include "shell/main_menu.h"
+#include "shell/start_up.h"
+#include "tests/shell/support/shell_fixture.h"
+
+namespace {
+
+// Sound requests as logged, without the polls of the device status and
+// the mixer settings.
+std::vector<std::string> Requests() {
+  std::vector<std::string> out;
+  for (const auto& c : platform::SoundLog())
+    if (c.text.rfind("status", 0) != 0 && c.text.rfind("present", 0) != 0 && c.text.rfind("setting", 0) != 0)
+      out.push_back(c.text);
+  return out;
+}
+
+bool Has(const std::vector<std::string>& log, const std::string& prefix) {
+  return std::any_of(log.begin(), log.end(), [&](const std::string& t) { return t.rfind(prefix, 0) == 0; });
+}
+
+class StartUp : public ::testing::Test {
+ protected:
+  void TearDown() override { shelltest::EndSession(); }
+};
+
+TEST_F(StartUp, ThePasswordRaisesTheMoneyForThisRunAndWaitsForAKey) {
+  for (bool password : {true, false}) {
+    SCOPED_TRACE(password ? "with the password" : "without it");
+    auto dir = shelltest::ScratchDir();
+    // The first key ends the password's wait when there is one, so the
+    // intro is still up after it; else it ends the intro.
+    shelltest::StartSession(dir, "wait 40\nkey Enter\nwait 40\nshot intro.png\nkey Enter\nwait 100\n");
+    testing::internal::CaptureStdout();
+    shell::RunSettings settings;
+    settings.seed = 1;
+    settings.specialPassword = password;
+    settings.sound = false;
+    ASSERT_TRUE(shell::StartUp(settings));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), password ? "Pasword especial aceptada...\n" : "");
+    EXPECT_EQ(data::state().config.moneyAtStart, password ? 30000 : 500);
+    EXPECT_EQ(shelltest::ReadText(dir / "user/CONFIG.DAT"), shelltest::ReadText(shelltest::AssetsDir() / "CONFIG.DAT"))
+        << "the raised money is never written";
+    // StartUp returns once the intro is over: with the password that was
+    // after the shot, which shows the intro picture in its colours.
+    platform::IndexedPicture intro;
+    ASSERT_EQ(platform::ReadPng((dir / "intro.png").string(), intro), password);
+    if (password) {
+      EXPECT_EQ(intro.pixels, data::ReadGif((shelltest::AssetsDir() / "INTRO.000").string()).pixels);
+      EXPECT_LT(std::count(intro.rgb.begin(), intro.rgb.end(), 0), 768) << "faded in";
+    }
+    shelltest::EndSession();
+  }
+}
+
+// The intro plays TOY.CMF whenever there is a card, whatever the music flag;
+// the music stops before the menu. The menu's buttons click as the sound
+// effects flag and the card say.
+TEST_F(StartUp, IntroMusicAndTheButtonSound) {
+  struct Case {
+    int music, effects;
+    bool card;
+    const char* click;  // the request a button click makes, "" none
+  };
+  const Case cases[] = {
+      {1, 1, true, "load 2 BOTON.VOC 0"},
+      {0, 1, true, "load 2 BOTON.VOC 0"},
+      {0, 0, true, ""},
+      {1, 1, false, "tone 501"},
+      {0, 0, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("music " + std::to_string(c.music) + " effects " + std::to_string(c.effects) +
+                 (c.card ? " card" : " no card"));
+    auto dir = shelltest::ScratchDir();
+    shelltest::WriteConfig(dir / "user", {{23, c.music}, {24, c.effects}});
+    // Past the intro, then a click on "Créditos" in the menu.
+    shelltest::StartSession(dir, std::string(shelltest::kToMenu) + "click 150 135\nwait 10\nkey Esc\nwait 20\n");
+    platform::SoundLogEnable(true);
+    shell::RunSettings settings;
+    settings.seed = 1;
+    settings.sound = c.card;
+    ASSERT_TRUE(shell::StartUp(settings));
+    auto log = Requests();
+    if (c.card) {
+      EXPECT_EQ(log, (std::vector<std::string>{"load 1 TOY.CMF 0", "start 1", "stop 1"}));
+    } else {
+      EXPECT_TRUE(log.empty()) << log.front();
+    }
+    // Loaded for the menu, on a black screen in a black palette.
+    const platform::State& p = platform::state();
+    EXPECT_TRUE(std::all_of(p.dac.begin(), p.dac.end(), [](uint8_t v) { return v == 0; }));
+    EXPECT_TRUE(std::all_of(p.frame.begin(), p.frame.end(), [](uint8_t v) { return v == 0; }));
+    EXPECT_EQ(p.font, data::ReadFont((shelltest::AssetsDir() / "LETRAS.SET").string()));
+    EXPECT_FALSE(data::state().exitButton.empty());
+    EXPECT_NE(data::state().panelPalette, data::state().blackPalette);
+    EXPECT_EQ(shell::MainMenu(1), shell::kCredits);
+    log = Requests();
+    log.erase(log.begin(), log.begin() + (c.card ? 3 : 0));
+    if (*c.click)
+      EXPECT_TRUE(Has(log, c.click)) << (log.empty() ? "no request" : log.front());
+    else
+      EXPECT_TRUE(log.empty()) << log.front();
+    shelltest::EndSession();
+  }
+}
+
+}  // namespace

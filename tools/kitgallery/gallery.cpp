@@ -1,0 +1,173 @@
+#include "gallery.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/kit.h"
+#include "platform/platform.h"
+#include "toolkit/toolkit.h"
+
+namespace kitgallery {
+namespace {
+
+using platform::Utf8ToCp437;
+
+// Everything the gallery screen keeps between passes.
+struct Gallery {
+  const Look* look = nullptr;
+  std::array<int, 3> spinners{0, 3, 250};  // [1] failures, [2] money
+  int country = 1;
+  std::vector<uint8_t> visited;
+  std::array<int, 4> dma{0, 0, 0, 1};
+  std::array<int, 4> dmaRecord{};
+  int nameActive = 0;
+  std::string name;
+  bool effects = true;
+  int presses = 0;
+  std::string status;
+  bool statusChanged = true;
+};
+
+void Status(Gallery& g, const std::string& text) {
+  g.status = text;
+  g.statusChanged = true;
+}
+
+// What the widgets sit on: a raised panel, the heading, the group frames
+// and the captions of the fields.
+void DrawBackground() {
+  platform::FillScreen(7);
+  toolkit::Bevel(0, 0, 319, 199, 1);
+  toolkit::LabelPanel(4, 3, 315, 15, Utf8ToCp437("Galería de controles"));
+  toolkit::EtchedFrame(4, 20, 86, 110);
+  toolkit::EtchedFrame(92, 20, 164, 140);
+  toolkit::EtchedFrame(170, 94, 315, 124);
+  toolkit::LabelPanel(205, 88, 280, 100, "DMA");
+  toolkit::MouseHide();
+  platform::DrawText(1, 0, 7, "Fallos", 98, 24);
+  platform::DrawText(1, 0, 7, "Dinero", 98, 52);
+  platform::DrawText(1, 0, 7, "Nombre", 98, 80);
+  platform::DrawText(1, 0, 7, "Pulsados", 98, 110);
+  platform::DrawText(1, 0, 7, "Efectos", 42, 156);
+  platform::DrawText(1, 0, 7, Utf8ToCp437("Comodín"), 8, 176);
+  toolkit::MouseShow();
+}
+
+// A message window over the gallery: its own screen, run from inside the
+// gallery's pass; the gallery's toolkit state comes back afterwards.
+void MessageWindow(Gallery& g) {
+  const toolkit::State outer = toolkit::state();
+  platform::Image background, block;
+  const std::vector<int> status;
+  toolkit::SetScreenPhase(0);
+  toolkit::SetFocusGroup(1);
+  for (;;) {
+    if (toolkit::WindowFrame(70, 45, 250, 145, "Mensaje", background, block, 0, status) == 1) {
+      Status(g, "Ventana cerrada");
+      break;
+    }
+    if (toolkit::ScreenDrawn() == 0) {
+      toolkit::WindowTextLine(Utf8ToCp437("Arrastre la ventana por"), 0);
+      toolkit::WindowTextLine(Utf8ToCp437("su barra de título."), 10);
+      toolkit::WindowTextLine(Utf8ToCp437("Esc o la caja la cierran."), 20);
+    }
+    if (toolkit::TextButton(24, 70, toolkit::CentreText("Ok", 8), 1, g.look->buttonSound) == 1) {
+      Status(g, "Ventana: Ok");
+      toolkit::CloseBox(background, 1);
+      break;
+    }
+    if (toolkit::TextButton(100, 70, toolkit::CentreText("Cancelar", 8), 2, g.look->exitSound) == 1) {
+      Status(g, "Ventana: Cancelar");
+      toolkit::CloseBox(background, 1);
+      break;
+    }
+    if (toolkit::ScreenDrawn() == 0) toolkit::SetScreenPhase(1);
+  }
+  toolkit::state() = outer;
+}
+
+}  // namespace
+
+void RunGallery(const Look& look) {
+  Gallery g;
+  g.look = &look;
+  const int n = static_cast<int>(look.countries.size()) - 1;
+  g.visited.assign(look.countries.size(), 0);
+  for (int k = 3; k <= n; k += 7) g.visited[static_cast<size_t>(k)] = 1;
+  Status(g, look.notes.empty() ? "Listo" : "Sin " + look.notes.front() + ": aspecto de prueba");
+
+  toolkit::ClearWindowRect();
+  toolkit::SetScreenPhase(0);
+  toolkit::SetFocusGroup(1);
+  for (;;) {
+    if (toolkit::ScreenDrawn() == 0) DrawBackground();
+    const std::string& sound = look.buttonSound;
+
+    // Group 1: text buttons.
+    if (toolkit::TextButton(10, 26, toolkit::CentreText("Jugar", 11), 1, sound) == 1) {
+      ++g.presses;
+      Status(g, "Jugar");
+    }
+    if (toolkit::TextButton(10, 46, toolkit::CentreText("Nombre", 11), 2, sound) == 1) g.nameActive = 1;
+    if (toolkit::TextButton(10, 66, toolkit::CentreText("Ventana", 11), 3, sound) == 1) MessageWindow(g);
+    if (toolkit::TextButton(10, 86, toolkit::CentreText("Salir", 11), 4, look.exitSound) == 1) return;
+
+    // Group 2: picture buttons; the exit picture answers to Esc anywhere.
+    if (toolkit::PictureButton(look.exitButton, 8, 118, "\x1b", 1, look.exitSound) == 1) return;
+    if (toolkit::PictureButton(g.effects ? look.effectsOn : look.effectsOff, 42, 118, "E", 2, sound) == 1) {
+      g.effects = !g.effects;
+      toolkit::MouseHide();  // the raised face with the other picture
+      platform::BlockPut(1, 42 + 3, 118 + 3, g.effects ? look.effectsOn : look.effectsOff);
+      toolkit::MouseShow();
+      Status(g, g.effects ? "Efectos: s\xA1" : "Efectos: no");
+    }
+    if (toolkit::PictureButton(look.joker, 64, 166, "/", 3, sound) == 1) Status(g, Utf8ToCp437("Comodín"));
+
+    // Group 3: spinners.
+    const int failures = toolkit::Spinner(98, 33, 9, 1, g.spinners[1], 1);
+    const int money = toolkit::Spinner(98, 61, 1000, 10, g.spinners[2], 2);
+    if (failures != g.spinners[1] || money != g.spinners[2])
+      Status(g, "Fallos " + std::to_string(failures) + ", dinero " + std::to_string(money));
+    g.spinners[1] = failures;
+    g.spinners[2] = money;
+
+    // Group 4: the list.
+    const int before = g.country;
+    toolkit::ListBox(170, 20, 20, 4, look.countries, n, 1, "LISTA DE PAISES", g.country, g.visited, 1);
+    if (g.country != before) Status(g, look.countries[static_cast<size_t>(g.country)]);
+
+    // No group: radio buttons and the text field.
+    const int dmaBefore = g.dmaRecord[1];
+    toolkit::RadioButton(178, 108, "DMA 0", 1, 5, g.dma, g.dmaRecord, sound);
+    toolkit::RadioButton(224, 108, "DMA 1", 2, 5, g.dma, g.dmaRecord, sound);
+    toolkit::RadioButton(270, 108, "DMA 3", 3, 5, g.dma, g.dmaRecord, sound);
+    if (toolkit::ScreenDrawn() == 1 && g.dmaRecord[1] != dmaBefore)
+      Status(g, g.dmaRecord[1] == 1 ? "DMA 0" : g.dmaRecord[1] == 2 ? "DMA 1" : "DMA 3");
+
+    // The field draws itself once and then only runs when "Nombre" opens it:
+    // it flushes the pending key when it ends, so it is not called idle.
+    if (toolkit::ScreenDrawn() == 0 || g.nameActive == 1) {
+      const std::string typed = toolkit::TextField(98, 89, 8, g.nameActive);
+      if (g.nameActive == 1) {
+        g.nameActive = 0;
+        g.name = typed;
+        Status(g, typed.empty() ? "Sin nombre" : "Nombre: " + typed);
+      }
+      toolkit::MouseHide();
+      platform::DrawText(1, 0, 7, g.name, 101, 90);
+      toolkit::MouseShow();
+    }
+
+    if (g.statusChanged) {
+      toolkit::NumberBoxLit(98, 120, 3, g.presses);
+      toolkit::NumberBox(124, 120, 3, g.country);
+      toolkit::LabelPanel(4, 184, 315, 196, g.status);
+      g.statusChanged = false;
+    }
+    if (toolkit::ScreenDrawn() == 0) toolkit::SetScreenPhase(1);
+  }
+}
+
+}  // namespace kitgallery

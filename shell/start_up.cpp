@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/config_file.h"
+#include "data/country_database.h"
 #include "data/country_index.h"
 #include "data/font_file.h"
 #include "data/palette_file.h"
@@ -41,6 +42,9 @@ bool StartUp(const RunSettings& settings) {
   // The shared tables are the layers' states, fresh at this point; the
   // continent string is built in.
   data::LoadCountryIndex();
+  // The files read later, in the middle of a screen, are looked at now.
+  data::CheckCountryDatabase();
+  data::CheckPictures();
   platform::SeedRandom(settings.seed ? *settings.seed : SecondsSinceMidnight());
   state().startVideoMode = platform::GetVideoMode();
   if (platform::DetectAdapter() == 0) {

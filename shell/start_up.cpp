@@ -13,6 +13,7 @@
 #include "data/shared.h"
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
+#include "game/run_game.h"
 #include "platform/cp437.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
@@ -94,7 +95,8 @@ void MainLoop() {
   for (;;) {
     const int choice = MainMenu(s.menuRedrawMode);
     switch (choice) {
-      case 1:  // "Jugar": the game screens come here
+      case 1:
+        game::RunGame();
         s.menuRedrawMode = 1;
         break;
       case 2:

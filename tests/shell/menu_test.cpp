@@ -70,7 +70,7 @@ TEST(MainMenu, EveryEntryByHotLetterArrowsAndMouse) {
   };
   const Entry entries[] = {
       {"", ""},
-      {"J", "menu"},  // the game comes back to the menu
+      {"J", "game"},  // the character selection
       {"O", "options"},
       {"I", "manual"},
       {"P", "records"},
@@ -92,6 +92,8 @@ TEST(MainMenu, EveryEntryByHotLetterArrowsAndMouse) {
       const std::string screen = entries[i].screen;
       if (screen.find('.') != std::string::npos)
         EXPECT_TRUE(ShowsPicture(after, screen));
+      else if (screen == "game")  // the exit picture and the header band of colour 152
+        EXPECT_TRUE(ShowsExitPicture(after) && after.pixels[21 * 320 + 45] == 152);
       else if (screen == "options")
         EXPECT_TRUE(ShowsExitPicture(after) && after.pixels != Golden("manual").pixels);
       else

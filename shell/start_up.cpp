@@ -23,6 +23,7 @@
 #include "shell/manual_viewer.h"
 #include "shell/credits_screen.h"
 #include "shell/state.h"
+#include "game/run_game.h"
 #include "options/options_screen.h"
 #include "quiz/records.h"
 #include "toolkit/input.h"

@@ -13,7 +13,6 @@
 #include "data/shared.h"
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
-#include "game/run_game.h"
 #include "platform/cp437.h"
 #include "platform/kit.h"
 #include "platform/platform.h"

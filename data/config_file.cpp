@@ -1,5 +1,7 @@
 #include "data/config_file.h"
 
+#include <iostream>
+
 #include "data/text_file.h"
 #include "platform/platform.h"
 
@@ -59,7 +61,19 @@ void WriteConfig(const std::string& path, const Config& c) {
   WriteFileAtomic(path, out);
 }
 
-void LoadConfig() { state().config = ReadConfig(platform::UserFile("CONFIG.DAT")); }
+void LoadConfig() {
+  const std::string own = platform::UserFile("CONFIG.DAT");
+  const std::string shipped = platform::DataFile("CONFIG.DAT");
+  try {
+    state().config = ReadConfig(own);
+  } catch (const platform::FatalError& e) {
+    // The user's own file is damaged: play with the shipped settings and
+    // leave the file as it is until the options screen saves new ones.
+    if (own == shipped) throw;
+    state().config = ReadConfig(shipped);
+    std::cerr << e.message << " (the shipped settings are used)\n";
+  }
+}
 
 void SaveConfig() { WriteConfig(platform::UserFile("CONFIG.DAT"), state().config); }
 

@@ -22,7 +22,9 @@ Config ParseConfig(TextInput& in);
 // Replaces the file atomically; every value must fit 16 bits.
 void WriteConfig(const std::string& path, const Config& c);
 
-// CONFIG.DAT of the user directory, into and from the shared values.
+// CONFIG.DAT of the user directory, into and from the shared values. When
+// the user's file cannot be read the shipped CONFIG.DAT of the data
+// directory is read instead, with a note on standard error.
 void LoadConfig();
 void SaveConfig();
 

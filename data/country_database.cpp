@@ -46,9 +46,7 @@ CountryFacts RecordFields(std::string_view record) {
 
 std::string ReadCountryRecord(const std::string& path, int n) {
   std::string label = FileLabel(path);
-  std::ifstream f;
-  if (FileExists(path)) f.open(path, std::ios::binary);
-  if (!f.is_open()) platform::Fatal("File not found: " + label);
+  std::ifstream f = OpenForReading(path);
   if (n < 1 || n > kCountries)
     platform::Fatal("Illegal function call: " + label + " record " + std::to_string(n));
   std::string rec(kRecordBytes, ' ');
@@ -61,9 +59,8 @@ std::string ReadCountryRecord(const std::string& path, int n) {
 
 void CheckCountryDatabase(const std::string& path) {
   std::string label = FileLabel(path);
-  std::ifstream f;
-  if (FileExists(path)) f.open(path, std::ios::binary | std::ios::ate);
-  if (!f.is_open()) platform::Fatal("File not found: " + label);
+  std::ifstream f = OpenForReading(path);
+  f.seekg(0, std::ios::end);
   auto size = static_cast<long long>(f.tellg());
   if (size < static_cast<long long>(kCountries) * kRecordBytes) {
     int complete = static_cast<int>(size / kRecordBytes);

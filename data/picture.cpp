@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/gif_writer.h"
 #include "data/shared.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
@@ -20,6 +21,11 @@ int ShowPicture(const std::string& name, int keep) {
     std::for_each(first, first + n, [](uint8_t& v) { v = static_cast<uint8_t>(v / 4); });
   if (keep == 0) platform::PaletteSet(s.blackPalette, 0, 255);
   return platform::PictureDraw(1, 0, name == "PLANISF.000" ? 61 : 0, file);
+}
+
+void CheckPictures() {
+  for (const char* name : {"INTRO.000", "QX7LOGO.000", "PLANISF.000", "ZQ.000"})
+    ReadGif(platform::DataFile(name));
 }
 
 }  // namespace data

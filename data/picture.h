@@ -11,4 +11,9 @@ namespace data {
 // the kit's code (1 when drawn).
 int ShowPicture(const std::string& name, int keep);
 
+// Decodes the four pictures of the program once, so that a missing or
+// damaged one ends the program at start-up naming it ("Illegal function
+// call: PLANISF.000 cannot be decoded") instead of leaving a screen blank.
+void CheckPictures();
+
 }  // namespace data

@@ -1,6 +1,9 @@
 #include "data/records_file.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
 
 #include "data/text_file.h"
 #include "platform/platform.h"
@@ -25,12 +28,24 @@ std::string WithoutLeadingBlanks(std::string_view s) {
   return i == std::string_view::npos ? std::string() : std::string(s.substr(i));
 }
 
+bool Absent(const std::string& path) {
+  std::error_code ec;
+  return !std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+bool Readable(const std::string& path) { return FileExists(path) && ::access(path.c_str(), R_OK) == 0; }
+
 }  // namespace
 
 RecordsTable ReadRecords(const std::string& path) {
-  if (!FileExists(path)) return RecordsTable{};
-  TextInput in = OpenTextInput(path);
-  return ParseRecords(in);
+  if (Absent(path)) return RecordsTable{};
+  try {
+    TextInput in = OpenTextInput(path);
+    return ParseRecords(in);
+  } catch (const platform::FatalError& e) {
+    std::cerr << e.message << " (the table is shown empty)\n";
+    return RecordsTable{};
+  }
 }
 
 RecordsTable ParseRecords(TextInput& in) {
@@ -58,6 +73,19 @@ void WriteRecords(const std::string& path, const RecordsTable& table) {
 
 RecordsTable LoadRecords() { return ReadRecords(platform::UserFile("RECORDS.DAT")); }
 
-void SaveRecords(const RecordsTable& table) { WriteRecords(platform::UserFile("RECORDS.DAT"), table); }
+void SaveRecords(const RecordsTable& table) {
+  const std::string path = platform::UserFile("RECORDS.DAT");
+  // A file that is there but cannot be read may hold scores: it is never
+  // replaced by a table that could not include them.
+  if (!Absent(path) && !Readable(path)) {
+    std::cerr << ReadFailure(path) << " (the new score is not saved)\n";
+    return;
+  }
+  try {
+    WriteRecords(path, table);
+  } catch (const platform::FatalError& e) {
+    std::cerr << e.message << " (the new score is not saved)\n";
+  }
+}
 
 }  // namespace data

@@ -16,8 +16,8 @@ struct RecordsTable {
   std::array<std::string, kRecords + 1> lines;   // the lines as read (1..10)
 };
 
-// Reads the ten lines; a missing file or missing lines give score 0 and an
-// empty name (and an empty line). Never creates the file.
+// Reads the ten lines; a missing or unreadable file or missing lines give
+// score 0 and an empty name (and an empty line). Never creates the file.
 RecordsTable ReadRecords(const std::string& path);
 struct TextInput;
 RecordsTable ParseRecords(TextInput& in);
@@ -27,7 +27,10 @@ void WriteRecords(const std::string& path, const RecordsTable& table);
 // One line as written, without its CR LF: "250  ANA".
 std::string RecordLine(int32_t score, const std::string& name);
 
-// RECORDS.DAT of the user directory.
+// RECORDS.DAT of the user directory. The scores are never worth ending the
+// program for: a file that cannot be read shows as an empty table, and a
+// table that cannot be written, or would replace a file that could not be
+// read, is not saved; both say so on standard error.
 RecordsTable LoadRecords();
 void SaveRecords(const RecordsTable& table);
 

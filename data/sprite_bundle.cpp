@@ -116,9 +116,7 @@ void LoadGraphicsBundle() {
 
 platform::Image ReadFlag(const std::string& path, int k) {
   std::string label = FileLabel(path);
-  std::ifstream f;
-  if (FileExists(path)) f.open(path, std::ios::binary);
-  if (!f.is_open()) platform::Fatal("File not found: " + label);
+  std::ifstream f = OpenForReading(path);
   if (k < 1 || k > kCountries)
     platform::Fatal("Illegal function call: " + label + " flag " + std::to_string(k));
   std::string slot(kFlagSlot, '\0');

@@ -1,6 +1,7 @@
 #include "data/text_file.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -77,13 +78,37 @@ bool FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
-std::string ReadWholeFile(const std::string& path) {
+std::string ReadFailure(const std::string& path) {
+  namespace fs = std::filesystem;
+  const std::string label = FileLabel(path);
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (!fs::exists(st)) return "File not found: " + label;
+  if (fs::is_directory(st)) return "Path/File access error: " + label + " is a directory";
+  if (!fs::is_regular_file(st)) return "Path/File access error: " + label + " is not a regular file";
+  if (::access(path.c_str(), R_OK) != 0 && errno == EACCES) return "Permission denied: " + label;
+  return "Path/File access error: " + label;
+}
+
+std::ifstream OpenForReading(const std::string& path) {
   std::ifstream f;
+  // Only regular files: opening a pipe or a device could wait for ever.
   if (FileExists(path)) f.open(path, std::ios::binary);
-  if (!f.is_open()) platform::Fatal("File not found: " + FileLabel(path));
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
+  if (!f.is_open()) platform::Fatal(ReadFailure(path));
+  return f;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::FILE* f = FileExists(path) ? std::fopen(path.c_str(), "rb") : nullptr;
+  if (!f) platform::Fatal(ReadFailure(path));
+  std::string bytes;
+  char buf[65536];
+  size_t got = 0;
+  while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, got);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) platform::Fatal("Device I/O error: " + FileLabel(path));
+  return bytes;
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {

@@ -5,6 +5,7 @@
 // as a blank or "-", the digits, a blank, then CR LF.
 #pragma once
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,16 @@ namespace data {
 // The name a message shows for a file: its last path component.
 std::string FileLabel(const std::string& path);
 
-// The whole file; "File not found: NAME" when it cannot be opened.
+// The whole file; ReadFailure's message when it cannot be opened, "Device
+// I/O error: NAME" when reading it fails.
 std::string ReadWholeFile(const std::string& path);
-bool FileExists(const std::string& path);
+bool FileExists(const std::string& path);  // a regular file, not a directory or pipe
+// Why a file cannot be opened for reading, as a fatal error says it: "File
+// not found: NAME", "Path/File access error: NAME is a directory", "Path/File
+// access error: NAME is not a regular file", "Permission denied: NAME".
+std::string ReadFailure(const std::string& path);
+// The file opened for binary reading, or the fatal error of ReadFailure.
+std::ifstream OpenForReading(const std::string& path);
 
 // Replaces the file with bytes: a temporary file in the same directory is
 // written and renamed into place, so a failed write leaves the old file.

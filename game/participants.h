@@ -32,6 +32,9 @@ struct State {
   // window at the end of a participant's game use them too.
   platform::Image questionBackground;
   platform::Image questionWindow;
+  // The answer-first notice's own two blocks.
+  platform::Image noticeBackground;
+  platform::Image noticeWindow;
   // The 187 country names, stored aside while the game's list replaces them.
   std::array<std::string, kCountries + 1> savedNames;
   bool namesSaved = false;

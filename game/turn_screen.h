@@ -1,5 +1,6 @@
 // The turn screen: world map below, the dashboard strip on top.
 #pragma once
+#include <string>
 
 namespace game {
 
@@ -9,5 +10,10 @@ void DrawTurnScreen(int p);
 void DrawDashboard(int p);
 // Redraws the five number boxes with the current values.
 void DrawCounters(int p);
+
+// A participant's name as the name boxes show it (8 characters at most),
+// and the x of its first letter in a box of eight cells starting at left.
+std::string NameInBox(const std::string& name);
+int NameX(int left, const std::string& name);
 
 }  // namespace game

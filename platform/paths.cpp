@@ -46,11 +46,14 @@ std::string DefaultUserDir() {
 namespace {
 
 // Copies src to dst through a temporary file, so an interrupted copy never
-// leaves a half file under the real name.
+// leaves a half file under the real name. A source that cannot be read is
+// not copied: an empty copy would stand for it on every later run.
 void CopyAtomic(const fs::path& src, const fs::path& dst) {
   std::ifstream in(src, std::ios::binary);
+  if (!in) return;
   std::ostringstream bytes;
   bytes << in.rdbuf();
+  if (in.bad()) return;
   fs::path tmp = dst;
   tmp += ".tmp" + std::to_string(getpid());
   {

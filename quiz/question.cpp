@@ -1,8 +1,19 @@
 #include "quiz/question.h"
 
+#include <algorithm>
+
 #include "data/shared.h"
 #include "platform/cp437.h"
 #include "platform/platform.h"
+#include "platform/sound.h"
+#include "quiz/answer_choices.h"
+#include "quiz/shared.h"
+#include "toolkit/buttons.h"
+#include "toolkit/frames.h"
+#include "toolkit/input.h"
+#include "toolkit/screen.h"
+#include "toolkit/wait_for_key.h"
+#include "toolkit/window.h"
 
 namespace quiz {
 namespace {
@@ -43,22 +54,34 @@ std::vector<MessageLine> QuestionMessageLines(int code, int jokersLeft) {
     }
     case kMessageNoneLeft: return Lines({{20, "No puede seguir"}, {30, "respondiendo..."}, {40, "Elija nuevo destino"}});
     case kMessageRightAtCap:
-      return Lines({{20, "¡Respuesta correcta!"}, {30, "Tu dinero llegó"}, {40, "al tope de $99999"}});
+      return Lines({{20, "¡Respuesta correcta!"}, {30, "Tu dinero está al tope"}});
     default: return {};
   }
 }
 
-int ChooseCategory(const Participant& p, const std::array<bool, 11>& askable) {
-  const data::Config& config = data::state().config;
-  auto open = [&](int c) { return data::CategoryOn(config, c) && !p.categoryDone[c] && askable[c]; };
+namespace {
+
+bool Open(const Participant& p, const std::array<bool, 11>& askable, int c) {
+  return data::CategoryOn(data::state().config, c) && !p.categoryDone[c] && askable[c];
+}
+
+int Left(const Participant& p, const std::array<bool, 11>& askable) {
   int left = 0;
-  for (int c = 1; c <= kQuestionKinds; ++c) left += open(c);
-  if (left == 0) return 0;
+  for (int c = 1; c <= kQuestionKinds; ++c) left += Open(p, askable, c);
+  return left;
+}
+
+}  // namespace
+
+int ChooseCategory(const Participant& p, const std::array<bool, 11>& askable) {
+  if (Left(p, askable) == 0) return 0;
   for (;;) {
     const int c = platform::Floor(platform::Random() * kQuestionKinds + 1);
-    if (open(c)) return c;
+    if (Open(p, askable, c)) return c;
   }
 }
+
+int CategoriesLeft(const Participant& p, int country) { return Left(p, AskableCategories(country)); }
 
 Outcome JudgeOutcome(int answer1, int answer2, int answer3, int rightPosition, int joker) {
   if (joker) return Outcome::kJoker;
@@ -79,6 +102,133 @@ bool ScoreAnswer(Participant& p, int category, Outcome outcome) {
   p.points += kPointsPerAnswer;
   if (outcome == Outcome::kJoker) --p.jokers;
   return paid;
+}
+
+}  // namespace quiz
+
+namespace quiz {
+namespace {
+
+int WindowX1() { return toolkit::WindowRect(0, 0, 0, 0, "X1"); }
+int WindowY1() { return toolkit::WindowRect(0, 0, 0, 0, "Y1"); }
+
+// The message panel together with the answer buttons under it.
+void ClearPanelAndAnswers() {
+  const int x1 = WindowX1(), y1 = WindowY1();
+  toolkit::MouseHide();
+  platform::DrawFilledBox(1, 7, x1 + 3, y1 + 34, x1 + 161, y1 + 130);
+  toolkit::MouseShow();
+}
+
+// The dashboard's figures in the four bands around the window; the window
+// itself stays untouched.
+void RefreshFiguresAroundWindow(const Participant& p) {
+  const int limit = data::state().config.failureLimit;
+  toolkit::MouseHide();
+  for (int side = 1; side <= 4; ++side) {
+    toolkit::ClipToWindowSide(side);
+    toolkit::NumberBoxLit(114, 6, 4, p.countriesTravelled);
+    toolkit::NumberBoxLit(114, 28, 4, p.rightAnswers);
+    toolkit::NumberBoxLit(92, 48, 2, p.failures);
+    toolkit::NumberBoxLit(126, 48, 2, limit);
+    toolkit::NumberBoxLit(147, 20, 5, p.points);
+  }
+  toolkit::MouseShow();
+  toolkit::ClipToWindowSide(0);
+}
+
+}  // namespace
+
+void ShowQuestionMessage(int code, const Participant& p) {
+  const int x1 = WindowX1(), y1 = WindowY1();
+  toolkit::MouseHide();
+  platform::DrawFilledBox(1, 7, x1 + 3, y1 + 34, x1 + 161, y1 + 77);
+  for (const MessageLine& line : QuestionMessageLines(code, p.jokers)) toolkit::WindowTextLine(line.text, line.offset);
+  if (code >= 1 && code <= kQuestionKinds && data::state().sound.voiceEffectsActive) {
+    int status = 0;
+    platform::SoundLoad(platform::kVoiceDevice, "PREG" + std::to_string(code) + ".VOC", status);
+    // A recording that did not load must not replay the last one.
+    if (status == 0) platform::SoundStart(platform::kVoiceDevice);
+  }
+  toolkit::MouseShow();
+}
+
+Question PrepareQuestion(Participant& p, int country, platform::Image& background) {
+  const int c = ChooseCategory(p, AskableCategories(country));
+  if (c == 0) {
+    ShowQuestionMessage(kMessageNoneLeft, p);
+    toolkit::KeyFlush();
+    toolkit::WaitForKeyOrClick();
+    toolkit::MouseHide();
+    toolkit::CloseBox(background, 1);
+    toolkit::MouseShow();
+    toolkit::SetScreenPhase(0);
+    return {};
+  }
+  Question q;
+  q.category = c;
+  q.rightPosition = DrawAnswerChoices(country, c);
+  ShowQuestionMessage(c, p);
+  toolkit::MouseShow();
+  return q;
+}
+
+AnswerPress AnswerPass(const Participant& p, int category) {
+  const data::State& d = data::state();
+  AnswerPress press;
+  press.joker = toolkit::PictureButton(d.joker, 144, 14, "/", 1, d.sound.buttonSound);
+  if (p.jokers < 1) press.joker = 0;
+  const AnswerTable& a = state().answers;
+  const int c = std::clamp(category, 0, kQuestionKinds);
+  for (int i = 1; i <= 3; ++i)
+    press.answer[i] = toolkit::TextButton(4, 80 + 17 * (i - 1), toolkit::CentreText(a[i][c], 25), i, d.sound.buttonSound);
+  toolkit::SetScreenPhase(1);
+  return press;
+}
+
+int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, platform::Image& background) {
+  const Outcome outcome =
+      JudgeOutcome(press.answer[1], press.answer[2], press.answer[3], q.rightPosition, press.joker);
+  const bool paid = ScoreAnswer(p, q.category, outcome);
+  switch (outcome) {
+    case Outcome::kRight: ShowQuestionMessage(paid ? kMessageRight : kMessageRightAtCap, p); break;
+    case Outcome::kJoker:
+      ClearPanelAndAnswers();
+      ShowQuestionMessage(kMessageJoker, p);
+      break;
+    case Outcome::kWrong:
+      ClearPanelAndAnswers();
+      ShowQuestionMessage(kMessageWrong, p);
+      break;
+  }
+  const std::string& sound = data::state().sound.buttonSound;
+  const std::string& right = state().answers[std::clamp(q.rightPosition, 0, 3)][std::clamp(q.category, 0, kQuestionKinds)];
+  int closed = 0;
+  toolkit::SetScreenPhase(0);
+  for (;;) {
+    if (outcome == Outcome::kRight) {
+      if (toolkit::TextButton(52, 59, toolkit::CentreText("Ok", 8), 1, sound)) break;
+    } else {
+      if (toolkit::TextButton(17, 80, toolkit::CentreText("Ok", 3), 1, sound)) break;
+      if (toolkit::TextButton(50, 80, toolkit::CentreText("Ver respuesta", 15), 2, sound)) {
+        if (outcome == Outcome::kJoker) {
+          toolkit::MouseHide();
+          toolkit::WindowTextLine(right, 20);
+          toolkit::WindowTextLine("", 30);
+          toolkit::MouseShow();
+        } else {
+          toolkit::WindowTextLine(right, 35);
+        }
+      }
+    }
+    if (toolkit::ScreenDrawn() == 0) toolkit::SetScreenPhase(1);
+    if (toolkit::CloseBox(background, 0)) {
+      closed = 1;
+      break;
+    }
+  }
+  RefreshFiguresAroundWindow(p);
+  return closed;
 }
 
 }  // namespace quiz

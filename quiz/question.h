@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kit.h"
 #include "quiz/participant.h"
 
 namespace quiz {
@@ -34,6 +35,8 @@ void ShowQuestionMessage(int code, const Participant& p);
 // The category of the next question: enabled in the configuration, not done
 // in this country and askable (AskableCategories); 0 when none is left.
 int ChooseCategory(const Participant& p, const std::array<bool, 11>& askable);
+// How many such categories are left for p in country (a country number).
+int CategoriesLeft(const Participant& p, int country);
 
 enum class Outcome { kRight, kWrong, kJoker };
 // A joker pressed in the same pass as an answer counts as the joker.
@@ -54,8 +57,8 @@ struct Question {
 };
 // Chooses and shows the next question for p, who is in country (a country
 // number). With nothing left, shows message 14, waits for a key or click and
-// closes the window.
-Question PrepareQuestion(Participant& p, int country);
+// closes the window (background: what the window covers).
+Question PrepareQuestion(Participant& p, int country, platform::Image& background);
 
 struct AnswerPress {
   int joker = 0;
@@ -66,8 +69,8 @@ struct AnswerPress {
 AnswerPress AnswerPass(const Participant& p, int category);
 
 // Judges, scores, shows the result until "Ok" and refreshes the dashboard's
-// figures around the window. participant is p's number (1..4). Returns 1 when
-// the window was closed while the result was shown.
-int JudgeAnswer(const AnswerPress& press, Participant& p, int participant, const Question& q);
+// figures around the window. Returns 1 when the window was closed while the
+// result was shown.
+int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, platform::Image& background);
 
 }  // namespace quiz

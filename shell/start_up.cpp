@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/config_file.h"
+#include "data/country_database.h"
 #include "data/country_index.h"
 #include "data/font_file.h"
 #include "data/palette_file.h"
@@ -21,6 +22,7 @@
 #include "shell/manual_viewer.h"
 #include "shell/credits_screen.h"
 #include "shell/state.h"
+#include "game/run_game.h"
 #include "options/options_screen.h"
 #include "quiz/records.h"
 #include "toolkit/input.h"
@@ -41,6 +43,9 @@ bool StartUp(const RunSettings& settings) {
   // The shared tables are the layers' states, fresh at this point; the
   // continent string is built in.
   data::LoadCountryIndex();
+  // The files read later, in the middle of a screen, are looked at now.
+  data::CheckCountryDatabase();
+  data::CheckPictures();
   platform::SeedRandom(settings.seed ? *settings.seed : SecondsSinceMidnight());
   state().startVideoMode = platform::GetVideoMode();
   if (platform::DetectAdapter() == 0) {
@@ -90,7 +95,8 @@ void MainLoop() {
   for (;;) {
     const int choice = MainMenu(s.menuRedrawMode);
     switch (choice) {
-      case 1:  // "Jugar": the game screens come here
+      case 1:
+        game::RunGame();
         s.menuRedrawMode = 1;
         break;
       case 2:

@@ -95,7 +95,7 @@ class Files : public testdata::FilesTest {};
 TEST_F(Files, MissingFileAndAtomicWrite) {
   EXPECT_EQ(FatalMessage([&] { data::OpenTextInput(Path("NADA.TXT")); }), "File not found: NADA.TXT");
   EXPECT_EQ(FatalMessage([&] { data::ReadWholeFile(dir_.string()); }),
-            "File not found: " + dir_.filename().string());  // a directory is not a file
+            "Path/File access error: " + dir_.filename().string() + " is a directory");
   EXPECT_TRUE(Listing().empty()) << "readers never create files";
   Write("OUT.TXT", "old");
   data::WriteFileAtomic(Path("OUT.TXT"), "new");

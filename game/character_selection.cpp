@@ -1,0 +1,110 @@
+#include <array>
+#include <string>
+
+#include "data/shared.h"
+#include "game/participants.h"
+#include "game/run_game.h"
+#include "platform/cp437.h"
+#include "platform/kit.h"
+#include "platform/platform.h"
+#include "toolkit/buttons.h"
+#include "toolkit/frames.h"
+#include "toolkit/input.h"
+#include "toolkit/screen.h"
+#include "toolkit/text_field.h"
+
+namespace game {
+namespace {
+
+int ColumnX(int k) { return 41 + 61 * (k - 1); }
+
+void HeaderBox() {
+  toolkit::Bevel(41, 20, 278, 42, 0);
+  toolkit::MouseHide();
+  platform::DrawFilledBox(1, 152, 42, 21, 277, 41);
+}
+
+void HeaderLine(const std::string& text, int x, int y) { platform::DrawText(1, 15, 152, text, x, y); }
+
+void DrawSelectionScreen() {
+  data::State& d = data::state();
+  platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
+  toolkit::MouseHide();
+  platform::FillScreen(7);
+  toolkit::Bevel(41, 20, 278, 42, 0);
+  platform::DrawFilledBox(1, 152, 42, 21, 277, 41);
+  HeaderLine("Jugador 1, seleccione su personaje.", 56, 26);
+  for (int k = 1; k <= 4; ++k) {
+    const int x = ColumnX(k);
+    platform::DrawText(1, 0, 7, "F" + std::to_string(k), x + 22, 63);
+    toolkit::Bevel(x, 63, x + 54, 72, 1);
+    int inactive = 0;
+    toolkit::TextField(x, 129, 8, inactive);
+  }
+  toolkit::MouseShow();
+}
+
+}  // namespace
+
+int SelectCharacters() {
+  State& g = state();
+  data::State& d = data::state();
+  DrawSelectionScreen();
+  g.takenCharacters.fill(0);
+  for (int k = 1; k <= 4; ++k) g.participants[k].name.clear();
+  toolkit::KeyFlush();
+  toolkit::SetScreenPhase(0);
+  toolkit::SetFocusGroup(2);
+
+  int i = 1;
+  bool left = false;
+  const std::array<unsigned char, 5> fkeys = {0, platform::scan::F1, platform::scan::F2, platform::scan::F3,
+                                               platform::scan::F4};
+  for (;;) {
+    const int go = toolkit::TextButton(111, 160, "   CONTINUAR   ", 1, d.sound.buttonSound);
+    std::array<int, 5> picked{};
+    for (int k = 1; k <= 4; ++k)
+      picked[k] = toolkit::PictureButton(d.portraits[k], ColumnX(k), 73, toolkit::ExtendedKey(fkeys[k]), k,
+                                         d.sound.buttonSound);
+    if (toolkit::PictureButton(d.exitButton, 285, 3, "\x1b", 5, d.sound.exitSound)) {
+      left = true;
+      break;
+    }
+    bool changed = false;
+    // Only the first free portrait chosen in a pass opens its name field.
+    for (int k = 1; k <= 4; ++k) {
+      if (!picked[k] || g.takenCharacters[k]) continue;
+      int active = 1;
+      const std::string name = toolkit::TextField(ColumnX(k), 129, 8, active);
+      Participant& r = g.participants[std::min(i, kMaxParticipants)];
+      r.name = name;
+      r.character = k;
+      if (!name.empty()) {
+        g.takenCharacters[k] = 1;
+        changed = true;
+      }
+      break;
+    }
+    if (go) break;
+    if (changed) {
+      HeaderBox();
+      if (i < 4) {
+        ++i;
+        HeaderLine("Jugador " + std::to_string(i) + ", seleccione su personaje.", 56, 21);
+        HeaderLine(" o presione continuar para Jugar.", 59, 31);
+      } else {
+        ++i;
+        HeaderLine(platform::Utf8ToCp437("Todos los personajes están listos."), 56, 21);
+        HeaderLine("  presione continuar para Jugar.  ", 56, 31);
+      }
+      toolkit::MouseShow();
+    }
+    if (toolkit::ScreenDrawn() == 0) {
+      toolkit::SetScreenPhase(1);
+      platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
+    }
+  }
+  return left ? -1 : i - 1;
+}
+
+}  // namespace game

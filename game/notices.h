@@ -1,0 +1,19 @@
+// Small message windows of a game: travelling needs an answer first, the
+// whole journey is done, or the configuration leaves nobody able to play.
+#pragma once
+#include "platform/kit.h"
+
+namespace game {
+
+// "Un momento...": at least one answer before travelling. Closed with its
+// close box or Esc; the screen under it comes back unchanged.
+void ShowAnswerFirstNotice();
+
+// "VIAJE TERMINADO", in the question window's two blocks.
+void ShowJourneyEnd(platform::Image& background, platform::Image& windowBlock);
+
+// Why no game can start: a failure limit of 0 or no continent enabled.
+enum class NoGame { kNoFailuresAllowed, kNoContinent };
+void ShowNoGameNotice(NoGame why);
+
+}  // namespace game

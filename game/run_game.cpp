@@ -1,0 +1,84 @@
+#include "game/run_game.h"
+
+#include "data/shared.h"
+#include "game/notices.h"
+#include "game/participants.h"
+#include "game/turn_screen.h"
+#include "platform/kit.h"
+#include "platform/sound.h"
+#include "toolkit/buttons.h"
+#include "toolkit/frames.h"
+#include "toolkit/input.h"
+#include "toolkit/screen.h"
+#include "toolkit/window.h"
+
+namespace game {
+namespace {
+
+// Puts the 187 country names back however the game ends.
+struct NamesBack {
+  ~NamesBack() { EndGame(); }
+};
+
+void StopMusic() {
+  if (data::state().sound.musicActive && platform::SoundStatus(platform::kMusicDevice))
+    platform::SoundStop(platform::kMusicDevice);
+}
+
+}  // namespace
+
+void ShowNextParticipant(int p) {
+  data::State& d = data::state();
+  const Participant& r = state().participants[p];
+  platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
+  platform::FillScreen(0);
+  platform::DrawText(1, 4, 0, "PROXIMO PARTICIPANTE", 100, 20);
+  platform::DrawFilledBox(1, 8, 135, 65, 184, 113);
+  if (r.character >= 1 && r.character <= 4)
+    platform::BlockPutTransparent(1, 255, 135, 65, d.portraits[r.character]);
+  platform::DrawFilledBox(1, 97, 135, 114, 184, 125);
+  platform::DrawText(1, 0, 97, NameInBox(r.name), NameX(136, r.name), 115);
+  toolkit::Bevel(135, 114, 184, 125, 1);
+  toolkit::SetScreenPhase(0);
+  toolkit::SetFocusGroup(1);
+  for (;;) {
+    if (toolkit::TextButton(111, 160, "   CONTINUAR   ", 1, d.sound.buttonSound)) break;
+    if (toolkit::ScreenDrawn() == 0) {
+      toolkit::SetScreenPhase(1);
+      toolkit::MouseShow();
+      platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
+    }
+  }
+}
+
+void RunGame() {
+  const data::Config& config = data::state().config;
+  toolkit::ClearWindowRect();
+  // Nobody could ever take a turn: say why instead of a game that ends at once.
+  if (config.failureLimit <= 0) {
+    ShowNoGameNotice(NoGame::kNoFailuresAllowed);
+    return;
+  }
+  if (CountryListFor(config).empty()) {
+    ShowNoGameNotice(NoGame::kNoContinent);
+    return;
+  }
+  const int n = SelectCharacters();
+  if (n <= 0) return;
+
+  NamesBack namesBack;
+  StartGame(n);
+  toolkit::MouseHide();
+  for (bool played = true; played;) {
+    played = false;
+    for (int p = 1; p <= n; ++p) {
+      if (!Active(p)) continue;
+      ShowNextParticipant(p);
+      PlayTurn(p, n);
+      StopMusic();
+      played = true;
+    }
+  }
+}
+
+}  // namespace game

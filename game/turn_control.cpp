@@ -1,0 +1,166 @@
+#include <array>
+
+#include "data/shared.h"
+#include "game/notices.h"
+#include "game/participants.h"
+#include "game/run_game.h"
+#include "game/travel_panel.h"
+#include "game/turn_screen.h"
+#include "platform/cp437.h"
+#include "platform/kit.h"
+#include "platform/sound.h"
+#include "quiz/question.h"
+#include "quiz/records.h"
+#include "toolkit/buttons.h"
+#include "toolkit/input.h"
+#include "toolkit/screen.h"
+#include "toolkit/window.h"
+
+namespace game {
+namespace {
+
+// The values of one turn; they start afresh with every turn.
+struct Turn {
+  int p = 0, n = 0;
+  int questions = 0;       // questions requested in this turn
+  bool answered = false;   // a question has been judged in this turn
+  int enabled = 0;         // categories enabled in the configuration
+  bool exhausted = false;  // nothing left to ask in this country
+  bool leaving = false;    // the exit button
+  bool dark = true;        // built on a black palette, not yet faded in
+};
+
+int EnabledCategories() {
+  int n = 0;
+  for (int c = 1; c <= kCategories; ++c) n += data::CategoryOn(data::state().config, c);
+  return n;
+}
+
+void KeepMusicPlaying() {
+  if (data::state().sound.musicActive && !platform::SoundStatus(platform::kMusicDevice)) {
+    int status = 0;
+    platform::SoundLoad(platform::kMusicDevice, "TOY.CMF", status);
+    platform::SoundStart(platform::kMusicDevice);
+  }
+}
+
+// The question window, until it is closed or the turn must end; returns
+// whether the turn ends.
+bool QuestionWindow(Turn& t) {
+  State& g = state();
+  Participant& r = g.participants[t.p];
+  const int limit = data::state().config.failureLimit;
+  if (data::state().sound.musicActive && platform::SoundStatus(platform::kMusicDevice))
+    platform::SoundStop(platform::kMusicDevice);
+  const std::string title = platform::Utf8ToCp437("Preguntas sobre el País");
+  toolkit::SetScreenPhase(0);
+  toolkit::SetFocusGroup(1);
+  bool needed = true;
+  quiz::Question q;
+  for (;;) {
+    const std::array<int, 5> status = {0, r.rightAnswers, r.failures, static_cast<int>(r.money),
+                                       static_cast<int>(r.points)};
+    if (toolkit::WindowFrame(77, 33, 241, 166, title, g.questionBackground, g.questionWindow, t.p, status))
+      break;
+    if (needed) {
+      toolkit::SetScreenPhase(0);
+      ++t.questions;
+      // Several participants take at most three questions a turn.
+      if (t.questions == 4 && t.n > 1) {
+        toolkit::MouseShow();
+        return true;
+      }
+      if (r.countriesTravelled == g.listLength || r.failures >= limit) {
+        toolkit::MouseShow();
+        return true;
+      }
+      q = quiz::PrepareQuestion(r, CountryNumber(r.currentCountry), g.questionBackground);
+      if (q.category == 0) {
+        t.exhausted = true;
+        break;
+      }
+      needed = false;
+    }
+    const quiz::AnswerPress press = quiz::AnswerPass(r, q.category);
+    if (press.Any()) {
+      toolkit::SetFocusGroup(1);
+      const int closed = quiz::JudgeAnswer(press, r, q, g.questionBackground);
+      needed = true;
+      t.answered = true;
+      if (closed) break;
+    }
+  }
+  toolkit::SetScreenPhase(0);
+  DrawCounters(t.p);
+  return false;
+}
+
+void EndTurn(Turn& t) {
+  State& g = state();
+  data::State& d = data::state();
+  Participant& r = g.participants[t.p];
+  const int limit = d.config.failureLimit;
+  if (r.countriesTravelled + 1 == g.listLength) {
+    toolkit::MouseHide();
+    platform::FillScreen(7);
+    toolkit::MouseShow();
+    platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
+    ShowJourneyEnd(g.questionBackground, g.questionWindow);
+    r.failures = limit;
+  }
+  if (r.failures >= limit || t.leaving) {
+    r.failures = limit;
+    quiz::SaveRecord(r.name, r.points, g.questionBackground, g.questionWindow);
+  }
+  toolkit::ClearWindowRect();
+  toolkit::MouseHide();
+}
+
+}  // namespace
+
+int PlayTurn(int p, int n) {
+  data::State& d = data::state();
+  Turn t;
+  t.p = p;
+  t.n = n;
+  DrawTurnScreen(p);
+  t.enabled = EnabledCategories();
+  toolkit::KeyFlush();
+  toolkit::SetScreenPhase(0);
+  for (;;) {
+    if (toolkit::TextButton(5, 183, " PREGUNTAS ", 1, d.sound.buttonSound) && t.enabled > 0 && !t.exhausted) {
+      if (QuestionWindow(t)) break;
+      continue;
+    }
+    KeepMusicPlaying();
+    if (toolkit::PictureButton(d.exitButton, 284, 2, "\x1b", 1, d.sound.exitSound)) {
+      t.leaving = true;
+      break;
+    }
+    if (toolkit::TextButton(120, 183, " VIAJAR ", 2, d.sound.buttonSound)) {
+      // With nothing left to ask in this country the participant may travel
+      // without an answer in this turn.
+      const Participant& r = state().participants[p];
+      const bool nothingLeft =
+          t.exhausted || (t.enabled > 0 && quiz::CategoriesLeft(r, CountryNumber(r.currentCountry)) == 0);
+      if (!t.answered && !nothingLeft) {
+        ShowAnswerFirstNotice();
+        continue;
+      }
+      if (TravelPanel(p)) break;
+      continue;
+    }
+    if (toolkit::ScreenDrawn() == 0) {
+      toolkit::MouseShow();
+      if (t.dark) {
+        platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
+        t.dark = false;
+      }
+      toolkit::SetScreenPhase(1);
+    }
+  }
+  EndTurn(t);
+  return t.leaving ? 1 : 0;
+}
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include "game/turn_screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/shared.h"
+#include "data/picture.h"
+#include "data/sprite_bundle.h"
+#include "game/participants.h"
+#include "platform/cp437.h"
+#include "platform/kit.h"
+#include "toolkit/frames.h"
+#include "toolkit/input.h"
+
+namespace game {
+namespace {
+
+constexpr int kMapTop = 61;
+
+int MapX(int listPosition) { return data::state().mapPositions[CountryNumber(listPosition)][1]; }
+int MapY(int listPosition) { return data::state().mapPositions[CountryNumber(listPosition)][2]; }
+
+const platform::Image& Portrait(int character) {
+  static const platform::Image none;
+  if (character < 1 || character > 4) return none;
+  return data::state().portraits[character];
+}
+
+void Text(int fg, int bg, const std::string& text, int x, int y) {
+  platform::DrawText(1, fg, bg, text, x, y);
+}
+
+}  // namespace
+
+std::string NameInBox(const std::string& name) { return name.substr(0, 8); }
+
+int NameX(int left, const std::string& name) {
+  return left + 3 * (8 - static_cast<int>(NameInBox(name).size()));
+}
+
+void DrawTurnScreen(int p) {
+  State& g = state();
+  const Participant& r = g.participants[p];
+  data::State& d = data::state();
+  const int country = CountryNumber(r.currentCountry);
+  g.flag = country ? data::ReadFlag(country) : platform::Image{};
+  toolkit::MouseHide();
+  platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
+  platform::FillScreen(7);
+  data::ShowPicture("PLANISF.000", 0);
+  DrawDashboard(p);
+}
+
+void DrawCounters(int p) {
+  const Participant& r = state().participants[p];
+  toolkit::NumberBoxLit(114, 6, 4, r.countriesTravelled);
+  toolkit::NumberBoxLit(114, 28, 4, r.rightAnswers);
+  toolkit::NumberBoxLit(92, 48, 2, r.failures);
+  toolkit::NumberBoxLit(126, 48, 2, data::state().config.failureLimit);
+  toolkit::NumberBoxLit(147, 20, 5, r.points);
+}
+
+void DrawDashboard(int p) {
+  State& g = state();
+  const Participant& r = g.participants[p];
+  platform::BlockGet(0, kMapTop, 319, 199, g.mapBackground);
+
+  platform::DrawFilledBox(1, 51, 50, 0, 144, 21);
+  platform::DrawFilledBox(1, 53, 50, 22, 144, 43);
+  platform::DrawFilledBox(1, 55, 50, 44, 144, 60);
+  toolkit::Bevel(50, 0, 144, 21, 1);
+  toolkit::Bevel(50, 22, 144, 43, 1);
+  toolkit::Bevel(50, 44, 144, 60, 1);
+  Text(0, 51, platform::Utf8ToCp437("Países"), 52, 1);
+  Text(0, 51, "recorridos", 52, 11);
+  Text(0, 53, "Respuestas", 52, 23);
+  Text(0, 53, "correctas", 52, 33);
+  Text(0, 55, "Fallos", 52, 48);
+  Text(0, 55, "de", 112, 48);
+  toolkit::NumberBoxLit(114, 6, 4, r.countriesTravelled);
+  toolkit::NumberBoxLit(114, 28, 4, r.rightAnswers);
+  toolkit::NumberBoxLit(92, 48, 2, r.failures);
+  toolkit::NumberBoxLit(126, 48, 2, data::state().config.failureLimit);
+
+  toolkit::Bevel(145, 0, 182, 39, 1);
+  platform::DrawFilledBox(1, 50, 146, 1, 181, 38);
+  Text(0, 50, "Puntos", 146, 10);
+  toolkit::NumberBoxLit(147, 20, 5, r.points);
+
+  if (CountryNumber(r.currentCountry) != 0) {
+    const int x = MapX(r.currentCountry), y = MapY(r.currentCountry);
+    platform::DrawLine(1, 11, x, kMapTop, x, 199);
+    platform::DrawLine(1, 11, 0, y, 319, y);
+    if (CountryNumber(r.destination) != 0) {
+      const int dx = MapX(r.destination), dy = MapY(r.destination);
+      platform::DrawLine(1, 15, x, y, dx, dy);
+      platform::DrawCircle(1, 4, x, y, 1);
+      platform::DrawCircle(1, 15, dx, dy, 1);
+    } else {
+      platform::DrawCircle(1, 4, x, y, 1);
+    }
+  }
+
+  platform::BlockPut(1, 183, 0, g.flag);
+  toolkit::Bevel(183, 0, 278, 39, 1);
+
+  platform::DrawFilledBox(1, 99, 146, 41, 318, 59);
+  Text(0, 99, toolkit::CentreText(data::state().countryNames[std::clamp(r.currentCountry, 0, kCountries)], 22),
+       167, 45);
+  toolkit::Bevel(145, 40, 319, 60, 1);
+
+  platform::DrawFilledBox(1, 23, 0, 0, 49, 48);
+  platform::BlockPutTransparent(1, 255, 0, 0, Portrait(r.character));
+
+  platform::DrawFilledBox(1, 97, 0, 49, 49, 60);
+  Text(0, 97, NameInBox(r.name), NameX(1, r.name), 50);
+  toolkit::Bevel(0, 49, 49, 60, 1);
+}
+
+}  // namespace game

@@ -1,0 +1,294 @@
+// Every data file damaged in every way, each time in a fresh copy of the
+// game's files: the real program either ends with one line naming the file
+// and its problem and exit code 1, or, for the files it can do without or
+// writes itself, plays on to the farewell. It never crashes or hangs, and
+// it never changes a file it was not asked to write.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/common/game_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Damage { kMissing, kEmpty, kTruncated, kByte, kShort, kLong, kFolder, kUnreadable, kPipe };
+
+const char* DamageName(Damage d) {
+  switch (d) {
+    case Damage::kMissing: return "Missing";
+    case Damage::kEmpty: return "Empty";
+    case Damage::kTruncated: return "Truncated";
+    case Damage::kByte: return "ByteChanged";
+    case Damage::kShort: return "OneByteShort";
+    case Damage::kLong: return "OneByteLong";
+    case Damage::kFolder: return "Folder";
+    case Damage::kUnreadable: return "Unreadable";
+    case Damage::kPipe: return "Pipe";
+  }
+  return "?";
+}
+
+// Where the damaged file lives: the data directory, or the user directory
+// of a returning player (who already has CONFIG.DAT and RECORDS.DAT there).
+enum class Place { kData, kUser };
+
+// How far the script goes: the moment the file is read.
+enum class Stage { kTour };
+
+// From the intro through the manual, the records and the credits windows
+// to the farewell picture and text.
+const char* const kTour =
+    "wait 40\nkey Enter\nwait 60\n"
+    "key I\nwait 80\nkey Esc\nwait 80\n"
+    "key P\nwait 40\nkey Esc\nwait 40\n"
+    "key C\nwait 40\nkey Esc\nwait 40\n"
+    "key S\nwait 60\nkey Enter\nwait 60\n";
+
+const char* ScriptFor(Stage) { return kTour; }
+
+struct Row {
+  const char* file;
+  Place place;
+  Damage damage;
+  Stage stage;
+  // A fatal end: the start of the one line on standard error. Empty: the
+  // program plays on to the farewell, and standard error holds note.
+  std::string fatal;
+  std::string note;
+};
+
+// The byte each file gets changed, where a change means something.
+struct ByteEdit {
+  const char* file;
+  size_t offset;
+  char value;
+};
+constexpr ByteEdit kByteEdits[] = {
+    {"PAISES.NDX", 37, 'Z'},    // the first record's map x
+    {"PAISES.DBF", 8, 'X'},     // the first capital: only a fact changes
+    {"PANEL.PAL", 3, '\x40'},   // a level of 64
+    {"LETRAS.SET", 0, '\x09'},  // a character width of 9
+    {"GRAFICOS.DBG", 1, '\x7F'},  // the first portrait far too wide for its slot
+    {"INTRO.000", 4, '9'},      // GIF89a
+    {"QX7LOGO.000", 4, '9'},
+    {"PLANISF.000", 4, '9'},
+    {"ZQ.000", 4, '9'},
+    {"MANUAL.DOC", 0, 'x'},     // only the text changes
+    {"CONFIG.DAT", 1, 'x'},     // value 1 is no number
+    {"RECORDS.DAT", 0, 'x'},    // the best score is no number
+    {"TOY.CMF", 0, 'X'},
+    {"BOTON.VOC", 0, 'X'},
+    {"SALIDA.VOC", 0, 'X'},
+};
+
+std::string Name(const std::string& file) {
+  std::string n;
+  for (char c : file)
+    if (std::isalnum(static_cast<unsigned char>(c))) n += c;
+  return n;
+}
+
+// The rows of a file the program cannot do without: every damage is fatal
+// except where the file keeps its meaning (given as an empty message).
+void AddRequired(std::vector<Row>& rows, const char* file, Stage stage, const std::string& empty,
+                 const std::string& truncated, const std::string& byte, const std::string& one_short,
+                 const std::string& one_long) {
+  const std::string f = file;
+  rows.push_back({file, Place::kData, Damage::kMissing, stage, "File not found: " + f, ""});
+  rows.push_back({file, Place::kData, Damage::kEmpty, stage, empty, ""});
+  rows.push_back({file, Place::kData, Damage::kTruncated, stage, truncated, ""});
+  rows.push_back({file, Place::kData, Damage::kByte, stage, byte, ""});
+  rows.push_back({file, Place::kData, Damage::kShort, stage, one_short, ""});
+  rows.push_back({file, Place::kData, Damage::kLong, stage, one_long, ""});
+  rows.push_back({file, Place::kData, Damage::kFolder, stage, "Path/File access error: " + f + " is a directory", ""});
+  rows.push_back({file, Place::kData, Damage::kUnreadable, stage, "Permission denied: " + f, ""});
+  rows.push_back({file, Place::kData, Damage::kPipe, stage, "Path/File access error: " + f + " is not a regular file", ""});
+}
+
+// The rows of a file the program plays on without (sounds): each damage
+// only silences it.
+void AddOptional(std::vector<Row>& rows, const char* file, Place place, Stage stage) {
+  for (Damage d : {Damage::kMissing, Damage::kEmpty, Damage::kTruncated, Damage::kByte, Damage::kShort,
+                   Damage::kLong, Damage::kFolder, Damage::kUnreadable, Damage::kPipe})
+    rows.push_back({file, place, d, stage, "", ""});
+}
+
+std::vector<Row> Rows() {
+  std::vector<Row> r;
+  const std::string past = "Input past end of file: ";
+  const std::string bad = "Illegal function call: ";
+  AddRequired(r, "PAISES.NDX", Stage::kTour, past + "PAISES.NDX", past + "PAISES.NDX",
+              bad + "PAISES.NDX record 1 map x is not a number", "", "");
+  AddRequired(r, "PAISES.DBF", Stage::kTour, past + "PAISES.DBF record 1", past + "PAISES.DBF record 7", "",
+              past + "PAISES.DBF record 187", "");
+  AddRequired(r, "PANEL.PAL", Stage::kTour, past + "PANEL.PAL", past + "PANEL.PAL",
+              bad + "PANEL.PAL entry 1", past + "PANEL.PAL", "");
+  AddRequired(r, "LETRAS.SET", Stage::kTour, past + "LETRAS.SET", past + "LETRAS.SET",
+              bad + "LETRAS.SET character width 9", past + "LETRAS.SET", "");
+  AddRequired(r, "GRAFICOS.DBG", Stage::kTour, past + "GRAFICOS.DBG", past + "GRAFICOS.DBG",
+              bad + "GRAFICOS.DBG image 1", past + "GRAFICOS.DBG", "");
+  for (const char* picture : {"INTRO.000", "QX7LOGO.000", "PLANISF.000", "ZQ.000"}) {
+    const std::string p = picture;
+    AddRequired(r, picture, Stage::kTour, bad + p + " is not GIF87a", bad + p + " cannot be decoded",
+                bad + p + " is not GIF87a", "", "");
+  }
+  // One line is read before the end of the file is looked at.
+  AddRequired(r, "MANUAL.DOC", Stage::kTour, past + "MANUAL.DOC", "", "", "", "");
+  // The shipped CONFIG.DAT matters on a first run, when it is copied for the
+  // user; a bad copy falls back on the shipped file, which is bad too.
+  AddRequired(r, "CONFIG.DAT", Stage::kTour, past + "CONFIG.DAT", past + "CONFIG.DAT",
+              bad + "CONFIG.DAT value 1 is not a number", "", "");
+  // The user's own CONFIG.DAT: when it cannot be read the shipped settings
+  // are played with, and the file is left for the options screen to replace.
+  const std::string shipped = " (the shipped settings are used)\n";
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kMissing, Stage::kTour, "", ""});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kEmpty, Stage::kTour, "", past + "CONFIG.DAT" + shipped});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kTruncated, Stage::kTour, "", past + "CONFIG.DAT" + shipped});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kByte, Stage::kTour, "",
+               bad + "CONFIG.DAT value 1 is not a number" + shipped});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kShort, Stage::kTour, "", ""});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kLong, Stage::kTour, "", ""});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kFolder, Stage::kTour, "",
+               "Path/File access error: CONFIG.DAT is a directory" + shipped});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kUnreadable, Stage::kTour, "",
+               "Permission denied: CONFIG.DAT" + shipped});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kPipe, Stage::kTour, "",
+               "Path/File access error: CONFIG.DAT is not a regular file" + shipped});
+  // RECORDS.DAT, shipped (copied on a first run) and the user's: the table
+  // shows what can be read of it.
+  AddOptional(r, "RECORDS.DAT", Place::kData, Stage::kTour);
+  AddOptional(r, "RECORDS.DAT", Place::kUser, Stage::kTour);
+  const std::string empty_table = " (the table is shown empty)\n";
+  for (Row& row : r) {
+    if (std::string(row.file) != "RECORDS.DAT" || row.place != Place::kUser) continue;
+    if (row.damage == Damage::kFolder) row.note = "Path/File access error: RECORDS.DAT is a directory" + empty_table;
+    if (row.damage == Damage::kUnreadable) row.note = "Permission denied: RECORDS.DAT" + empty_table;
+    if (row.damage == Damage::kPipe) row.note = "Path/File access error: RECORDS.DAT is not a regular file" + empty_table;
+  }
+  // Sounds of the tour: the intro music, the button and exit clicks.
+  for (const char* sound : {"TOY.CMF", "BOTON.VOC", "SALIDA.VOC"}) AddOptional(r, sound, Place::kData, Stage::kTour);
+  return r;
+}
+
+void PrintTo(const Row& r, std::ostream* os) {
+  *os << (r.place == Place::kUser ? "the user's " : "") << r.file << " " << DamageName(r.damage);
+}
+
+std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+  const Row& r = info.param;
+  return std::string(r.place == Place::kUser ? "User" : "") + Name(r.file) + "_" + DamageName(r.damage);
+}
+
+fs::path Scratch(const std::string& name) {
+  fs::path dir = fs::temp_directory_path() / ("trotamapa_badfiles_" + std::to_string(getpid())) / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (fs::path p = dir; p != fs::temp_directory_path(); p = p.parent_path())
+    fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec);
+  return dir;
+}
+
+void Damage_(const fs::path& path, Damage d, const std::string& file) {
+  const std::string bytes = gamerun::ReadBytes(path);
+  switch (d) {
+    case Damage::kMissing: fs::remove(path); break;
+    case Damage::kEmpty: gamerun::WriteBytes(path, ""); break;
+    case Damage::kTruncated: gamerun::WriteBytes(path, bytes.substr(0, std::min<size_t>(bytes.size() / 2, 1000))); break;
+    case Damage::kShort: gamerun::WriteBytes(path, bytes.substr(0, bytes.size() - 1)); break;
+    case Damage::kLong: gamerun::WriteBytes(path, bytes + "\x1A"); break;
+    case Damage::kByte: {
+      const ByteEdit* e = std::find_if(std::begin(kByteEdits), std::end(kByteEdits),
+                                       [&](const ByteEdit& b) { return file == b.file; });
+      ASSERT_NE(e, std::end(kByteEdits)) << "no byte edit for " << file;
+      ASSERT_LT(e->offset, bytes.size());
+      std::string changed = bytes;
+      ASSERT_NE(changed[e->offset], e->value);
+      changed[e->offset] = e->value;
+      gamerun::WriteBytes(path, changed);
+      break;
+    }
+    case Damage::kFolder:
+      fs::remove(path);
+      fs::create_directory(path);
+      break;
+    case Damage::kUnreadable: fs::permissions(path, fs::perms::none); break;
+    case Damage::kPipe:
+      fs::remove(path);
+      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+      break;
+  }
+}
+
+int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+class BadFiles : public ::testing::TestWithParam<Row> {};
+
+TEST_P(BadFiles, EndClearlyOrPlayOn) {
+  const Row& row = GetParam();
+  const fs::path dir = Scratch(RowName({row, 0}));
+  const fs::path data = dir / "data", user = dir / "user";
+  fs::copy(gamerun::AssetsDir(), data);
+  const std::string file = row.file;
+  // The shipped CONFIG.DAT and RECORDS.DAT are only read on a first run.
+  const bool first_run = row.place == Place::kData && (file == "CONFIG.DAT" || file == "RECORDS.DAT");
+  if (!first_run) {
+    fs::create_directory(user);
+    for (const char* own : {"CONFIG.DAT", "RECORDS.DAT"}) fs::copy_file(data / own, user / own);
+  }
+  const fs::path target = (row.place == Place::kData ? data : user) / file;
+  Damage_(target, row.damage, file);
+  if (HasFatalFailure()) return;
+  gamerun::WriteBytes(dir / "script.txt", ScriptFor(row.stage));
+  const bool as_nobody = row.damage == Damage::kUnreadable && geteuid() == 0;
+  if (as_nobody) gamerun::GiveToNobody(dir);
+
+  const auto data_before = gamerun::Snapshot(data);
+  const auto user_before = gamerun::Snapshot(user);
+  const gamerun::Result run =
+      gamerun::Run({"--headless", "--script", (dir / "script.txt").string(), "--data", data.string(),
+                    "--user-dir", user.string(), "--seed", "7"},
+                   dir, 120, as_nobody);
+
+  ASSERT_FALSE(run.timed_out) << "the program hung";
+  ASSERT_EQ(run.signal, 0) << "the program was killed by signal " << run.signal << "\n" << run.err;
+  if (!row.fatal.empty()) {
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    EXPECT_EQ(Lines(run.err), 1) << run.err;
+    EXPECT_EQ(run.err.rfind(row.fatal, 0), 0u) << "standard error: " << run.err;
+    EXPECT_NE(run.err.find(file), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("FIN DEL PROGRAMA"), std::string::npos);
+  } else {
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.out.find("FIN DEL PROGRAMA..."), std::string::npos) << "the script did not reach the farewell";
+    EXPECT_EQ(run.err, row.note);
+  }
+
+  // Nothing in the data directory changes; the user directory may only
+  // receive copies of the shipped CONFIG.DAT and RECORDS.DAT where it has
+  // none, and nothing else in it changes.
+  EXPECT_EQ(gamerun::Snapshot(data), data_before) << "the data directory was changed";
+  const auto user_after = gamerun::Snapshot(user);
+  for (const auto& [name, bytes] : user_after) {
+    auto was = user_before.find(name);
+    if (was != user_before.end()) {
+      EXPECT_EQ(bytes, was->second) << name << " was changed";
+    } else {
+      EXPECT_TRUE(name == "CONFIG.DAT" || name == "RECORDS.DAT") << name << " was created";
+      EXPECT_EQ(bytes, data_before.count(name) ? data_before.at(name) : "") << name << " is not the shipped copy";
+    }
+  }
+  for (const auto& [name, bytes] : user_before)
+    EXPECT_TRUE(user_after.count(name)) << name << " was removed";
+  fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Matrix, BadFiles, ::testing::ValuesIn(Rows()), RowName);
+
+}  // namespace

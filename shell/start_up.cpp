@@ -22,6 +22,7 @@
 #include "shell/manual_viewer.h"
 #include "shell/credits_screen.h"
 #include "shell/state.h"
+#include "game/run_game.h"
 #include "options/options_screen.h"
 #include "quiz/records.h"
 #include "toolkit/input.h"
@@ -94,7 +95,8 @@ void MainLoop() {
   for (;;) {
     const int choice = MainMenu(s.menuRedrawMode);
     switch (choice) {
-      case 1:  // "Jugar": the game screens come here
+      case 1:
+        game::RunGame();
         s.menuRedrawMode = 1;
         break;
       case 2:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/gif_writer.h"
 #include "tests/shell/support/shell_fixture.h"
@@ -66,18 +67,20 @@ TEST(Intro, EndsWithAKeyOrALeftClickNeverARightClick) {
 TEST(MainMenu, EveryEntryByHotLetterArrowsAndMouse) {
   struct Entry {
     const char* letter;
-    const char* screen;  // golden, or the picture it shows
+    const char* screen;  // golden, the picture it shows, or "exit" for a
+                         // full screen of another layer with the exit picture
   };
   const Entry entries[] = {
       {"", ""},
-      {"J", "menu"},  // the game comes back to the menu
-      {"O", "options"},
+      {"J", "exit"},  // the character selection
+      {"O", "exit"},  // the options
       {"I", "manual"},
       {"P", "records"},
       {"C", "credits"},
       {"S", "ZQ.000"},
   };
   const int rowY[] = {0, 16, 33, 50, 67, 84, 101};
+  std::vector<std::vector<uint8_t>> screens;
   for (int i = 1; i <= 6; ++i) {
     const std::string click =
         "click " + std::to_string(90 + 60) + " " + std::to_string(43 + rowY[i] + 8);
@@ -92,19 +95,27 @@ TEST(MainMenu, EveryEntryByHotLetterArrowsAndMouse) {
       const std::string screen = entries[i].screen;
       if (screen.find('.') != std::string::npos)
         EXPECT_TRUE(ShowsPicture(after, screen));
-      else if (screen == "options")
-        EXPECT_TRUE(ShowsExitPicture(after) && after.pixels != Golden("manual").pixels);
+      else if (screen == "exit")
+        EXPECT_TRUE(ShowsExitPicture(after));
       else
         ExpectGolden(screen, after);
+      // The three ways lead to the same screen.
+      if (way == ways[0])
+        screens.push_back(after.pixels);
+      else
+        EXPECT_EQ(after.pixels, screens.back());
     }
   }
+  for (size_t a = 0; a < screens.size(); ++a)
+    for (size_t b = a + 1; b < screens.size(); ++b)
+      EXPECT_NE(screens[a], screens[b]) << "entries " << a + 1 << " and " << b + 1 << " show the same screen";
 }
 
 // Full screens are left with their exit picture and the menu fades in
 // again. The press is held a few retraces, as a hand does: a list polled
 // after the button waits two retraces whenever the left button is down.
 TEST(MainMenu, FullScreensComeBackToTheMenuWithAFade) {
-  const char* letters[] = {"O", "I"};
+  const char* letters[] = {"J", "O", "I"};
   for (const char* letter : letters) {
     SCOPED_TRACE(letter);
     auto dir = shelltest::ScratchDir();

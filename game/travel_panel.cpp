@@ -1,0 +1,289 @@
+// The travel panel: money, the price of a ticket to the highlighted
+// country, the list of the game's countries and the route on the map;
+// "Viajar" flies and does the bookkeeping of the trip.
+#include "game/travel_panel.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/picture.h"
+#include "data/shared.h"
+#include "game/participants.h"
+#include "game/turn_screen.h"
+#include "platform/cp437.h"
+#include "platform/platform.h"
+#include "platform/kit.h"
+#include "platform/sound.h"
+#include "quiz/distance.h"
+#include "quiz/flight_map.h"
+#include "toolkit/buttons.h"
+#include "toolkit/frames.h"
+#include "toolkit/input.h"
+#include "toolkit/list_box.h"
+#include "toolkit/screen.h"
+#include "toolkit/window.h"
+
+namespace game {
+namespace {
+
+const std::string kKeyF5 = toolkit::ExtendedKey(platform::scan::F5);
+const std::string kKeyEsc = "\x1b";
+
+// Scratch blocks of the panel's message windows, captured anew each time.
+platform::Image noticeBackground, noticeWindow;
+
+void MapPosition(int listPosition, int& x, int& y) {
+  const int k = CountryNumber(listPosition);
+  x = data::state().mapPositions[k][1];
+  y = data::state().mapPositions[k][2];
+}
+
+int32_t PriceBetween(int from, int to) {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  MapPosition(from, x1, y1);
+  MapPosition(to, x2, y2);
+  return quiz::TicketPrice(quiz::Distance(x1, y1, x2, y2));
+}
+
+void PutMapBackground() {
+  const platform::Image& bg = state().mapBackground;
+  if (!bg.empty()) platform::BlockPut(1, 0, 61, bg);
+}
+
+// The crosshair at the current country and the line to the highlighted one.
+void DrawRoute(const Participant& who) {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  MapPosition(who.currentCountry, x1, y1);
+  MapPosition(who.destination, x2, y2);
+  platform::DrawLine(1, 11, x1, 61, x1, 199);
+  platform::DrawLine(1, 11, 0, y1, 319, y1);
+  platform::DrawLine(1, 15, x1, y1, x2, y2);
+  platform::DrawCircle(1, 4, x1, y1, 1);
+  platform::DrawCircle(1, 15, x2, y2, 1);
+}
+
+void UpdatePanel(const Participant& who, int& lastDrawn) {
+  const int32_t price = PriceBetween(who.currentCountry, who.destination);
+  if (who.destination == lastDrawn) return;
+  toolkit::NumberBoxLit(245, 10, 5, who.money);
+  if (who.destination == who.currentCountry) {
+    toolkit::NumberBoxLit(245, 25, 4, 0);
+  } else {
+    toolkit::NumberBoxLit(245, 25, 4, price);
+    toolkit::MouseHide();
+    PutMapBackground();
+    DrawRoute(who);
+    toolkit::MouseShow();
+  }
+  lastDrawn = who.destination;
+}
+
+// Every visited country boxed and ringed, and the route flown so far.
+void RouteView(const Participant& who) {
+  toolkit::MouseHide();
+  for (int i = 1; i <= state().listLength; ++i) {
+    if (who.visited[i]) {
+      int x = 0, y = 0;
+      MapPosition(i, x, y);
+      platform::DrawFilledBox(1, 15, x - 1, y - 1, x + 1, y + 1);
+      platform::DrawCircle(1, 4, x, y, 2);
+    }
+    if (who.route[i] != 0 && who.route[i - 1] != 0) {
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      MapPosition(who.route[i - 1], x1, y1);
+      MapPosition(who.route[i], x2, y2);
+      platform::DrawLine(1, 4, x1, y1, x2, y2);
+    }
+  }
+  toolkit::MouseShow();
+}
+
+// Why "Viajar" cannot buy the highlighted ticket; empty when it can.
+std::vector<std::string> Refusal(const Participant& who, int32_t price) {
+  auto cp = [](const char* utf8) { return platform::Utf8ToCp437(utf8); };
+  if (who.destination == who.currentCountry) return {cp("Ya está en ese país."), cp("Elija otro destino.")};
+  if (who.visited[who.destination]) return {cp("Ya estuvo en ese país."), cp("Elija otro destino.")};
+  if (who.money < price) return {cp("Dinero insuficiente"), cp("para ese pasaje.")};
+  return {};
+}
+
+// A small message over the map, closed with its close box or Esc. It runs
+// as a screen of its own; the panel's passes then go on where they were.
+void ShowNotice(const std::vector<std::string>& lines) {
+  const int active = toolkit::ActiveGroup();
+  const std::vector<int> status(2, 0);
+  toolkit::SetScreenPhase(0);
+  for (;;) {
+    if (toolkit::WindowFrame(80, 90, 240, 140, "Un momento...", noticeBackground, noticeWindow, 0, status))
+      break;
+    if (toolkit::ScreenDrawn() == 0) {
+      for (size_t i = 0; i < lines.size(); ++i) toolkit::WindowTextLine(lines[i], static_cast<int>(10 * i));
+      toolkit::SetScreenPhase(1);
+    }
+  }
+  toolkit::ClearWindowRect();
+  // Back to the panel's screen: drawn, with its buttons and list.
+  toolkit::SetScreenPhase(1);
+  toolkit::GroupRegister(1);
+  toolkit::GroupRegister(4);
+  toolkit::SetFocusGroup(active);
+}
+
+// The turn screen as it was before the panel opened: map and dashboard.
+void RestoreTurnScreen(int p) {
+  toolkit::SetScreenPhase(0);
+  toolkit::SetFocusGroup(1);
+  toolkit::MouseHide();
+  data::ShowPicture("PLANISF.000", 1);
+  DrawDashboard(p);
+  toolkit::MouseShow();
+}
+
+void Fly(int p) {
+  Participant& who = state().participants[p];
+  toolkit::SetFocusGroup(1);
+  if (data::state().sound.musicActive) platform::SoundStop(platform::kMusicDevice);
+
+  quiz::Trip trip;
+  trip.from = CountryNumber(who.currentCountry);
+  trip.to = CountryNumber(who.destination);
+  trip.fromName = data::state().countryNames[who.currentCountry];
+  trip.toName = data::state().countryNames[who.destination];
+  for (int i = 1; i <= state().listLength; ++i)
+    if (who.visited[i]) trip.visited.push_back(CountryNumber(i));
+  quiz::FlightMap(trip);
+
+  who.visited[who.destination] = 1;
+  who.route[who.countriesTravelled + 1] = who.destination;
+  const int32_t price = PriceBetween(who.currentCountry, who.destination);
+  who.points += price / 10;
+  who.categoryDone.fill(0);
+  who.money -= price;
+  who.countriesTravelled += 1;
+  who.currentCountry = who.destination;
+}
+
+}  // namespace
+
+bool CanAffordAnyDestination(int p) {
+  const Participant& who = state().participants[p];
+  for (int i = 1; i <= state().listLength; ++i)
+    if (i != who.currentCountry && !who.visited[i] && PriceBetween(who.currentCountry, i) <= who.money)
+      return true;
+  return false;
+}
+
+bool CategoryLeftHere(int p) {
+  const Participant& who = state().participants[p];
+  for (int c = 1; c <= data::kCategories; ++c)
+    if (data::CategoryOn(data::state().config, c) && !who.categoryDone[c]) return true;
+  return false;
+}
+
+int OfferJourneyEnd() {
+  auto cp = [](const char* utf8) { return platform::Utf8ToCp437(utf8); };
+  const std::vector<int> status(2, 0);
+  const std::string sound = data::state().sound.buttonSound;
+  toolkit::SetScreenPhase(0);
+  toolkit::SetFocusGroup(1);
+  int accepted = 0;
+  for (;;) {
+    if (toolkit::WindowFrame(60, 66, 260, 156, "Fin del viaje", noticeBackground, noticeWindow, 0, status))
+      break;
+    // Going on holds the focus, so a stray Enter does not end the journey.
+    if (toolkit::TextButton(30, 66, " Seguir ", 1, sound)) {
+      toolkit::CloseBox(noticeBackground, 1);
+      break;
+    }
+    if (toolkit::TextButton(112, 66, " Terminar ", 2, sound)) {
+      accepted = 1;
+      toolkit::CloseBox(noticeBackground, 1);
+      break;
+    }
+    if (toolkit::ScreenDrawn() == 0) {
+      toolkit::WindowTextLine(cp("No quedan preguntas en este"), 0);
+      toolkit::WindowTextLine(cp("país y el dinero no alcanza"), 10);
+      toolkit::WindowTextLine(cp("para ningún pasaje."), 20);
+      toolkit::WindowTextLine(cp("¿Termina aquí su viaje?"), 34);
+      toolkit::SetScreenPhase(1);
+    }
+  }
+  toolkit::ClearWindowRect();
+  return accepted;
+}
+
+int TravelPanel(int p) {
+  Participant& who = state().participants[p];
+  data::State& d = data::state();
+  const int n = state().listLength;
+  const std::string& sound = d.sound.buttonSound;
+
+  // Exactly the countries of the game's list; the marks are the visited flags.
+  std::vector<std::string> items(static_cast<size_t>(n) + 1);
+  for (int i = 1; i <= n; ++i) items[static_cast<size_t>(i)] = d.countryNames[i];
+  const std::span<const uint8_t> marks(who.visited.data(), static_cast<size_t>(n) + 1);
+
+  toolkit::MouseHide();
+  PutMapBackground();
+  platform::DrawFilledBox(1, 7, 50, 0, 319, 59);
+  platform::DrawLine(1, 8, 50, 60, 319, 60);
+  platform::DrawText(1, 0, 7, "Dinero:", 200, 10);
+  platform::DrawText(1, 0, 7, "Pasaje:", 200, 25);
+  toolkit::SetScreenPhase(0);
+  toolkit::SetFocusGroup(4);
+  int lastDrawn = 0;
+  bool offered = false;
+
+  for (;;) {
+    toolkit::ListBox(50, 0, 22, 4, items, n, 1, "LISTA DE PAISES", who.destination, marks, 1);
+    if (d.sound.musicActive && platform::SoundStatus(platform::kMusicDevice) == 0) {
+      int status = 0;
+      platform::SoundLoad(platform::kMusicDevice, "TOY.CMF", status);
+      platform::SoundStart(platform::kMusicDevice);
+    }
+    UpdatePanel(who, lastDrawn);
+
+    if (toolkit::TextButton(200, 43, "Viajar", 1, sound)) {
+      const std::vector<std::string> why = Refusal(who, PriceBetween(who.currentCountry, who.destination));
+      if (why.empty()) {
+        Fly(p);
+        return 1;
+      }
+      ShowNotice(why);
+    }
+
+    const std::string key = toolkit::KeyPeek();
+    if (toolkit::TextButton(255, 43, "Cancelar", 2, sound) || key == kKeyEsc) {
+      // The Esc stops here: left pending it would press the turn screen's
+      // exit button and end the participant's game.
+      toolkit::KeyFlush();
+      RestoreTurnScreen(p);
+      return 0;
+    }
+    if (toolkit::KeyPeek() == kKeyF5) {
+      RouteView(who);
+      toolkit::KeyFlush();
+    }
+
+    if (toolkit::ScreenDrawn() == 0) {
+      toolkit::MouseShow();
+      toolkit::SetScreenPhase(1);
+      // Nothing to answer here and no ticket within reach: the participant
+      // may end the journey instead of being stuck in this country.
+      if (!offered && !CategoryLeftHere(p) && !CanAffordAnyDestination(p)) {
+        offered = true;
+        if (OfferJourneyEnd()) {
+          who.failures = d.config.failureLimit;
+          RestoreTurnScreen(p);
+          return 2;
+        }
+        // The offer was a screen of its own: draw the panel's widgets again.
+        toolkit::SetScreenPhase(0);
+        toolkit::SetFocusGroup(4);
+      }
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,296 @@
+// The travel panel played from replay scripts on the headless back end, over
+// the turn screen of a one-participant game with the shipped data files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/shared.h"
+#include "data/sprite_bundle.h"
+#include "game/participants.h"
+#include "game/run_game.h"
+#include "game/travel_panel.h"
+#include "game/turn_screen.h"
+#include "quiz/distance.h"
+#include "quiz/flight_path.h"
+#include "tests/travel/support/travel_fixture.h"
+#include "toolkit/input.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using travel_test::Frame;
+using travel_test::TravelTest;
+
+constexpr int kAfganistan = 1, kArgentina = 10, kBrasil = 24, kEspana = 55, kFiyi = 61;
+// Held a few retraces: the list, called first in every pass, waits two
+// retraces of its own while the button is down.
+constexpr const char* kViajar = "down 205 50\nwait 8\nup\n";
+constexpr const char* kCancelar = "down 262 50\nwait 8\nup\n";
+
+int At(const Frame& f, int x, int y) { return f[static_cast<size_t>(y * 320 + x)]; }
+
+int ListPosition(int country) {
+  const game::State& g = game::state();
+  for (int i = 1; i <= g.listLength; ++i)
+    if (g.countryList[i] == country) return i;
+  return 0;
+}
+
+void Position(int country, int& x, int& y) {
+  x = data::state().mapPositions[country][1];
+  y = data::state().mapPositions[country][2];
+}
+
+class PanelTest : public TravelTest {
+ protected:
+  // A game of one participant in the origin country; the panel's scripts
+  // are built once the game's country list exists.
+  void SetUpGame(int origin = kArgentina, bool onlyOceania = false) {
+    travel_test::LoadWorld();
+    data::LoadGraphicsBundle();
+    data::Config& c = data::state().config;
+    c = data::Config{};
+    for (int k = 1; k <= 10; ++k) c.flags[k] = 1;
+    for (int k = 11; k <= 15; ++k) c.flags[k] = onlyOceania ? k == 15 : 1;
+    c.jokersAtStart = 2;
+    c.moneyAtStart = 5000;
+    c.failureLimit = 3;
+    c.origin = 1;
+    game::StartGame(1);
+    // The origin of the test, as the options screen would have set it.
+    game::Participant& who = Who();
+    who.visited.fill(0);
+    const int o = ListPosition(origin);
+    who.currentCountry = who.destination = who.route[0] = who.route[1] = o;
+    who.visited[o] = 1;
+    who.name = "ANA";
+    who.character = 1;
+  }
+  // The turn screen drawn, then the script plays.
+  void Start(const std::string& script) {
+    travel_test::StartReplay(dir_, script);
+    platform::state().data_dir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();
+    platform::SetFont(data::state().font);
+    game::DrawTurnScreen(1);
+    platform::PaletteSet(data::state().panelPalette, 0, 255);
+    toolkit::MouseShow();
+  }
+  game::Participant& Who() { return game::state().participants[1]; }
+  std::string Shot(const std::string& name) { return "shot " + (dir_ / (name + ".png")).string() + "\n"; }
+  Frame Read(const std::string& name) { return travel_test::ReadShot(dir_ / (name + ".png")); }
+  // Keys that highlight the list position of a country: its first letter
+  // jumps to the first country with that letter, then down.
+  std::string Select(int country) {
+    const int pos = ListPosition(country);
+    const std::string& name = data::state().countryNames[pos];
+    std::string s = "key " + name.substr(0, 1) + "\n";
+    int first = 1;
+    while (data::state().countryNames[first][0] != name[0]) ++first;
+    for (int i = first; i < pos; ++i) s += "key Down\n";
+    return s + "wait 10\n";
+  }
+};
+
+TEST_F(PanelTest, HighlightingACountryPricesItAndEscGoesBack) {
+  SetUpGame();
+  Start("wait 30\n" + Shot("first") + Select(kEspana) + "wait 10\n" + Shot("spain") + "key Esc\nwait 30\n");
+  const game::Participant before = Who();
+  EXPECT_EQ(game::TravelPanel(1), 0);
+  // Esc went no further than the panel: the turn screen's exit button
+  // would have seen it next.
+  EXPECT_EQ(toolkit::KeyPeek(), toolkit::kNoKey);
+  EXPECT_EQ(Who().destination, ListPosition(kEspana));
+  EXPECT_EQ(Who().money, before.money);
+  EXPECT_EQ(Who().currentCountry, before.currentCountry);
+
+  // Opening highlights the first country of the list and prices it.
+  int ax = 0, ay = 0, bx = 0, by = 0, ex = 0, ey = 0;
+  Position(kArgentina, ax, ay);
+  Position(kAfganistan, bx, by);
+  Position(kEspana, ex, ey);
+  const Frame first = Read("first"), spain = Read("spain"), back = platform::state().frame;
+  EXPECT_EQ(At(first, bx + 1, by), 15);  // the destination's circle
+  EXPECT_EQ(At(first, ax, 61), 11);      // the crosshair
+  EXPECT_EQ(At(spain, ex + 1, ey), 15);
+  EXPECT_NE(At(spain, bx + 1, by), 15);  // the old route is gone
+  EXPECT_EQ(quiz::TicketPrice(quiz::Distance(ax, ay, ex, ey)), 947);
+  travel_test::ExpectGolden("travel_panel", spain);
+  // Back on the turn screen: the dashboard again, with the route to Spain.
+  EXPECT_EQ(At(back, 60, 10), 51);  // the countries box
+  EXPECT_EQ(At(back, ex + 1, ey), 15);
+}
+
+TEST_F(PanelTest, BuyingATicketFliesThereAndDoesTheBookkeeping) {
+  SetUpGame();
+  Start("wait 30\n" + Select(kEspana) + kViajar + "wait 20\nkey Space\nwait 700\n" + Shot("landed") +
+       "key Space\nwait 10\n");
+  Who().categoryDone.fill(1);
+  Who().points = 40;
+  EXPECT_EQ(game::TravelPanel(1), 1);
+  const int spain = ListPosition(kEspana), argentina = ListPosition(kArgentina);
+  const game::Participant& who = Who();
+  EXPECT_EQ(who.money, 5000 - 947);
+  EXPECT_EQ(who.points, 40 + 94);
+  EXPECT_EQ(who.countriesTravelled, 1);
+  EXPECT_EQ(who.currentCountry, spain);
+  EXPECT_EQ(who.destination, spain);
+  EXPECT_EQ(who.visited[spain], 1);
+  EXPECT_EQ(who.route[0], argentina);
+  EXPECT_EQ(who.route[1], spain);
+  EXPECT_EQ(who.route[2], 0);
+  EXPECT_EQ(std::count(who.categoryDone.begin(), who.categoryDone.end(), 1), 0);
+
+  // The flight went from Argentina to Spain: the trail starts there and the
+  // north-east plane has landed on Spain.
+  int ax = 0, ay = 0, ex = 0, ey = 0;
+  Position(kArgentina, ax, ay);
+  Position(kEspana, ex, ey);
+  const Frame landed = Read("landed");
+  EXPECT_EQ(At(landed, ax, ay), 15);
+  const auto planes = data::ReadAeroplanes();
+  const platform::Image& plane = planes[quiz::kNorthEast];
+  int mismatched = 0;
+  for (int j = 0; j < 17; ++j)
+    for (int i = 0; i < 17; ++i) {
+      const int c = plane[static_cast<size_t>(4 + j * 17 + i)];
+      if (c != 255) mismatched += At(landed, ex - 10 + i, ey - 6 + j) != c;
+    }
+  EXPECT_EQ(mismatched, 0);
+  // The flight map ends on a black screen.
+  EXPECT_EQ(std::count(platform::state().frame.begin(), platform::state().frame.end(), 0), 64000);
+}
+
+TEST_F(PanelTest, ViajarSaysWhyItRefuses) {
+  struct Case {
+    const char* what;
+    int origin;
+    int select;  // 0: the first country, as the panel opens
+    int money;
+    bool visitedSpain;
+  } cases[] = {
+      {"here", kAfganistan, 0, 5000, false},
+      {"visited", kArgentina, kEspana, 5000, true},
+      {"money", kArgentina, kEspana, 946, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUpGame(c.origin);
+    const std::string choose = c.select ? Select(c.select) : "";
+    Start("wait 30\n" + choose + Shot("before") + kViajar + "wait 20\n" + Shot(c.what) + "key Esc\nwait 20\n" +
+          Shot("after") + kCancelar + "wait 10\n");
+    Who().money = c.money;
+    if (c.visitedSpain) Who().visited[ListPosition(kEspana)] = 1;
+    const game::Participant before = Who();
+    EXPECT_EQ(game::TravelPanel(1), 0);
+    EXPECT_EQ(Who().money, before.money);
+    EXPECT_EQ(Who().countriesTravelled, 0);
+    EXPECT_EQ(Who().currentCountry, before.currentCountry);
+    const Frame msg = Read(c.what), b = Read("before"), a = Read("after");
+    EXPECT_EQ(At(msg, 100, 93), 152);  // the window's title bar
+    EXPECT_EQ(b, a);                   // closed with Esc, the panel as it was
+    if (std::string(c.what) == "money") travel_test::ExpectGolden("travel_refusal_money", msg);
+  }
+}
+
+TEST_F(PanelTest, TheListHoldsExactlyTheGamesCountries) {
+  std::string downs;
+  for (int i = 0; i < 25; ++i) downs += "key Down\n";
+  SetUpGame(kFiyi, true);
+  Start("wait 30\n" + downs + "wait 10\n" + Shot("end") + "key Esc\nwait 10\n");
+  ASSERT_EQ(game::state().listLength, 15);
+  EXPECT_EQ(game::TravelPanel(1), 0);
+  EXPECT_EQ(Who().destination, 15);
+}
+
+TEST_F(PanelTest, AStuckParticipantMayEndTheJourney) {
+  // Every category done here and too little money for any ticket.
+  SetUpGame();
+  Start("wait 30\n" + Shot("offer") + "click 200 140\nwait 30\n");
+  Who().categoryDone.fill(1);
+  Who().money = 5;
+  Who().points = 300;
+  EXPECT_FALSE(game::CategoryLeftHere(1));
+  EXPECT_FALSE(game::CanAffordAnyDestination(1));
+  EXPECT_EQ(game::TravelPanel(1), 2);
+  EXPECT_EQ(Who().failures, 3);  // at the limit: the turn ends and the points go to the records
+  EXPECT_EQ(Who().points, 300);
+  EXPECT_EQ(Who().countriesTravelled, 0);
+  travel_test::ExpectGolden("travel_journey_end_offer", Read("offer"));
+}
+
+TEST_F(PanelTest, DecliningTheOfferKeepsThePanel) {
+  SetUpGame();
+  Start("wait 30\nkey Esc\nwait 30\n" + Shot("panel") + "key Esc\nwait 10\n");
+  Who().categoryDone.fill(1);
+  Who().money = 5;
+  EXPECT_EQ(game::TravelPanel(1), 0);
+  EXPECT_EQ(Who().failures, 0);
+  const Frame panel = Read("panel");
+  EXPECT_EQ(At(panel, 200, 10), 7);   // the panel ground, no window over it
+  EXPECT_NE(At(panel, 62, 67), 152);  // the offer's title bar is gone
+}
+
+TEST_F(PanelTest, NoOfferWhileSomethingCanBeDone) {
+  for (int mode = 0; mode < 2; ++mode) {
+    SetUpGame();
+    Start("wait 30\n" + Shot("open") + "key Esc\nwait 10\n");
+    Who().money = 5;
+    Who().categoryDone.fill(1);
+    if (mode == 0) Who().categoryDone[4] = 0;  // a question is left here
+    else Who().money = 5000;                     // a ticket is affordable
+    EXPECT_EQ(game::TravelPanel(1), 0);
+    EXPECT_NE(At(Read("open"), 62, 67), 152) << mode;
+  }
+}
+
+TEST_F(PanelTest, F5ShowsTheCountriesVisitedAndTheRoute) {
+  SetUpGame();
+  Start("wait 30\nkey F5\nwait 10\n" + Shot("route") + "key Esc\nwait 10\n");
+  game::Participant& who = Who();
+  const int ar = ListPosition(kArgentina), br = ListPosition(kBrasil), es = ListPosition(kEspana);
+  who.route = {};
+  who.route[0] = ar;
+  who.route[1] = br;
+  who.route[2] = es;
+  who.visited[br] = who.visited[es] = 1;
+  who.countriesTravelled = 2;
+  EXPECT_EQ(game::TravelPanel(1), 0);
+  const Frame route = Read("route");
+  for (int k : {kArgentina, kBrasil, kEspana}) {
+    int x = 0, y = 0;
+    Position(k, x, y);
+    EXPECT_EQ(At(route, x, y), 15) << k;
+    EXPECT_EQ(At(route, x + 2, y), 4) << k;
+    EXPECT_EQ(At(route, x - 2, y), 4) << k;
+  }
+  int fx = 0, fy = 0;
+  Position(kFiyi, fx, fy);
+  EXPECT_NE(At(route, fx + 2, fy), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A whole turn: a question passed with the joker, " VIAJAR ", Spain, the
+// flight, and the participant continues from there.
+TEST_F(PanelTest, ATurnBuysATicketAndLandsInTheNewCountry) {
+  SetUpGame();
+  // The turn screen fades out and in again before " PREGUNTAS " answers.
+  std::string script = "wait 80\nclick 40 190\nwait 60\nkey /\nwait 60\nkey Enter\nwait 60\nkey Esc\nwait 60\n";
+  script += "click 150 190\nwait 40\n" + Select(kEspana) + kViajar + "wait 30\nkey Space\nwait 700\n";
+  script += "key Space\nwait 30\n";
+  Start(script);
+  EXPECT_EQ(game::PlayTurn(1, 1), 0);
+  const game::Participant& who = Who();
+  EXPECT_EQ(who.jokers, 1);
+  EXPECT_EQ(who.rightAnswers, 1);
+  EXPECT_EQ(who.money, 5000 + 250 - 947);
+  EXPECT_EQ(who.points, 20 + 94);
+  EXPECT_EQ(who.countriesTravelled, 1);
+  EXPECT_EQ(who.currentCountry, ListPosition(kEspana));
+  EXPECT_EQ(who.failures, 0);  // the game goes on
+  EXPECT_TRUE(game::Active(1));
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 //   portrait1..4.png          50 x 48, panel palette, 255 around them
 //   exit.png, effects_on/off.png, music_on/off.png, joker.png   panel palette
 //   plane_n, _w, _s, _e, _nw, _sw, _se, _ne.png   17 x 17, panel palette, 255 around
+// Each scene is drawn 1.2 times taller than its pixels and squeezed into
+// them (lib/render.mjs), since the screen shows its pixels at 4:3.
 //
 //   node build.mjs PANEL.PAL OUTDIR
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';

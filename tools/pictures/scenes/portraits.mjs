@@ -1,9 +1,15 @@
-// The four travellers, 50 x 48 each, head and shoulders; around them the
-// picture is left clear (key colour).
+// The four travellers, 50 x 48 pixels each, head and shoulders; around them
+// the picture is left clear (key colour). Each is drawn on a 50 x 48 square
+// grid, then set in the 50 x 57.6 design space of the pixels shown at 4:3,
+// enlarged so the figure fills it, shoulders on the bottom edge and centred.
+import { designHeight, screenSvg } from '../lib/render.mjs';
+
 const W = 50, H = 48;
+const FILL = 1.16;
 
 function frame(body) {
-  return `<svg xmlns="http://www.w3.org/2000/svg" width="${W}" height="${H}" viewBox="0 0 ${W} ${H}">${body}</svg>`;
+  const h = designHeight(H);
+  return screenSvg(W, H, `<g transform="translate(${W / 2} ${h}) scale(${FILL}) translate(${-W / 2} ${-H})">${body}</g>`);
 }
 
 // Shared face: skin, eyes, mouth; cx is the centre line.

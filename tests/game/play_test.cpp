@@ -1,0 +1,348 @@
+// Whole games from replay scripts: what the participants see and what the
+// dashboard, the records file and the sound driver get.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "data/config_file.h"
+#include "data/country_index.h"
+#include "data/records_file.h"
+#include "game/participants.h"
+#include "tests/game/support/replay.h"
+
+namespace {
+
+using gametest::Click;
+using gametest::Key;
+using gametest::PlainConfig;
+using gametest::ReplayTest;
+namespace at = gametest::at;
+
+// Picks portrait fkey and types the name on the character selection screen.
+std::string Pick(const std::string& fkey, const std::string& name) {
+  return Key(fkey, 20) + "text " + name + "\n" + Key("Enter", 30);
+}
+// "CONTINUAR" on the selection screen and on the next-participant screen,
+// then the turn screen faded in.
+std::string StartTurns() { return Click(at::kContinue, 150) + Click(at::kContinue, 200); }
+std::string OneParticipant(const std::string& name = "ANA") { return "wait 100\n" + Pick("F1", name) + StartTurns(); }
+
+// Whether a rectangle of two pictures holds the same pixels.
+bool SameRegion(const platform::IndexedPicture& a, const platform::IndexedPicture& b, int x1, int y1, int x2,
+                int y2) {
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (a.pixels[static_cast<size_t>(y * 320 + x)] != b.pixels[static_cast<size_t>(y * 320 + x)]) return false;
+  return true;
+}
+
+int PixelAt(const platform::IndexedPicture& p, int x, int y) { return p.pixels[static_cast<size_t>(y * 320 + x)]; }
+
+TEST_F(ReplayTest, OneParticipantAnswersRightAndWrong) {
+  data::Config config = PlainConfig();
+  config.effectsFlag = 1;
+  const auto plan = gametest::PlanQuestions(7, config, 1, "rwr");
+  ASSERT_EQ(plan.size(), 3u);
+  std::string script = OneParticipant() + "shot turn.png\n" + Click(at::kQuestions, 100) + "shot question.png\n";
+  script += gametest::Answer(plan[0]) + "shot right.png\n" + Key("Enter");
+  script += gametest::Answer(plan[1]) + "shot wrong.png\n" + Click(at::kShowAnswer) + "shot wrong_shown.png\n";
+  script += Click(at::kOtherOk) + gametest::AnswerOk(plan[2]);
+  script += Key("Esc") + "shot dashboard.png\n";
+  EXPECT_FALSE(Play(script, 7, config, true));
+
+  const game::Participant& r = game::state().participants[1];
+  EXPECT_EQ(r.name, "ANA");
+  EXPECT_EQ(r.character, 1);
+  EXPECT_EQ(r.rightAnswers, 2);
+  EXPECT_EQ(r.failures, 1);
+  EXPECT_EQ(r.money, 1500);
+  EXPECT_EQ(r.points, 40);
+  EXPECT_EQ(r.jokers, 2);
+  EXPECT_EQ(r.categoryDone[plan[0].category], 1);
+  EXPECT_EQ(r.categoryDone[plan[1].category], plan[1].category == plan[2].category);
+
+  ExpectGolden("turn");
+  ExpectGolden("question");
+  ExpectGolden("right");
+  ExpectGolden("wrong");
+  // The dashboard after the window closed: answers, failures and points
+  // changed, countries travelled and the failure limit did not.
+  const auto before = Shot("turn.png"), after = Shot("dashboard.png");
+  EXPECT_FALSE(SameRegion(before, after, 114, 28, 141, 37));  // right answers
+  EXPECT_FALSE(SameRegion(before, after, 92, 48, 107, 57));   // failures
+  EXPECT_FALSE(SameRegion(before, after, 147, 20, 180, 29));  // points
+  EXPECT_TRUE(SameRegion(before, after, 114, 6, 141, 15));    // countries travelled
+  EXPECT_TRUE(SameRegion(before, after, 126, 48, 141, 57));   // failure limit
+  EXPECT_TRUE(SameRegion(before, after, 0, 61, 319, 199));    // the map, window gone
+  // "Ver respuesta" put the right text where "¡Respuesta incorrecta!" was.
+  EXPECT_FALSE(SameRegion(Shot("wrong.png"), Shot("wrong_shown.png"), 80, 83, 238, 92));
+
+  // Each question was spoken, the buttons clicked with their recording.
+  const auto sounds = SoundRequests();
+  for (const auto& q : plan) {
+    const std::string load = "load 2 PREG" + std::to_string(q.category) + ".VOC 0";
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), load), sounds.end()) << load;
+  }
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "load 2 BOTON.VOC 0"), sounds.end());
+}
+
+TEST_F(ReplayTest, TheJokerPassesAQuestionAndIsSpent) {
+  data::Config config = PlainConfig();
+  config.jokersAtStart = 1;
+  const auto plan = gametest::PlanQuestions(3, config, 1, "jw");
+  ASSERT_EQ(plan.size(), 2u);
+  std::string script = OneParticipant() + Click(at::kQuestions, 100) + Key("/") + "shot joker.png\n" +
+                       Click(at::kShowAnswer) + "shot joker_shown.png\n" + Click(at::kOtherOk) +
+                       // No joker left: "/" leaves the second question open.
+                       Key("/") + "shot no_joker.png\n" + gametest::AnswerOk(plan[1]);
+  EXPECT_FALSE(Play(script, 3, config));
+
+  const game::Participant& r = game::state().participants[1];
+  EXPECT_EQ(r.jokers, 0);
+  EXPECT_EQ(r.rightAnswers, 1);
+  EXPECT_EQ(r.failures, 1);
+  EXPECT_EQ(r.money, 1250);
+  EXPECT_EQ(r.points, 20);
+  EXPECT_EQ(r.categoryDone[plan[0].category], 1);
+  ExpectGolden("joker");
+  // The right answer replaces "¡Avanza sin responder!".
+  EXPECT_FALSE(SameRegion(Shot("joker.png"), Shot("joker_shown.png"), 80, 68, 238, 77));
+  // The second question is still asked: its three answer buttons are there.
+  EXPECT_EQ(PixelAt(Shot("no_joker.png"), 82, 114), 15);
+}
+
+TEST_F(ReplayTest, TheFailureLimitEndsTheGameAndTheScoreEntersTheRecords) {
+  data::Config config = PlainConfig();
+  config.failureLimit = 2;
+  data::RecordsTable old;
+  for (int i = 1; i <= 10; ++i) {
+    old.scores[i] = 50 - 5 * i;
+    old.names[i] = "OLD" + std::to_string(i);
+  }
+  data::WriteRecords(Path("RECORDS.DAT"), old);
+  const auto plan = gametest::PlanQuestions(11, config, 1, "rrww");
+  ASSERT_EQ(plan.size(), 4u);
+  std::string script = OneParticipant("LUZ") + Click(at::kQuestions, 100);
+  for (const auto& q : plan) script += gametest::AnswerOk(q);
+  // The next question request ends the turn and the table shows.
+  script += "wait 60\nshot records.png\n" + Key("Esc", 100);
+  EXPECT_TRUE(Play(script, 11, config));
+
+  const game::Participant& r = game::state().participants[1];
+  EXPECT_EQ(r.failures, 2);
+  EXPECT_EQ(r.points, 40);
+  const data::RecordsTable now = data::ReadRecords(Path("RECORDS.DAT"));
+  EXPECT_EQ(now.scores[1], 45);
+  EXPECT_EQ(now.names[2], "OLD2");  // an equal score stays above the new one
+  EXPECT_EQ(now.scores[3], 40);
+  EXPECT_EQ(now.names[3], "LUZ");
+  EXPECT_EQ(now.names[10], "OLD9");
+  ExpectGolden("records");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReplayTest, ARightAnswerAtTheMoneyCapSaysSo) {
+  data::Config config = PlainConfig();
+  config.moneyAtStart = 99800;
+  const auto plan = gametest::PlanQuestions(5, config, 1, "r");
+  std::string script = OneParticipant() + Click(at::kQuestions, 100) + gametest::Answer(plan[0]) + "shot cap.png\n";
+  EXPECT_FALSE(Play(script, 5, config));
+  const game::Participant& r = game::state().participants[1];
+  EXPECT_EQ(r.money, 99800);
+  EXPECT_EQ(r.points, 20);
+  EXPECT_EQ(r.rightAnswers, 1);
+  ExpectGolden("cap");
+}
+
+TEST_F(ReplayTest, TwoParticipantsTakeThreeQuestionsATurn) {
+  data::Config config = PlainConfig();
+  config.failureLimit = 9;
+  const auto plan = gametest::PlanQuestions(21, config, 1, "1rwr2rrw1w");
+  ASSERT_EQ(plan.size(), 7u);
+  std::string script = "wait 100\n" + Pick("F1", "ANA") + Pick("F3", "BETO") + "shot select.png\n" +
+                       Click(at::kContinue, 150) + "shot next1.png\n" + Click(at::kContinue, 200) +
+                       Click(at::kQuestions, 100);
+  for (int i = 0; i < 3; ++i) script += gametest::AnswerOk(plan[i]);
+  // The fourth request ends the turn while the window is open.
+  script += "wait 100\nshot next2.png\n" + Click(at::kContinue, 200) + Click(at::kQuestions, 100);
+  for (int i = 3; i < 6; ++i) script += gametest::AnswerOk(plan[i]);
+  script += "wait 100\nshot next3.png\n" + Click(at::kContinue, 200) + Click(at::kQuestions, 100) +
+            gametest::AnswerOk(plan[6]);
+  EXPECT_FALSE(Play(script, 21, config));
+
+  const game::State& g = game::state();
+  ASSERT_EQ(g.participantCount, 2);
+  EXPECT_EQ(g.participants[1].name, "ANA");
+  EXPECT_EQ(g.participants[2].name, "BETO");
+  EXPECT_EQ(g.participants[2].character, 3);
+  EXPECT_EQ(g.participants[1].rightAnswers, 2);
+  EXPECT_EQ(g.participants[1].failures, 2);
+  EXPECT_EQ(g.participants[2].rightAnswers, 2);
+  EXPECT_EQ(g.participants[2].failures, 1);
+  ExpectGolden("select");
+  ExpectGolden("next2");
+  // ANA, BETO, ANA again.
+  EXPECT_TRUE(SameRegion(Shot("next1.png"), Shot("next3.png"), 0, 0, 319, 199));
+  EXPECT_FALSE(SameRegion(Shot("next1.png"), Shot("next2.png"), 135, 65, 184, 125));
+}
+
+TEST_F(ReplayTest, WithoutCategoriesOnlyTheExitEndsTheTurn) {
+  data::Config config = PlainConfig();
+  for (int c = 1; c <= 10; ++c) config.flags[c] = 0;
+  std::string script = OneParticipant() + "shot turn.png\n" + Click(at::kQuestions, 100) + "shot asked.png\n" +
+                       Click(at::kTravel, 100) + "shot notice.png\n" + Key("Esc") + "shot closed.png\n" +
+                       Key("Esc", 100) + "shot records.png\n" + Key("Esc", 100);
+  EXPECT_TRUE(Play(script, 1, config));
+
+  const game::Participant& r = game::state().participants[1];
+  EXPECT_EQ(r.failures, 3);  // left the game: at the limit
+  EXPECT_EQ(r.rightAnswers, 0);
+  const auto turn = Shot("turn.png");
+  EXPECT_TRUE(SameRegion(turn, Shot("asked.png"), 0, 0, 319, 180));   // no window opened
+  EXPECT_TRUE(SameRegion(turn, Shot("closed.png"), 0, 0, 319, 180));  // the notice left no trace
+  ExpectGolden("notice");
+  // Zero points do not enter an empty table, so no file is written.
+  EXPECT_FALSE(std::filesystem::exists(Path("RECORDS.DAT")));
+}
+
+TEST_F(ReplayTest, OneContinentGivesItsOwnList) {
+  data::Config config = PlainConfig();
+  for (int f = 11; f <= 14; ++f) config.flags[f] = 0;  // Oceanía only
+  config.origin = 3;
+  EXPECT_FALSE(Play(OneParticipant() + "shot turn.png\n", 1, config));
+
+  const game::State& g = game::state();
+  ASSERT_EQ(g.listLength, 15);
+  const game::Participant& r = g.participants[1];
+  EXPECT_EQ(r.currentCountry, 3);
+  int third = 0;
+  for (int k = 1, seen = 0; k <= 187 && !third; ++k)
+    if (data::ContinentOf(k) == 5 && ++seen == 3) third = k;
+  EXPECT_EQ(game::CountryNumber(3), third);
+  // The crosshair crosses at that country's map position.
+  const auto turn = Shot("turn.png");
+  const int x = data::state().mapPositions[third][1], y = data::state().mapPositions[third][2];
+  EXPECT_EQ(PixelAt(turn, x, 62), 11);
+  EXPECT_EQ(PixelAt(turn, 319, y), 11);
+}
+
+TEST_F(ReplayTest, AFailureLimitOfZeroIsExplained) {
+  data::Config config = PlainConfig();
+  config.failureLimit = 0;
+  EXPECT_TRUE(Play("wait 30\nshot nogame.png\n" + Key("Esc"), 1, config));
+  EXPECT_EQ(game::state().participantCount, 0);
+  ExpectGolden("nogame");
+}
+
+TEST_F(ReplayTest, TakenAndEmptyChoicesDoNotCount) {
+  const data::Config config = PlainConfig();
+  std::string script = "wait 100\n" + Pick("F1", "ANA") +
+                       Pick("F1", "ZED") +  // taken: no name field opens
+                       Key("F2", 20) + Key("Enter", 30) +  // an empty name leaves F2 free
+                       Pick("F2", "beto") + Click(at::kContinue, 150);
+  EXPECT_FALSE(Play(script, 1, config));
+  const game::State& g = game::state();
+  ASSERT_EQ(g.participantCount, 2);
+  EXPECT_EQ(g.participants[1].name, "ANA");
+  EXPECT_EQ(g.participants[1].character, 1);
+  EXPECT_EQ(g.participants[2].name, "BETO");
+  EXPECT_EQ(g.participants[2].character, 2);
+}
+
+TEST_F(ReplayTest, OnlyTheFirstPortraitOfAPassOpensANameField) {
+  const data::Config config = PlainConfig();
+  // F1 and a press on the second portrait both arrive while the screen
+  // fades in, so the next pass sees both.
+  // A second name field would keep the keyboard, and "CONTINUAR" would not
+  // answer.
+  std::string script = "wait 10\nkey F1\ndown 130 100\nwait 30\nup\nwait 30\ntext ANA\n" + Key("Enter", 30) +
+                       Click(at::kContinue, 150);
+  EXPECT_FALSE(Play(script, 1, config));
+  const game::State& g = game::state();
+  EXPECT_EQ(g.participantCount, 1);
+  EXPECT_EQ(g.participants[1].name, "ANA");
+  EXPECT_EQ(g.participants[1].character, 1);
+  EXPECT_FALSE(g.takenCharacters[2]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReplayTest, NothingLeftToAskLetsTheParticipantTravel) {
+  // Three categories, answered right in the first turn of three questions:
+  // the next turn in the same country has nothing to ask.
+  data::Config config = PlainConfig();
+  for (int c = 4; c <= 10; ++c) config.flags[c] = 0;
+  const auto plan = gametest::PlanQuestions(2, config, 1, "rrr");
+  ASSERT_EQ(plan.size(), 3u);
+  std::string script = "wait 100\n" + Pick("F1", "ANA") + Pick("F2", "BETO") + StartTurns() +
+                       Click(at::kQuestions, 100);
+  for (const auto& q : plan) script += gametest::AnswerOk(q);
+  // BETO leaves at once; the table shows and closes.
+  script += "wait 100\n" + Click(at::kContinue, 200) + Key("Esc", 100) + Key("Esc", 100);
+  script += Click(at::kContinue, 200) + "shot turn.png\n" + Click(at::kTravel, 100) + "shot travel.png\n";
+  EXPECT_FALSE(Play(script, 2, config));
+
+  const game::State& g = game::state();
+  EXPECT_EQ(g.participants[1].rightAnswers, 3);
+  EXPECT_EQ(g.participants[2].failures, 3);
+  // The travel panel over the dashboard, and no "Un momento..." window
+  // (its title bar would be at (103, 73)).
+  EXPECT_FALSE(SameRegion(Shot("turn.png"), Shot("travel.png"), 200, 43, 247, 58));
+  EXPECT_EQ(PixelAt(Shot("turn.png"), 103, 73), PixelAt(Shot("travel.png"), 103, 73));
+}
+
+TEST_F(ReplayTest, AFlightEndsTheTurnAndTheNextStartsInTheNewCountry) {
+  const data::Config config = PlainConfig();
+  const auto plan = gametest::PlanQuestions(9, config, 1, "r");
+  std::string script = OneParticipant() + Click(at::kQuestions, 100) + gametest::AnswerOk(plan[0]) + Key("Esc") +
+                       Click(at::kTravel, 100) + Key("Down") + Click("220 50", 100) +
+                       Key("Enter", 1000) +  // the flight map, then the flight
+                       Key("Enter", 200) +
+                       "shot next.png\n" + Click(at::kContinue, 200) + "shot there.png\n";
+  EXPECT_FALSE(Play(script, 9, config));
+
+  const game::Participant& r = game::state().participants[1];
+  EXPECT_EQ(r.countriesTravelled, 1);
+  EXPECT_EQ(r.currentCountry, 2);
+  EXPECT_EQ(r.route[1], 2);
+  EXPECT_TRUE(r.visited[2]);
+  EXPECT_LT(r.money, 1250);
+  EXPECT_GT(r.points, 20);
+  for (int c = 1; c <= 10; ++c) EXPECT_FALSE(r.categoryDone[c]) << c;
+  // The new turn's dashboard: one country travelled, the new flag.
+  const auto there = Shot("there.png");
+  const int x = data::state().mapPositions[game::CountryNumber(2)][1];
+  EXPECT_EQ(PixelAt(there, x, 62), 11);
+  ExpectGolden("there");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReplayTest, FromTheMenuToTheRecords) {
+  // The shipped configuration: every category, 3 jokers, $500, 5 failures.
+  const data::Config config = data::ReadConfig(std::string(TROTAMAPA_SOURCE_DIR) + "/assets/CONFIG.DAT");
+  const auto plan = gametest::PlanQuestions(4, config, 1, "rrrr");
+  ASSERT_EQ(plan.size(), 4u);
+  std::string script = "wait 40\nkey Enter\nwait 60\n" + Key("J", 150) + Pick("F2", "eva") + StartTurns() +
+                       Click(at::kQuestions, 100);
+  for (const auto& q : plan) script += gametest::AnswerOk(q);
+  // Leave the game: the table shows, then the menu, then "Puntuaciones".
+  script += Key("Esc") + Key("Esc", 100) + "shot left.png\n" + Key("Esc", 200) + Key("P", 100) + "shot menu_records.png\n";
+  EXPECT_EQ(RunProgram(script, 4), 0);
+
+  const data::RecordsTable table = data::ReadRecords(Path("RECORDS.DAT"));
+  EXPECT_EQ(table.scores[10], 80);
+  EXPECT_EQ(table.names[10], "EVA");
+  EXPECT_EQ(table.names[9], "CABOTO");
+  ExpectGolden("menu_records");
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// Games played from a replay script on the headless back end, in the test's
+// own process, with the shipped data files and a configuration of the test.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/shared.h"
+#include "platform/png_file.h"
+
+namespace gametest {
+
+// Screen pixels of the game's controls, for "click X Y" lines.
+namespace at {
+inline constexpr const char* kContinue = "150 167";    // "CONTINUAR"
+inline constexpr const char* kQuestions = "40 190";    // " PREGUNTAS "
+inline constexpr const char* kTravel = "150 190";      // " VIAJAR "
+inline constexpr const char* kExit = "296 14";         // the exit picture of the turn screen
+inline constexpr const char* kResultOk = "158 100";    // "Ok" after a right answer
+inline constexpr const char* kOtherOk = "105 120";     // "Ok" after a wrong answer or a joker
+inline constexpr const char* kShowAnswer = "170 120";  // "Ver respuesta"
+// Answer button i (1..3) of the question window.
+std::string Answer(int i);
+}  // namespace at
+
+// The configuration of a plain test game: every category and continent,
+// 2 jokers, $1000, 3 failures, origin 1, no music or effects.
+data::Config PlainConfig();
+
+class ReplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  // Plays script (lines of the replay language) through game::RunGame with
+  // the random generator seeded with seed; returns true when the game came
+  // back to the menu before the script ran out.
+  bool Play(const std::string& script, uint64_t seed, const data::Config& config, bool sound = false);
+  // A picture the script took with "shot NAME.png".
+  platform::IndexedPicture Shot(const std::string& name) const;
+  // Compares the shot with tests/golden/game/NAME.png (palette indices);
+  // UPDATE_GOLDEN=1 writes the golden instead.
+  void ExpectGolden(const std::string& name) const;
+  // Sound requests of the run, without the status polls.
+  std::vector<std::string> SoundRequests() const;
+
+  // The real program, headless with --seed seed and --nosound, on the
+  // shipped data with the test's directory as user directory; returns its
+  // exit code.
+  int RunProgram(const std::string& script, uint64_t seed) const;
+
+  std::filesystem::path dir_;
+  std::vector<std::string> sounds_;
+};
+
+// Planning a scripted game: the questions the generator will ask, so a
+// script can answer them right or wrong. Follows the same draws the game
+// makes, in the same order, for participants in the given country (a
+// country number). Reads the shipped database.
+struct PlannedQuestion {
+  int participant = 1;
+  char outcome = 'r';  // 'r' right, 'w' wrong, 'j' joker
+  int category = 0;
+  int right = 0;  // the right answer's position
+};
+// answers: one character per question in turn, "r", "w" or "j", each for
+// participant 1 unless a digit 1..4 names another before it ("1r2w").
+std::vector<PlannedQuestion> PlanQuestions(uint64_t seed, const data::Config& config, int country,
+                                           const std::string& answers);
+
+// Script lines: a click and a wait; a key and a wait.
+std::string Click(const std::string& where, int wait = 60);
+std::string Key(const std::string& name, int wait = 60);
+// Answers a planned question, leaving its result on screen; AnswerOk also
+// acknowledges it with Enter on "Ok", which holds the focus ring.
+std::string Answer(const PlannedQuestion& q);
+std::string AnswerOk(const PlannedQuestion& q);
+
+}  // namespace gametest

@@ -10,6 +10,8 @@
 #include <algorithm>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "bench/x_session.h"
 
@@ -19,9 +21,12 @@ namespace {
 
 // Peak resident set in kB of a headless run of the script.
 long HeadlessPeak(const fs::path& game, const fs::path& script, const std::string& user) {
-  const pid_t pid = bench::Spawn({game.string(), "--headless", "--script", script.string(), "--user-dir", user,
-                                  "--seed", "1", "tiza"},
-                                 true);
+  std::ifstream in(script);
+  std::string seed = "1";
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("# seed ", 0) == 0) seed = line.substr(7);
+  const pid_t pid =
+      bench::Spawn({game.string(), "--headless", "--script", script.string(), "--user-dir", user, "--seed", seed}, true);
   int status = 0;
   rusage use{};
   wait4(pid, &status, 0, &use);

@@ -6,6 +6,8 @@
 //   bench_replay_speed [path/to/trotamapa] [replay scripts...]
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "bench/x_session.h"
 #include "platform/platform.h"
@@ -15,11 +17,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The seed a replay script names in its "# seed N" line (1 without one).
+std::string SeedOf(const std::string& text) {
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("# seed ", 0) == 0) return line.substr(7);
+  return "1";
+}
+
 // Wall seconds of one headless run; -1 when it failed.
-double Run(const fs::path& game, const fs::path& script, const std::string& user, bool sound) {
+double Run(const fs::path& game, const fs::path& script, const std::string& seed, const std::string& user,
+           bool sound) {
   fs::remove_all(user);
   std::vector<std::string> args = {game.string(), "--headless", "--script", script.string(), "--user-dir", user,
-                                   "--seed", "1"};
+                                   "--seed", seed};
   if (!sound) args.push_back("--nosound");
   const auto t0 = bench::Clock::now();
   const pid_t pid = bench::Spawn(args, true);
@@ -58,7 +69,7 @@ int main(int argc, char** argv) {
     const double screen_seconds = static_cast<double>(retraces) / platform::kRetraceHz;
     for (bool sound : {true, false}) {
       std::vector<double> walls;
-      for (int i = 0; i < 3; ++i) walls.push_back(Run(game, s, user, sound));
+      for (int i = 0; i < 3; ++i) walls.push_back(Run(game, s, SeedOf(text.str()), user, sound));
       std::sort(walls.begin(), walls.end());
       if (walls.front() < 0) {
         std::fprintf(stderr, "%s did not run to its end\n", s.filename().c_str());

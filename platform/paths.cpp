@@ -14,6 +14,9 @@
 #ifndef TROTAMAPA_SHARE_DIR
 #define TROTAMAPA_SHARE_DIR "/usr/local/share/trotamapa"
 #endif
+#ifndef TROTAMAPA_SHARE_FROM_BIN
+#define TROTAMAPA_SHARE_FROM_BIN "../share/trotamapa"
+#endif
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -33,6 +36,10 @@ std::string DefaultDataDir() {
   if (!ec) {
     fs::path beside = exe.parent_path() / "assets";
     if (fs::is_directory(beside, ec)) return beside.string();
+    // Installed: the share directory where it lies from the bin directory,
+    // wherever the whole installation was put.
+    fs::path installed = (exe.parent_path() / TROTAMAPA_SHARE_FROM_BIN).lexically_normal();
+    if (fs::is_directory(installed, ec)) return installed.string();
   }
   return TROTAMAPA_SHARE_DIR;
 }

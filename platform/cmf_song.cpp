@@ -194,7 +194,11 @@ void CmfSong::Rewind() {
   ended_ = false;
 }
 
-int CmfSong::Render(int32_t* out, int frames, int gain_q16) {
+int CmfSong::Render(int32_t* out, int frames, int gain_q16) { return Play(out, frames, gain_q16); }
+
+int CmfSong::Skip(int frames) { return Play(nullptr, frames, 0); }
+
+int CmfSong::Play(int32_t* out, int frames, int gain_q16) {
   constexpr int kChunk = 512;
   buffer_.resize(2 * kChunk);
   int done = 0;
@@ -212,9 +216,11 @@ int CmfSong::Render(int32_t* out, int frames, int gain_q16) {
     // In double: a long delay is more frames than an int holds.
     int n = static_cast<int>(std::min<double>({static_cast<double>(frames - done), frames_due_,
                                                static_cast<double>(kChunk)}));
-    opl_->update(buffer_.data(), n);
-    for (int i = 0; i < 2 * n; ++i)
-      out[2 * done + i] += static_cast<int32_t>((static_cast<int64_t>(buffer_[i]) * gain_q16) >> 16);
+    if (out) {
+      opl_->update(buffer_.data(), n);
+      for (int i = 0; i < 2 * n; ++i)
+        out[2 * done + i] += static_cast<int32_t>((static_cast<int64_t>(buffer_[i]) * gain_q16) >> 16);
+    }
     frames_due_ -= n;
     done += n;
   }

@@ -29,10 +29,14 @@ class CmfSong {
   // Adds up to frames frames to out (interleaved stereo, 32-bit sums);
   // returns the frames rendered, fewer when the song ended.
   int Render(int32_t* out, int frames, int gain_q16);
+  // Plays frames without sounding them: the song's events and delays run
+  // as in Render, the chip makes no samples. Returns the frames passed.
+  int Skip(int frames);
   bool Ended() const { return ended_; }
 
  private:
   CmfSong() = default;
+  int Play(int32_t* out, int frames, int gain_q16);  // out null: unheard
   std::unique_ptr<Copl> opl_;
   std::unique_ptr<CPlayer> player_;
   int rate_ = 0;

@@ -37,6 +37,9 @@ class AudioSource {
  public:
   virtual ~AudioSource() = default;
   virtual void Render(int16_t* interleaved_stereo, int frames) = 0;
+  // Lets frames pass unheard: everything moves on as if they had been
+  // rendered (what plays, what has ended), without making the samples.
+  virtual void Skip(int frames);
 };
 
 // Audio output of a back end. The sound driver owns the mixing; the back end

@@ -53,6 +53,32 @@ int SoundMixer::Q16(Channel c) const {
   return static_cast<int>(std::lround(gain_[kMaster] * gain_[c] * volume_ * 65536.0));
 }
 
+void AudioSource::Skip(int frames) {
+  std::vector<int16_t> unheard(2 * static_cast<size_t>(std::max(frames, 0)));
+  Render(unheard.data(), frames);
+}
+
+void SoundMixer::Skip(int frames) {
+  if (frames <= 0 || rate_ <= 0) return;
+  if (music_on_ && song_) {
+    song_->Skip(frames);
+    if (song_->Ended()) music_on_ = false;
+  }
+  if (voice_on_ && clip_) {
+    const uint64_t step = (static_cast<uint64_t>(clip_->rate) << 32) / static_cast<uint64_t>(rate_);
+    voice_pos_ += step * static_cast<uint64_t>(frames);
+    if ((voice_pos_ >> 32) >= clip_->Frames()) voice_on_ = false;
+  }
+  int64_t left = frames;
+  while (left > 0 && !tones_.empty()) {
+    Tone& t = tones_.front();
+    const int64_t n = std::min(t.frames, left);
+    t.frames -= n;
+    left -= n;
+    if (t.frames == 0) tones_.pop_front();
+  }
+}
+
 void SoundMixer::Render(int16_t* out, int frames) {
   if (frames <= 0) return;
   sum_.assign(2 * static_cast<size_t>(frames), 0);

@@ -17,6 +17,8 @@ class SoundMixer : public AudioSource {
  public:
   explicit SoundMixer(int rate) : rate_(rate) {}
   void Render(int16_t* interleaved_stereo, int frames) override;
+  // Music, voice and tones move on without being synthesised.
+  void Skip(int frames) override;
 
   int Rate() const { return rate_; }
 

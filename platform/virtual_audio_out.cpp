@@ -1,5 +1,6 @@
 // The headless audio output: the source is pulled on the virtual clock and
-// its frames go to a 16-bit stereo WAV file (or nowhere without a path).
+// its frames go to a 16-bit stereo WAV file; without a path nothing is
+// synthesised, the source only moves on (what plays, what has ended).
 // Frame n of the file is the sound at virtual time n / rate, from time 0 of
 // the session: the time before the output opened is silence.
 #include <algorithm>
@@ -95,6 +96,8 @@ class WavAudioOut : public VirtualAudioOut {
       int n = static_cast<int>(std::min<uint64_t>(target - frames_, kChunkFrames));
       if (silent)
         std::fill(buf.begin(), buf.begin() + 2 * n, 0);
+      else if (!file_)
+        source_->Skip(n);  // nobody listens: only what plays moves on
       else
         source_->Render(buf.data(), n);
       if (file_) std::fwrite(buf.data(), sizeof(int16_t), 2 * static_cast<size_t>(n), file_);

@@ -2,6 +2,7 @@
 // writable files (configuration, records, screenshots) in the user directory.
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,9 @@
 
 #ifndef TROTAMAPA_SHARE_DIR
 #define TROTAMAPA_SHARE_DIR "/usr/local/share/trotamapa"
+#endif
+#ifndef TROTAMAPA_SHARE_FROM_BIN
+#define TROTAMAPA_SHARE_FROM_BIN "../share/trotamapa"
 #endif
 
 namespace platform {
@@ -32,6 +36,10 @@ std::string DefaultDataDir() {
   if (!ec) {
     fs::path beside = exe.parent_path() / "assets";
     if (fs::is_directory(beside, ec)) return beside.string();
+    // Installed: the share directory where it lies from the bin directory,
+    // wherever the whole installation was put.
+    fs::path installed = (exe.parent_path() / TROTAMAPA_SHARE_FROM_BIN).lexically_normal();
+    if (fs::is_directory(installed, ec)) return installed.string();
   }
   return TROTAMAPA_SHARE_DIR;
 }
@@ -47,43 +55,51 @@ namespace {
 
 // Copies src to dst through a temporary file, so an interrupted copy never
 // leaves a half file under the real name. A source that cannot be read is
-// not copied: an empty copy would stand for it on every later run.
-void CopyAtomic(const fs::path& src, const fs::path& dst) {
+// not copied: an empty copy would stand for it on every later run. Returns
+// false when the copy could not be written.
+bool CopyAtomic(const fs::path& src, const fs::path& dst) {
   std::ifstream in(src, std::ios::binary);
-  if (!in) return;
+  if (!in) return true;
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  if (in.bad()) return;
+  if (in.bad()) return true;
   fs::path tmp = dst;
   tmp += ".tmp" + std::to_string(getpid());
+  std::error_code ec;
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     out << bytes.str();
     out.flush();
     if (!out) {
-      std::error_code ec;
       fs::remove(tmp, ec);
-      Fatal("Path/File access error: " + dst.filename().string());
+      return false;
     }
   }
-  std::error_code ec;
   fs::rename(tmp, dst, ec);
   if (ec) {
     fs::remove(tmp, ec);
-    Fatal("Path/File access error: " + dst.filename().string());
+    return false;
   }
+  return true;
 }
 
 }  // namespace
 
+// A user directory that cannot be made or written (read-only, full) is
+// noted and the game goes on: the shipped settings are read instead, and
+// every save says on screen that it failed.
 void PrepareUserDir() {
   State& s = state();
   std::error_code ec;
   fs::create_directories(s.user_dir, ec);
-  if (!fs::is_directory(s.user_dir, ec)) Fatal("Path not found: " + s.user_dir);
+  if (!fs::is_directory(s.user_dir, ec)) {
+    std::fprintf(stderr, "Path not found: %s (nothing can be saved there)\n", s.user_dir.c_str());
+    return;
+  }
   for (const char* name : {"CONFIG.DAT", "RECORDS.DAT"}) {
     fs::path src = DataFile(name), dst = UserFile(name);
-    if (!fs::exists(dst, ec) && fs::is_regular_file(src, ec)) CopyAtomic(src, dst);
+    if (!fs::exists(dst, ec) && fs::is_regular_file(src, ec) && !CopyAtomic(src, dst))
+      std::fprintf(stderr, "Path/File access error: %s cannot be written in %s\n", name, s.user_dir.c_str());
   }
 }
 

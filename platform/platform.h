@@ -162,7 +162,8 @@ std::string DefaultDataDir();
 // $XDG_DATA_HOME/trotamapa, else ~/.local/share/trotamapa.
 std::string DefaultUserDir();
 // Creates the user directory and gives it the shipped CONFIG.DAT and
-// RECORDS.DAT of the data directory when it has none yet.
+// RECORDS.DAT of the data directory when it has none yet. A directory that
+// cannot be made or written is noted on standard error, never fatal.
 void PrepareUserDir();
 
 // Numbers: nearest whole number with halves to even (the program's N), INT

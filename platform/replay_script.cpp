@@ -9,10 +9,13 @@
 namespace platform {
 namespace {
 
+// The same blanks that separate words: a line of nothing else is empty.
+constexpr const char* kBlanks = " \t\r\v\f";
+
 std::string Trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t\r");
+  size_t a = s.find_first_not_of(kBlanks);
   if (a == std::string::npos) return "";
-  size_t b = s.find_last_not_of(" \t\r");
+  size_t b = s.find_last_not_of(kBlanks);
   return s.substr(a, b - a + 1);
 }
 

@@ -1,7 +1,9 @@
 // The SDL2 back end: a resizable window showing the 320x200 screen at 4:3
 // with sharp (nearest) scaling, the keyboard and mouse, and the sound card
 // output. The window draws nothing on its own initiative except to repaint
-// the last frame after a resize or an expose.
+// the last frame after a resize or an expose. The sound keys (volume_keys.h)
+// are its own: they show the volume in the title for a moment, never on
+// the screen, which belongs to the game.
 #include <SDL.h>
 
 #include <algorithm>
@@ -15,7 +17,9 @@
 
 #include "platform/key_names.h"
 #include "platform/png_file.h"
+#include "platform/sound.h"
 #include "platform/view_rect.h"
+#include "platform/volume_keys.h"
 
 namespace platform {
 namespace {
@@ -25,6 +29,10 @@ using Clock = std::chrono::steady_clock;
 // Input is fetched from the window system at most this often; busy loops
 // poll far more often than anything can change.
 constexpr uint64_t kPumpIntervalMicros = 2000;
+
+constexpr const char* kTitle = "Trotamapa";
+// How long the title shows the volume after a sound key.
+constexpr uint64_t kVolumeTitleMicros = 2000000;
 
 // The extended keys of the PC keyboard by SDL key, as their names.
 const char* ExtendedKeyName(SDL_Keycode sym, bool numlock) {
@@ -104,7 +112,7 @@ class SdlBackend : public Backend {
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
       return false;
     }
-    window_ = SDL_CreateWindow("Trotamapa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -137,6 +145,7 @@ class SdlBackend : public Backend {
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
+    title_until_ = 0;
   }
 
   void Present(const uint8_t* pixels, const uint8_t* palette) override {
@@ -150,6 +159,10 @@ class SdlBackend : public Backend {
     uint64_t now = NowMicros();
     if (now - last_pump_ < kPumpIntervalMicros && last_pump_ != 0) return;
     last_pump_ = now;
+    if (title_until_ != 0 && now >= title_until_) {
+      SDL_SetWindowTitle(window_, kTitle);
+      title_until_ = 0;
+    }
     // A release that came with its own press is held back one pump, so a
     // quick tap is still seen with the button down once.
     if (release_left_) s.mouse_left = false;
@@ -245,6 +258,20 @@ class SdlBackend : public Backend {
     std::fflush(stdout);
   }
 
+  // Ctrl+M, Ctrl+Up/Down and Ctrl with the keypad's + and -: true when the
+  // press was one of them. A held mute key flips the mute once.
+  bool SoundKey(const SDL_KeyboardEvent& key) {
+    Uint16 mod = key.keysym.mod;
+    VolumeKey v = VolumeKeyFor((mod & KMOD_CTRL) != 0, (mod & (KMOD_ALT | KMOD_GUI)) != 0,
+                               SDL_GetKeyName(key.keysym.sym));
+    if (v == VolumeKey::kNone) return false;
+    if (v == VolumeKey::kMute && key.repeat) return true;
+    ApplyVolumeKey(v);
+    SDL_SetWindowTitle(window_, VolumeTitle(SoundVolume(), SoundMuted()).c_str());
+    title_until_ = NowMicros() + kVolumeTitleMicros;
+    return true;
+  }
+
   static void Button(bool& state, bool& pressed_now, bool& release_later, bool down) {
     if (down) {
       state = pressed_now = true;
@@ -268,6 +295,10 @@ class SdlBackend : public Backend {
       case SDL_KEYDOWN: {
         SDL_Keycode sym = e.key.keysym.sym;
         Uint16 mod = e.key.keysym.mod;
+        // The character a sound key may type (the keypad's + and -) comes
+        // next and is dropped with it.
+        swallow_text_ = SoundKey(e.key);
+        if (swallow_text_) break;
         if ((sym == SDLK_RETURN && (mod & KMOD_ALT)) || sym == SDLK_F11) {
           if (!e.key.repeat) ToggleFullscreen();
           break;
@@ -280,7 +311,12 @@ class SdlBackend : public Backend {
           if (auto k = NamedKey(name)) PushKey(s, *k);
         break;
       }
+      case SDL_KEYUP: swallow_text_ = false; break;
       case SDL_TEXTINPUT:
+        if (swallow_text_) {
+          swallow_text_ = false;
+          break;
+        }
         if (auto text = DecodeUtf8(e.text.text))
           for (char32_t c : *text)
             if (auto k = CharKey(c)) PushKey(s, *k);
@@ -306,6 +342,8 @@ class SdlBackend : public Backend {
   std::array<uint8_t, 768> palette_{};
   std::unique_ptr<AudioOut> audio_;
   uint64_t last_pump_ = 0;
+  uint64_t title_until_ = 0;  // when the title goes back from the volume
+  bool swallow_text_ = false;  // the next text came with a sound key
   bool pressed_left_ = false, pressed_right_ = false;  // pressed in this pump
   bool release_left_ = false, release_right_ = false;  // released in it too
 };

@@ -43,6 +43,20 @@ int SoundStatus(int device);  // 0 = idle
 // effects that (1, 255, 255) plays at full level. Everything starts full.
 void SoundSetting(int a, int b, int c);
 
+// The player's master volume, over everything the game sets: steps 0
+// (silent) to kVolumeSteps (full, the start), kVolumeStepDb apart, and a
+// mute that silences without losing the step. It covers music, voices and
+// the speaker, lasts across SoundInit and SoundShutdown (SoundResetState
+// brings back full and unmuted), is never logged, and at its start values
+// leaves the output exactly as the game's requests make it.
+constexpr int kVolumeSteps = 10;
+constexpr double kVolumeStepDb = 4;
+double VolumeGain(int step);  // 1 at kVolumeSteps, 0 at 0 and below
+void SoundSetVolume(int step);  // clamped to 0..kVolumeSteps
+int SoundVolume();
+void SoundSetMuted(bool muted);
+bool SoundMuted();
+
 // A square-wave tone on the PC speaker; returns after the tone has sounded
 // (ticks of 1/18.2 s, fractions allowed), on the back end's clock, whether
 // or not there is audio output. Frequency 0 is a rest.

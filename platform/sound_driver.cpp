@@ -52,6 +52,8 @@ struct Driver {
   std::map<std::string, CachedClip> clips;
   bool log_on = false;
   std::vector<SoundCall> log;
+  int volume = kVolumeSteps;  // the player's, not the game's
+  bool muted = false;
 };
 
 // Never destroyed: at exit the audio thread may still pull from the mixer
@@ -91,6 +93,15 @@ class Locked {
  private:
   AudioOut* out_;
 };
+
+// The player's volume into the mixer, when there is one.
+void ApplyVolume() {
+  Driver& d = D();
+  if (!d.mixer) return;
+  double gain = d.muted ? 0.0 : VolumeGain(d.volume);
+  Locked lock;
+  d.mixer->SetVolume(gain);
+}
 
 // The file's stamp, or the status code of why there is none.
 int Stamp(const std::string& path, FileStamp& stamp) {
@@ -183,6 +194,7 @@ void SoundInit(bool enabled, bool card) {
   d.out = out;
   d.mixer = std::move(mixer);
   d.card = card;
+  ApplyVolume();
   // A virtual output starts its file at time 0 of the session: bring it to
   // now, so what plays from here on lines up with the clock.
   if (auto* v = dynamic_cast<VirtualAudioOut*>(out)) v->AdvanceTo(s.backend->NowMicros());
@@ -202,6 +214,8 @@ void SoundResetState() {
   SoundShutdown();
   D().log_on = false;
   D().log.clear();
+  D().volume = kVolumeSteps;
+  D().muted = false;
 }
 
 int SoundDriverPresent() {
@@ -255,6 +269,26 @@ void SoundSetting(int a, int b, int c) {
   Locked lock;
   d.mixer->SetGain(kChannel[a], gain);
 }
+
+double VolumeGain(int step) {
+  if (step <= 0) return 0;
+  if (step >= kVolumeSteps) return 1;
+  return std::pow(10.0, -kVolumeStepDb * (kVolumeSteps - step) / 20.0);
+}
+
+void SoundSetVolume(int step) {
+  D().volume = std::clamp(step, 0, kVolumeSteps);
+  ApplyVolume();
+}
+
+int SoundVolume() { return D().volume; }
+
+void SoundSetMuted(bool muted) {
+  D().muted = muted;
+  ApplyVolume();
+}
+
+bool SoundMuted() { return D().muted; }
 
 void SpeakerTone(double frequency_hz, double ticks) {
   Log("tone " + Number(frequency_hz) + " " + Number(ticks));

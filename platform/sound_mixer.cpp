@@ -47,8 +47,10 @@ void SoundMixer::SetGain(Channel c, double gain) {
   gain_[c] = std::clamp(gain, 0.0, 1.0);
 }
 
+void SoundMixer::SetVolume(double gain) { volume_ = std::clamp(gain, 0.0, 1.0); }
+
 int SoundMixer::Q16(Channel c) const {
-  return static_cast<int>(std::lround(gain_[kMaster] * gain_[c] * 65536.0));
+  return static_cast<int>(std::lround(gain_[kMaster] * gain_[c] * volume_ * 65536.0));
 }
 
 void SoundMixer::Render(int16_t* out, int frames) {

@@ -39,6 +39,9 @@ class SoundMixer : public AudioSource {
 
   enum Channel { kMaster, kVoice, kMusic, kSpeaker, kChannels };
   void SetGain(Channel c, double gain);  // 0..1
+  // The player's volume over everything the game set (0..1; 1 leaves the
+  // samples exactly as the game's settings make them).
+  void SetVolume(double gain);
 
  private:
   struct Tone {
@@ -60,6 +63,7 @@ class SoundMixer : public AudioSource {
   std::deque<Tone> tones_;
   double tone_phase_ = 0;  // 0..1 of the square wave's period
   double gain_[kChannels] = {1, 1, 1, 1};
+  double volume_ = 1;
 };
 
 }  // namespace platform

@@ -16,5 +16,9 @@ inline const std::string kKeyUp = std::string(1, '\0') + static_cast<char>(platf
 inline const std::string kKeyDown = std::string(1, '\0') + static_cast<char>(platform::scan::Down);
 inline const std::string kKeyLeft = std::string(1, '\0') + static_cast<char>(platform::scan::Left);
 inline const std::string kKeyRight = std::string(1, '\0') + static_cast<char>(platform::scan::Right);
+inline const std::string kKeyPgUp = std::string(1, '\0') + static_cast<char>(platform::scan::PgUp);
+inline const std::string kKeyPgDn = std::string(1, '\0') + static_cast<char>(platform::scan::PgDn);
+inline const std::string kKeyHome = std::string(1, '\0') + static_cast<char>(platform::scan::Home);
+inline const std::string kKeyEnd = std::string(1, '\0') + static_cast<char>(platform::scan::End);
 
 }  // namespace toolkit

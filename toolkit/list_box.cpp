@@ -108,6 +108,23 @@ void StepDown(List& l, ListKind& k) {
   }
 }
 
+// Page and end keys: the selection jumps, the cursor row stays where it can,
+// so the list scrolls by a page like any text view.
+bool PageKey(List& l, ListKind& k, const std::string& key) {
+  int s = l.s;
+  if (key == kKeyPgDn) s = std::min(l.n, l.s + l.R);
+  else if (key == kKeyPgUp) s = std::max(1, l.s - l.R);
+  else if (key == kKeyHome) s = 1;
+  else if (key == kKeyEnd) s = l.n;
+  else return false;
+  if (l.n < 1 || s == l.s) return false;
+  if (key == kKeyHome) k.row = 1;
+  if (key == kKeyEnd) k.row = std::min(l.R, l.n);
+  l.s = s;
+  k.row = std::clamp(k.row, 1, std::max(1, std::min(l.R, l.s)));
+  return true;
+}
+
 // Pointer over a row: the highlight follows it; a press on another row than
 // the cursor's selects that row's item. Returns true when a row was clicked.
 bool FollowPointer(List& l, ListKind& k, int mx, int my, int& left) {
@@ -224,6 +241,9 @@ int ListBox(int x, int y, int width, int rows, std::span<const std::string> item
         k.moved = true;
       } else if ((key.Is(kKeyDown) || key.Is("+")) && l.s < l.n) {
         StepDown(l, k);
+        key.Flush();
+        k.moved = true;
+      } else if (PageKey(l, k, key.text)) {
         key.Flush();
         k.moved = true;
       } else if (letterJump != 0 && key.text.size() == 1 && key.text[0] >= 'A' && key.text[0] <= 'Z') {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,18 +40,47 @@ const char* DamageName(Damage d) {
 enum class Place { kData, kUser };
 
 // How far the script goes: the moment the file is read.
-enum class Stage { kTour };
+enum class Stage { kTour, kGame, kFlight, kOptions };
+
+#define TO_MENU "wait 40\nkey Enter\nwait 60\n"
+#define FAREWELL "key S\nwait 60\nkey Enter\nwait 60\n"
+// "Jugar" with one participant, ANA: the turn screen, a question answered
+// with the first button and acknowledged.
+#define ONE_QUESTION                                                                     \
+  "key J\nwait 100\nkey F1\nwait 20\ntext ANA\nkey Enter\nwait 30\n"                    \
+  "click 150 167\nwait 150\nclick 150 167\nwait 200\n"                                  \
+  "click 40 190\nwait 100\nclick 150 121\nwait 60\nkey Enter\nwait 60\n"
+// The exit picture of the turn screen ends the game: the records window.
+#define LEAVE "key Esc\nwait 100\nkey Esc\nwait 100\n"
 
 // From the intro through the manual, the records and the credits windows
 // to the farewell picture and text.
-const char* const kTour =
-    "wait 40\nkey Enter\nwait 60\n"
+const char* const kTour = TO_MENU
     "key I\nwait 80\nkey Esc\nwait 80\n"
     "key P\nwait 40\nkey Esc\nwait 40\n"
-    "key C\nwait 40\nkey Esc\nwait 40\n"
-    "key S\nwait 60\nkey Enter\nwait 60\n";
+    "key C\nwait 40\nkey Esc\nwait 40\n" FAREWELL;
+// A game: the flag, the world map, a question and its recording, the score
+// offered to the records.
+const char* const kGame = TO_MENU ONE_QUESTION "key Esc\nwait 60\n" LEAVE FAREWELL;
+// The special password pays for the ticket to the second country of the
+// list; the flight with its aeroplanes and engine, the turn there.
+const char* const kFlight = "wait 10\nkey Enter\n" TO_MENU ONE_QUESTION
+    "key Esc\nwait 60\nclick 150 190\nwait 100\nkey Down\nwait 30\ndown 205 50\nwait 8\nup\nwait 60\n"
+    "key Enter\nwait 1500\nkey Enter\nwait 150\nclick 150 167\nwait 200\n" LEAVE FAREWELL;
+// The options screen reads CONFIG.DAT again and "Grabar" writes it; Esc
+// closes the message of a failed write (or leaves the screen), "Ok" leaves.
+const char* const kOptions = TO_MENU
+    "key O\nwait 100\nclick 150 186\nwait 60\nkey Esc\nwait 60\nclick 260 186\nwait 100\n" FAREWELL;
 
-const char* ScriptFor(Stage) { return kTour; }
+const char* ScriptFor(Stage stage) {
+  switch (stage) {
+    case Stage::kTour: return kTour;
+    case Stage::kGame: return kGame;
+    case Stage::kFlight: return kFlight;
+    case Stage::kOptions: return kOptions;
+  }
+  return kTour;
+}
 
 struct Row {
   const char* file;
@@ -82,9 +112,13 @@ constexpr ByteEdit kByteEdits[] = {
     {"MANUAL.DOC", 0, 'x'},     // only the text changes
     {"CONFIG.DAT", 1, 'x'},     // value 1 is no number
     {"RECORDS.DAT", 0, 'x'},    // the best score is no number
+    {"BANDERAS.DBG", 1, '\x7F'},  // the first flag far too wide for its slot
+    {"AVIONES.DBG", 1, '\x7F'},
     {"TOY.CMF", 0, 'X'},
     {"BOTON.VOC", 0, 'X'},
     {"SALIDA.VOC", 0, 'X'},
+    {"PREG*.VOC", 0, 'X'},
+    {"AVION.VOC", 0, 'X'},
 };
 
 std::string Name(const std::string& file) {
@@ -125,7 +159,8 @@ std::vector<Row> Rows() {
   const std::string bad = "Illegal function call: ";
   AddRequired(r, "PAISES.NDX", Stage::kTour, past + "PAISES.NDX", past + "PAISES.NDX",
               bad + "PAISES.NDX record 1 map x is not a number", "", "");
-  AddRequired(r, "PAISES.DBF", Stage::kTour, past + "PAISES.DBF record 1", past + "PAISES.DBF record 7", "",
+  // Start-up checks the database's size; its records are read by the questions.
+  AddRequired(r, "PAISES.DBF", Stage::kGame, past + "PAISES.DBF record 1", past + "PAISES.DBF record 7", "",
               past + "PAISES.DBF record 187", "");
   AddRequired(r, "PANEL.PAL", Stage::kTour, past + "PANEL.PAL", past + "PANEL.PAL",
               bad + "PANEL.PAL entry 1", past + "PANEL.PAL", "");
@@ -138,6 +173,12 @@ std::vector<Row> Rows() {
     AddRequired(r, picture, Stage::kTour, bad + p + " is not GIF87a", bad + p + " cannot be decoded",
                 bad + p + " is not GIF87a", "", "");
   }
+  // One flag is read at each turn: the game reaches those of its first two
+  // countries, so the last flag may be missing.
+  AddRequired(r, "BANDERAS.DBG", Stage::kFlight, past + "BANDERAS.DBG flag 1", past + "BANDERAS.DBG flag 1",
+              bad + "BANDERAS.DBG flag 1", "", "");
+  AddRequired(r, "AVIONES.DBG", Stage::kFlight, past + "AVIONES.DBG", past + "AVIONES.DBG",
+              bad + "AVIONES.DBG image 1", past + "AVIONES.DBG", "");
   // One line is read before the end of the file is looked at.
   AddRequired(r, "MANUAL.DOC", Stage::kTour, past + "MANUAL.DOC", "", "", "", "");
   // The shipped CONFIG.DAT matters on a first run, when it is copied for the
@@ -145,34 +186,43 @@ std::vector<Row> Rows() {
   AddRequired(r, "CONFIG.DAT", Stage::kTour, past + "CONFIG.DAT", past + "CONFIG.DAT",
               bad + "CONFIG.DAT value 1 is not a number", "", "");
   // The user's own CONFIG.DAT: when it cannot be read the shipped settings
-  // are played with, and the file is left for the options screen to replace.
+  // are played with (at start-up and again on the options screen), and
+  // "Grabar" replaces the file where it can.
   const std::string shipped = " (the shipped settings are used)\n";
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kMissing, Stage::kTour, "", ""});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kEmpty, Stage::kTour, "", past + "CONFIG.DAT" + shipped});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kTruncated, Stage::kTour, "", past + "CONFIG.DAT" + shipped});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kByte, Stage::kTour, "",
-               bad + "CONFIG.DAT value 1 is not a number" + shipped});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kShort, Stage::kTour, "", ""});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kLong, Stage::kTour, "", ""});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kFolder, Stage::kTour, "",
-               "Path/File access error: CONFIG.DAT is a directory" + shipped});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kUnreadable, Stage::kTour, "",
-               "Permission denied: CONFIG.DAT" + shipped});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kPipe, Stage::kTour, "",
-               "Path/File access error: CONFIG.DAT is not a regular file" + shipped});
+  auto twice = [](const std::string& s) { return s + s; };
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kMissing, Stage::kOptions, "", ""});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kEmpty, Stage::kOptions, "", twice(past + "CONFIG.DAT" + shipped)});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kTruncated, Stage::kOptions, "",
+               twice(past + "CONFIG.DAT" + shipped)});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kByte, Stage::kOptions, "",
+               twice(bad + "CONFIG.DAT value 1 is not a number" + shipped)});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kShort, Stage::kOptions, "", ""});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kLong, Stage::kOptions, "", ""});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kFolder, Stage::kOptions, "",
+               twice("Path/File access error: CONFIG.DAT is a directory" + shipped)});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kUnreadable, Stage::kOptions, "",
+               twice("Permission denied: CONFIG.DAT" + shipped)});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kPipe, Stage::kOptions, "",
+               twice("Path/File access error: CONFIG.DAT is not a regular file" + shipped)});
   // RECORDS.DAT, shipped (copied on a first run) and the user's: the table
-  // shows what can be read of it.
+  // shows what can be read of it, and the game's score enters it.
   AddOptional(r, "RECORDS.DAT", Place::kData, Stage::kTour);
-  AddOptional(r, "RECORDS.DAT", Place::kUser, Stage::kTour);
-  const std::string empty_table = " (the table is shown empty)\n";
+  AddOptional(r, "RECORDS.DAT", Place::kUser, Stage::kFlight);  // 51 points enter an empty table
+  const std::string empty_table = " (the table is shown empty)\n", not_saved = " (the new score is not saved)\n";
   for (Row& row : r) {
     if (std::string(row.file) != "RECORDS.DAT" || row.place != Place::kUser) continue;
-    if (row.damage == Damage::kFolder) row.note = "Path/File access error: RECORDS.DAT is a directory" + empty_table;
-    if (row.damage == Damage::kUnreadable) row.note = "Permission denied: RECORDS.DAT" + empty_table;
-    if (row.damage == Damage::kPipe) row.note = "Path/File access error: RECORDS.DAT is not a regular file" + empty_table;
+    std::string why;
+    if (row.damage == Damage::kFolder) why = "Path/File access error: RECORDS.DAT is a directory";
+    if (row.damage == Damage::kUnreadable) why = "Permission denied: RECORDS.DAT";
+    if (row.damage == Damage::kPipe) why = "Path/File access error: RECORDS.DAT is not a regular file";
+    // Read when the score is offered, then by the window that shows it.
+    if (!why.empty()) row.note = why + empty_table + why + not_saved + why + empty_table;
   }
-  // Sounds of the tour: the intro music, the button and exit clicks.
+  // Sounds: the intro music, the button and exit clicks, the questions'
+  // recordings (all ten alike), the engine of the flight.
   for (const char* sound : {"TOY.CMF", "BOTON.VOC", "SALIDA.VOC"}) AddOptional(r, sound, Place::kData, Stage::kTour);
+  AddOptional(r, "PREG*.VOC", Place::kData, Stage::kGame);
+  AddOptional(r, "AVION.VOC", Place::kData, Stage::kFlight);
   return r;
 }
 
@@ -226,6 +276,20 @@ void Damage_(const fs::path& path, Damage d, const std::string& file) {
   }
 }
 
+// Ten lines as the program writes them: a score of up to five digits
+// padded to five columns, a name of capitals, CR LF.
+bool IsRecordsTable(const std::string& bytes) {
+  static const std::regex line("(\\d{5}|\\d{4} |\\d{3}  |\\d{2}   |\\d    )[A-Z]{0,8}\r\n");
+  if (bytes.size() < 10) return false;
+  size_t at = 0;
+  for (int i = 0; i < 10; ++i) {
+    const size_t end = bytes.find("\r\n", at);
+    if (end == std::string::npos || !std::regex_match(bytes.substr(at, end + 2 - at), line)) return false;
+    at = end + 2;
+  }
+  return at == bytes.size();
+}
+
 int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
 
 class BadFiles : public ::testing::TestWithParam<Row> {};
@@ -242,9 +306,16 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     fs::create_directory(user);
     for (const char* own : {"CONFIG.DAT", "RECORDS.DAT"}) fs::copy_file(data / own, user / own);
   }
-  const fs::path target = (row.place == Place::kData ? data : user) / file;
-  Damage_(target, row.damage, file);
-  if (HasFatalFailure()) return;
+  // "PREG*.VOC" stands for the ten files of that name, damaged alike.
+  std::vector<std::string> names = {file};
+  if (const size_t star = file.find('*'); star != std::string::npos) {
+    names.clear();
+    for (int i = 1; i <= 10; ++i) names.push_back(file.substr(0, star) + std::to_string(i) + file.substr(star + 1));
+  }
+  for (const std::string& name : names) {
+    Damage_((row.place == Place::kData ? data : user) / name, row.damage, file);
+    if (HasFatalFailure()) return;
+  }
   gamerun::WriteBytes(dir / "script.txt", ScriptFor(row.stage));
   const bool as_nobody = row.damage == Damage::kUnreadable && geteuid() == 0;
   if (as_nobody) gamerun::GiveToNobody(dir);
@@ -253,7 +324,7 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
   const auto user_before = gamerun::Snapshot(user);
   const gamerun::Result run =
       gamerun::Run({"--headless", "--script", (dir / "script.txt").string(), "--data", data.string(),
-                    "--user-dir", user.string(), "--seed", "7"},
+                    "--user-dir", user.string(), "--seed", "7", row.stage == Stage::kFlight ? "tiza" : "--nosound"},
                    dir, 120, as_nobody);
 
   ASSERT_FALSE(run.timed_out) << "the program hung";
@@ -262,7 +333,7 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     EXPECT_EQ(run.exit_code, 1) << run.err;
     EXPECT_EQ(Lines(run.err), 1) << run.err;
     EXPECT_EQ(run.err.rfind(row.fatal, 0), 0u) << "standard error: " << run.err;
-    EXPECT_NE(run.err.find(file), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(file.substr(0, file.find('*'))), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("FIN DEL PROGRAMA"), std::string::npos);
   } else {
     EXPECT_EQ(run.exit_code, 0) << run.err;
@@ -270,18 +341,25 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     EXPECT_EQ(run.err, row.note);
   }
 
-  // Nothing in the data directory changes; the user directory may only
-  // receive copies of the shipped CONFIG.DAT and RECORDS.DAT where it has
-  // none, and nothing else in it changes.
+  // Nothing in the data directory changes. The user directory may receive
+  // copies of the shipped CONFIG.DAT and RECORDS.DAT where it has none; a
+  // game may rewrite RECORDS.DAT with a table in the program's form, and
+  // "Grabar" CONFIG.DAT with the settings in play (the shipped ones here);
+  // nothing else in it changes.
   EXPECT_EQ(gamerun::Snapshot(data), data_before) << "the data directory was changed";
   const auto user_after = gamerun::Snapshot(user);
+  const bool plays = row.stage == Stage::kGame || row.stage == Stage::kFlight;
   for (const auto& [name, bytes] : user_after) {
     auto was = user_before.find(name);
-    if (was != user_before.end()) {
-      EXPECT_EQ(bytes, was->second) << name << " was changed";
-    } else {
-      EXPECT_TRUE(name == "CONFIG.DAT" || name == "RECORDS.DAT") << name << " was created";
+    if (was != user_before.end() && bytes == was->second) continue;
+    if (name == "RECORDS.DAT" && plays && was != user_before.end()) {
+      EXPECT_TRUE(IsRecordsTable(bytes)) << "RECORDS.DAT was left as:\n" << bytes;
+    } else if (name == "CONFIG.DAT" && (row.stage == Stage::kOptions || was == user_before.end())) {
+      EXPECT_EQ(bytes, data_before.at("CONFIG.DAT")) << "CONFIG.DAT is not the shipped settings";
+    } else if (name == "RECORDS.DAT" && was == user_before.end()) {
       EXPECT_EQ(bytes, data_before.count(name) ? data_before.at(name) : "") << name << " is not the shipped copy";
+    } else {
+      ADD_FAILURE() << name << (was == user_before.end() ? " was created" : " was changed");
     }
   }
   for (const auto& [name, bytes] : user_before)

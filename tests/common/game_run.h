@@ -49,13 +49,16 @@ struct Result {
   std::string out, err;
 };
 
-// Runs the executable with args in dir (stdout and stderr go to files
-// there), killing it after timeout_s. With as_nobody (only when we are
-// root) it runs as user nobody.
+// Runs the executable (the build's own unless exe is given) with args;
+// stdout and stderr go to files in dir. It is killed after timeout_s. With
+// as_nobody (only when we are root) it runs as user nobody; with cwd it
+// starts in that directory; env entries ("NAME=value") are added to its
+// environment.
 inline Result Run(const std::vector<std::string>& args, const fs::path& dir, double timeout_s,
-                  bool as_nobody = false) {
+                  bool as_nobody = false, const fs::path& program = {}, const fs::path& cwd = {},
+                  const std::vector<std::string>& env = {}) {
   const fs::path out_path = dir / "stdout.txt", err_path = dir / "stderr.txt";
-  const std::string exe = Executable().string();
+  const std::string exe = program.empty() ? Executable().string() : program.string();
   std::vector<std::string> argv_s = {exe};
   argv_s.insert(argv_s.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -70,6 +73,8 @@ inline Result Run(const std::vector<std::string>& args, const fs::path& dir, dou
     FILE* e = std::freopen(err_path.c_str(), "wb", stderr);
     if (!in || !o || !e) _exit(127);
     if (as_nobody && geteuid() == 0 && (setgid(kNogroup) != 0 || setuid(kNobody) != 0)) _exit(126);
+    if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(125);
+    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
     execv(exe.c_str(), argv.data());
     _exit(127);
   }

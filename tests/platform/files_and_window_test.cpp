@@ -1,10 +1,12 @@
 // Where the program keeps its files, and the SDL window on SDL's dummy
 // video driver (the test environment has no display).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "platform/kit.h"
 #include "platform/platform.h"
@@ -42,6 +44,35 @@ TEST(UserFiles, FirstRunGetsTheShippedFilesAndLaterRunsKeepTheirOwn) {
   EXPECT_FALSE(fs::exists(dir / "home/a/trotamapa/RECORDS.DAT")) << "nothing shipped, nothing made";
   for (const auto& e : fs::directory_iterator(dir / "home/a/trotamapa"))
     EXPECT_EQ(e.path().filename(), "CONFIG.DAT") << "no temporary file left";
+}
+
+// A user directory the program cannot write (read-only, full, or not a
+// directory at all) is noted, and the run goes on with the shipped files.
+TEST(UserFiles, AnUnwritableUserDirectoryIsNotedNotFatal) {
+  auto dir = platformtest::ScratchDir();
+  platform::ResetState();
+  fs::create_directories(dir / "data");
+  platformtest::WriteText(dir / "data" / "CONFIG.DAT", "shipped config");
+  platformtest::WriteText(dir / "data" / "RECORDS.DAT", "shipped records");
+  state().data_dir = (dir / "data").string();
+
+  // The copy's temporary name is taken by a folder: the copy cannot be written.
+  state().user_dir = (dir / "user").string();
+  fs::create_directories(dir / "user" / ("CONFIG.DAT.tmp" + std::to_string(getpid())) / "x");
+  testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(platform::PrepareUserDir());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Path/File access error: CONFIG.DAT cannot be written in " + state().user_dir + "\n");
+  EXPECT_FALSE(fs::exists(dir / "user" / "CONFIG.DAT"));
+  EXPECT_EQ(Read(dir / "user" / "RECORDS.DAT"), "shipped records");
+
+  // A file where the directory should be: nothing can be made there.
+  platformtest::WriteText(dir / "file", "not a folder");
+  state().user_dir = (dir / "file" / "trotamapa").string();
+  testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(platform::PrepareUserDir());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Path not found: " + state().user_dir + " (nothing can be saved there)\n");
 }
 
 TEST(UserFiles, DefaultDirectoryFollowsXdgDataHomeThenHome) {

@@ -47,6 +47,13 @@ TEST(ReplayScript, BadLinesNameTheFileAndLine) {
   for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.script), c.message) << c.script;
 }
 
+TEST(ReplayScript, LinesOfOnlyBlanksAreEmpty) {
+  // Vertical tabs and form feeds separate words, so they are blanks too (a
+  // line of them once read a command that was not there).
+  EXPECT_EQ(ParseScript("\v\v\n\f \t\nwait 2\n\v\f\n", "s.txt").size(), 1u);
+  EXPECT_EQ(ErrorOf("\vjump\v\n"), "s.txt:1: unknown command \"jump\"");
+}
+
 TEST(ReplayScript, CommandsBecomeTimedSteps) {
   auto steps = ParseScript(
       "# a comment\n"

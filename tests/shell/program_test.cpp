@@ -100,6 +100,22 @@ TEST(Program, AFirstRunGetsTheShippedConfiguration) {
             shelltest::ReadText(shelltest::AssetsDir() / "CONFIG.DAT"));
 }
 
+// A user directory that cannot be made (here a file stands in its place)
+// does not stop the game: it plays with the shipped settings, and "Grabar"
+// says on screen that CONFIG.DAT could not be written.
+TEST(Program, AUserDirectoryThatCannotBeWrittenStillPlays) {
+  auto dir = shelltest::ScratchDir();
+  fs::remove_all(dir / "user");
+  shelltest::WriteText(dir / "user", "not a folder");
+  auto run = RunTrotamapa(dir, std::string(kToMenu) + "key O\nwait 150\nkey G\nwait 20\nshot save.png\n");
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.err.find("Path not found: " + (dir / "user").string()), std::string::npos) << run.err;
+  EXPECT_EQ(shelltest::ReadText(dir / "user"), "not a folder");
+  // The message window stands over the screen; its title bar is colour 152.
+  const platform::IndexedPicture shot = run.Shot("save.png");
+  EXPECT_EQ(shot.pixels[78 * 320 + 200], 152);
+}
+
 TEST(Program, WithoutADisplayItStopsBeforeAnything) {
   auto dir = shelltest::ScratchDir();
   fs::remove_all(dir / "user");

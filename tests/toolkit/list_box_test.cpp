@@ -81,14 +81,15 @@ TEST_F(List, DrawnWithoutAHighlightAtItsFirstItem) {
 
 TEST_F(List, KeysMoveTheSelectionAndScrollAtTheEdges) {
   struct Case {
-    std::string keys;  // D down, U up, + - as typed, P PgDn, H Home
+    std::string keys;  // D down, U up, + - as typed, P PgDn, Q PgUp, H Home, E End
     int selection, row;
     bool lit;  // a key moved the selection, so its row shows highlighted
   };
   const Case cases[] = {
       {"D", 2, 2, true},     {"DDDDD", 6, 4, true}, {"DDDDDU", 5, 3, true}, {"DDDDDUUUU", 2, 1, true},
-      {"U", 1, 1, false},    {"++", 3, 3, true},    {"++-", 2, 2, true},    {"P", 1, 1, false},
-      {"H", 1, 1, false},    {std::string(25, 'D'), 20, 4, true},  {std::string(25, 'D') + "UUUU", 16, 1, true},
+      {"U", 1, 1, false},    {"++", 3, 3, true},    {"++-", 2, 2, true},    {"P", 5, 1, true},
+      {"H", 1, 1, false},    {"PP", 9, 1, true},    {"DDDP", 8, 4, true},  {"E", 20, 4, true},
+      {"EQ", 16, 4, true},   {"EH", 1, 1, true},    {"DDQ", 1, 1, true},   {"Q", 1, 1, false},    {std::string(25, 'D'), 20, 4, true},  {std::string(25, 'D') + "UUUU", 16, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -100,6 +101,8 @@ TEST_F(List, KeysMoveTheSelectionAndScrollAtTheEdges) {
       if (k == 'U') s.Extended(platform::scan::Up);
       if (k == 'P') s.Extended(platform::scan::PgDn);
       if (k == 'H') s.Extended(platform::scan::Home);
+      if (k == 'Q') s.Extended(platform::scan::PgUp);
+      if (k == 'E') s.Extended(platform::scan::End);
       if (k == '+' || k == '-') s.Char(k);
     }
     Run(s);

@@ -20,6 +20,7 @@
 #include "data/gif_writer.h"
 #include "data/shared.h"
 #include "platform/cp437.h"
+#include "platform/png_file.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ TEST(WorldMap, PositionsLieOnLandNearTheirCapital) {
     const auto& r = world().index[k];
     const auto& p = world().places[k - 1];
     uint8_t pixel = map.pixels[(r.y - 61) * 320 + r.x];
-    EXPECT_TRUE(pixel >= 103 && pixel <= 108) << p[2] << " pixel " << int(pixel);
+    EXPECT_TRUE(pixel >= 104 && pixel <= 110) << p[2] << " pixel " << int(pixel);
     if (p[5].empty()) continue;  // no capital: the centre of the place
     int cx = static_cast<int>(std::floor((std::stod(p[6]) + 180) / 1.125));
     int cy = static_cast<int>(std::floor((84 - std::stod(p[5])) / 1.125)) + 61;
@@ -214,9 +215,59 @@ TEST(WorldMap, ShowsSeaAndLandInTheMapEntriesOfThePalette) {
   std::map<int, int> count;
   for (uint8_t px : map.pixels) count[px]++;
   for (const auto& [index, n] : count) EXPECT_TRUE(index >= 100 && index <= 133) << index;
-  int sea = count[100] + count[101] + count[102];
+  int sea = count[100] + count[101] + count[102] + count[103];
   EXPECT_GT(sea, 320 * 139 / 2);
   EXPECT_LT(sea, 320 * 139 * 8 / 10);
+}
+
+// The map is political: every country on the raster map_ids.png shows one
+// fill (104..108), countries that touch never share it, a border pixel (110)
+// lies between two of them unless both are single pixels, and each position
+// is on its own country's pixels, or on a one-pixel island it shares with a
+// neighbour of the same pixel.
+TEST(WorldMap, NeighboursDifferAndBordersSeparateThem) {
+  data::GifPicture map = data::ReadGif(kAssets + "PLANISF.000");
+  platform::IndexedPicture ids;
+  ASSERT_TRUE(platform::ReadPng(kWorld + "map_ids.png", ids));
+  ASSERT_EQ(ids.width, 320);
+  ASSERT_EQ(ids.height, 139);
+  ASSERT_EQ(map.pixels.size(), ids.pixels.size());
+  auto id = [&](int x, int y) { return ids.pixels[static_cast<size_t>(y * 320 + (x + 320) % 320)]; };
+  auto px = [&](int x, int y) { return map.pixels[static_cast<size_t>(y * 320 + (x + 320) % 320)]; };
+  auto name = [](int k) { return world().places[static_cast<size_t>(k - 1)][2]; };
+  std::map<int, std::set<int>> fills;
+  std::map<int, int> size;
+  for (int y = 0; y < 139; y++)
+    for (int x = 0; x < 320; x++) {
+      size[id(x, y)]++;
+      if (id(x, y) && px(x, y) >= 104 && px(x, y) <= 108) fills[id(x, y)].insert(px(x, y));
+    }
+  for (const auto& [k, n] : size) {
+    if (k == 0 || k == 66) continue;  // Greenland: its fill rings the ice
+    EXPECT_EQ(fills[k].size(), 1u) << name(k);
+  }
+  for (int y = 0; y < 139; y++)
+    for (int x = 0; x < 320; x++) {
+      int a = id(x, y);
+      if (!a) continue;
+      for (auto [dx, dy] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
+        if (y + dy < 0 || y + dy >= 139) continue;
+        int b = id(x + dx, y + dy);
+        if (!b || b == a || fills[a].empty() || fills[b].empty()) continue;
+        EXPECT_NE(*fills[a].begin(), *fills[b].begin()) << name(a) << " / " << name(b);
+        if ((dx == 0 || dy == 0) && (size[a] > 1 || size[b] > 1)) {
+          EXPECT_TRUE(px(x, y) == 110 || px(x + dx, y + dy) == 110) << name(a) << " / " << name(b);
+        }
+      }
+    }
+  for (int k = 1; k <= 187; k++) {
+    const auto& r = world().index[k];
+    int here = id(r.x, r.y - 61);
+    if (here == k) continue;
+    EXPECT_EQ(size[k], 0) << name(k);
+    const auto& other = world().index[here];
+    EXPECT_TRUE(here != 0 && other.x == r.x && other.y == r.y) << name(k);
+  }
 }
 
 // Running the binary stage again on the committed sources gives the very

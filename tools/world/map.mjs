@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { geoArea, geoEquirectangular, geoPath } from 'd3-geo';
-import { feature } from 'topojson-client';
+import { feature, neighbors } from 'topojson-client';
 import { Resvg } from '@resvg/resvg-js';
 import { here } from './lib/sources.mjs';
 import { readTsv } from './lib/candidates.mjs';
@@ -24,7 +24,7 @@ const out = (f) => path.join(here, f);
 
 export const COLOUR = {
   deepSea: 100, sea: 101, shallow: 102, coast: 103,
-  tropical: 104, temperate: 105, boreal: 106, tundra: 107, ice: 108,
+  land1: 104, land2: 105, land3: 106, land4: 107, land5: 108, ice: 109, border: 110,
 };
 
 function render(svgBody, scale, crisp) {
@@ -111,35 +111,186 @@ for (const p of places) {
   rows.push({ k, name: p.name, lat, lon, x, y, centre });
 }
 
-// Colours: sea deepens away from the coast; land by latitude band; a coast
-// line on the land's edge.
-const pix = new Uint8Array(W * H);
-const dist = new Int32Array(W * H).fill(99);
-for (let i = 0; i < W * H; i++) if (isLand[i]) dist[i] = 0;
-for (let pass = 0; pass < 4; pass++) for (let y = 0; y < H; y++) for (let x = 0; x < W; x++) {
-  const i = y * W + x;
-  for (const [dx, dy] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
-    const nx = (x + dx + W) % W, ny = y + dy;
-    if (ny >= 0 && ny < H) dist[i] = Math.min(dist[i], dist[ny * W + nx] + 1);
+// Colours: a political map. Every country (listed or not) is one region;
+// neighbouring regions get different fills by a deterministic colouring of
+// the adjacency graph; a one-pixel border in a darker tone separates them; a
+// coast line runs on the sea side of every shore, so even a one-pixel island
+// keeps its fill; the sea lightens into a shallow band near the coast.
+const FILLS = [COLOUR.land1, COLOUR.land2, COLOUR.land3, COLOUR.land4, COLOUR.land5];
+
+// A few pieces without a code of their own are shown as part of the state
+// around them (as the United Nations count them); Antarctica is ice.
+const PART_OF = {
+  Somaliland: '706', 'N. Cyprus': '196', 'Cyprus U.N. Buffer Zone': '196', Dhekelia: '196',
+  Akrotiri: '196', 'USNB Guantanamo Bay': '192', Baikonur: '398', 'Siachen Glacier': '356',
+};
+const ANTARCTICA = '010', GREENLAND = '304';
+const regionOfCode = new Map();
+const regionOfFeature = countries.map((f, j) => {
+  const code = PART_OF[f.properties.name] ?? f.id;
+  if (numberOf.has(code)) return numberOf.get(code);
+  if (code === undefined) return 1000 + j;
+  if (!regionOfCode.has(code)) regionOfCode.set(code, 1000 + j);
+  return regionOfCode.get(code);
+});
+let fbody = '';
+countries.forEach((f, j) => { fbody += `<path d="${toPath(f)}" fill="rgb(${(j + 1) & 255},${(j + 1) >> 8},0)"/>`; });
+const featImg = render(fbody, 1, true);
+const region = new Int32Array(W * H);
+for (let i = 0; i < W * H; i++) {
+  if (!isLand[i]) continue;
+  if (ids[i]) { region[i] = ids[i]; continue; }
+  const j = featImg.data[i * 4] + 256 * featImg.data[i * 4 + 1];
+  if (j) region[i] = regionOfFeature[j - 1];
+}
+// Land whose pixel centre missed every shape takes a neighbour's region.
+for (let changed = true; changed;) {
+  changed = false;
+  for (let i = 0; i < W * H; i++) {
+    if (!isLand[i] || region[i]) continue;
+    const x = i % W, y = Math.floor(i / W);
+    for (const [dx, dy] of [[1, 0], [-1, 0], [0, 1], [0, -1], [1, 1], [-1, -1], [1, -1], [-1, 1]]) {
+      const nx = (x + dx + W) % W, ny = y + dy;
+      if (ny >= 0 && ny < H && region[ny * W + nx] > 0) { region[i] = region[ny * W + nx]; changed = true; break; }
+    }
   }
 }
-for (let y = 0; y < H; y++) for (let x = 0; x < W; x++) {
-  const i = y * W + x;
-  if (!isLand[i]) { pix[i] = dist[i] <= 1 ? COLOUR.shallow : dist[i] <= 3 ? COLOUR.sea : COLOUR.deepSea; continue; }
-  const lat = Math.abs(TOP - (y + 0.5) * STEP);
-  let edge = false;
-  for (const [dx, dy] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
-    const nx = (x + dx + W) % W, ny = y + dy;
-    if (ny >= 0 && ny < H && !isLand[ny * W + nx]) edge = true;
+const antarctica = regionOfCode.get(ANTARCTICA);
+const greenland = numberOf.get(GREENLAND);
+
+// Distance of every pixel to the other kind (land to sea, sea to land), in
+// 4-neighbour steps, the map wrapping round east to west.
+function distanceTo(target) {
+  const d = new Int32Array(W * H).fill(1 << 20);
+  const queue = [];
+  for (let i = 0; i < W * H; i++) if (isLand[i] === target) { d[i] = 0; queue.push(i); }
+  for (let q = 0; q < queue.length; q++) {
+    const i = queue[q], x = i % W, y = Math.floor(i / W);
+    for (const [dx, dy] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
+      const nx = (x + dx + W) % W, ny = y + dy, n = ny * W + nx;
+      if (ny >= 0 && ny < H && d[n] > d[i] + 1) { d[n] = d[i] + 1; queue.push(n); }
+    }
   }
-  const south = TOP - (y + 0.5) * STEP < 0;
-  pix[i] = edge ? COLOUR.coast
-    : (south ? lat > 62 : lat > 72) ? COLOUR.ice
-    : lat < 23.5 ? COLOUR.tropical : lat < 45 ? COLOUR.temperate : lat < 60 ? COLOUR.boreal : COLOUR.tundra;
+  return d;
+}
+const toSea = distanceTo(0);
+// Straight-line distance from the sea to the nearest land, up to REACH
+// pixels, so the shallow band follows the shore in round curves.
+const REACH = 12;
+const toLand = new Float32Array(W * H).fill(REACH + 1);
+for (let y = 0; y < H; y++) for (let x = 0; x < W; x++) {
+  if (!isLand[y * W + x]) continue;
+  for (let dy = -REACH; dy <= REACH; dy++) for (let dx = -REACH; dx <= REACH; dx++) {
+    const ny = y + dy;
+    if (ny < 0 || ny >= H) continue;
+    const n = ny * W + (x + dx + W) % W, d = Math.hypot(dx, dy);
+    if (d < toLand[n]) toLand[n] = d;
+  }
 }
 
-const palette = new Map(fs.readFileSync(out('map_colours.txt'), 'utf8').trim().split('\n')
-  .map((l) => l.split(/\s+/).map(Number)).map(([i, r, g, b]) => [i, [r, g, b]]));
+// Adjacency: regions that touch on the map or share a border in the data
+// must differ; regions within a few pixels across the water should.
+const area = new Map();
+for (let i = 0; i < W * H; i++) if (region[i]) area.set(region[i], (area.get(region[i]) ?? 0) + 1);
+const hard = new Map(), soft = new Map();
+const link = (m, a, b) => {
+  if (a === b) return;
+  if (!m.has(a)) m.set(a, new Set());
+  if (!m.has(b)) m.set(b, new Set());
+  m.get(a).add(b); m.get(b).add(a);
+};
+for (const r of area.keys()) { hard.set(r, new Set()); soft.set(r, new Set()); }
+neighbors(world.objects.countries.geometries).forEach((list, j) => {
+  for (const n of list) {
+    const a = regionOfFeature[j], b = regionOfFeature[n];
+    if (area.has(a) && area.has(b)) link(hard, a, b);
+  }
+});
+const NEAR = 3;
+for (let y = 0; y < H; y++) for (let x = 0; x < W; x++) {
+  const a = region[y * W + x];
+  if (!a) continue;
+  for (let dy = -NEAR; dy <= NEAR; dy++) for (let dx = -NEAR; dx <= NEAR; dx++) {
+    const nx = (x + dx + W) % W, ny = y + dy;
+    if (ny < 0 || ny >= H) continue;
+    const b = region[ny * W + nx];
+    if (!b || b === a) continue;
+    link(Math.abs(dx) <= 1 && Math.abs(dy) <= 1 ? hard : soft, a, b);
+  }
+}
+hard.delete(antarctica); soft.delete(antarctica);
+for (const s of [...hard.values(), ...soft.values()]) s.delete(antarctica);
+
+// Colouring, most constrained region first (saturation, then neighbours,
+// then size, then number): the fill no neighbour has, with the fewest near
+// regions across the water in it, then the least used so far.
+const fill = new Map();
+const used = new Array(FILLS.length).fill(0);
+const order = [...hard.keys()];
+while (fill.size < order.length) {
+  let best = null, key = null;
+  for (const r of order) {
+    if (fill.has(r)) continue;
+    const sat = new Set([...hard.get(r)].filter((n) => fill.has(n)).map((n) => fill.get(n))).size;
+    const k = [sat, hard.get(r).size, area.get(r), -r];
+    const i = key ? k.findIndex((v, n) => v !== key[n]) : -1;
+    if (!key || (i >= 0 && k[i] > key[i])) { best = r; key = k; }
+  }
+  const taken = new Set([...hard.get(best)].map((n) => fill.get(n)));
+  let choice = -1, cost = null;
+  for (let c = 0; c < FILLS.length; c++) {
+    if (taken.has(c)) continue;
+    const near = [...soft.get(best)].filter((n) => fill.get(n) === c).length;
+    if (choice < 0 || near < cost[0] || (near === cost[0] && used[c] < cost[1])) { choice = c; cost = [near, used[c]]; }
+  }
+  if (choice < 0) throw new Error(`no fill left for region ${best}`);
+  fill.set(best, choice);
+  used[choice]++;
+}
+
+// The border between two regions is drawn on the larger one, so small
+// countries keep their fill; a region the borders would cover entirely is
+// spared (its neighbours carry the border), and two spared regions side by
+// side are told apart by their fills alone.
+const spared = new Set();
+const owns = (a, b) => {
+  if (spared.has(a) !== spared.has(b)) return spared.has(b);
+  if (spared.has(a)) return false;
+  return area.get(a) > area.get(b) || (area.get(a) === area.get(b) && a > b);
+};
+const isBorder = new Uint8Array(W * H);
+for (let changed = true; changed;) {
+  const filled = new Set();
+  for (let y = 0; y < H; y++) for (let x = 0; x < W; x++) {
+    const i = y * W + x, r = region[i];
+    isBorder[i] = 0;
+    if (!r) continue;
+    for (const [dx, dy] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
+      const nx = (x + dx + W) % W, ny = y + dy;
+      if (ny < 0 || ny >= H) continue;
+      const n = region[ny * W + nx];
+      if (n && n !== r && n !== antarctica && owns(r, n)) isBorder[i] = 1;
+    }
+    if (!isBorder[i]) filled.add(r);
+  }
+  changed = false;
+  for (const r of area.keys()) if (!filled.has(r) && !spared.has(r)) { spared.add(r); changed = true; }
+}
+const pix = new Uint8Array(W * H);
+for (let y = 0; y < H; y++) for (let x = 0; x < W; x++) {
+  const i = y * W + x;
+  if (!isLand[i]) {
+    const d = toLand[i];
+    pix[i] = d <= 1 ? COLOUR.coast : d <= 2.9 ? COLOUR.shallow : d <= REACH ? COLOUR.sea : COLOUR.deepSea;
+    continue;
+  }
+  const r = region[i];
+  if (r === antarctica || (r === greenland && toSea[i] > 2)) { pix[i] = COLOUR.ice; continue; }
+  pix[i] = isBorder[i] ? COLOUR.border : FILLS[fill.get(r)];
+}
+
+const palette = new Map(fs.readFileSync(out('map_colours.txt'), 'utf8').split('\n')
+  .map((l) => l.replace(/#.*/, '').trim()).filter(Boolean).map((l) => l.split(/\s+/).map(Number)).map(([i, r, g, b]) => [i, [r, g, b]]));
 writeIndexedPng(out('map.png'), W, H, pix, palette);
 writeIndexedPng(out('map_ids.png'), W, H, ids, new Map());
 

@@ -1,0 +1,86 @@
+// Headless replay speed: whole games from replay scripts played by the real
+// program on its virtual clock, as a multiple of the time they would take
+// on screen (70.086 retraces a second), with the sound synthesised as it
+// would be heard and with --nosound. Target: at least 200 times real time.
+//
+//   bench_replay_speed [path/to/trotamapa] [replay scripts...]
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "bench/x_session.h"
+#include "platform/platform.h"
+#include "platform/replay_script.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The seed a replay script names in its "# seed N" line (1 without one).
+std::string SeedOf(const std::string& text) {
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("# seed ", 0) == 0) return line.substr(7);
+  return "1";
+}
+
+// Wall seconds of one headless run; -1 when it failed.
+double Run(const fs::path& game, const fs::path& script, const std::string& seed, const std::string& user,
+           bool sound) {
+  fs::remove_all(user);
+  std::vector<std::string> args = {game.string(), "--headless", "--script", script.string(), "--user-dir", user,
+                                   "--seed", seed};
+  if (!sound) args.push_back("--nosound");
+  const auto t0 = bench::Clock::now();
+  const pid_t pid = bench::Spawn(args, true);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const double s = bench::Since(t0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const fs::path game = argc > 1 ? fs::path(argv[1])
+                                 : fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "shell" / "trotamapa";
+  std::vector<fs::path> scripts;
+  for (int i = 2; i < argc; ++i) scripts.emplace_back(argv[i]);
+  if (scripts.empty()) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(fs::path(TROTAMAPA_SOURCE_DIR) / "tests/replays", ec))
+      if (e.path().extension() == ".txt") scripts.push_back(e.path());
+    std::sort(scripts.begin(), scripts.end());
+  }
+  if (!fs::exists(game) || scripts.empty()) {
+    std::fprintf(stderr, "need the game and at least one replay script\n");
+    return 2;
+  }
+  char user_template[] = "/tmp/trotamapa_speed_XXXXXX";
+  const std::string user = mkdtemp(user_template);
+  int code = 0;
+  for (const fs::path& s : scripts) {
+    std::ifstream in(s);
+    std::stringstream text;
+    text << in.rdbuf();
+    uint64_t retraces = 0;
+    for (const platform::ScriptStep& step : platform::ParseScript(text.str(), s.string())) retraces += step.retraces_after;
+    const double screen_seconds = static_cast<double>(retraces) / platform::kRetraceHz;
+    for (bool sound : {true, false}) {
+      std::vector<double> walls;
+      for (int i = 0; i < 3; ++i) walls.push_back(Run(game, s, SeedOf(text.str()), user, sound));
+      std::sort(walls.begin(), walls.end());
+      if (walls.front() < 0) {
+        std::fprintf(stderr, "%s did not run to its end\n", s.filename().c_str());
+        code = 1;
+        continue;
+      }
+      const double wall = walls[1];
+      std::printf("replay %s%s: %.0f s of play in %.3f s, %.0f times real time (target: at least 200)\n",
+                  s.filename().c_str(), sound ? "" : " --nosound", screen_seconds, wall, screen_seconds / wall);
+    }
+  }
+  fs::remove_all(user);
+  return code;
+}

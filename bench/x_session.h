@@ -1,0 +1,203 @@
+// A virtual X display for the benchmarks that run the real game with its
+// SDL window: Xvfb started on a free display number, the game started on
+// it, and the game's window found, looked at and sent keys and clicks
+// (synthetic X events, so no input extension is needed).
+#pragma once
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+inline void Sleep(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
+
+// Starts a program; quiet sends its standard output to /dev/null.
+inline pid_t Spawn(const std::vector<std::string>& args, bool quiet) {
+  std::fflush(stdout);  // or the child's freopen writes our buffer again
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (quiet && !std::freopen("/dev/null", "w", stdout)) _exit(127);
+    execvp(argv[0], argv.data());
+    std::perror(argv[0]);
+    _exit(127);
+  }
+  return pid;
+}
+
+inline bool Alive(pid_t pid) {
+  int status = 0;
+  return waitpid(pid, &status, WNOHANG) == 0;
+}
+
+inline void Stop(pid_t pid) {
+  int status = 0;
+  kill(pid, SIGTERM);
+  waitpid(pid, &status, 0);
+}
+
+// A field of /proc/PID/status in kB ("VmRSS", "VmHWM"); -1 when gone.
+inline long StatusKb(pid_t pid, const std::string& field) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(field + ":", 0) == 0) return std::atol(line.c_str() + field.size() + 1);
+  return -1;
+}
+
+// utime + stime of a process in seconds; -1 once it is gone.
+inline double CpuSeconds(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat;
+  if (!std::getline(in, stat)) return -1;
+  std::istringstream rest(stat.substr(stat.rfind(')') + 2));
+  std::string f;
+  long long utime = 0, stime = 0;
+  for (int i = 3; rest >> f; ++i) {
+    if (i == 14) utime = std::stoll(f);
+    if (i == 15) {
+      stime = std::stoll(f);
+      break;
+    }
+  }
+  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+class XSession {
+ public:
+  // Starts Xvfb; ok() tells whether it runs and could be opened.
+  XSession() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten",
+                   "tcp"},
+                  false);
+    close(fds[1]);
+    char buf[32] = {};
+    ssize_t n = read(fds[0], buf, sizeof buf - 1);
+    close(fds[0]);
+    if (n <= 0) return;
+    display_ = ":" + std::string(buf, static_cast<size_t>(n));
+    while (!display_.empty() && (display_.back() == '\n' || display_.back() == ' ')) display_.pop_back();
+    setenv("DISPLAY", display_.c_str(), 1);
+    dpy_ = XOpenDisplay(display_.c_str());
+    // Windows come and go with the games: a request on one that has just
+    // gone is not an error worth stopping for.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  }
+  ~XSession() {
+    if (dpy_) XCloseDisplay(dpy_);
+    if (xvfb_ > 0) Stop(xvfb_);
+  }
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  bool ok() const { return dpy_ != nullptr; }
+  Display* display() const { return dpy_; }
+
+  // The game's top-level window (its title starts with "Trotamapa"), or 0.
+  Window FindGame() {
+    return Find(DefaultRootWindow(dpy_));
+  }
+
+  // Whether any pixel near the middle of the window is not black.
+  bool ShowsSomething(Window w) {
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(dpy_, w, &a) || a.map_state != IsViewable) return false;
+    const int size = 64;
+    XImage* img = XGetImage(dpy_, w, a.width / 2 - size / 2, a.height / 2 - size / 2, size, size, AllPlanes, ZPixmap);
+    if (!img) return false;
+    bool any = false;
+    for (int y = 0; y < size && !any; ++y)
+      for (int x = 0; x < size && !any; ++x) any = (XGetPixel(img, x, y) & 0xFFFFFF) != 0;
+    XDestroyImage(img);
+    return any;
+  }
+
+  void Key(Window w, KeySym sym) {
+    XKeyEvent e = Base<XKeyEvent>(w);
+    e.keycode = XKeysymToKeycode(dpy_, sym);
+    e.type = KeyPress;
+    XSendEvent(dpy_, w, True, KeyPressMask, reinterpret_cast<XEvent*>(&e));
+    e.type = KeyRelease;
+    XSendEvent(dpy_, w, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&e));
+    XFlush(dpy_);
+  }
+
+  // A left click on screen pixel (x, y) of the game's 320 x 200 picture,
+  // which fills the default 960 x 720 window.
+  void Click(Window w, int x, int y) {
+    const int wx = x * 3 + 1, wy = y * 36 / 10 + 1;
+    XWarpPointer(dpy_, None, w, 0, 0, 0, 0, wx, wy);
+    XSync(dpy_, False);
+    Sleep(0.05);
+    XButtonEvent e = Base<XButtonEvent>(w);
+    e.x = wx, e.y = wy;
+    e.button = Button1;
+    e.type = ButtonPress;
+    XSendEvent(dpy_, w, True, ButtonPressMask, reinterpret_cast<XEvent*>(&e));
+    XFlush(dpy_);
+    Sleep(0.08);
+    e.type = ButtonRelease;
+    e.state = Button1Mask;
+    XSendEvent(dpy_, w, True, ButtonReleaseMask, reinterpret_cast<XEvent*>(&e));
+    XFlush(dpy_);
+  }
+
+  void Focus(Window w) {
+    XSetInputFocus(dpy_, w, RevertToParent, CurrentTime);
+    XSync(dpy_, False);
+  }
+
+ private:
+  template <typename E>
+  E Base(Window w) {
+    E e{};
+    e.display = dpy_;
+    e.window = w;
+    e.root = DefaultRootWindow(dpy_);
+    e.subwindow = None;
+    e.time = CurrentTime;
+    e.same_screen = True;
+    return e;
+  }
+
+  Window Find(Window w) {
+    char* name = nullptr;
+    if (XFetchName(dpy_, w, &name) && name) {
+      const bool game = std::strncmp(name, "Trotamapa", 9) == 0;
+      XFree(name);
+      if (game) return w;
+    }
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(dpy_, w, &root, &parent, &children, &n)) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < n && !found; ++i) found = Find(children[i]);
+    if (children) XFree(children);
+    return found;
+  }
+
+  pid_t xvfb_ = -1;
+  std::string display_;
+  Display* dpy_ = nullptr;
+};
+
+}  // namespace bench

@@ -17,6 +17,7 @@
 #include "platform/sound.h"
 #include "quiz/distance.h"
 #include "quiz/flight_map.h"
+#include "quiz/question.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
@@ -175,10 +176,10 @@ bool CanAffordAnyDestination(int p) {
 }
 
 bool CategoryLeftHere(int p) {
+  // The same count as the turn's: categories the database cannot ask in
+  // this country are not left either.
   const Participant& who = state().participants[p];
-  for (int c = 1; c <= data::kCategories; ++c)
-    if (data::CategoryOn(data::state().config, c) && !who.categoryDone[c]) return true;
-  return false;
+  return quiz::CategoriesLeft(who, CountryNumber(who.currentCountry)) > 0;
 }
 
 int OfferJourneyEnd() {

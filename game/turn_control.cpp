@@ -44,6 +44,26 @@ void KeepMusicPlaying() {
   }
 }
 
+// The three controls of the turn loop; each returns whether it was
+// activated in this pass.
+int QuestionsButton() { return toolkit::TextButton(5, 183, " PREGUNTAS ", 1, data::state().sound.buttonSound); }
+int ExitButton() {
+  const data::State& d = data::state();
+  return toolkit::PictureButton(d.exitButton, 284, 2, "\x1b", 1, d.sound.exitSound);
+}
+int TravelButton() { return toolkit::TextButton(120, 183, " VIAJAR ", 2, data::state().sound.buttonSound); }
+
+// One drawing pass of the three controls, for a turn screen that was built
+// anew and is left at once; nothing they might report is wanted.
+void DrawTurnControls() {
+  toolkit::KeyFlush();
+  toolkit::SetScreenPhase(0);
+  QuestionsButton();
+  ExitButton();
+  TravelButton();
+  toolkit::SetScreenPhase(1);
+}
+
 // The question window, until it is closed or the turn must end; returns
 // whether the turn ends.
 bool QuestionWindow(Turn& t) {
@@ -128,16 +148,16 @@ int PlayTurn(int p, int n) {
   toolkit::KeyFlush();
   toolkit::SetScreenPhase(0);
   for (;;) {
-    if (toolkit::TextButton(5, 183, " PREGUNTAS ", 1, d.sound.buttonSound) && t.enabled > 0 && !t.exhausted) {
+    if (QuestionsButton() && t.enabled > 0 && !t.exhausted) {
       if (QuestionWindow(t)) break;
       continue;
     }
     KeepMusicPlaying();
-    if (toolkit::PictureButton(d.exitButton, 284, 2, "\x1b", 1, d.sound.exitSound)) {
+    if (ExitButton()) {
       t.leaving = true;
       break;
     }
-    if (toolkit::TextButton(120, 183, " VIAJAR ", 2, d.sound.buttonSound)) {
+    if (TravelButton()) {
       // With nothing left to ask in this country the participant may travel
       // without an answer in this turn.
       const Participant& r = state().participants[p];
@@ -147,7 +167,14 @@ int PlayTurn(int p, int n) {
         ShowAnswerFirstNotice();
         continue;
       }
-      if (TravelPanel(p)) break;
+      const int travelled = TravelPanel(p);
+      if (travelled == 1) break;
+      if (travelled == 2) {
+        // The journey ended in the panel: the records window opens over
+        // the whole turn screen, as after the exit button.
+        DrawTurnControls();
+        break;
+      }
       continue;
     }
     if (toolkit::ScreenDrawn() == 0) {

@@ -4,6 +4,9 @@
 #include <set>
 
 #include "data/shared.h"
+#include "game/participants.h"
+#include "game/run_game.h"
+#include "game/travel_panel.h"
 #include "platform/platform.h"
 #include "quiz/answer_choices.h"
 #include "quiz/question.h"
@@ -70,6 +73,18 @@ TEST_F(AnswerDraw, ACategoryWithTwoTextsIsNotAsked) {
     const auto askable = quiz::AskableCategories(country);
     for (int c = 1; c <= 10; ++c) EXPECT_EQ(askable[c], c != 5) << "category " << c;
   }
+  // Nor does it keep the travel panel from offering a stuck participant
+  // the end of the journey: the other nine done leave nothing here.
+  data::Config& config = data::state().config;
+  for (int f = 1; f <= 15; ++f) config.flags[f] = 1;
+  config.origin = 1;  // country 1
+  game::StartGame(1);
+  game::Participant& who = game::state().participants[1];
+  who.categoryDone.fill(1);
+  who.categoryDone[5] = 0;
+  EXPECT_FALSE(game::CategoryLeftHere(1));
+  who.categoryDone[4] = 0;
+  EXPECT_TRUE(game::CategoryLeftHere(1));
 }
 
 class Choosing : public ScratchTest {};

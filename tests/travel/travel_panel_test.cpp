@@ -218,6 +218,30 @@ TEST_F(PanelTest, AStuckParticipantMayEndTheJourney) {
   travel_test::ExpectGolden("travel_journey_end_offer", Read("offer"));
 }
 
+TEST_F(PanelTest, EndingTheJourneyInATurnShowsTheRecordsOverTheWholeTurnScreen) {
+  SetUpGame();
+  // " VIAJAR " with nothing left to ask, then "Terminar" on the offer.
+  Start("wait 80\n" + Shot("turn") + "click 150 190\nwait 40\nclick 200 140\nwait 30\n" + Shot("records") +
+        "key Esc\nwait 10\n");
+  Who().categoryDone.fill(1);
+  Who().money = 5;
+  EXPECT_EQ(game::PlayTurn(1, 1), 0);
+  EXPECT_EQ(Who().failures, 3);
+  const Frame turn = Read("turn"), records = Read("records");
+  EXPECT_EQ(At(records, 110, 35), 152);  // the title bar of "POSICIONES"
+  // The exit picture and the faces of the two buttons (inside their focus
+  // rings) are back around the window.
+  auto same = [&](int x1, int y1, int x2, int y2) {
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x)
+        if (At(turn, x, y) != At(records, x, y)) return false;
+    return true;
+  };
+  EXPECT_TRUE(same(284, 2, 319, 39));
+  EXPECT_TRUE(same(9, 187, 73, 195));
+  EXPECT_TRUE(same(124, 187, 175, 195));
+}
+
 TEST_F(PanelTest, DecliningTheOfferKeepsThePanel) {
   SetUpGame();
   Start("wait 30\nkey Esc\nwait 30\n" + Shot("panel") + "key Esc\nwait 10\n");

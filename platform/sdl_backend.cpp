@@ -102,6 +102,13 @@ class SdlBackend : public Backend {
   bool Open() override {
     if (window_) return true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // The 320 x 200 picture is scaled by the processor into the window's own
+    // buffer: cheaper to start and to keep than an OpenGL driver (a software
+    // one holds more memory than the whole game), and a frame still costs a
+    // few milliseconds at full screen. SDL_RENDER_DRIVER and
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment choose otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -47,11 +47,12 @@ int main(int argc, char** argv) {
   std::printf("present, 960 x 720 window: %.3f ms a frame (%d frames; budget 14.3 ms)\n", PerFrame(*b, frames),
               frames);
   if (Window w = x.FindGame()) {
-    XMoveResizeWindow(x.display(), w, 0, 0, 1280, 1024);
+    XMoveResizeWindow(x.display(), w, 0, 0, 1920, 1080);
     XSync(x.display(), False);
     bench::Sleep(0.3);
     PerFrame(*b, 20);
-    std::printf("present, 1280 x 1024 window: %.3f ms a frame (%d frames)\n", PerFrame(*b, frames), frames);
+    std::printf("present, 1920 x 1080 window (full HD screen): %.3f ms a frame (%d frames)\n", PerFrame(*b, frames),
+                frames);
   }
   b->Close();
   return 0;

@@ -40,7 +40,7 @@ const char* DamageName(Damage d) {
 enum class Place { kData, kUser };
 
 // How far the script goes: the moment the file is read.
-enum class Stage { kTour, kGame, kFlight, kOptions };
+enum class Stage { kTour, kGame, kFlight, kOptions, kSoundCard };
 
 #define TO_MENU "wait 40\nkey Enter\nwait 60\n"
 #define FAREWELL "key S\nwait 60\nkey Enter\nwait 60\n"
@@ -72,12 +72,21 @@ const char* const kFlight = "wait 10\nkey Enter\n" TO_MENU ONE_QUESTION
 const char* const kOptions = TO_MENU
     "key O\nwait 100\nclick 150 186\nwait 60\nkey Esc\nwait 60\nclick 260 186\nwait 100\n" FAREWELL;
 
+// The sound card setup: port 260H accepted writes BLASTER.BAT; its message
+// and, when the file cannot be written, the error are closed with Esc (or
+// the second Esc leaves the options screen), "Ok" leaves.
+const char* const kSoundCard = TO_MENU
+    "key O\nwait 100\nclick 40 187\nwait 30\nkey 6\nwait 10\nclick 270 183\nwait 20\n"
+    "key Esc\nwait 100\nkey Esc\nwait 100\nclick 270 187\nwait 100\n" FAREWELL;
+constexpr const char* kBlaster260 = "@ECHO OFF\r\nSET BLASTER=A260 I5 D1 T3\r\n";
+
 const char* ScriptFor(Stage stage) {
   switch (stage) {
     case Stage::kTour: return kTour;
     case Stage::kGame: return kGame;
     case Stage::kFlight: return kFlight;
     case Stage::kOptions: return kOptions;
+    case Stage::kSoundCard: return kSoundCard;
   }
   return kTour;
 }
@@ -119,6 +128,7 @@ constexpr ByteEdit kByteEdits[] = {
     {"SALIDA.VOC", 0, 'X'},
     {"PREG*.VOC", 0, 'X'},
     {"AVION.VOC", 0, 'X'},
+    {"BLASTER.BAT", 16, '9'},  // another port
 };
 
 std::string Name(const std::string& file) {
@@ -223,6 +233,9 @@ std::vector<Row> Rows() {
   for (const char* sound : {"TOY.CMF", "BOTON.VOC", "SALIDA.VOC"}) AddOptional(r, sound, Place::kData, Stage::kTour);
   AddOptional(r, "PREG*.VOC", Place::kData, Stage::kGame);
   AddOptional(r, "AVION.VOC", Place::kData, Stage::kFlight);
+  // BLASTER.BAT is only written: the setup replaces whatever is there, and
+  // a folder in its place gets the setup's error message.
+  AddOptional(r, "BLASTER.BAT", Place::kUser, Stage::kSoundCard);
   return r;
 }
 
@@ -305,6 +318,7 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
   if (!first_run) {
     fs::create_directory(user);
     for (const char* own : {"CONFIG.DAT", "RECORDS.DAT"}) fs::copy_file(data / own, user / own);
+    if (file == "BLASTER.BAT") gamerun::WriteBytes(user / file, "@ECHO OFF\r\nSET BLASTER=A220 I5 D1 T3\r\n");
   }
   // "PREG*.VOC" stands for the ten files of that name, damaged alike.
   std::vector<std::string> names = {file};
@@ -343,9 +357,10 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
 
   // Nothing in the data directory changes. The user directory may receive
   // copies of the shipped CONFIG.DAT and RECORDS.DAT where it has none; a
-  // game may rewrite RECORDS.DAT with a table in the program's form, and
-  // "Grabar" CONFIG.DAT with the settings in play (the shipped ones here);
-  // nothing else in it changes.
+  // game may rewrite RECORDS.DAT with a table in the program's form,
+  // "Grabar" CONFIG.DAT with the settings in play (the shipped ones here),
+  // the sound card setup BLASTER.BAT with its setting; nothing else in it
+  // changes.
   EXPECT_EQ(gamerun::Snapshot(data), data_before) << "the data directory was changed";
   const auto user_after = gamerun::Snapshot(user);
   const bool plays = row.stage == Stage::kGame || row.stage == Stage::kFlight;
@@ -356,6 +371,8 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
       EXPECT_TRUE(IsRecordsTable(bytes)) << "RECORDS.DAT was left as:\n" << bytes;
     } else if (name == "CONFIG.DAT" && (row.stage == Stage::kOptions || was == user_before.end())) {
       EXPECT_EQ(bytes, data_before.at("CONFIG.DAT")) << "CONFIG.DAT is not the shipped settings";
+    } else if (name == "BLASTER.BAT" && row.stage == Stage::kSoundCard) {
+      EXPECT_EQ(bytes, kBlaster260) << "BLASTER.BAT is not the setting accepted";
     } else if (name == "RECORDS.DAT" && was == user_before.end()) {
       EXPECT_EQ(bytes, data_before.count(name) ? data_before.at(name) : "") << name << " is not the shipped copy";
     } else {

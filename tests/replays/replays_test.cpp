@@ -35,6 +35,7 @@ const Replay kReplays[] = {
 };
 
 std::string Name(const ::testing::TestParamInfo<Replay>& info) { return info.param.script; }
+void PrintTo(const Replay& r, std::ostream* os) { *os << r.script; }
 
 int SeedOf(const std::string& script) {
   std::istringstream in(script);

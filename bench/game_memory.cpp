@@ -26,7 +26,8 @@ long HeadlessPeak(const fs::path& game, const fs::path& script, const std::strin
   for (std::string line; std::getline(in, line);)
     if (line.rfind("# seed ", 0) == 0) seed = line.substr(7);
   const pid_t pid =
-      bench::Spawn({game.string(), "--headless", "--script", script.string(), "--user-dir", user, "--seed", seed}, true);
+      bench::Spawn({game.string(), "--headless", "--script", script.string(), "--user-dir", user, "--seed", seed}, true,
+                   user);
   int status = 0;
   rusage use{};
   wait4(pid, &status, 0, &use);
@@ -62,10 +63,10 @@ long MappedKb(pid_t pid, const std::vector<std::string>& parts) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path game = argc > 1 ? fs::path(argv[1])
+  const fs::path game = argc > 1 ? fs::absolute(argv[1])
                                  : fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "shell" / "trotamapa";
   std::vector<fs::path> scripts;
-  for (int i = 2; i < argc; ++i) scripts.emplace_back(argv[i]);
+  for (int i = 2; i < argc; ++i) scripts.push_back(fs::absolute(argv[i]));
   if (scripts.empty()) {
     const fs::path replays = fs::path(TROTAMAPA_SOURCE_DIR) / "tests/replays";
     std::error_code ec;
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
 
   for (const fs::path& s : scripts) {
     fs::remove_all(user);
+    fs::create_directories(user);
     const long peak = HeadlessPeak(game, s, user);
     if (peak < 0)
       std::fprintf(stderr, "%s did not run to its end\n", s.filename().c_str());

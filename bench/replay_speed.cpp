@@ -25,15 +25,17 @@ std::string SeedOf(const std::string& text) {
   return "1";
 }
 
-// Wall seconds of one headless run; -1 when it failed.
+// Wall seconds of one headless run, in the user directory (where the
+// script's shots go); -1 when it failed.
 double Run(const fs::path& game, const fs::path& script, const std::string& seed, const std::string& user,
            bool sound) {
   fs::remove_all(user);
+  fs::create_directories(user);
   std::vector<std::string> args = {game.string(), "--headless", "--script", script.string(), "--user-dir", user,
                                    "--seed", seed};
   if (!sound) args.push_back("--nosound");
   const auto t0 = bench::Clock::now();
-  const pid_t pid = bench::Spawn(args, true);
+  const pid_t pid = bench::Spawn(args, true, user);
   int status = 0;
   waitpid(pid, &status, 0);
   const double s = bench::Since(t0);
@@ -43,10 +45,10 @@ double Run(const fs::path& game, const fs::path& script, const std::string& seed
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path game = argc > 1 ? fs::path(argv[1])
+  const fs::path game = argc > 1 ? fs::absolute(argv[1])
                                  : fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "shell" / "trotamapa";
   std::vector<fs::path> scripts;
-  for (int i = 2; i < argc; ++i) scripts.emplace_back(argv[i]);
+  for (int i = 2; i < argc; ++i) scripts.push_back(fs::absolute(argv[i]));
   if (scripts.empty()) {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(fs::path(TROTAMAPA_SOURCE_DIR) / "tests/replays", ec))

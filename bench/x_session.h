@@ -27,11 +27,13 @@ using Clock = std::chrono::steady_clock;
 inline double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 inline void Sleep(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
 
-// Starts a program; quiet sends its standard output to /dev/null.
-inline pid_t Spawn(const std::vector<std::string>& args, bool quiet) {
+// Starts a program; quiet sends its standard output to /dev/null; with a
+// cwd it starts there (replay scripts write their shots there).
+inline pid_t Spawn(const std::vector<std::string>& args, bool quiet, const std::string& cwd = "") {
   std::fflush(stdout);  // or the child's freopen writes our buffer again
   pid_t pid = fork();
   if (pid == 0) {
+    if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 
 namespace platform {
 namespace {
@@ -80,10 +80,9 @@ std::optional<Key> NamedKey(std::string_view name) {
 
 std::optional<Key> CharKey(char32_t c) {
   if (c < 0x20 || c == 0x7F) return std::nullopt;
-  uint8_t code = UnicodeToCp437(c);
+  uint8_t code = UnicodeToCp850(c);
   if (code == '?' && c != U'?') return std::nullopt;
-  // Capitals the code page lacks are typed without their accent.
-  return Key{code, ScanOf(Cp437ToUnicode(code))};
+  return Key{code, ScanOf(Cp850ToUnicode(code))};
 }
 
 std::optional<std::u32string> DecodeUtf8(std::string_view s) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/kit_pixels.h"
 
@@ -32,8 +32,8 @@ void DrawText(int mode, int foreground, int background, std::string_view text, i
   }
 }
 
-void TextWrite(std::string_view cp437_text) {
-  const std::string utf8 = Cp437ToUtf8(cp437_text);
+void TextWrite(std::string_view cp850_text) {
+  const std::string utf8 = Cp850ToUtf8(cp850_text);
   std::fwrite(utf8.data(), 1, utf8.size(), stdout);
   std::fflush(stdout);
 }

@@ -56,7 +56,7 @@ class Parser {
     if (!cps) Fail(std::string(what) + " is not UTF-8");
     if (cps->size() != 1) Fail("unknown key \"" + utf8 + "\"");
     auto k = CharKey((*cps)[0]);
-    if (!k) Fail("cannot type \"" + utf8 + "\" (not in code page 437)");
+    if (!k) Fail("cannot type \"" + utf8 + "\" (not in code page 850)");
     return *k;
   }
 
@@ -92,7 +92,7 @@ class Parser {
       if (cps->empty()) Fail("\"text\" needs the text to type");
       for (char32_t c : *cps) {
         auto k = CharKey(c);
-        if (!k) Fail("cannot type a character of \"" + rest + "\" (not in code page 437)");
+        if (!k) Fail("cannot type a character of \"" + rest + "\" (not in code page 850)");
         ScriptStep st = Step(ScriptStep::kKey, 1);
         st.key = *k;
         out.push_back(st);

@@ -110,8 +110,8 @@ Script& Script::Extended(uint8_t scan) {
   return Add(e, gap_);
 }
 
-Script& Script::Type(const std::string& cp437) {
-  for (char c : cp437) Char(c);
+Script& Script::Type(const std::string& cp850) {
+  for (char c : cp850) Char(c);
   return *this;
 }
 

@@ -83,8 +83,9 @@ class HeadlessBackend : public Backend {
 
   static void Shot(const ScriptStep& st) {
     const State& s = state();
-    if (!WritePng(st.path, s.frame.data(), kWidth, kHeight, s.dac.data()))
-      Fatal("Path/File access error: " + st.path);
+    std::string why;
+    if (!WritePng(st.path, s.frame.data(), kWidth, kHeight, s.dac.data(), &why))
+      Fatal("Path/File access error: " + st.path + " " + why);
   }
 
   std::vector<ScriptStep> steps_;
@@ -102,6 +103,8 @@ std::unique_ptr<Backend> MakeHeadlessBackend(const std::string& script_path,
                                              const std::string& audio_out_path) {
   std::vector<ScriptStep> steps;
   if (!script_path.empty()) steps = LoadScript(script_path);
+  if (!audio_out_path.empty())
+    if (std::string failure = CheckOutputPath(audio_out_path); !failure.empty()) Fatal(failure);
   return std::make_unique<HeadlessBackend>(std::move(steps), MakeVirtualAudioOut(audio_out_path));
 }
 

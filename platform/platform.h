@@ -54,6 +54,9 @@ class AudioOut {
   virtual void Lock() = 0;
   virtual void Unlock() = 0;
   virtual int Rate() const = 0;
+  // What went wrong with a file the output writes ("Path/File access error:
+  // PATH ..."), empty when nothing did; a WAV file is whole once closed.
+  virtual std::string Failure() const { return {}; }
 };
 
 // Audio outputs. The SDL one plays on the sound card through SDL_mixer; the
@@ -65,6 +68,9 @@ class VirtualAudioOut : public AudioOut {
   virtual void AdvanceTo(uint64_t micros) = 0;
 };
 std::unique_ptr<VirtualAudioOut> MakeVirtualAudioOut(const std::string& wav_path);
+// Why a file cannot be written at path (the fatal message), empty when it
+// can: checked before a session that would write it at its end.
+std::string CheckOutputPath(const std::string& path);
 
 struct State;
 
@@ -134,6 +140,9 @@ struct State {
 
 State& state();
 void ResetState();  // back to a fresh state with no back end
+// Closes the sound output, so a file it writes is complete, and returns
+// what went wrong with that file (AudioOut::Failure), empty when nothing did.
+std::string CloseSoundOutput();
 
 // Creates the back end: headless when asked, else SDL2.
 std::unique_ptr<Backend> MakeSdlBackend();

@@ -14,7 +14,11 @@ void SetUpPlatform(const CommandLine& c) {
   s.backend = c.headless ? platform::MakeHeadlessBackend(c.script, c.audio_out) : platform::MakeSdlBackend();
 }
 
-void EndSession() { platform::ResetState(); }
+std::string EndSession() {
+  std::string failure = platform::CloseSoundOutput();
+  platform::ResetState();
+  return failure;
+}
 
 int RunProgram(const CommandLine& c) {
   SetUpPlatform(c);

@@ -14,6 +14,7 @@
 #include <mutex>
 
 #include "bench/x_session.h"
+#include "platform/backend/sdl.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 
@@ -89,7 +90,6 @@ class AudioOnly : public platform::Backend {
     while (NowMicros() < t) bench::Sleep(0.0002);
   }
   platform::AudioOut* Audio() override { return &audio_; }
-  bool Headless() const override { return false; }
 
  private:
   WatchedOut audio_;

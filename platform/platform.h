@@ -1,6 +1,7 @@
-// The platform boundary: the one place that knows about windows, clocks,
-// input devices and audio output. The game owns an 8-bit 320x200 frame and a
-// 6-bit palette; a back end (SDL2 or headless) presents them and feeds input.
+// The platform layer: the frame, the palette, the pointer, the key queue,
+// the retrace clock and the files, over a back end (platform/backend.h)
+// that presents the frame and feeds input. The game owns an 8-bit 320x200
+// frame and a 6-bit palette.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/backend.h"
 
 namespace platform {
 
@@ -31,65 +34,6 @@ constexpr uint8_t F1 = 0x3B, F2 = 0x3C, F3 = 0x3D, F4 = 0x3E, F5 = 0x3F, F6 = 0x
 constexpr uint8_t Home = 0x47, Up = 0x48, PgUp = 0x49, Left = 0x4B, Right = 0x4D,
                   End = 0x4F, Down = 0x50, PgDn = 0x51, Ins = 0x52, Del = 0x53;
 }  // namespace scan
-
-// Sound output the back end pulls from: 16-bit signed stereo frames.
-class AudioSource {
- public:
-  virtual ~AudioSource() = default;
-  virtual void Render(int16_t* interleaved_stereo, int frames) = 0;
-  // Lets frames pass unheard: everything moves on as if they had been
-  // rendered (what plays, what has ended), without making the samples.
-  virtual void Skip(int frames);
-};
-
-// Audio output of a back end. The sound driver owns the mixing; the back end
-// only moves samples to a device (SDL) or to a WAV file on the virtual clock.
-class AudioOut {
- public:
-  virtual ~AudioOut() = default;
-  // Starts pulling from source at the given rate; false when no device.
-  virtual bool Open(int rate, AudioSource* source) = 0;
-  virtual void Close() = 0;
-  // Held while the sound driver changes what the source plays.
-  virtual void Lock() = 0;
-  virtual void Unlock() = 0;
-  virtual int Rate() const = 0;
-  // What went wrong with a file the output writes ("Path/File access error:
-  // PATH ..."), empty when nothing did; a WAV file is whole once closed.
-  virtual std::string Failure() const { return {}; }
-};
-
-// Audio outputs. The SDL one plays on the sound card through SDL_mixer; the
-// virtual one renders on the headless back end's clock: AdvanceTo(t) pulls
-// every frame up to time t and appends it to a WAV file when a path is given.
-std::unique_ptr<AudioOut> MakeSdlAudioOut();
-class VirtualAudioOut : public AudioOut {
- public:
-  virtual void AdvanceTo(uint64_t micros) = 0;
-};
-std::unique_ptr<VirtualAudioOut> MakeVirtualAudioOut(const std::string& wav_path);
-// Why a file cannot be written at path (the fatal message), empty when it
-// can: checked before a session that would write it at its end.
-std::string CheckOutputPath(const std::string& path);
-
-struct State;
-
-class Backend {
- public:
-  virtual ~Backend() = default;
-  virtual bool Open() = 0;  // false when no display can be opened
-  virtual void Close() = 0;
-  // pixels: 64000 palette indices; palette: 768 levels 0..63. The pointer,
-  // when visible, is already drawn into pixels by the caller.
-  virtual void Present(const uint8_t* pixels, const uint8_t* palette) = 0;
-  // Moves pending input into the state (mouse, key queue, quit request).
-  virtual void Pump(State& s) = 0;
-  virtual uint64_t NowMicros() = 0;
-  // Sleeps (SDL) or advances the virtual clock (headless) until t.
-  virtual void WaitUntilMicros(uint64_t t) = 0;
-  virtual AudioOut* Audio() = 0;  // null when the back end has no audio
-  virtual bool Headless() const = 0;
-};
 
 // Thrown when the window is closed or a replay script has run out: main
 // catches it and ends the program with exit code 0.
@@ -143,11 +87,6 @@ void ResetState();  // back to a fresh state with no back end
 // Closes the sound output, so a file it writes is complete, and returns
 // what went wrong with that file (AudioOut::Failure), empty when nothing did.
 std::string CloseSoundOutput();
-
-// Creates the back end: headless when asked, else SDL2.
-std::unique_ptr<Backend> MakeSdlBackend();
-std::unique_ptr<Backend> MakeHeadlessBackend(const std::string& script_path,
-                                             const std::string& audio_out_path);
 
 // Input primitives the toolkit's mouse and keyboard polls stand on. Every
 // poll pumps the back end; a busy loop that polls many times without waiting

@@ -11,7 +11,10 @@ void SetUpPlatform(const CommandLine& c) {
   s.data_dir = c.data_dir.empty() ? platform::DefaultDataDir() : c.data_dir;
   s.user_dir = c.user_dir.empty() ? platform::DefaultUserDir() : c.user_dir;
   s.screenshot_dir = platform::UserFile("screenshots");
-  s.backend = c.headless ? platform::MakeHeadlessBackend(c.script, c.audio_out) : platform::MakeSdlBackend();
+  // The first back end built in is the player's; --headless asks for the scripted one.
+  std::string name = c.headless ? "headless" : platform::BackendNames().front();
+  s.backend = platform::MakeBackend(name, {c.script, c.audio_out});
+  if (!s.backend) platform::Fatal("This build has no " + name + " back end.");
 }
 
 std::string EndSession() {

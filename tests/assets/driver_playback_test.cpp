@@ -40,7 +40,7 @@ class DriverPlayback : public ::testing::Test {
     }
     platform::ResetState();
     platform::state().data_dir = assettest::kAssets;
-    platform::state().backend = platform::MakeHeadlessBackend(script, wav);
+    platform::state().backend = platform::MakeBackend("headless", {script, wav});
     platform::DetectAdapter();
     platform::SoundInit(true);
     EXPECT_NE(platform::SoundDriverPresent(), 0);

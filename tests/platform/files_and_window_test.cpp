@@ -95,7 +95,7 @@ TEST(SdlWindow, OpensPresentsWaitsAndCloses) {
   // offscreen driver.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   platform::ResetState();
-  state().backend = platform::MakeSdlBackend();
+  state().backend = platform::MakeBackend("sdl");
   ASSERT_EQ(platform::DetectAdapter(), 1) << "the dummy video driver always has a display";
   platform::EnterGraphicsMode();
   state().frame[0] = 3;

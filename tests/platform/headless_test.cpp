@@ -112,7 +112,7 @@ TEST(Headless, QuitEndsTheRunAtOnceAndNoScriptEndsItAtTheFirstWait) {
   EXPECT_TRUE(state().keys.empty());
 
   platform::ResetState();
-  state().backend = platform::MakeHeadlessBackend("", "");
+  state().backend = platform::MakeBackend("headless", {"", ""});
   EXPECT_THROW(platform::NextRetrace(), platform::QuitRequested);
 }
 

@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   dir = std::string(argv[1]) + "/";
   out = argv[2];
   try {
-    state().backend = MakeHeadlessBackend("", "");
+    state().backend = MakeBackend("headless", {"", ""});
     DetectAdapter();
     EnterGraphicsMode();
     Palette panel = data::ReadPalette(dir + "PANEL.PAL");

@@ -219,7 +219,6 @@ class Monkey : public platform::Backend {
     if (++waits_ % 256 == 0 && W().Look()) throw TimeUp{};
   }
   platform::AudioOut* Audio() override { return audio_.get(); }
-  bool Headless() const override { return true; }
 
   uint64_t inputs() const { return inputs_; }
 

@@ -82,7 +82,7 @@ bool ReplayTest::Play(const std::string& script, uint64_t seed, const data::Conf
     for (std::string line; std::getline(lines, line);)
       out << (line.rfind("shot ", 0) == 0 ? "shot " + Path(line.substr(5)) : line) << "\n";
   }
-  s.backend = platform::MakeHeadlessBackend(script_path, "");
+  s.backend = platform::MakeBackend("headless", {script_path, ""});
   s.backend_open = s.backend->Open();
   platform::SoundInit(sound);
   platform::SoundLogEnable(true);

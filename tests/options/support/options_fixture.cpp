@@ -101,7 +101,7 @@ void OptionsTest::StartSession(const std::string& script) const {
   platform::State& p = platform::state();
   const fs::path file = dir_ / "script.txt";
   WriteBytes(file, script);
-  p.backend = platform::MakeHeadlessBackend(file.string(), "");
+  p.backend = platform::MakeBackend("headless", {file.string(), ""});
   ASSERT_NE(platform::DetectAdapter(), 0);
   data::LoadCountryIndex();
   platform::EnterGraphicsMode();

@@ -32,7 +32,7 @@ void StartHeadless(const fs::path& dir, const std::string& script) {
   platform::ResetState();
   fs::path file = dir / "script.txt";
   WriteText(file, script);
-  platform::state().backend = platform::MakeHeadlessBackend(file.string(), "");
+  platform::state().backend = platform::MakeBackend("headless", {file.string(), ""});
   platform::state().backend_open = platform::state().backend->Open();
 }
 

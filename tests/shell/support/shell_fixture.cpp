@@ -138,7 +138,7 @@ void StartSession(const fs::path& dir, const std::string& script) {
   platform::State& s = platform::state();
   s.data_dir = AssetsDir().string();
   s.user_dir = (dir / "user").string();
-  s.backend = platform::MakeHeadlessBackend((dir / "script.txt").string(), "");
+  s.backend = platform::MakeBackend("headless", {(dir / "script.txt").string(), ""});
 }
 
 void EndSession() {

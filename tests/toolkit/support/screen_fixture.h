@@ -66,7 +66,6 @@ class ScriptedBackend : public platform::Backend {
   uint64_t NowMicros() override { return now_; }
   void WaitUntilMicros(uint64_t t) override { now_ = std::max(now_, t); }
   platform::AudioOut* Audio() override { return nullptr; }
-  bool Headless() const override { return true; }
 
   void Play(Script& script);
   bool Done() const { return events_.empty(); }

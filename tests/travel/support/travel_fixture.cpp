@@ -85,7 +85,7 @@ void StartReplay(const fs::path& dir, const std::string& script) {
   platform::ResetState();
   const fs::path file = dir / "script.txt";
   std::ofstream(file, std::ios::binary) << script;
-  platform::state().backend = platform::MakeHeadlessBackend(file.string(), "");
+  platform::state().backend = platform::MakeBackend("headless", {file.string(), ""});
   platform::state().backend_open = platform::state().backend->Open();
   platform::state().data_dir = dir.string();
   platform::state().user_dir = dir.string();

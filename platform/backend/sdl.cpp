@@ -1,22 +1,28 @@
 // The SDL2 back end: a resizable window showing the 320x200 screen at 4:3
 // with sharp (nearest) scaling, the keyboard and mouse, and the sound card
-// output. The window draws nothing on its own initiative except to repaint
+// output through SDL_mixer. The window draws nothing on its own initiative except to repaint
 // the last frame after a resize or an expose. The sound keys (volume_keys.h)
 // are its own: they show the volume in the title for a moment, never on
 // the screen, which belongs to the game.
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <thread>
+#include <vector>
 
+#include "platform/backend/sdl.h"
 #include "platform/key_names.h"
 #include "platform/png_file.h"
+#include "platform/platform.h"
 #include "platform/sound.h"
 #include "platform/view_rect.h"
 #include "platform/volume_keys.h"
@@ -89,6 +95,71 @@ bool RealDisplay() {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   return asked && name == asked;
 }
+
+// The sound card output: SDL_mixer opens the device and pulls the sound
+// driver's mixer through its music hook. The device is opened in exactly
+// 16-bit stereo at the mixer's rate (SDL converts when the card differs),
+// with a 512-frame buffer: about 12 ms at 44.1 kHz, so a click is heard
+// well within 40 ms of its request.
+constexpr int kBufferFrames = 512;
+
+class SdlAudioOut : public AudioOut {
+ public:
+  ~SdlAudioOut() override { Close(); }
+
+  bool Open(int rate, AudioSource* source) override {
+    Close();
+    if (rate <= 0 || !source) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      source_ = source;
+      rate_ = rate;
+    }
+    Mix_HookMusic(&SdlAudioOut::Hook, this);
+    open_ = true;
+    return true;
+  }
+
+  void Close() override {
+    if (!open_) return;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::lock_guard<std::mutex> lock(mutex_);
+    source_ = nullptr;
+    rate_ = 0;
+    open_ = false;
+  }
+
+  void Lock() override { mutex_.lock(); }
+  void Unlock() override { mutex_.unlock(); }
+  int Rate() const override { return rate_; }
+
+ private:
+  // Runs on SDL's audio thread.
+  static void SDLCALL Hook(void* self, Uint8* stream, int len) {
+    auto* out = static_cast<SdlAudioOut*>(self);
+    std::lock_guard<std::mutex> lock(out->mutex_);
+    int frames = len / 4;
+    if (out->source_ && frames > 0) {
+      // The stream may not be aligned for 16-bit access.
+      static thread_local std::vector<int16_t> buf;
+      buf.resize(2 * static_cast<size_t>(frames));
+      out->source_->Render(buf.data(), frames);
+      std::memcpy(stream, buf.data(), 4 * static_cast<size_t>(frames));
+    }
+  }
+
+  std::mutex mutex_;
+  AudioSource* source_ = nullptr;
+  int rate_ = 0;
+  bool open_ = false;
+};
 
 class SdlBackend : public Backend {
  public:
@@ -192,8 +263,6 @@ class SdlBackend : public Backend {
     if (!audio_) audio_ = MakeSdlAudioOut();
     return audio_.get();
   }
-
-  bool Headless() const override { return false; }
 
  private:
   void Render() {
@@ -358,6 +427,10 @@ class SdlBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<AudioOut> MakeSdlAudioOut() { return std::make_unique<SdlAudioOut>(); }
+
+namespace backend::sdl {
+std::unique_ptr<Backend> Make(const BackendArgs&) { return std::make_unique<SdlBackend>(); }
+}  // namespace backend::sdl
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/platform.h"
 #include "platform/png_file.h"
 #include "platform/replay_script.h"
 
@@ -51,7 +52,6 @@ class HeadlessBackend : public Backend {
   }
 
   AudioOut* Audio() override { return audio_.get(); }
-  bool Headless() const override { return true; }
 
  private:
   static void MoveTo(State& s, const ScriptStep& st) {
@@ -99,13 +99,14 @@ class HeadlessBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeHeadlessBackend(const std::string& script_path,
-                                             const std::string& audio_out_path) {
+namespace backend::headless {
+std::unique_ptr<Backend> Make(const BackendArgs& args) {
   std::vector<ScriptStep> steps;
-  if (!script_path.empty()) steps = LoadScript(script_path);
-  if (!audio_out_path.empty())
-    if (std::string failure = CheckOutputPath(audio_out_path); !failure.empty()) Fatal(failure);
-  return std::make_unique<HeadlessBackend>(std::move(steps), MakeVirtualAudioOut(audio_out_path));
+  if (!args.script.empty()) steps = LoadScript(args.script);
+  if (!args.audioOut.empty())
+    if (std::string failure = CheckOutputPath(args.audioOut); !failure.empty()) Fatal(failure);
+  return std::make_unique<HeadlessBackend>(std::move(steps), MakeVirtualAudioOut(args.audioOut));
 }
+}  // namespace backend::headless
 
 }  // namespace platform

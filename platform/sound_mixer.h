@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/cmf_song.h"
 #include "platform/platform.h"
 #include "platform/voice_clip.h"
@@ -37,7 +38,6 @@ class SoundMixer : public AudioSource {
 
   // PC speaker: tones play one after another, each for its frames.
   void QueueTone(double hz, int64_t frames);
-  bool TonesPending() const { return !tones_.empty(); }
 
   enum Channel { kMaster, kVoice, kMusic, kSpeaker, kChannels };
   void SetGain(Channel c, double gain);  // 0..1

@@ -33,16 +33,16 @@ int main(int argc, char** argv) {
   try {
     code = shell::RunProgram(command_line);
   } catch (const platform::ScriptError& e) {
-    shell::EndSession();
+    shell::ResetProgram();
     std::cerr << e.message << "\n";
     return 2;
   } catch (const platform::FatalError& e) {
-    shell::EndSession();  // the window goes first, so the message is seen
+    shell::ResetProgram();  // the window goes first, so the message is seen
     std::cerr << e.message << "\n";
     return 1;
   } catch (const platform::QuitRequested&) {
     code = 0;
   }
-  shell::EndSession();
+  shell::ResetProgram();
   return code;
 }

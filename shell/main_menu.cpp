@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/picture.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "platform/kit.h"
 #include "shell/scrambled_text.h"
 #include "shell/scrambled_texts.h"

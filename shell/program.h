@@ -13,7 +13,9 @@ int RunProgram(const CommandLine& command_line);
 // back end the command line asks for.
 void SetUpPlatform(const CommandLine& command_line);
 
-// Closes the window and the sound output and forgets the back end.
-void EndSession();
+// Every layer's state back to fresh: the window and the sound output
+// closed, the back end forgotten. The program ends with it; tests call it
+// between runs.
+void ResetProgram();
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "quiz/flight_animation.h"
 #include "tests/travel/support/travel_fixture.h"
 

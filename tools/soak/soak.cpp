@@ -27,13 +27,15 @@
 #include <vector>
 
 #include "data/config_file.h"
-#include "data/shared.h"
-#include "game/participants.h"
+#include "data/state.h"
+#include "game/state.h"
 #include "options/state.h"
+#include "platform/backend.h"
 #include "platform/key_names.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
-#include "quiz/shared.h"
+#include "platform/state.h"
+#include "quiz/state.h"
 #include "shell/start_up.h"
 #include "shell/state.h"
 #include "toolkit/state.h"

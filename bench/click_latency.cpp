@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   if (!getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
   Watch watch;
   platform::State& s = platform::state();
-  s.data_dir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();
+  s.dataDir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();
   s.backend = std::make_unique<AudioOnly>(&watch);
   platform::SoundInit(true);
   if (!platform::SoundDriverPresent()) {

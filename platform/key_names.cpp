@@ -39,7 +39,7 @@ bool SameName(std::string_view a, std::string_view b) {
 // shifted characters (US legends; the letters of other layouts sit on the
 // same keys). Keys with no entry report scan code 0.
 struct Row {
-  uint8_t first_scan;
+  uint8_t firstScan;
   const char* plain;
   const char* shifted;
 };
@@ -65,7 +65,7 @@ uint8_t ScanOf(char32_t c) {
   for (const Row& r : kRows) {
     for (int i = 0; r.plain[i]; ++i)
       if (static_cast<char32_t>(r.plain[i]) == c || static_cast<char32_t>(r.shifted[i]) == c)
-        return static_cast<uint8_t>(r.first_scan + i);
+        return static_cast<uint8_t>(r.firstScan + i);
   }
   return 0;
 }

@@ -23,8 +23,8 @@ void DrawText(int mode, int foreground, int background, std::string_view text, i
   for (size_t i = 0; i < cells; ++i) {
     const uint8_t* glyph = &s.font[2 + 16 * static_cast<size_t>(static_cast<uint8_t>(text[i]))];
     const long long cx = x + static_cast<long long>(i) * w;
-    if (cx > s.clip_x2) break;
-    if (cx + w <= s.clip_x1) continue;
+    if (cx > s.clipX2) break;
+    if (cx + w <= s.clipX1) continue;
     for (int r = 0; r < h; ++r) {
       const uint8_t bits = glyph[r];
       for (int c = 0; c < w; ++c) kit::Plot(s, mode, (bits & (0x80 >> c)) ? fg : bg, cx + c, y + r);

@@ -49,41 +49,44 @@ struct FatalError {
 // The platform layer's one state. Tests reset it with ResetState().
 struct State {
   std::unique_ptr<Backend> backend;
-  bool backend_open = false;  // opened by DetectAdapter, closed by LeaveGraphicsMode
+  bool backendOpen = false;  // opened by DetectAdapter, closed by LeaveGraphicsMode
   // Framebuffer and the palette currently loaded in the display.
   std::array<uint8_t, kWidth * kHeight> frame{};
   std::array<uint8_t, 768> dac{};
   bool dirty = true;  // frame or dac changed since the last present
-  int video_mode = 3;  // 3 text, 0x13 graphics
+  int videoMode = 3;  // 3 text, 0x13 graphics
   // Clip window, inclusive.
-  int clip_x1 = 0, clip_y1 = 0, clip_x2 = kWidth - 1, clip_y2 = kHeight - 1;
+  int clipX1 = 0, clipY1 = 0, clipX2 = kWidth - 1, clipY2 = kHeight - 1;
   // Current font record (width, height, 256 glyphs of 16 rows).
   std::array<uint8_t, 4098> font{};
   // Pointer: position in screen pixels, buttons, show/hide nesting
-  // (visible when pointer_level is 0, hidden below), confinement.
-  int mouse_x = 160, mouse_y = 100;
-  bool mouse_left = false, mouse_right = false;
-  int pointer_level = -1;
-  int area_x1 = 0, area_y1 = 0, area_x2 = kWidth - 1, area_y2 = kHeight - 1;
-  bool mouse_present = true;
+  // (visible when pointerLevel is 0, hidden below), confinement.
+  int mouseX = 160, mouseY = 100;
+  bool mouseLeft = false, mouseRight = false;
+  int pointerLevel = -1;
+  int areaX1 = 0, areaY1 = 0, areaX2 = kWidth - 1, areaY2 = kHeight - 1;
+  bool mousePresent = true;
   // BIOS-style keyboard queue (at most 15 keys, further keys are dropped).
   std::deque<Key> keys;
   // The queue's first position, where the toolkit's pending key lives, and
   // whether the next typed key goes there (after a peek or a flush).
-  Key key_slot{};
-  bool key_slot_open = true;
+  Key keySlot{};
+  bool keySlotOpen = true;
   // Polls since the last retrace wait: busy loops get paced by the retrace.
   int polls = 0;
   uint64_t retraces = 0;  // retrace starts waited for so far
   bool quit = false;
   // Paths.
-  std::string data_dir = "assets";
-  std::string user_dir;
-  std::string screenshot_dir;
+  std::string dataDir = "assets";
+  std::string userDir;
+  std::string screenshotDir;
 };
 
 State& state();
 void ResetState();  // back to a fresh state with no back end
+// Closes the sound output, so a file it writes is complete, and returns
+// what went wrong with that file (AudioOut::Failure), empty when nothing did.
+std::string CloseSoundOutput();
 
 // Input primitives the toolkit's mouse and keyboard polls stand on. Every
 // poll pumps the back end; a busy loop that polls many times without waiting

@@ -64,7 +64,7 @@ class Parser {
     ScriptStep st;
     st.kind = kind;
     st.line = line_;
-    st.retraces_after = after;
+    st.retracesAfter = after;
     return st;
   }
 
@@ -74,7 +74,7 @@ class Parser {
     if (cmd == "wait") {
       ScriptStep st = Step(ScriptStep::kWait, 0);
       Args(w, 1);
-      if (!ParseInt(w[1], 0, 100000000, st.retraces_after))
+      if (!ParseInt(w[1], 0, 100000000, st.retracesAfter))
         Fail("wait needs a number of retraces, got \"" + w[1] + "\"");
       out.push_back(st);
     } else if (cmd == "key") {
@@ -97,7 +97,7 @@ class Parser {
         st.key = *k;
         out.push_back(st);
       }
-      out.back().retraces_after = kRetracesAfterInput;
+      out.back().retracesAfter = kRetracesAfterInput;
     } else if (cmd == "move") {
       ScriptStep st = Step(ScriptStep::kMove, kRetracesAfterInput);
       Point(w, st);
@@ -111,7 +111,7 @@ class Parser {
       if (cmd != "down") {
         ScriptStep release = press;
         release.kind = ScriptStep::kRelease;
-        release.retraces_after = kRetracesAfterInput;
+        release.retracesAfter = kRetracesAfterInput;
         out.push_back(release);
       }
     } else if (cmd == "up") {

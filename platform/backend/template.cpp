@@ -25,7 +25,7 @@ class MineBackend : public Backend {
 
   // Moves what the user did since the last call into the state: typed keys
   // with PushKey (NamedKey and CharKey in platform/key_names.h make them),
-  // s.mouse_x/s.mouse_y kept inside s.area_x1..s.area_y2, the buttons, and
+  // s.mouseX/s.mouseY kept inside s.areaX1..s.areaY2, the buttons, and
   // s.quit when the window is closed. Called often: keep it cheap.
   void Pump(State& /*s*/) override {}
 

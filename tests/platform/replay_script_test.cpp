@@ -100,7 +100,7 @@ TEST(ReplayScript, CommandsBecomeTimedSteps) {
     SCOPED_TRACE("step " + std::to_string(i));
     EXPECT_EQ(s.kind, w.kind);
     EXPECT_EQ(s.line, w.line);
-    EXPECT_EQ(s.retraces_after, w.after);
+    EXPECT_EQ(s.retracesAfter, w.after);
     if (s.kind == S::kKey) {
       EXPECT_EQ(s.key.ch, w.ch);
     }

@@ -57,8 +57,8 @@ void OptionsTest::SetUp() {
   user_ = dir_ / "user";
   fs::create_directories(user_);
   ResetLayers();
-  platform::state().data_dir = TROTAMAPA_SOURCE_DIR "/assets";
-  platform::state().user_dir = user_.string();
+  platform::state().dataDir = TROTAMAPA_SOURCE_DIR "/assets";
+  platform::state().userDir = user_.string();
 }
 
 void OptionsTest::TearDown() {

@@ -33,7 +33,7 @@ void StartHeadless(const fs::path& dir, const std::string& script) {
   fs::path file = dir / "script.txt";
   WriteText(file, script);
   platform::state().backend = platform::MakeBackend("headless", {file.string(), ""});
-  platform::state().backend_open = platform::state().backend->Open();
+  platform::state().backendOpen = platform::state().backend->Open();
 }
 
 static std::string ReadText(const fs::path& p) {

@@ -1,7 +1,7 @@
 // Files as the program reads and writes them. Text files are read with list
 // input: fields separated by commas or line ends, leading blanks skipped, a
 // text field optionally in double quotes (so it may hold commas), numbers in
-// decimal. Bytes are kept as they are (code page 437). Integers are written
+// decimal. Bytes are kept as they are (code page 850). Integers are written
 // as a blank or "-", the digits, a blank, then CR LF.
 #pragma once
 #include <cstdint>

@@ -26,9 +26,9 @@ static std::string Join(const std::string& dir, const std::string& name) {
   return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
-std::string DataFile(const std::string& name) { return Join(state().data_dir, name); }
+std::string DataFile(const std::string& name) { return Join(state().dataDir, name); }
 
-std::string UserFile(const std::string& name) { return Join(state().user_dir, name); }
+std::string UserFile(const std::string& name) { return Join(state().userDir, name); }
 
 std::string DefaultDataDir() {
   std::error_code ec;
@@ -91,15 +91,15 @@ bool CopyAtomic(const fs::path& src, const fs::path& dst) {
 void PrepareUserDir() {
   State& s = state();
   std::error_code ec;
-  fs::create_directories(s.user_dir, ec);
-  if (!fs::is_directory(s.user_dir, ec)) {
-    std::fprintf(stderr, "Path not found: %s (nothing can be saved there)\n", s.user_dir.c_str());
+  fs::create_directories(s.userDir, ec);
+  if (!fs::is_directory(s.userDir, ec)) {
+    std::fprintf(stderr, "Path not found: %s (nothing can be saved there)\n", s.userDir.c_str());
     return;
   }
   for (const char* name : {"CONFIG.DAT", "RECORDS.DAT"}) {
     fs::path src = DataFile(name), dst = UserFile(name);
     if (!fs::exists(dst, ec) && fs::is_regular_file(src, ec) && !CopyAtomic(src, dst))
-      std::fprintf(stderr, "Path/File access error: %s cannot be written in %s\n", name, s.user_dir.c_str());
+      std::fprintf(stderr, "Path/File access error: %s cannot be written in %s\n", name, s.userDir.c_str());
   }
 }
 

@@ -20,7 +20,7 @@ class DamagedFiles : public testdata::FilesTest {
   fs::path User() {
     fs::path u = dir_ / "user";
     fs::create_directories(u);
-    platform::state().user_dir = u.string();
+    platform::state().userDir = u.string();
     return u;
   }
   void Pipe(const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }

@@ -26,7 +26,7 @@ TEST(ListInput, TextFields) {
       {"\"q\"  junk,next", {"q", "next"}},                     // after the closing quote up to the comma
       {"a,,b", {"a", "", "b"}},                                // empty field between commas
       {"one\rtwo\nthree\r\nfour", {"one", "two", "three", "four"}},  // CR, LF and CR LF
-      {"\xA4\xFD\x90,\x01\x7F", {"\xA4\xFD\x90", "\x01\x7F"}},  // code page 437 bytes kept
+      {"\xA4\xFD\x90,\x01\x7F", {"\xA4\xFD\x90", "\x01\x7F"}},  // code page 850 bytes kept
       {"a\r\n\r\nb", {"a", "", "b"}},                          // an empty line is an empty field
       {"\"open to line end\r\nnext", {"open to line end", "next"}},
   };

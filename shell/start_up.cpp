@@ -51,7 +51,7 @@ void ShowPasswordAccepted() {
   data::LoadPanelPalette();
   platform::PaletteSet(d.panelPalette, 0, 255);
   auto centred = [&](const char* utf8, int y) {
-    const std::string text = platform::Utf8ToCp437(utf8);
+    const std::string text = platform::Utf8ToCp850(utf8);
     platform::DrawText(1, 15, 0, text, (platform::kWidth - d.font[0] * static_cast<int>(text.size())) / 2, y);
   };
   centred("Contraseña especial aceptada", 85);
@@ -78,7 +78,7 @@ bool StartUp(const RunSettings& settings) {
   platform::PrepareUserDir();
   data::LoadConfig();
   if (settings.specialPassword) {
-    platform::TextWrite(platform::Utf8ToCp437("Contraseña especial aceptada\n"));
+    platform::TextWrite(platform::Utf8ToCp850("Contraseña especial aceptada\n"));
     // Only for this run: the options screen reads CONFIG.DAT again.
     d.config.moneyAtStart = 30000;
     ShowPasswordAccepted();

@@ -205,8 +205,8 @@ TEST_F(TravelTest, TheEngineSoundsTheWholeFlight) {
   const fs::path script = dir_ / "script.txt", wav = dir_ / "flight.wav";
   std::ofstream(script) << "wait 1200\n";
   platform::ResetState();
-  platform::state().data_dir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();
-  platform::state().backend = platform::MakeHeadlessBackend(script.string(), wav.string());
+  platform::state().dataDir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();
+  platform::state().backend = platform::MakeBackend("headless", {script.string(), wav.string()});
   platform::DetectAdapter();
   platform::EnterGraphicsMode();
   platform::SoundInit(true);

@@ -7,7 +7,7 @@
 #include "data/shared.h"
 #include "data/sprite_bundle.h"
 #include "game/participants.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "game/run_game.h"
 #include "game/travel_panel.h"
 #include "game/turn_screen.h"
@@ -33,7 +33,7 @@ int At(const Frame& f, int x, int y) { return f[static_cast<size_t>(y * 320 + x)
 // The country number of a name of the index (UTF-8).
 int CountryNamed(const std::string& utf8) {
   for (int k = 1; k <= data::kCountries; ++k)
-    if (data::state().countryNames[k] == platform::Utf8ToCp437(utf8)) return k;
+    if (data::state().countryNames[k] == platform::Utf8ToCp850(utf8)) return k;
   ADD_FAILURE() << utf8 << " is not in the index";
   return 1;
 }

@@ -84,6 +84,9 @@ struct State {
 
 State& state();
 void ResetState();  // back to a fresh state with no back end
+// Closes the sound output, so a file it writes is complete, and returns
+// what went wrong with that file (AudioOut::Failure), empty when nothing did.
+std::string CloseSoundOutput();
 
 // Input primitives the toolkit's mouse and keyboard polls stand on. Every
 // poll pumps the back end; a busy loop that polls many times without waiting

@@ -17,7 +17,11 @@ void SetUpPlatform(const CommandLine& c) {
   if (!s.backend) platform::Fatal("This build has no " + name + " back end.");
 }
 
-void EndSession() { platform::ResetState(); }
+std::string EndSession() {
+  std::string failure = platform::CloseSoundOutput();
+  platform::ResetState();
+  return failure;
+}
 
 int RunProgram(const CommandLine& c) {
   SetUpPlatform(c);

@@ -35,6 +35,9 @@ class AudioOut {
   virtual void Lock() = 0;
   virtual void Unlock() = 0;
   virtual int Rate() const = 0;
+  // What went wrong with a file the output writes ("Path/File access error:
+  // PATH ..."), empty when nothing did; a WAV file is whole once closed.
+  virtual std::string Failure() const { return {}; }
 };
 
 // The audio output of back ends on a virtual clock: AdvanceTo(t) pulls
@@ -44,6 +47,9 @@ class VirtualAudioOut : public AudioOut {
   virtual void AdvanceTo(uint64_t micros) = 0;
 };
 std::unique_ptr<VirtualAudioOut> MakeVirtualAudioOut(const std::string& wav_path);
+// Why a file cannot be written at path (the fatal message), empty when it
+// can: checked before a session that would write it at its end.
+std::string CheckOutputPath(const std::string& path);
 
 class Backend {
  public:

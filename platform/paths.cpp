@@ -9,6 +9,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/atomic_file.h"
 #include "platform/platform.h"
 #include "platform/state.h"
 
@@ -54,8 +55,8 @@ std::string DefaultUserDir() {
 
 namespace {
 
-// Copies src to dst through a temporary file, so an interrupted copy never
-// leaves a half file under the real name. A source that cannot be read is
+// Copies src to dst atomically, so an interrupted copy never leaves a half
+// file under the real name. A source that cannot be read is
 // not copied: an empty copy would stand for it on every later run. Returns
 // false when the copy could not be written.
 bool CopyAtomic(const fs::path& src, const fs::path& dst) {
@@ -64,24 +65,7 @@ bool CopyAtomic(const fs::path& src, const fs::path& dst) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) return true;
-  fs::path tmp = dst;
-  tmp += ".tmp" + std::to_string(getpid());
-  std::error_code ec;
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << bytes.str();
-    out.flush();
-    if (!out) {
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  fs::rename(tmp, dst, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return false;
-  }
-  return true;
+  return WriteFileAtomic(dst.string(), bytes.str());
 }
 
 }  // namespace

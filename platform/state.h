@@ -55,6 +55,9 @@ struct State {
 
 State& state();
 void ResetState();  // back to a fresh state with no back end
+// Closes the sound output, so a file it writes is complete, and returns
+// what went wrong with that file (AudioOut::Failure), empty when nothing did.
+std::string CloseSoundOutput();
 
 // What the platform starts with: a back end by name (BackendNames(); none
 // when empty) and the data and user directories (the defaults when empty).

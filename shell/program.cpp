@@ -29,6 +29,12 @@ void ResetProgram() {
   platform::ResetState();  // closes the sound output and the window
 }
 
+std::string EndSession() {
+  std::string failure = platform::CloseSoundOutput();
+  ResetProgram();
+  return failure;
+}
+
 int RunProgram(const CommandLine& c) {
   SetUpPlatform(c);
   RunSettings settings;

@@ -1,5 +1,7 @@
 // The program from start-up to the farewell text.
 #pragma once
+#include <string>
+
 #include "shell/command_line.h"
 
 namespace shell {
@@ -17,5 +19,8 @@ void SetUpPlatform(const CommandLine& command_line);
 // closed, the back end forgotten. The program ends with it; tests call it
 // between runs.
 void ResetProgram();
+// Closes the sound output, then resets the program (ResetProgram); returns
+// what went wrong with a file the sound output wrote, empty when nothing did.
+std::string EndSession();
 
 }  // namespace shell

@@ -85,8 +85,9 @@ class HeadlessBackend : public Backend {
 
   static void Shot(const ScriptStep& st) {
     const State& s = state();
-    if (!WritePng(st.path, s.frame.data(), kWidth, kHeight, s.dac.data()))
-      Fatal("Path/File access error: " + st.path);
+    std::string why;
+    if (!WritePng(st.path, s.frame.data(), kWidth, kHeight, s.dac.data(), &why))
+      Fatal("Path/File access error: " + st.path + " " + why);
   }
 
   std::vector<ScriptStep> steps_;
@@ -104,6 +105,8 @@ namespace backend::headless {
 std::unique_ptr<Backend> Make(const BackendArgs& args) {
   std::vector<ScriptStep> steps;
   if (!args.script.empty()) steps = LoadScript(args.script);
+  if (!args.audioOut.empty())
+    if (std::string failure = CheckOutputPath(args.audioOut); !failure.empty()) Fatal(failure);
   return std::make_unique<HeadlessBackend>(std::move(steps), MakeVirtualAudioOut(args.audioOut));
 }
 }  // namespace backend::headless

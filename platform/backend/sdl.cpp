@@ -328,10 +328,11 @@ class SdlBackend : public Backend {
       file = dir / ("trotamapa-" + std::string(stamp) + (n ? "-" + std::to_string(n) : "") + ".png");
       if (!fs::exists(file, ec)) break;
     }
-    if (WritePng(file.string(), s.frame.data(), kWidth, kHeight, s.dac.data()))
+    std::string why;
+    if (WritePng(file.string(), s.frame.data(), kWidth, kHeight, s.dac.data(), &why))
       std::printf("Screenshot: %s\n", file.string().c_str());
     else
-      std::fprintf(stderr, "Screenshot could not be written: %s\n", file.string().c_str());
+      std::fprintf(stderr, "Screenshot could not be written: %s %s\n", file.string().c_str(), why.c_str());
     std::fflush(stdout);
   }
 

@@ -87,7 +87,7 @@ TEST_F(DamagedFiles, RecordsThatCannotBeReadAreNeverReplaced) {
   ::testing::internal::CaptureStderr();
   data::SaveRecords(table);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "Path/File access error: RECORDS.DAT (the new score is not saved)\n");
+            "Path/File access error: RECORDS.DAT cannot be written: No such file or directory (the new score is not saved)\n");
 }
 
 }  // namespace

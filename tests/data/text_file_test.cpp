@@ -102,7 +102,7 @@ TEST_F(Files, MissingFileAndAtomicWrite) {
   EXPECT_EQ(Read("OUT.TXT"), "new");
   EXPECT_EQ(Listing(), std::vector<std::string>{"OUT.TXT"}) << "no temporary file left";
   EXPECT_EQ(FatalMessage([&] { data::WriteFileAtomic(Path("no/such/dir/X.DAT"), "x"); }),
-            "Path/File access error: X.DAT");
+            "Path/File access error: X.DAT cannot be written: No such file or directory");
 }
 
 }  // namespace

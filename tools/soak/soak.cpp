@@ -36,6 +36,7 @@
 #include "platform/sound.h"
 #include "platform/state.h"
 #include "quiz/state.h"
+#include "shell/program.h"
 #include "shell/start_up.h"
 #include "shell/state.h"
 #include "toolkit/state.h"
@@ -294,17 +295,6 @@ class Monkey : public platform::Backend {
   bool release_ = false;
 };
 
-void ResetProgram() {
-  platform::SoundResetState();
-  platform::ResetState();
-  data::ResetState();
-  toolkit::ResetState();
-  quiz::ResetState();
-  game::ResetState();
-  options::ResetState();
-  shell::ResetState();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -326,7 +316,7 @@ int main(int argc, char** argv) {
   std::string failure;
   bool time_up = false;
   while (!time_up && failure.empty()) {
-    ResetProgram();
+    shell::ResetProgram();
     ++w.sessions;
     platform::State& s = platform::state();
     s.dataDir = data;
@@ -355,7 +345,7 @@ int main(int argc, char** argv) {
     w.retraces += platform::state().retraces;
     if (!time_up && failure.empty() && w.Elapsed() >= w.total) time_up = true;
   }
-  ResetProgram();
+  shell::ResetProgram();
   fs::remove_all(w.user);
   std::fprintf(Report(), "soak: %llu sessions, %llu inputs, %.1f hours of play in %.1f minutes\n",
               static_cast<unsigned long long>(w.sessions), static_cast<unsigned long long>(w.inputs),

@@ -11,7 +11,7 @@
 #include "data/shared.h"
 #include "game/participants.h"
 #include "game/turn_screen.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/platform.h"
 #include "platform/kit.h"
 #include "platform/sound.h"
@@ -102,7 +102,7 @@ void RouteView(const Participant& who) {
 
 // Why "Viajar" cannot buy the highlighted ticket; empty when it can.
 std::vector<std::string> Refusal(const Participant& who, int32_t price) {
-  auto cp = [](const char* utf8) { return platform::Utf8ToCp437(utf8); };
+  auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
   if (who.destination == who.currentCountry) return {cp("Ya está en ese país."), cp("Elija otro destino.")};
   if (who.visited[who.destination]) return {cp("Ya estuvo en ese país."), cp("Elija otro destino.")};
   if (who.money < price) return {cp("Dinero insuficiente"), cp("para ese pasaje.")};
@@ -183,7 +183,7 @@ bool CategoryLeftHere(int p) {
 }
 
 int OfferJourneyEnd() {
-  auto cp = [](const char* utf8) { return platform::Utf8ToCp437(utf8); };
+  auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
   const std::vector<int> status(2, 0);
   const std::string sound = data::state().sound.buttonSound;
   toolkit::SetScreenPhase(0);

@@ -7,7 +7,7 @@
 #include "data/picture.h"
 #include "data/sprite_bundle.h"
 #include "game/participants.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
@@ -71,7 +71,7 @@ void DrawDashboard(int p) {
   toolkit::Bevel(50, 0, 144, 21, 1);
   toolkit::Bevel(50, 22, 144, 43, 1);
   toolkit::Bevel(50, 44, 144, 60, 1);
-  Text(0, 51, platform::Utf8ToCp437("Países"), 52, 1);
+  Text(0, 51, platform::Utf8ToCp850("Países"), 52, 1);
   Text(0, 51, "recorridos", 52, 11);
   Text(0, 53, "Respuestas", 52, 23);
   Text(0, 53, "correctas", 52, 33);

@@ -192,8 +192,8 @@ CmfSong::~CmfSong() = default;
 
 void CmfSong::Restart() {
   player_->rewind(0);  // resets the chip as well
-  frames_due_ = 0;
-  made_all_ = false;
+  framesDue_ = 0;
+  madeAll_ = false;
   made_ = 0;
   kept_.Clear();
   at_ = {};
@@ -205,7 +205,7 @@ void CmfSong::Rewind() {
   // start makes the same samples again.
   if (!keeping_ || made_ != kept_.Frames()) {
     Restart();
-    keeping_ = !too_long_;
+    keeping_ = !tooLong_;
     return;
   }
   at_ = {};
@@ -217,20 +217,20 @@ int CmfSong::Skip(int frames) { return Play(nullptr, frames, 0); }
 
 int CmfSong::Make(int16_t* samples, int frames) {
   for (;;) {
-    if (made_all_) return 0;
-    if (frames_due_ >= 1) break;
+    if (madeAll_) return 0;
+    if (framesDue_ >= 1) break;
     // The next tick of the song: its events, then its delay in frames.
     if (!player_->update()) {
-      made_all_ = true;
+      madeAll_ = true;
       return 0;
     }
     float refresh = player_->getrefresh();
-    frames_due_ += refresh > 0 ? rate_ / static_cast<double>(refresh) : rate_;
+    framesDue_ += refresh > 0 ? rate_ / static_cast<double>(refresh) : rate_;
   }
   // In double: a long delay is more frames than an int holds.
-  int n = static_cast<int>(std::min<double>(frames, frames_due_));
+  int n = static_cast<int>(std::min<double>(frames, framesDue_));
   if (samples) opl_->update(samples, n);
-  frames_due_ -= n;
+  framesDue_ -= n;
   made_ += static_cast<uint64_t>(n);
   return n;
 }
@@ -246,7 +246,7 @@ int CmfSong::Play(int32_t* out, int frames, int gain_q16) {
       n = kept_.Read(at_, out ? buffer_.data() : nullptr, want);
     } else {
       // Unheard frames are not made, so the chip falls behind the song.
-      if (!out && !made_all_) keeping_ = false;
+      if (!out && !madeAll_) keeping_ = false;
       n = Make(keeping_ || out ? buffer_.data() : nullptr, want);
       if (n == 0) {
         ended_ = true;
@@ -257,7 +257,7 @@ int CmfSong::Play(int32_t* out, int frames, int gain_q16) {
         at_ = kept_.End();
         if (kept_.Bytes() > kMaxKeptBytes) {
           keeping_ = false;
-          too_long_ = true;
+          tooLong_ = true;
           kept_.Clear();
         }
       }

@@ -44,7 +44,7 @@ class CmfSong {
   bool Ended() const { return ended_; }
   // Bytes holding the kept samples, and whether the whole song is kept.
   size_t KeptBytes() const { return kept_.Bytes(); }
-  bool FullyKept() const { return keeping_ && made_all_; }
+  bool FullyKept() const { return keeping_ && madeAll_; }
 
   // Past this a song is no longer kept (about four minutes of music).
   static constexpr size_t kMaxKeptBytes = 32u << 20;
@@ -59,15 +59,15 @@ class CmfSong {
   std::unique_ptr<Copl> opl_;
   std::unique_ptr<CPlayer> player_;
   int rate_ = 0;
-  double frames_due_ = 0;  // frames owed to the current tick (fractional)
-  bool made_all_ = false;  // the player reached the end of the song
+  double framesDue_ = 0;  // frames owed to the current tick (fractional)
+  bool madeAll_ = false;  // the player reached the end of the song
   bool ended_ = false;     // this play reached it
   // The kept samples and the play's place in them; while keeping, the chip
   // stands at their end. An unheard play or the size limit stops keeping.
   SongSamples kept_;
   SongSamples::Cursor at_;
   bool keeping_ = true;
-  bool too_long_ = false;  // passed the size limit once: never kept
+  bool tooLong_ = false;  // passed the size limit once: never kept
   uint64_t made_ = 0;  // frames the chip has run since its reset
   std::vector<int16_t> buffer_;
 };

@@ -57,9 +57,9 @@ struct Driver {
   std::map<std::string, CachedClip> clips;
   // The last song loaded, with the samples it has made: a screen that
   // starts its song again whenever it ends replays them.
-  std::string song_path;
+  std::string songPath;
   CachedSong song;
-  bool log_on = false;
+  bool logOn = false;
   std::vector<SoundCall> log;
   int volume = kVolumeSteps;  // the player's, not the game's
   bool muted = false;
@@ -83,7 +83,7 @@ uint64_t RetraceNow() {
 
 void Log(const std::string& text) {
   Driver& d = D();
-  if (d.log_on) d.log.push_back({RetraceNow(), text});
+  if (d.logOn) d.log.push_back({RetraceNow(), text});
 }
 
 std::string Number(double v) {
@@ -139,7 +139,7 @@ int ReadFile(const std::string& path, uintmax_t size, std::vector<uint8_t>& byte
 int LoadMusic(const std::string& path, const FileStamp& stamp) {
   Driver& d = D();
   std::shared_ptr<CmfSong> song;
-  if (d.song.song && d.song_path == path && d.song.stamp == stamp) {
+  if (d.song.song && d.songPath == path && d.song.stamp == stamp) {
     song = d.song.song;
   } else {
     std::vector<uint8_t> bytes;
@@ -149,7 +149,7 @@ int LoadMusic(const std::string& path, const FileStamp& stamp) {
     song = CmfSong::Load(*normalized, d.mixer->Rate());
     if (!song) return kSoundBadFile;
   }
-  d.song_path = path;
+  d.songPath = path;
   d.song = {stamp, song};
   {
     Locked lock;
@@ -224,13 +224,13 @@ void SoundShutdown() {
   d.card = false;
   d.failed.clear();
   d.clips.clear();
-  d.song_path.clear();
+  d.songPath.clear();
   d.song = {};
 }
 
 void SoundResetState() {
   SoundShutdown();
-  D().log_on = false;
+  D().logOn = false;
   D().log.clear();
   D().volume = kVolumeSteps;
   D().muted = false;
@@ -323,7 +323,7 @@ void SpeakerTone(double frequency_hz, double ticks) {
   s.backend->WaitUntilMicros(start + static_cast<uint64_t>(std::llround(micros)));
 }
 
-void SoundLogEnable(bool on) { D().log_on = on; }
+void SoundLogEnable(bool on) { D().logOn = on; }
 
 const std::vector<SoundCall>& SoundLog() { return D().log; }
 

@@ -19,7 +19,7 @@ namespace shell {
 namespace {
 
 struct Entry {
-  const char* label;  // code page 437
+  const char* label;  // code page 850
   int y;              // from the window's top
 };
 

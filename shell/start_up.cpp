@@ -13,7 +13,7 @@
 #include "data/shared.h"
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
@@ -124,7 +124,7 @@ void MainLoop() {
 namespace {
 
 std::string FarewellText() {
-  auto line = [](std::string_view utf8) { return platform::Utf8ToCp437(utf8) + "\n"; };
+  auto line = [](std::string_view utf8) { return platform::Utf8ToCp850(utf8) + "\n"; };
   std::string t = "Agradecimientos a:\n";
   for (std::string_view ack : kAcknowledgements) t += std::string(7, ' ') + line(ack);
   t += "\n\n";

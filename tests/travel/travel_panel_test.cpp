@@ -69,7 +69,7 @@ class PanelTest : public TravelTest {
   // The turn screen drawn, then the script plays.
   void Start(const std::string& script) {
     travel_test::StartReplay(dir_, script);
-    platform::state().data_dir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();
+    platform::state().dataDir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();
     platform::SetFont(data::state().font);
     game::DrawTurnScreen(1);
     platform::PaletteSet(data::state().panelPalette, 0, 255);

@@ -24,8 +24,9 @@ class SoundMixer : public AudioSource {
   int Rate() const { return rate_; }
 
   // Music device. A new song replaces the old one, stopped; the old one is
-  // returned, to be freed outside the lock.
-  std::unique_ptr<CmfSong> SetSong(std::unique_ptr<CmfSong> song);
+  // returned, to be freed outside the lock. The driver keeps songs to play
+  // them again, so they are shared.
+  std::shared_ptr<CmfSong> SetSong(std::shared_ptr<CmfSong> song);
   void StartMusic();
   void StopMusic() { musicOn_ = false; }
   bool MusicPlaying() const { return musicOn_; }
@@ -57,7 +58,7 @@ class SoundMixer : public AudioSource {
 
   int rate_;
   std::vector<int32_t> sum_;
-  std::unique_ptr<CmfSong> song_;
+  std::shared_ptr<CmfSong> song_;
   bool musicOn_ = false;
   std::shared_ptr<const VoiceClip> clip_;
   bool voiceOn_ = false;

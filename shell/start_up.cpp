@@ -54,6 +54,7 @@ bool StartUp(const RunSettings& settings) {
   }
   // A first run gets the shipped CONFIG.DAT and RECORDS.DAT.
   platform::PrepareUserDir();
+  data::CopyShippedFiles();
   data::LoadConfig();
   if (settings.specialPassword) {
     platform::TextWrite("Pasword especial aceptada...\n");

@@ -9,6 +9,7 @@
 #include "data/text_file.h"
 #include "platform/atomic_file.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace data {
 

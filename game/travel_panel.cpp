@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "data/picture.h"
-#include "data/shared.h"
-#include "game/participants.h"
+#include "data/state.h"
+#include "game/state.h"
 #include "game/turn_screen.h"
 #include "platform/cp850.h"
 #include "platform/platform.h"
 #include "platform/kit.h"
 #include "platform/sound.h"
 #include "quiz/distance.h"
+#include "quiz/flight_animation.h"
 #include "quiz/flight_map.h"
 #include "quiz/question.h"
 #include "toolkit/buttons.h"
@@ -44,7 +45,7 @@ int32_t PriceBetween(int from, int to) {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   MapPosition(from, x1, y1);
   MapPosition(to, x2, y2);
-  return quiz::TicketPrice(quiz::Distance(x1, y1, x2, y2));
+  return quiz::TicketPrice(quiz::MapDistance(x1, y1, x2, y2));
 }
 
 void PutMapBackground() {
@@ -59,7 +60,7 @@ void DrawRoute(const Participant& who) {
   MapPosition(who.destination, x2, y2);
   platform::DrawLine(1, 11, x1, 61, x1, 199);
   platform::DrawLine(1, 11, 0, y1, 319, y1);
-  platform::DrawLine(1, 15, x1, y1, x2, y2);
+  quiz::DrawRouteLine(15, x1, y1, x2, y2);
   platform::DrawCircle(1, 4, x1, y1, 1);
   platform::DrawCircle(1, 15, x2, y2, 1);
 }
@@ -94,7 +95,7 @@ void RouteView(const Participant& who) {
       int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
       MapPosition(who.route[i - 1], x1, y1);
       MapPosition(who.route[i], x2, y2);
-      platform::DrawLine(1, 4, x1, y1, x2, y2);
+      quiz::DrawRouteLine(4, x1, y1, x2, y2);
     }
   }
   toolkit::MouseShow();

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/platform.h"
+#include "platform/state.h"
 
 #ifndef TROTAMAPA_SHARE_DIR
 #define TROTAMAPA_SHARE_DIR "/usr/local/share/trotamapa"

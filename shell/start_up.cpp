@@ -10,7 +10,7 @@
 #include "data/font_file.h"
 #include "data/palette_file.h"
 #include "data/picture.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
 #include "platform/cp850.h"
@@ -38,6 +38,28 @@ uint64_t SecondsSinceMidnight() {
          static_cast<uint64_t>(local.tm_sec);
 }
 
+namespace {
+
+// The window says so too: the terminal is out of sight when the game was
+// started from the desktop. The font and the panel palette are read early
+// for it (and again after the intro).
+void ShowPasswordAccepted() {
+  data::State& d = data::state();
+  platform::EnterGraphicsMode();
+  data::LoadFont();
+  platform::SetFont(d.font);
+  data::LoadPanelPalette();
+  platform::PaletteSet(d.panelPalette, 0, 255);
+  auto centred = [&](const char* utf8, int y) {
+    const std::string text = platform::Utf8ToCp850(utf8);
+    platform::DrawText(1, 15, 0, text, (platform::kWidth - d.font[0] * static_cast<int>(text.size())) / 2, y);
+  };
+  centred("Contraseña especial aceptada", 85);
+  centred("Pulsa una tecla", 105);
+}
+
+}  // namespace
+
 bool StartUp(const RunSettings& settings) {
   data::State& d = data::state();
   // The shared tables are the layers' states, fresh at this point; the
@@ -57,9 +79,10 @@ bool StartUp(const RunSettings& settings) {
   data::CopyShippedFiles();
   data::LoadConfig();
   if (settings.specialPassword) {
-    platform::TextWrite("Pasword especial aceptada...\n");
+    platform::TextWrite(platform::Utf8ToCp850("Contraseña especial aceptada\n"));
     // Only for this run: the options screen reads CONFIG.DAT again.
     d.config.moneyAtStart = 30000;
+    ShowPasswordAccepted();
     toolkit::WaitForKeyOrClick();
   }
   platform::SoundInit(settings.sound);

@@ -11,9 +11,11 @@
 
 #include "data/config_file.h"
 #include "data/records_file.h"
-#include "data/shared.h"
+#include "data/state.h"
+#include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 #include "support/platform_fixture.h"
 
 namespace {

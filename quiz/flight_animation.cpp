@@ -31,12 +31,12 @@ void FlightAnimation(int x1, int y1, int x2, int y2, const std::string& buttonSo
   int px = 0, py = 0;  // top-left of the plane at the previous step
   for (int w = 0; w <= f.steps; ++w) {
     platform::WaitRetrace(4);
-    if (w > 0) platform::BlockPutTransparent(1, kKey, px, py, save);
+    if (w > 0) platform::BlockPutTransparent(kKey, px, py, save);
     int x = 0, y = 0;
     FlightPoint(f, w, x, y);
     // The trail point goes down before the plane covers it, so the plane
     // keeps it in its save block and puts it back when it moves on.
-    platform::DrawPoint(1, kTrailColour, x, y);
+    platform::DrawPoint(kTrailColour, x, y);
     px = x - ox, py = y - oy;
     platform::BlockSwapTransparent(kKey, px, py, plane, save);
   }

@@ -25,10 +25,13 @@
 #include "game/run_game.h"
 #include "options/options_screen.h"
 #include "quiz/records.h"
+#include "toolkit/colours.h"
 #include "toolkit/input.h"
 #include "toolkit/wait_for_key.h"
 
 namespace shell {
+
+namespace colour = toolkit::colour;
 
 uint64_t SecondsSinceMidnight() {
   std::time_t now = std::time(nullptr);
@@ -76,7 +79,7 @@ bool StartUp(const RunSettings& settings) {
   platform::PaletteFadeIn(d.picturePalette, 0, 255, 10);
   toolkit::WaitForKeyOrClick();
   platform::PaletteFadeBetween(d.picturePalette, d.blackPalette, 0, 255, 40);
-  platform::FillScreen(0);
+  platform::FillScreen(colour::kBlack);
 
   data::LoadGraphicsBundle();
   data::LoadPanelPalette();

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Xvfb did not start (is the xvfb package installed?)\n");
     return 2;
   }
-  std::unique_ptr<platform::Backend> b = platform::MakeSdlBackend();
+  std::unique_ptr<platform::Backend> b = platform::MakeBackend("sdl");
   if (!b->Open()) {
     std::fprintf(stderr, "the SDL window did not open\n");
     return 1;

@@ -5,7 +5,7 @@
 #include "game/colours.h"
 #include "game/participants.h"
 #include "game/run_game.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"
@@ -97,7 +97,7 @@ int SelectCharacters() {
         HeaderLine(" o presione continuar para Jugar.", 59, 31);
       } else {
         ++i;
-        HeaderLine(platform::Utf8ToCp437("Todos los personajes están listos."), 56, 21);
+        HeaderLine(platform::Utf8ToCp850("Todos los personajes están listos."), 56, 21);
         HeaderLine("  presione continuar para Jugar.  ", 56, 31);
       }
       toolkit::MouseShow();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/participants.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "toolkit/screen.h"
 #include "toolkit/window.h"
 
@@ -23,11 +23,11 @@ void RunNotice(int x1, int y1, int x2, int y2, const char* title, const std::vec
                platform::Image& background, platform::Image& windowBlock) {
   const std::array<int, 2> status{};  // the window belongs to no participant
   for (;;) {
-    if (toolkit::WindowFrame(x1, y1, x2, y2, platform::Utf8ToCp437(title), background, windowBlock, 0,
+    if (toolkit::WindowFrame(x1, y1, x2, y2, platform::Utf8ToCp850(title), background, windowBlock, 0,
                              status))
       break;
     if (!toolkit::ScreenDrawn()) {
-      for (const Line& l : lines) toolkit::WindowTextLine(platform::Utf8ToCp437(l.utf8), l.offset);
+      for (const Line& l : lines) toolkit::WindowTextLine(platform::Utf8ToCp850(l.utf8), l.offset);
       toolkit::SetScreenPhase(1);
     }
   }

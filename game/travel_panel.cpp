@@ -12,11 +12,12 @@
 #include "game/colours.h"
 #include "game/participants.h"
 #include "game/turn_screen.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/platform.h"
 #include "platform/kit.h"
 #include "platform/sound.h"
 #include "quiz/distance.h"
+#include "quiz/flight_animation.h"
 #include "quiz/flight_map.h"
 #include "quiz/question.h"
 #include "toolkit/buttons.h"
@@ -45,7 +46,7 @@ int32_t PriceBetween(int from, int to) {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   MapPosition(from, x1, y1);
   MapPosition(to, x2, y2);
-  return quiz::TicketPrice(quiz::Distance(x1, y1, x2, y2));
+  return quiz::TicketPrice(quiz::MapDistance(x1, y1, x2, y2));
 }
 
 void PutMapBackground() {
@@ -60,7 +61,7 @@ void DrawRoute(const Participant& who) {
   MapPosition(who.destination, x2, y2);
   platform::DrawLine(colour::kCrosshair, x1, 61, x1, 199);
   platform::DrawLine(colour::kCrosshair, 0, y1, 319, y1);
-  platform::DrawLine(colour::kWhite, x1, y1, x2, y2);
+  quiz::DrawRouteLine(15, x1, y1, x2, y2);
   platform::DrawCircle(colour::kRed, x1, y1, 1);
   platform::DrawCircle(colour::kWhite, x2, y2, 1);
 }
@@ -95,7 +96,7 @@ void RouteView(const Participant& who) {
       int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
       MapPosition(who.route[i - 1], x1, y1);
       MapPosition(who.route[i], x2, y2);
-      platform::DrawLine(colour::kRed, x1, y1, x2, y2);
+      quiz::DrawRouteLine(4, x1, y1, x2, y2);
     }
   }
   toolkit::MouseShow();
@@ -103,7 +104,7 @@ void RouteView(const Participant& who) {
 
 // Why "Viajar" cannot buy the highlighted ticket; empty when it can.
 std::vector<std::string> Refusal(const Participant& who, int32_t price) {
-  auto cp = [](const char* utf8) { return platform::Utf8ToCp437(utf8); };
+  auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
   if (who.destination == who.currentCountry) return {cp("Ya está en ese país."), cp("Elija otro destino.")};
   if (who.visited[who.destination]) return {cp("Ya estuvo en ese país."), cp("Elija otro destino.")};
   if (who.money < price) return {cp("Dinero insuficiente"), cp("para ese pasaje.")};
@@ -184,7 +185,7 @@ bool CategoryLeftHere(int p) {
 }
 
 int OfferJourneyEnd() {
-  auto cp = [](const char* utf8) { return platform::Utf8ToCp437(utf8); };
+  auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
   const std::vector<int> status(2, 0);
   const std::string sound = data::state().sound.buttonSound;
   toolkit::SetScreenPhase(0);

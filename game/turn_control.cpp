@@ -7,7 +7,7 @@
 #include "game/run_game.h"
 #include "game/travel_panel.h"
 #include "game/turn_screen.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/sound.h"
 #include "quiz/question.h"
@@ -73,7 +73,7 @@ bool QuestionWindow(Turn& t) {
   const int limit = data::state().config.failureLimit;
   if (data::state().sound.musicActive && platform::SoundStatus(platform::kMusicDevice))
     platform::SoundStop(platform::kMusicDevice);
-  const std::string title = platform::Utf8ToCp437("Preguntas sobre el País");
+  const std::string title = platform::Utf8ToCp850("Preguntas sobre el País");
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
   bool needed = true;

@@ -8,7 +8,7 @@
 #include "data/sprite_bundle.h"
 #include "game/colours.h"
 #include "game/participants.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
@@ -72,7 +72,7 @@ void DrawDashboard(int p) {
   toolkit::Bevel(50, 0, 144, 21, 1);
   toolkit::Bevel(50, 22, 144, 43, 1);
   toolkit::Bevel(50, 44, 144, 60, 1);
-  Text(colour::kBlack, colour::kCountriesBox, platform::Utf8ToCp437("Países"), 52, 1);
+  Text(colour::kBlack, colour::kCountriesBox, platform::Utf8ToCp850("Países"), 52, 1);
   Text(colour::kBlack, colour::kCountriesBox, "recorridos", 52, 11);
   Text(colour::kBlack, colour::kAnswersBox, "Respuestas", 52, 23);
   Text(colour::kBlack, colour::kAnswersBox, "correctas", 52, 33);

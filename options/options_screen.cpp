@@ -12,7 +12,7 @@
 #include "options/origin_list.h"
 #include "options/sound_card_setup.h"
 #include "options/state.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"
@@ -57,7 +57,7 @@ void ToggleSet(const Toggle (&set)[N], int least, bool drawAll) {
   for (const Toggle& t : set) {
     int16_t& flag = c.flags[t.flag];
     if (!data::On(flag) || on > least || drawAll)
-      flag = static_cast<int16_t>(OptionToggle(t.x, t.y, platform::Utf8ToCp437(t.label), t.hot, data::On(flag),
+      flag = static_cast<int16_t>(OptionToggle(t.x, t.y, platform::Utf8ToCp850(t.label), t.hot, data::On(flag),
                                                data::state().sound.buttonSound));
   }
 }
@@ -144,10 +144,10 @@ void OptionsScreen() {
     const bool firstPass = !toolkit::ScreenDrawn();
     bool afresh = false;
     const std::string& sound = d.sound.buttonSound;
-    if (toolkit::TextButton(10, 180, platform::Utf8ToCp437("  Música y sonido  "), 1, sound)) {
+    if (toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), 1, sound)) {
       SoundCardSetup();
       DrawConfigurationPanel();
-      toolkit::TextButton(10, 180, platform::Utf8ToCp437("  Música y sonido  "), 1, d.sound.buttonSound);
+      toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), 1, d.sound.buttonSound);
       s.originShown = 0;
       afresh = true;
     }

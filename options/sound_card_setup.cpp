@@ -8,7 +8,7 @@
 #include "options/blaster_file.h"
 #include "options/message_window.h"
 #include "options/state.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"
@@ -134,7 +134,7 @@ void SoundCardSetup() {
     c.portChoice = static_cast<int16_t>(newPort);
     c.interruptChoice = static_cast<int16_t>(newInterrupt);
     c.dmaChoice = static_cast<int16_t>(newDma);
-    MessageWindow("MENSAJE", {platform::Utf8ToCp437("Para que la nueva configuración"),
+    MessageWindow("MENSAJE", {platform::Utf8ToCp850("Para que la nueva configuración"),
                               "tenga efecto, por favor grabela", "y reinicie el programa."});
     try {
       WriteBlasterFile(c);

@@ -190,7 +190,7 @@ CmfSong::~CmfSong() = default;
 
 void CmfSong::Rewind() {
   player_->rewind(0);
-  frames_due_ = 0;
+  framesDue_ = 0;
   ended_ = false;
 }
 
@@ -203,25 +203,25 @@ int CmfSong::Play(int32_t* out, int frames, int gain_q16) {
   buffer_.resize(2 * kChunk);
   int done = 0;
   while (done < frames && !ended_) {
-    if (frames_due_ < 1) {
+    if (framesDue_ < 1) {
       // The next tick of the song: its events, then its delay in frames.
       if (!player_->update()) {
         ended_ = true;
         break;
       }
       float refresh = player_->getrefresh();
-      frames_due_ += refresh > 0 ? rate_ / static_cast<double>(refresh) : rate_;
+      framesDue_ += refresh > 0 ? rate_ / static_cast<double>(refresh) : rate_;
       continue;
     }
     // In double: a long delay is more frames than an int holds.
-    int n = static_cast<int>(std::min<double>({static_cast<double>(frames - done), frames_due_,
+    int n = static_cast<int>(std::min<double>({static_cast<double>(frames - done), framesDue_,
                                                static_cast<double>(kChunk)}));
     if (out) {
       opl_->update(buffer_.data(), n);
       for (int i = 0; i < 2 * n; ++i)
         out[2 * done + i] += static_cast<int32_t>((static_cast<int64_t>(buffer_[i]) * gain_q16) >> 16);
     }
-    frames_due_ -= n;
+    framesDue_ -= n;
     done += n;
   }
   return done;

@@ -40,7 +40,7 @@ class CmfSong {
   std::unique_ptr<Copl> opl_;
   std::unique_ptr<CPlayer> player_;
   int rate_ = 0;
-  double frames_due_ = 0;  // frames owed to the current tick (fractional)
+  double framesDue_ = 0;  // frames owed to the current tick (fractional)
   bool ended_ = false;
   std::vector<int16_t> buffer_;
 };

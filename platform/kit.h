@@ -57,11 +57,11 @@ int PictureInfo(const std::string& file, int& width, int& height, int& colours, 
 int PictureDraw(int x, int y, const std::string& file, DrawMode mode = DrawMode::kCopy);
 
 void SetFont(const FontRecord& font);
-// text is code page 437.
+// text is code page 850.
 void DrawText(int foreground, int background, std::string_view text, int x, int y, DrawMode mode = DrawMode::kCopy);
 
 // The 80x25 text screen: what the program writes there goes to standard
-// output, converted from code page 437 to UTF-8.
-void TextWrite(std::string_view cp437_text);
+// output, converted from code page 850 to UTF-8.
+void TextWrite(std::string_view cp850_text);
 
 }  // namespace platform

@@ -24,10 +24,10 @@ void SetWord(Image& img, size_t at, int v) {
 template <typename Op>
 void ForVisibleRows(State& s, int x, int y, const Image& img, Op op) {
   const long long w = ImageWidth(img), h = ImageHeight(img);
-  const long long left = std::max<long long>(x, s.clip_x1);
-  const long long right = std::min<long long>(x + w - 1, s.clip_x2);
-  const long long top = std::max<long long>(y, s.clip_y1);
-  const long long bottom = std::min<long long>(y + h - 1, s.clip_y2);
+  const long long left = std::max<long long>(x, s.clipX1);
+  const long long right = std::min<long long>(x + w - 1, s.clipX2);
+  const long long top = std::max<long long>(y, s.clipY1);
+  const long long bottom = std::min<long long>(y + h - 1, s.clipY2);
   if (left > right) return;
   for (long long row = top; row <= bottom; ++row) {
     const size_t at = static_cast<size_t>(4 + (row - y) * w + (left - x));

@@ -44,7 +44,7 @@ inline void RunFrom(DrawMode mode, uint8_t* p, const uint8_t* src, int n) {
 }
 
 inline bool Inside(const State& s, long long x, long long y) {
-  return x >= s.clip_x1 && x <= s.clip_x2 && y >= s.clip_y1 && y <= s.clip_y2;
+  return x >= s.clipX1 && x <= s.clipX2 && y >= s.clipY1 && y <= s.clipY2;
 }
 
 // One pixel, clipped.

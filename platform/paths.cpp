@@ -9,6 +9,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/atomic_file.h"
 #include "platform/platform.h"
 
 #ifndef TROTAMAPA_SHARE_DIR
@@ -26,9 +27,9 @@ static std::string Join(const std::string& dir, const std::string& name) {
   return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
-std::string DataFile(const std::string& name) { return Join(state().data_dir, name); }
+std::string DataFile(const std::string& name) { return Join(state().dataDir, name); }
 
-std::string UserFile(const std::string& name) { return Join(state().user_dir, name); }
+std::string UserFile(const std::string& name) { return Join(state().userDir, name); }
 
 std::string DefaultDataDir() {
   std::error_code ec;
@@ -53,8 +54,8 @@ std::string DefaultUserDir() {
 
 namespace {
 
-// Copies src to dst through a temporary file, so an interrupted copy never
-// leaves a half file under the real name. A source that cannot be read is
+// Copies src to dst atomically, so an interrupted copy never leaves a half
+// file under the real name. A source that cannot be read is
 // not copied: an empty copy would stand for it on every later run. Returns
 // false when the copy could not be written.
 bool CopyAtomic(const fs::path& src, const fs::path& dst) {
@@ -63,24 +64,7 @@ bool CopyAtomic(const fs::path& src, const fs::path& dst) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) return true;
-  fs::path tmp = dst;
-  tmp += ".tmp" + std::to_string(getpid());
-  std::error_code ec;
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << bytes.str();
-    out.flush();
-    if (!out) {
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  fs::rename(tmp, dst, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return false;
-  }
-  return true;
+  return WriteFileAtomic(dst.string(), bytes.str());
 }
 
 }  // namespace
@@ -91,15 +75,15 @@ bool CopyAtomic(const fs::path& src, const fs::path& dst) {
 void PrepareUserDir() {
   State& s = state();
   std::error_code ec;
-  fs::create_directories(s.user_dir, ec);
-  if (!fs::is_directory(s.user_dir, ec)) {
-    std::fprintf(stderr, "Path not found: %s (nothing can be saved there)\n", s.user_dir.c_str());
+  fs::create_directories(s.userDir, ec);
+  if (!fs::is_directory(s.userDir, ec)) {
+    std::fprintf(stderr, "Path not found: %s (nothing can be saved there)\n", s.userDir.c_str());
     return;
   }
   for (const char* name : {"CONFIG.DAT", "RECORDS.DAT"}) {
     fs::path src = DataFile(name), dst = UserFile(name);
     if (!fs::exists(dst, ec) && fs::is_regular_file(src, ec) && !CopyAtomic(src, dst))
-      std::fprintf(stderr, "Path/File access error: %s cannot be written in %s\n", name, s.user_dir.c_str());
+      std::fprintf(stderr, "Path/File access error: %s cannot be written in %s\n", name, s.userDir.c_str());
   }
 }
 

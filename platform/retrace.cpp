@@ -30,12 +30,12 @@ uint64_t RetraceTime(uint64_t n) {
 
 void ComposeFrame(const State& s, uint8_t* out) {
   std::copy(s.frame.begin(), s.frame.end(), out);
-  if (s.pointer_level < 0 || s.video_mode != 0x13) return;
+  if (s.pointerLevel < 0 || s.videoMode != 0x13) return;
   for (int r = 0; r < 17; ++r)
     for (int c = 0; c < 11; ++c) {
       char p = kArrow[r][c];
       if (p == '.') continue;
-      int x = s.mouse_x + c, y = s.mouse_y + r;
+      int x = s.mouseX + c, y = s.mouseY + r;
       if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
       out[y * kWidth + x] = p == 'X' ? 0 : 15;
     }
@@ -45,17 +45,17 @@ void NextRetrace() {
   State& s = state();
   s.polls = 0;
   if (s.backend) {
-    bool visible = s.pointer_level >= 0;
+    bool visible = s.pointerLevel >= 0;
     bool pointer_changed = visible != last_visible ||
-                           (visible && (s.mouse_x != last_px || s.mouse_y != last_py));
+                           (visible && (s.mouseX != last_px || s.mouseY != last_py));
     if (s.dirty || pointer_changed) {
       static uint8_t composed[kWidth * kHeight];
       ComposeFrame(s, composed);
       s.backend->Present(composed, s.dac.data());
       s.dirty = false;
       last_visible = visible;
-      last_px = s.mouse_x;
-      last_py = s.mouse_y;
+      last_px = s.mouseX;
+      last_py = s.mouseY;
     }
     // Wait for the first retrace start after now.
     uint64_t now = s.backend->NowMicros();
@@ -99,19 +99,19 @@ void ClearKeys() { state().keys.clear(); }
 
 void PointerShow() {
   State& s = state();
-  if (s.pointer_level < 0) ++s.pointer_level;
+  if (s.pointerLevel < 0) ++s.pointerLevel;
 }
 
-void PointerHide() { --state().pointer_level; }
+void PointerHide() { --state().pointerLevel; }
 
 void SetPointerArea(int x1, int y1, int x2, int y2) {
   State& s = state();
-  s.area_x1 = std::clamp(std::min(x1, x2), 0, kWidth - 1);
-  s.area_x2 = std::clamp(std::max(x1, x2), 0, kWidth - 1);
-  s.area_y1 = std::clamp(std::min(y1, y2), 0, kHeight - 1);
-  s.area_y2 = std::clamp(std::max(y1, y2), 0, kHeight - 1);
-  s.mouse_x = std::clamp(s.mouse_x, s.area_x1, s.area_x2);
-  s.mouse_y = std::clamp(s.mouse_y, s.area_y1, s.area_y2);
+  s.areaX1 = std::clamp(std::min(x1, x2), 0, kWidth - 1);
+  s.areaX2 = std::clamp(std::max(x1, x2), 0, kWidth - 1);
+  s.areaY1 = std::clamp(std::min(y1, y2), 0, kHeight - 1);
+  s.areaY2 = std::clamp(std::max(y1, y2), 0, kHeight - 1);
+  s.mouseX = std::clamp(s.mouseX, s.areaX1, s.areaX2);
+  s.mouseY = std::clamp(s.mouseY, s.areaY1, s.areaY2);
 }
 
 }  // namespace platform

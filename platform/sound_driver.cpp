@@ -50,7 +50,7 @@ struct Driver {
   std::map<std::pair<int, std::string>, FailedLoad> failed;
   // Decoded recordings by path: a click replays without reading the disk.
   std::map<std::string, CachedClip> clips;
-  bool log_on = false;
+  bool logOn = false;
   std::vector<SoundCall> log;
   int volume = kVolumeSteps;  // the player's, not the game's
   bool muted = false;
@@ -74,7 +74,7 @@ uint64_t RetraceNow() {
 
 void Log(const std::string& text) {
   Driver& d = D();
-  if (d.log_on) d.log.push_back({RetraceNow(), text});
+  if (d.logOn) d.log.push_back({RetraceNow(), text});
 }
 
 std::string Number(double v) {
@@ -212,7 +212,7 @@ void SoundShutdown() {
 
 void SoundResetState() {
   SoundShutdown();
-  D().log_on = false;
+  D().logOn = false;
   D().log.clear();
   D().volume = kVolumeSteps;
   D().muted = false;
@@ -305,7 +305,7 @@ void SpeakerTone(double frequency_hz, double ticks) {
   s.backend->WaitUntilMicros(start + static_cast<uint64_t>(std::llround(micros)));
 }
 
-void SoundLogEnable(bool on) { D().log_on = on; }
+void SoundLogEnable(bool on) { D().logOn = on; }
 
 const std::vector<SoundCall>& SoundLog() { return D().log; }
 

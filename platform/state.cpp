@@ -11,6 +11,13 @@ State& Instance() {
 
 State& state() { return Instance(); }
 
+std::string CloseSoundOutput() {
+  State& s = Instance();
+  SoundShutdown();
+  AudioOut* out = s.backend ? s.backend->Audio() : nullptr;
+  return out ? out->Failure() : "";
+}
+
 void ResetState() {
   State& s = Instance();
   SoundResetState();  // the driver plays through the back end's output

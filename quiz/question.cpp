@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/shared.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "quiz/answer_choices.h"
@@ -24,7 +24,7 @@ namespace {
 
 std::vector<MessageLine> Lines(std::initializer_list<std::pair<int, const char*>> utf8) {
   std::vector<MessageLine> out;
-  for (const auto& [offset, text] : utf8) out.push_back({offset, platform::Utf8ToCp437(text)});
+  for (const auto& [offset, text] : utf8) out.push_back({offset, platform::Utf8ToCp850(text)});
   return out;
 }
 
@@ -47,7 +47,7 @@ std::vector<MessageLine> QuestionMessageLines(int code, int jokersLeft) {
     case kMessageJoker: {
       auto lines = Lines({{30, "¡Avanza sin responder!"}});
       if (jokersLeft == 1) {
-        lines.push_back({45, platform::Utf8ToCp437("Solo te resta 1 Comodín")});
+        lines.push_back({45, platform::Utf8ToCp850("Solo te resta 1 Comodín")});
       } else if (jokersLeft >= 2) {
         lines.push_back({45, "Solo te restan " + std::to_string(jokersLeft) + " Comodines"});
       } else {

@@ -1,5 +1,5 @@
 // Texts of the farewell text screen and of the stop at start-up, in the
-// program's words (UTF-8 here; pass them through platform::Utf8ToCp437).
+// program's words (UTF-8 here; pass them through platform::Utf8ToCp850).
 #pragma once
 #include <string_view>
 

@@ -23,7 +23,7 @@ namespace colour = toolkit::colour;
 namespace {
 
 struct Entry {
-  const char* label;  // code page 437
+  const char* label;  // code page 850
   int y;              // from the window's top
 };
 

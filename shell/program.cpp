@@ -8,19 +8,26 @@ namespace shell {
 
 void SetUpPlatform(const CommandLine& c) {
   platform::State& s = platform::state();
-  s.data_dir = c.data_dir.empty() ? platform::DefaultDataDir() : c.data_dir;
-  s.user_dir = c.user_dir.empty() ? platform::DefaultUserDir() : c.user_dir;
-  s.screenshot_dir = platform::UserFile("screenshots");
-  s.backend = c.headless ? platform::MakeHeadlessBackend(c.script, c.audio_out) : platform::MakeSdlBackend();
+  s.dataDir = c.dataDir.empty() ? platform::DefaultDataDir() : c.dataDir;
+  s.userDir = c.userDir.empty() ? platform::DefaultUserDir() : c.userDir;
+  s.screenshotDir = platform::UserFile("screenshots");
+  // The first back end built in is the player's; --headless asks for the scripted one.
+  std::string name = c.headless ? "headless" : platform::BackendNames().front();
+  s.backend = platform::MakeBackend(name, {c.script, c.audioOut});
+  if (!s.backend) platform::Fatal("This build has no " + name + " back end.");
 }
 
-void EndSession() { platform::ResetState(); }
+std::string EndSession() {
+  std::string failure = platform::CloseSoundOutput();
+  platform::ResetState();
+  return failure;
+}
 
 int RunProgram(const CommandLine& c) {
   SetUpPlatform(c);
   RunSettings settings;
   settings.seed = c.seed;
-  settings.specialPassword = IsSpecialPassword(c.password_text);
+  settings.specialPassword = IsSpecialPassword(c.passwordText);
   settings.sound = !c.nosound;
   if (!StartUp(settings)) return 1;
   MainLoop();

@@ -1,5 +1,7 @@
 // The program from start-up to the farewell text.
 #pragma once
+#include <string>
+
 #include "shell/command_line.h"
 
 namespace shell {
@@ -13,7 +15,8 @@ int RunProgram(const CommandLine& command_line);
 // back end the command line asks for.
 void SetUpPlatform(const CommandLine& command_line);
 
-// Closes the window and the sound output and forgets the back end.
-void EndSession();
+// Closes the window and the sound output and forgets the back end; returns
+// what went wrong with a file the sound output wrote, empty when nothing did.
+std::string EndSession();
 
 }  // namespace shell

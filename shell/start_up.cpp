@@ -13,7 +13,7 @@
 #include "data/shared.h"
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
@@ -41,6 +41,28 @@ uint64_t SecondsSinceMidnight() {
          static_cast<uint64_t>(local.tm_sec);
 }
 
+namespace {
+
+// The window says so too: the terminal is out of sight when the game was
+// started from the desktop. The font and the panel palette are read early
+// for it (and again after the intro).
+void ShowPasswordAccepted() {
+  data::State& d = data::state();
+  platform::EnterGraphicsMode();
+  data::LoadFont();
+  platform::SetFont(d.font);
+  data::LoadPanelPalette();
+  platform::PaletteSet(d.panelPalette, 0, 255);
+  auto centred = [&](const char* utf8, int y) {
+    const std::string text = platform::Utf8ToCp850(utf8);
+    platform::DrawText(colour::kWhite, colour::kBlack, text, (platform::kWidth - d.font[0] * static_cast<int>(text.size())) / 2, y);
+  };
+  centred("Contraseña especial aceptada", 85);
+  centred("Pulsa una tecla", 105);
+}
+
+}  // namespace
+
 bool StartUp(const RunSettings& settings) {
   data::State& d = data::state();
   // The shared tables are the layers' states, fresh at this point; the
@@ -59,9 +81,10 @@ bool StartUp(const RunSettings& settings) {
   platform::PrepareUserDir();
   data::LoadConfig();
   if (settings.specialPassword) {
-    platform::TextWrite("Pasword especial aceptada...\n");
+    platform::TextWrite(platform::Utf8ToCp850("Contraseña especial aceptada\n"));
     // Only for this run: the options screen reads CONFIG.DAT again.
     d.config.moneyAtStart = 30000;
+    ShowPasswordAccepted();
     toolkit::WaitForKeyOrClick();
   }
   platform::SoundInit(settings.sound);
@@ -127,7 +150,7 @@ void MainLoop() {
 namespace {
 
 std::string FarewellText() {
-  auto line = [](std::string_view utf8) { return platform::Utf8ToCp437(utf8) + "\n"; };
+  auto line = [](std::string_view utf8) { return platform::Utf8ToCp850(utf8) + "\n"; };
   std::string t = "Agradecimientos a:\n";
   for (std::string_view ack : kAcknowledgements) t += std::string(7, ' ') + line(ack);
   t += "\n\n";

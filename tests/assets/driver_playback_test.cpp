@@ -39,8 +39,8 @@ class DriverPlayback : public ::testing::Test {
       std::ofstream(script) << "wait " << static_cast<int>(seconds * platform::kRetraceHz) + 100 << "\n";
     }
     platform::ResetState();
-    platform::state().data_dir = assettest::kAssets;
-    platform::state().backend = platform::MakeHeadlessBackend(script, wav);
+    platform::state().dataDir = assettest::kAssets;
+    platform::state().backend = platform::MakeBackend("headless", {script, wav});
     platform::DetectAdapter();
     platform::SoundInit(true);
     EXPECT_NE(platform::SoundDriverPresent(), 0);

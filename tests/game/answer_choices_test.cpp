@@ -199,7 +199,7 @@ namespace {
 using AnswerDrawShipped = gametest::ScratchTest;
 
 TEST_F(AnswerDrawShipped, AsksEveryCategoryEverywhere) {
-  platform::state().data_dir = std::string(TROTAMAPA_SOURCE_DIR) + "/assets";
+  platform::state().dataDir = std::string(TROTAMAPA_SOURCE_DIR) + "/assets";
   for (int country = 1; country <= 187; ++country) {
     const auto askable = quiz::AskableCategories(country);
     for (int c = 1; c <= 10; ++c) EXPECT_TRUE(askable[c]) << "country " << country << " category " << c;

@@ -20,7 +20,7 @@ class Dashboard : public gametest::ScratchTest {
  protected:
   void SetUp() override {
     ScratchTest::SetUp();
-    platform::state().data_dir = std::string(TROTAMAPA_SOURCE_DIR) + "/assets";
+    platform::state().dataDir = std::string(TROTAMAPA_SOURCE_DIR) + "/assets";
     platform::EnterGraphicsMode();
     data::LoadFont();
     platform::SetFont(data::state().font);

@@ -192,16 +192,16 @@ TEST_F(KitTest, ClipWindowAcceptsOnlyProperRectangles) {
     p::SetClipWindow(c.x1, c.y1, c.x2, c.y2);
     const auto& s = p::state();
     if (c.taken)
-      EXPECT_EQ((std::array{s.clip_x1, s.clip_y1, s.clip_x2, s.clip_y2}), (std::array{c.x1, c.y1, c.x2, c.y2}));
+      EXPECT_EQ((std::array{s.clipX1, s.clipY1, s.clipX2, s.clipY2}), (std::array{c.x1, c.y1, c.x2, c.y2}));
     else
-      EXPECT_EQ((std::array{s.clip_x1, s.clip_y1, s.clip_x2, s.clip_y2}), (std::array{100, 100, 200, 150}))
+      EXPECT_EQ((std::array{s.clipX1, s.clipY1, s.clipX2, s.clipY2}), (std::array{100, 100, 200, 150}))
           << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2;
   }
 }
 
 TEST_F(KitTest, ClipWindowBelowTheScreenStopsAtTheLastRow) {
   p::SetClipWindow(0, 190, 319, 250);
-  EXPECT_EQ(p::state().clip_y2, 199);
+  EXPECT_EQ(p::state().clipY2, 199);
   p::DrawFilledBox(1, 0, 0, 319, 260);
   EXPECT_EQ(kit_test::CountNonZero(), 320 * 10);
 }

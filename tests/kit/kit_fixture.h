@@ -65,7 +65,6 @@ class RecordingBackend : public platform::Backend {
   uint64_t NowMicros() override { return now; }
   void WaitUntilMicros(uint64_t t) override { now = std::max(now, t); }
   platform::AudioOut* Audio() override { return nullptr; }
-  bool Headless() const override { return true; }
 };
 
 }  // namespace kit_test

@@ -21,7 +21,7 @@ p::FontRecord SmallFont() {
   };
   glyph('A', {0b10111111, 0b01000000, 0xFF});
   glyph('B', {0b11100000, 0b00100000});
-  glyph(0xA4, {0b01000000, 0b10100000});  // ñ in code page 437
+  glyph(0xA4, {0b01000000, 0b10100000});  // ñ in code page 850
   return f;
 }
 
@@ -70,7 +70,7 @@ TEST_F(KitTest, DrawTextWithoutAFontDrawsNothing) {
   EXPECT_EQ(kit_test::CountNonZero(), 0);
 }
 
-TEST(TextScreen, WritesCodePage437AsUtf8) {
+TEST(TextScreen, WritesCodePage850AsUtf8) {
   ::testing::internal::CaptureStdout();
   p::TextWrite("Adi\xA2s, \xA8" "amigo?\r\n");
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Adi\xC3\xB3s, \xC2\xBF" "amigo?\r\n");

@@ -30,8 +30,8 @@ TEST(UserFiles, FirstRunGetsTheShippedFilesAndLaterRunsKeepTheirOwn) {
   fs::create_directories(dir / "data");
   platformtest::WriteText(dir / "data" / "CONFIG.DAT", "shipped config");
   platformtest::WriteText(dir / "data" / "RECORDS.DAT", "shipped records");
-  state().data_dir = (dir / "data").string();
-  state().user_dir = (dir / "home" / "a" / "trotamapa").string();
+  state().dataDir = (dir / "data").string();
+  state().userDir = (dir / "home" / "a" / "trotamapa").string();
   platform::PrepareUserDir();
   EXPECT_EQ(Read(dir / "home/a/trotamapa/CONFIG.DAT"), "shipped config");
   EXPECT_EQ(Read(dir / "home/a/trotamapa/RECORDS.DAT"), "shipped records");
@@ -54,25 +54,25 @@ TEST(UserFiles, AnUnwritableUserDirectoryIsNotedNotFatal) {
   fs::create_directories(dir / "data");
   platformtest::WriteText(dir / "data" / "CONFIG.DAT", "shipped config");
   platformtest::WriteText(dir / "data" / "RECORDS.DAT", "shipped records");
-  state().data_dir = (dir / "data").string();
+  state().dataDir = (dir / "data").string();
 
   // The copy's temporary name is taken by a folder: the copy cannot be written.
-  state().user_dir = (dir / "user").string();
+  state().userDir = (dir / "user").string();
   fs::create_directories(dir / "user" / ("CONFIG.DAT.tmp" + std::to_string(getpid())) / "x");
   testing::internal::CaptureStderr();
   EXPECT_NO_THROW(platform::PrepareUserDir());
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Path/File access error: CONFIG.DAT cannot be written in " + state().user_dir + "\n");
+            "Path/File access error: CONFIG.DAT cannot be written in " + state().userDir + "\n");
   EXPECT_FALSE(fs::exists(dir / "user" / "CONFIG.DAT"));
   EXPECT_EQ(Read(dir / "user" / "RECORDS.DAT"), "shipped records");
 
   // A file where the directory should be: nothing can be made there.
   platformtest::WriteText(dir / "file", "not a folder");
-  state().user_dir = (dir / "file" / "trotamapa").string();
+  state().userDir = (dir / "file" / "trotamapa").string();
   testing::internal::CaptureStderr();
   EXPECT_NO_THROW(platform::PrepareUserDir());
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Path not found: " + state().user_dir + " (nothing can be saved there)\n");
+            "Path not found: " + state().userDir + " (nothing can be saved there)\n");
 }
 
 TEST(UserFiles, DefaultDirectoryFollowsXdgDataHomeThenHome) {
@@ -95,7 +95,7 @@ TEST(SdlWindow, OpensPresentsWaitsAndCloses) {
   // offscreen driver.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   platform::ResetState();
-  state().backend = platform::MakeSdlBackend();
+  state().backend = platform::MakeBackend("sdl");
   ASSERT_EQ(platform::DetectAdapter(), 1) << "the dummy video driver always has a display";
   platform::EnterGraphicsMode();
   state().frame[0] = 3;

@@ -41,12 +41,12 @@ TEST(CommandLine, OptionsAreTakenOutAndTheRestIsThePasswordText) {
   EXPECT_TRUE(c.nosound);
   EXPECT_EQ(c.seed, 42u);
   EXPECT_EQ(c.script, "s.txt");
-  EXPECT_EQ(c.data_dir, "d");
-  EXPECT_EQ(c.user_dir, "u");
-  EXPECT_EQ(c.audio_out, "a.wav");
-  EXPECT_EQ(c.password_text, "tiza x");
+  EXPECT_EQ(c.dataDir, "d");
+  EXPECT_EQ(c.userDir, "u");
+  EXPECT_EQ(c.audioOut, "a.wav");
+  EXPECT_EQ(c.passwordText, "tiza x");
   EXPECT_FALSE(c.seed.has_value() && shell::ParseCommandLine({}).seed.has_value());
-  EXPECT_EQ(shell::ParseCommandLine({"--", "--help"}).password_text, "--help");
+  EXPECT_EQ(shell::ParseCommandLine({"--", "--help"}).passwordText, "--help");
   EXPECT_TRUE(shell::ParseCommandLine({"--help"}).help);
   EXPECT_TRUE(shell::ParseCommandLine({"--version"}).version);
 }

@@ -152,7 +152,7 @@ TEST(Program, SpecialPasswordOnTheCommandLine) {
     auto dir = shelltest::ScratchDir();
     auto run = RunTrotamapa(dir, "wait 5\n", c.args);
     EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(run.out, c.accepted ? "Pasword especial aceptada...\n" : "");
+    EXPECT_EQ(run.out, c.accepted ? "Contraseña especial aceptada\n" : "");
   }
 }
 

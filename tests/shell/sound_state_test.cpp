@@ -22,7 +22,6 @@ class QuietBackend : public platform::Backend {
   uint64_t NowMicros() override { return now_; }
   void WaitUntilMicros(uint64_t t) override { now_ = t; }
   platform::AudioOut* Audio() override { return audio_.get(); }
-  bool Headless() const override { return true; }
 
  private:
   std::unique_ptr<platform::VirtualAudioOut> audio_ = platform::MakeVirtualAudioOut("");

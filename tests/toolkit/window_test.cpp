@@ -118,8 +118,8 @@ TEST_F(Window, DragsByTheTitleBarAsAPictureAndCloseRestoresTheScreen) {
   EXPECT_EQ(Pixel(x1 + 42, y1 + 32), 152);
   ExpectGolden("window_dragged");
   // The pointer is free again after the drag.
-  EXPECT_EQ(platform::state().area_x2, 319);
-  EXPECT_EQ(platform::state().area_y1, 0);
+  EXPECT_EQ(platform::state().areaX2, 319);
+  EXPECT_EQ(platform::state().areaY1, 0);
 
   Script c = NewScript();
   c.Esc();
@@ -255,13 +255,13 @@ TEST_F(Window, ClipsToTheBandsAroundTheWindow) {
     toolkit::SetWindowRect({c.x1, c.y1, c.x2, c.y2});
     toolkit::ClipToWindowSide(c.side);
     const platform::State& p = platform::state();
-    EXPECT_EQ(p.clip_x1, c.cx1);
-    EXPECT_EQ(p.clip_y1, c.cy1);
-    EXPECT_EQ(p.clip_x2, c.cx2);
-    EXPECT_EQ(p.clip_y2, c.cy2);
+    EXPECT_EQ(p.clipX1, c.cx1);
+    EXPECT_EQ(p.clipY1, c.cy1);
+    EXPECT_EQ(p.clipX2, c.cx2);
+    EXPECT_EQ(p.clipY2, c.cy2);
   }
   toolkit::ClipToWindowSide(7);  // leaves the clip as it is
-  EXPECT_EQ(platform::state().clip_x2, 2);
+  EXPECT_EQ(platform::state().clipX2, 2);
   platform::SetClipWindow(0, 0, 319, 199);
 }
 

@@ -45,12 +45,12 @@ TEST_F(TravelTest, FlightMapReplayFromArgentinaToSpain) {
                                      landed.string() + "\nkey Space\nwait 20\n");
   travel_test::LoadWorld();
   data::state().sound.buttonSound = "";
-  platform::state().pointer_level = 0;  // shown, as on the travel panel
+  platform::state().pointerLevel = 0;  // shown, as on the travel panel
   quiz::FlightMap(ArgentinaToSpain());
 
   // Cleared and the pointer back; the flight map hid it all along.
   EXPECT_EQ(std::count(platform::state().frame.begin(), platform::state().frame.end(), 0), 64000);
-  EXPECT_EQ(platform::state().pointer_level, 0);
+  EXPECT_EQ(platform::state().pointerLevel, 0);
 
   const Frame a = travel_test::ReadShot(before);
   const Frame b = travel_test::ReadShot(landed);

@@ -19,7 +19,7 @@
 #include "data/country_index.h"
 #include "data/gif_writer.h"
 #include "data/shared.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/png_file.h"
 
 namespace {
@@ -49,11 +49,11 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Spanish collation key of a code page 437 name: case and accents ignored,
+// Spanish collation key of a code page 850 name: case and accents ignored,
 // ñ between n and o, blanks before punctuation before letters.
-std::string CollationKey(const std::string& cp437) {
+std::string CollationKey(const std::string& cp850) {
   std::string key;
-  for (unsigned char c : cp437) {
+  for (unsigned char c : cp850) {
     char base = 0;
     switch (c) {
       case 0xA0: case 0x85: case 0x83: case 0x84: base = 'a'; break;
@@ -73,8 +73,8 @@ std::string CollationKey(const std::string& cp437) {
   return key;
 }
 
-// Code page 437 has no Á, Í, Ó, Ú: the data files write those capitals
-// without the accent.
+// The data files were written in code page 437, which has no Á, Í, Ó, Ú:
+// those capitals lost their accent.
 std::string WithoutCapitalAccents(std::string utf8) {
   for (auto [from, to] : {std::pair{"Á", "A"}, {"Í", "I"}, {"Ó", "O"}, {"Ú", "U"}}) {
     for (size_t at; (at = utf8.find(from)) != std::string::npos;) utf8.replace(at, 2, to);
@@ -103,7 +103,7 @@ TEST(CountryList, ContinentsMatchTheContinentStringDigitForDigit) {
   for (size_t i = 0; i < sel.size(); i++) {
     EXPECT_EQ(sel[i][0], std::to_string(i + 1));
     EXPECT_EQ(sel[i][3][0], data::kContinents[i]) << sel[i][1];
-    EXPECT_EQ(platform::Utf8ToCp437(WithoutCapitalAccents(sel[i][1])), world().index[i + 1].name) << i + 1;
+    EXPECT_EQ(platform::Utf8ToCp850(WithoutCapitalAccents(sel[i][1])), world().index[i + 1].name) << i + 1;
     count[sel[i][3][0]]++;
   }
   EXPECT_EQ(count['4'], 46);
@@ -136,10 +136,10 @@ TEST(CountryList, NamesFollowSpanishCollationExceptTheMarkedEntries) {
 }
 
 TEST(CountryList, CollationKeyIgnoresCaseAndAccentsAndPutsEnyeAfterN) {
-  EXPECT_EQ(CollationKey("Peru"), CollationKey(platform::Utf8ToCp437("Perú")));
+  EXPECT_EQ(CollationKey("Peru"), CollationKey(platform::Utf8ToCp850("Perú")));
   EXPECT_EQ(CollationKey("PERU"), CollationKey("peru"));
-  EXPECT_LT(CollationKey("Nueva"), CollationKey(platform::Utf8ToCp437("Ñu")));
-  EXPECT_LT(CollationKey(platform::Utf8ToCp437("Ñu")), CollationKey("Oman"));
+  EXPECT_LT(CollationKey("Nueva"), CollationKey(platform::Utf8ToCp850("Ñu")));
+  EXPECT_LT(CollationKey(platform::Utf8ToCp850("Ñu")), CollationKey("Oman"));
   EXPECT_LT(CollationKey("Corea del Sur"), CollationKey("Coreano"));
 }
 
@@ -186,7 +186,7 @@ TEST(CountryDatabase, FactsAgreeWithTheSourceFigures) {
     EXPECT_EQ(f[3], std::to_string(std::llround(population / land))) << p[2];
     EXPECT_LT(population / land, 999.5) << p[2];
     std::string capital = p[4].empty() ? "Ninguna" : capitals.count(p[4]) ? capitals[p[4]] : p[4];
-    std::string screen = platform::Utf8ToCp437(WithoutCapitalAccents(capital));
+    std::string screen = platform::Utf8ToCp850(WithoutCapitalAccents(capital));
     EXPECT_EQ(f[2], screen) << p[2];
   }
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "toolkit/toolkit.h"
@@ -12,7 +12,7 @@
 namespace kitgallery {
 namespace {
 
-using platform::Utf8ToCp437;
+using platform::Utf8ToCp850;
 
 // Everything the gallery screen keeps between passes.
 struct Gallery {
@@ -40,7 +40,7 @@ void Status(Gallery& g, const std::string& text) {
 void DrawBackground() {
   platform::FillScreen(7);
   toolkit::Bevel(0, 0, 319, 199, 1);
-  toolkit::LabelPanel(4, 3, 315, 15, Utf8ToCp437("Galería de controles"));
+  toolkit::LabelPanel(4, 3, 315, 15, Utf8ToCp850("Galería de controles"));
   toolkit::EtchedFrame(4, 20, 86, 110);
   toolkit::EtchedFrame(92, 20, 164, 140);
   toolkit::EtchedFrame(170, 94, 315, 124);
@@ -51,7 +51,7 @@ void DrawBackground() {
   platform::DrawText(0, 7, "Nombre", 98, 80);
   platform::DrawText(0, 7, "Pulsados", 98, 110);
   platform::DrawText(0, 7, "Efectos", 42, 156);
-  platform::DrawText(0, 7, Utf8ToCp437("Comodín"), 8, 176);
+  platform::DrawText(0, 7, Utf8ToCp850("Comodín"), 8, 176);
   toolkit::MouseShow();
 }
 
@@ -69,9 +69,9 @@ void MessageWindow(Gallery& g) {
       break;
     }
     if (!toolkit::ScreenDrawn()) {
-      toolkit::WindowTextLine(Utf8ToCp437("Arrastre la ventana por"), 0);
-      toolkit::WindowTextLine(Utf8ToCp437("su barra de título."), 10);
-      toolkit::WindowTextLine(Utf8ToCp437("Esc o la caja la cierran."), 20);
+      toolkit::WindowTextLine(Utf8ToCp850("Arrastre la ventana por"), 0);
+      toolkit::WindowTextLine(Utf8ToCp850("su barra de título."), 10);
+      toolkit::WindowTextLine(Utf8ToCp850("Esc o la caja la cierran."), 20);
     }
     if (toolkit::TextButton(24, 70, toolkit::CentreText("Ok", 8), 1, g.look->buttonSound) == 1) {
       Status(g, "Ventana: Ok");
@@ -123,7 +123,7 @@ void RunGallery(const Look& look) {
       toolkit::MouseShow();
       Status(g, g.effects ? "Efectos: s\xA1" : "Efectos: no");
     }
-    if (toolkit::PictureButton(look.joker, 64, 166, "/", 3, sound) == 1) Status(g, Utf8ToCp437("Comodín"));
+    if (toolkit::PictureButton(look.joker, 64, 166, "/", 3, sound) == 1) Status(g, Utf8ToCp850("Comodín"));
 
     // Group 3: spinners.
     const int failures = toolkit::Spinner(98, 33, 9, 1, g.spinners[1], 1);

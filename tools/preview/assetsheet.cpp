@@ -14,11 +14,12 @@
 #include "data/font_file.h"
 #include "data/palette_file.h"
 #include "data/sprite_bundle.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
 #include "shell/scrambled_texts.h"
+#include "shell/version.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ using namespace platform;
 
 std::string dir, out;
 
-void Text(int fg, int bg, const std::string& utf8, int x, int y) { DrawText(fg, bg, Utf8ToCp437(utf8), x, y); }
+void Text(int fg, int bg, const std::string& utf8, int x, int y) { DrawText(fg, bg, Utf8ToCp850(utf8), x, y); }
 
 void Bevel(int x1, int y1, int x2, int y2, bool raised) {
   int a = raised ? 15 : 8, b = raised ? 8 : 15;
@@ -51,7 +52,7 @@ void Window(int x1, int y1, int x2, int y2, const std::string& title) {
 }
 
 void Button(int x, int y, std::string caption, bool focused = false) {
-  std::string cp = Utf8ToCp437(caption);
+  std::string cp = Utf8ToCp850(caption);
   int p = 0;
   if (cp.size() % 2 == 0) cp += ' ', p = 4;
   int n = static_cast<int>(cp.size());
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
   dir = std::string(argv[1]) + "/";
   out = argv[2];
   try {
-    state().backend = MakeHeadlessBackend("", "");
+    state().backend = MakeBackend("headless", {"", ""});
     DetectAdapter();
     EnterGraphicsMode();
     Palette panel = data::ReadPalette(dir + "PANEL.PAL");
@@ -123,14 +124,15 @@ int main(int argc, char** argv) {
 
     // The main menu.
     FillScreen(7);
-    Text(1, 7, "Trotamapa v1.01", 115, 180);
+    const std::string title = "Trotamapa v" + std::string(shell::kVersion);
+    Text(1, 7, title, (320 - 6 * static_cast<int>(title.size())) / 2, 180);
     DrawText(0, 7, Unscramble(shell::kMenuLineScrambled), 88, 190);
     PictureDraw(0, 0, dir + "QX7LOGO.000");
     Window(90, 43, 230, 163, "Trotamapa");
     const char* entries[] = {"Jugar", "Opciones", "Información", "Puntuaciones", "Créditos", "Salir del juego"};
     for (int i = 0; i < 6; ++i) {
       std::string e = entries[i];
-      int len = static_cast<int>(Utf8ToCp437(e).size()), pad = (21 - len) / 2;
+      int len = static_cast<int>(Utf8ToCp850(e).size()), pad = (21 - len) / 2;
       Button(94, 59 + 17 * i, std::string(pad, ' ') + e + std::string(pad, ' '), i == 0);
     }
     Snap("menu", panel);
@@ -204,7 +206,7 @@ int main(int argc, char** argv) {
     Bevel(52, 15, 185, 56, false);
     const char* names[] = {"Afganistán", "Albania", "Alemania", "Andorra"};
     for (int r = 0; r < 4; ++r) {
-      std::string n = Utf8ToCp437(names[r]);
+      std::string n = Utf8ToCp850(names[r]);
       n.resize(22, ' ');
       int fg = r == 2 ? 205 : 0, bg = r == 1 ? 152 : 19;
       if (r == 1) fg = 15;

@@ -198,15 +198,15 @@ class Monkey : public platform::Backend {
       switch (in.kind) {
         case Input::kKey: platform::PushKey(s, in.key); break;
         case Input::kMove:
-          s.mouse_x = std::clamp(in.x, s.area_x1, s.area_x2);
-          s.mouse_y = std::clamp(in.y, s.area_y1, s.area_y2);
+          s.mouseX = std::clamp(in.x, s.areaX1, s.areaX2);
+          s.mouseY = std::clamp(in.y, s.areaY1, s.areaY2);
           break;
         case Input::kPress:
-          s.mouse_x = std::clamp(in.x, s.area_x1, s.area_x2);
-          s.mouse_y = std::clamp(in.y, s.area_y1, s.area_y2);
-          s.mouse_left = true;
+          s.mouseX = std::clamp(in.x, s.areaX1, s.areaX2);
+          s.mouseY = std::clamp(in.y, s.areaY1, s.areaY2);
+          s.mouseLeft = true;
           break;
-        case Input::kRelease: s.mouse_left = false; break;
+        case Input::kRelease: s.mouseLeft = false; break;
       }
     }
     pending_.clear();
@@ -220,7 +220,6 @@ class Monkey : public platform::Backend {
     if (++waits_ % 256 == 0 && W().Look()) throw TimeUp{};
   }
   platform::AudioOut* Audio() override { return audio_.get(); }
-  bool Headless() const override { return true; }
 
   uint64_t inputs() const { return inputs_; }
 
@@ -328,9 +327,9 @@ int main(int argc, char** argv) {
     ResetProgram();
     ++w.sessions;
     platform::State& s = platform::state();
-    s.data_dir = data;
-    s.user_dir = w.user.string();
-    s.screenshot_dir = (w.user / "screenshots").string();
+    s.dataDir = data;
+    s.userDir = w.user.string();
+    s.screenshotDir = (w.user / "screenshots").string();
     auto monkey = std::make_unique<Monkey>(seed * 1000003 + w.sessions);
     Monkey* m = monkey.get();
     s.backend = std::move(monkey);

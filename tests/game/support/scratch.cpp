@@ -36,8 +36,8 @@ void ScratchTest::SetUp() {
   data::ResetState();
   quiz::ResetState();
   game::ResetState();
-  platform::state().data_dir = dir_.string();
-  platform::state().user_dir = dir_.string();
+  platform::state().dataDir = dir_.string();
+  platform::state().userDir = dir_.string();
 }
 
 void ScratchTest::TearDown() {

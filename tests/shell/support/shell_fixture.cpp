@@ -136,9 +136,9 @@ void StartSession(const fs::path& dir, const std::string& script) {
   EndSession();
   WriteText(dir / "script.txt", PlaceShots(script, dir));
   platform::State& s = platform::state();
-  s.data_dir = AssetsDir().string();
-  s.user_dir = (dir / "user").string();
-  s.backend = platform::MakeHeadlessBackend((dir / "script.txt").string(), "");
+  s.dataDir = AssetsDir().string();
+  s.userDir = (dir / "user").string();
+  s.backend = platform::MakeBackend("headless", {(dir / "script.txt").string(), ""});
 }
 
 void EndSession() {

@@ -25,7 +25,6 @@ class ClockBackend : public platform::Backend {
   uint64_t NowMicros() override { return now_; }
   void WaitUntilMicros(uint64_t t) override;
   platform::AudioOut* Audio() override { return audio_.get(); }
-  bool Headless() const override { return true; }
 
  private:
   std::unique_ptr<platform::AudioOut> audio_;

@@ -47,8 +47,8 @@ void TravelTest::SetUp() {
   platform::ResetState();
   data::ResetState();
   game::ResetState();
-  platform::state().data_dir = dir_.string();
-  platform::state().user_dir = dir_.string();
+  platform::state().dataDir = dir_.string();
+  platform::state().userDir = dir_.string();
   std::vector<platform::Image> planes;
   for (int k = 1; k <= data::kAeroplanes; ++k) planes.push_back(PlanePicture(k));
   data::WriteBundle((dir_ / "AVIONES.DBG").string(), planes,
@@ -72,7 +72,7 @@ namespace travel_test {
 namespace fs = std::filesystem;
 
 void LoadWorld() {
-  platform::state().data_dir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();
+  platform::state().dataDir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();
   data::LoadCountryIndex();
   data::LoadPanelPalette();
   data::LoadFont();
@@ -85,10 +85,10 @@ void StartReplay(const fs::path& dir, const std::string& script) {
   platform::ResetState();
   const fs::path file = dir / "script.txt";
   std::ofstream(file, std::ios::binary) << script;
-  platform::state().backend = platform::MakeHeadlessBackend(file.string(), "");
-  platform::state().backend_open = platform::state().backend->Open();
-  platform::state().data_dir = dir.string();
-  platform::state().user_dir = dir.string();
+  platform::state().backend = platform::MakeBackend("headless", {file.string(), ""});
+  platform::state().backendOpen = platform::state().backend->Open();
+  platform::state().dataDir = dir.string();
+  platform::state().userDir = dir.string();
   platform::EnterGraphicsMode();
   platform::SoundLogEnable(true);
 }

@@ -1,9 +1,9 @@
 #include <array>
 #include <string>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "game/colours.h"
-#include "game/participants.h"
+#include "game/state.h"
 #include "game/run_game.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"

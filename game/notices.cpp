@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/participants.h"
+#include "game/state.h"
 #include "platform/cp850.h"
 #include "toolkit/screen.h"
 #include "toolkit/window.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "data/picture.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "game/colours.h"
-#include "game/participants.h"
+#include "game/state.h"
 #include "game/turn_screen.h"
 #include "platform/cp850.h"
 #include "platform/platform.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/picture.h"
 #include "data/sprite_bundle.h"
 #include "game/colours.h"
-#include "game/participants.h"
+#include "game/state.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"
 #include "toolkit/frames.h"

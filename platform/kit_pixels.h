@@ -6,6 +6,7 @@
 
 #include "platform/kit.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace platform::kit {
 

@@ -14,10 +14,12 @@
 #include "data/font_file.h"
 #include "data/palette_file.h"
 #include "data/sprite_bundle.h"
+#include "platform/backend.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
+#include "platform/state.h"
 #include "shell/scrambled_texts.h"
 #include "shell/version.h"
 

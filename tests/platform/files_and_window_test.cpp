@@ -12,7 +12,7 @@
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/state.h"
-#include "support/platform_fixture.h"
+#include "tests/common/files.h"
 
 namespace {
 
@@ -27,18 +27,18 @@ std::string Read(const fs::path& p) {
 }
 
 TEST(UserFiles, FirstRunGetsTheShippedFilesAndLaterRunsKeepTheirOwn) {
-  auto dir = platformtest::ScratchDir();
+  auto dir = tests::ScratchDir();
   platform::ResetState();
   fs::create_directories(dir / "data");
-  platformtest::WriteText(dir / "data" / "CONFIG.DAT", "shipped config");
-  platformtest::WriteText(dir / "data" / "RECORDS.DAT", "shipped records");
+  tests::WriteBytes(dir / "data" / "CONFIG.DAT", "shipped config");
+  tests::WriteBytes(dir / "data" / "RECORDS.DAT", "shipped records");
   state().dataDir = (dir / "data").string();
   state().userDir = (dir / "home" / "a" / "trotamapa").string();
   platform::PrepareUserDir();
   EXPECT_EQ(Read(dir / "home/a/trotamapa/CONFIG.DAT"), "shipped config");
   EXPECT_EQ(Read(dir / "home/a/trotamapa/RECORDS.DAT"), "shipped records");
 
-  platformtest::WriteText(dir / "home/a/trotamapa/CONFIG.DAT", "my config");
+  tests::WriteBytes(dir / "home/a/trotamapa/CONFIG.DAT", "my config");
   fs::remove(dir / "home/a/trotamapa/RECORDS.DAT");
   fs::remove(dir / "data" / "RECORDS.DAT");
   platform::PrepareUserDir();
@@ -51,11 +51,11 @@ TEST(UserFiles, FirstRunGetsTheShippedFilesAndLaterRunsKeepTheirOwn) {
 // A user directory the program cannot write (read-only, full, or not a
 // directory at all) is noted, and the run goes on with the shipped files.
 TEST(UserFiles, AnUnwritableUserDirectoryIsNotedNotFatal) {
-  auto dir = platformtest::ScratchDir();
+  auto dir = tests::ScratchDir();
   platform::ResetState();
   fs::create_directories(dir / "data");
-  platformtest::WriteText(dir / "data" / "CONFIG.DAT", "shipped config");
-  platformtest::WriteText(dir / "data" / "RECORDS.DAT", "shipped records");
+  tests::WriteBytes(dir / "data" / "CONFIG.DAT", "shipped config");
+  tests::WriteBytes(dir / "data" / "RECORDS.DAT", "shipped records");
   state().dataDir = (dir / "data").string();
 
   // The copy's temporary name is taken by a folder: the copy cannot be written.
@@ -69,7 +69,7 @@ TEST(UserFiles, AnUnwritableUserDirectoryIsNotedNotFatal) {
   EXPECT_EQ(Read(dir / "user" / "RECORDS.DAT"), "shipped records");
 
   // A file where the directory should be: nothing can be made there.
-  platformtest::WriteText(dir / "file", "not a folder");
+  tests::WriteBytes(dir / "file", "not a folder");
   state().userDir = (dir / "file" / "trotamapa").string();
   testing::internal::CaptureStderr();
   EXPECT_NO_THROW(platform::PrepareUserDir());

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/replay_script.h"
-#include "support/platform_fixture.h"
+#include "tests/common/files.h"
+#include "tests/common/run.h"
 
 namespace {
 
@@ -117,11 +118,11 @@ TEST(ReplayScript, CommandsBecomeTimedSteps) {
 }
 
 TEST(ReplayScript, TheProgramRefusesABadScriptWithCode2BeforeRunning) {
-  auto dir = platformtest::ScratchDir();
-  platformtest::WriteText(dir / "bad.txt", "wait 2\nshot first.png\n\nkey Enterr\n");
-  auto r = platformtest::RunProgram(
+  auto dir = tests::ScratchDir();
+  tests::WriteBytes(dir / "bad.txt", "wait 2\nshot first.png\n\nkey Enterr\n");
+  auto r = tests::Run(
       {"--headless", "--script", (dir / "bad.txt").string(), "--user-dir", (dir / "user").string()}, dir);
-  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.err, (dir / "bad.txt").string() + ":4: unknown key \"Enterr\"\n");
   EXPECT_FALSE(std::filesystem::exists("first.png")) << "nothing of the script ran";
 }

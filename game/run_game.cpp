@@ -32,7 +32,7 @@ void ShowNextParticipant(int p) {
   const Participant& r = state().participants[p];
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
   platform::FillScreen(0);
-  platform::DrawText(1, 4, 0, "PROXIMO PARTICIPANTE", 100, 20);
+  platform::DrawText(1, 4, 0, "PR\xE0XIMO PARTICIPANTE", 100, 20);
   platform::DrawFilledBox(1, 8, 135, 65, 184, 113);
   if (r.character >= 1 && r.character <= 4)
     platform::BlockPutTransparent(1, 255, 135, 65, d.portraits[r.character]);

@@ -104,8 +104,8 @@ void RouteView(const Participant& who) {
 // Why "Viajar" cannot buy the highlighted ticket; empty when it can.
 std::vector<std::string> Refusal(const Participant& who, int32_t price) {
   auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
-  if (who.destination == who.currentCountry) return {cp("Ya está en ese país."), cp("Elija otro destino.")};
-  if (who.visited[who.destination]) return {cp("Ya estuvo en ese país."), cp("Elija otro destino.")};
+  if (who.destination == who.currentCountry) return {cp("Ya estás en ese país."), cp("Elige otro destino.")};
+  if (who.visited[who.destination]) return {cp("Ya estuviste en ese país."), cp("Elige otro destino.")};
   if (who.money < price) return {cp("Dinero insuficiente"), cp("para ese pasaje.")};
   return {};
 }
@@ -207,7 +207,7 @@ int OfferJourneyEnd() {
       toolkit::WindowTextLine(cp("No quedan preguntas en este"), 0);
       toolkit::WindowTextLine(cp("país y el dinero no alcanza"), 10);
       toolkit::WindowTextLine(cp("para ningún pasaje."), 20);
-      toolkit::WindowTextLine(cp("¿Termina aquí su viaje?"), 34);
+      toolkit::WindowTextLine(cp("¿Terminas aquí tu viaje?"), 34);
       toolkit::SetScreenPhase(1);
     }
   }
@@ -238,7 +238,7 @@ int TravelPanel(int p) {
   bool offered = false;
 
   for (;;) {
-    toolkit::ListBox(50, 0, 22, 4, items, n, 1, "LISTA DE PAISES", who.destination, marks, 1);
+    toolkit::ListBox(50, 0, 22, 4, items, n, 1, "LISTA DE PA\xD6SES", who.destination, marks, 1);
     if (d.sound.musicActive && platform::SoundStatus(platform::kMusicDevice) == 0) {
       int status = 0;
       platform::SoundLoad(platform::kMusicDevice, "TOY.CMF", status);

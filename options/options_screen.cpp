@@ -39,7 +39,7 @@ constexpr Toggle kCategories[] = {
     {4, 10, 100, "Urbanización", 7},   {5, 10, 110, "Gobierno", 3},        {6, 10, 120, "Grupos étnicos", 11},
     {7, 10, 130, "Religión", 3},       {8, 10, 140, "Importaciones", 13},  {9, 10, 150, "Exportaciones", 2},
     {10, 10, 160, "Agricultura", 8}};
-constexpr Toggle kContinents[] = {{11, 10, 40, "América", 4}, {12, 80, 40, "Africa", 2},  {13, 140, 40, "Asia", 1},
+constexpr Toggle kContinents[] = {{11, 10, 40, "América", 4}, {12, 80, 40, "África", 2},  {13, 140, 40, "Asia", 1},
                                   {14, 190, 40, "Europa", 1}, {15, 255, 40, "Oceanía", 5}};
 
 // One set of switches that keeps at least `least` of them on: a switch that
@@ -63,7 +63,7 @@ int OriginList(int& origin) {
   int selection = origin;
   // The list opens on the origin itself, so a stored origin stays chosen
   // through the screen's redraws.
-  toolkit::ListBox(160, 50, kOriginWidth, 4, s.originList, OriginListLength(), 1, "LISTA DE PAISES", selection,
+  toolkit::ListBox(160, 50, kOriginWidth, 4, s.originList, OriginListLength(), 1, "LISTA DE PA\xD6SES", selection,
                    s.originMarks, 0, true);
   origin = selection;
   return selection;

@@ -63,13 +63,13 @@ void FlightMap(const Trip& trip) {
   // Later texts overlap the last cell of earlier ones: the order matters.
   platform::DrawText(1, 15, 136, " ORIGEN  : ", 10, 20);
   platform::DrawText(1, 15, 136, " DESTINO : ", 10, 30);
-  platform::DrawText(1, 15, 136, "PAISES                  ", 75, 10);
+  platform::DrawText(1, 15, 136, "PA\xD6SES                  ", 75, 10);
   platform::DrawText(1, 15, 135, "COORDENADAS     ", 213, 10);
   platform::DrawText(1, 15, 135, toolkit::FitText(trip.fromName, 24), 75, 20);
   platform::DrawText(1, 15, 135, toolkit::FitText(trip.toName, 24), 75, 30);
   platform::DrawText(1, 15, 134, CoordinateLine(trip.from), 213, 20);
   platform::DrawText(1, 15, 134, CoordinateLine(trip.to), 213, 30);
-  platform::DrawText(1, 4, 7, "Presione cualquier tecla para continuar...", 31, 48);
+  platform::DrawText(1, 4, 7, "Pulsa cualquier tecla para continuar...", 31, 48);
 
   for (int country : trip.visited) {
     int x = 0, y = 0;

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "data/config_file.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "options/configuration_panel.h"
 #include "options/sound_card_setup.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
+#include "platform/state.h"
 #include "support/options_fixture.h"
 
 namespace {
@@ -145,7 +146,7 @@ TEST_F(SoundCardSetup, PanelIsTheSameEveryTime) {
   options::DrawConfigurationPanel();
   EXPECT_EQ(platform::state().dac, d.blackPalette);  // the options screen fades it in
   const auto first = platform::state().frame;
-  platform::DrawFilledBox(1, 4, 0, 0, 319, 199);
+  platform::DrawFilledBox(4, 0, 0, 319, 199);
   options::DrawConfigurationPanel();
   EXPECT_EQ(platform::state().frame, first);
   const auto shot = ShotPath("panel.png");

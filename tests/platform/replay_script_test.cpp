@@ -125,6 +125,14 @@ TEST(ReplayScript, TheProgramRefusesABadScriptWithCode2BeforeRunning) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.err, (dir / "bad.txt").string() + ":4: unknown key \"Enterr\"\n");
   EXPECT_FALSE(std::filesystem::exists("first.png")) << "nothing of the script ran";
+  // A folder or a missing file is no script either.
+  std::filesystem::create_directory(dir / "folder");
+  for (const char* name : {"folder", "missing.txt"}) {
+    const std::string path = (dir / name).string();
+    auto refused = tests::Run({"--headless", "--script", path, "--user-dir", (dir / "user").string()}, dir);
+    EXPECT_EQ(refused.exitCode, 2) << name;
+    EXPECT_EQ(refused.err, path + ": cannot read the script\n");
+  }
 }
 
 }  // namespace

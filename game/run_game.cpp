@@ -3,6 +3,7 @@
 #include "data/shared.h"
 #include "game/notices.h"
 #include "game/participants.h"
+#include "game/results_screen.h"
 #include "game/turn_screen.h"
 #include "platform/kit.h"
 #include "platform/sound.h"
@@ -79,6 +80,7 @@ void RunGame() {
       played = true;
     }
   }
+  ShowResults(n);
 }
 
 }  // namespace game

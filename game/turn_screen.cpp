@@ -9,6 +9,7 @@
 #include "game/participants.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"
+#include "quiz/flight_animation.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 
@@ -93,7 +94,7 @@ void DrawDashboard(int p) {
     platform::DrawLine(1, 11, 0, y, 319, y);
     if (CountryNumber(r.destination) != 0) {
       const int dx = MapX(r.destination), dy = MapY(r.destination);
-      platform::DrawLine(1, 15, x, y, dx, dy);
+      quiz::DrawRouteLine(15, x, y, dx, dy);
       platform::DrawCircle(1, 4, x, y, 1);
       platform::DrawCircle(1, 15, dx, dy, 1);
     } else {

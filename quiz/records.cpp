@@ -50,11 +50,12 @@ std::array<std::string, data::kRecords + 1> RecordDisplayLines(const data::Recor
 void SaveRecord(const std::string& name, int32_t points, platform::Image& background,
                 platform::Image& windowBlock) {
   data::RecordsTable table = data::LoadRecords();
-  if (InsertRecord(table, name, points) != 0) data::SaveRecords(table);
-  ShowRecords(background, windowBlock);
+  const int at = InsertRecord(table, name, points);
+  if (at != 0) data::SaveRecords(table);
+  ShowRecords(background, windowBlock, at);
 }
 
-void ShowRecords(platform::Image& background, platform::Image& windowBlock) {
+void ShowRecords(platform::Image& background, platform::Image& windowBlock, int highlight) {
   const auto lines = RecordDisplayLines(data::LoadRecords());
   toolkit::SetScreenPhase(0);
   for (;;) {
@@ -64,8 +65,15 @@ void ShowRecords(platform::Image& background, platform::Image& windowBlock) {
       const int x1 = toolkit::WindowRect(0, 0, 0, 0, "X1");
       const int y1 = toolkit::WindowRect(0, 0, 0, 0, "Y1");
       toolkit::MouseHide();
-      for (int n = 1; n <= data::kRecords; ++n)
-        platform::DrawText(1, 36 + n, 7, lines[n], x1 + 4, y1 + 12 * n + 5);
+      for (int n = 1; n <= data::kRecords; ++n) {
+        const int y = y1 + 12 * n + 5;
+        if (n == highlight) {
+          platform::DrawFilledBox(1, 0, x1 + 2, y - 1, x1 + 113, y + 10);
+          platform::DrawText(1, 15, 0, lines[n], x1 + 4, y);
+        } else {
+          platform::DrawText(1, 36 + n, 7, lines[n], x1 + 4, y);
+        }
+      }
       toolkit::MouseShow();
       toolkit::SetScreenPhase(1);
     }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/shared.h"
+#include "data/state.h"
 
 namespace data {
 

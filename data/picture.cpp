@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/gif_writer.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 

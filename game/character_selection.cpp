@@ -1,8 +1,8 @@
 #include <array>
 #include <string>
 
-#include "data/shared.h"
-#include "game/participants.h"
+#include "data/state.h"
+#include "game/state.h"
 #include "game/run_game.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/shared.h"
-#include "game/participants.h"
+#include "data/state.h"
+#include "game/state.h"
 #include "platform/cp850.h"
 #include "toolkit/screen.h"
 #include "toolkit/window.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/shared.h"
-#include "game/participants.h"
+#include "data/state.h"
+#include "game/state.h"
 #include "game/turn_screen.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"

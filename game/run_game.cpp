@@ -1,9 +1,9 @@
 #include "game/run_game.h"
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "game/notices.h"
-#include "game/participants.h"
 #include "game/results_screen.h"
+#include "game/state.h"
 #include "game/turn_screen.h"
 #include "platform/kit.h"
 #include "platform/sound.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/picture.h"
-#include "data/shared.h"
-#include "game/participants.h"
+#include "data/state.h"
+#include "game/state.h"
 #include "game/turn_screen.h"
 #include "platform/cp850.h"
 #include "platform/platform.h"

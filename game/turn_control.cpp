@@ -1,8 +1,8 @@
 #include <array>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "game/notices.h"
-#include "game/participants.h"
+#include "game/state.h"
 #include "game/run_game.h"
 #include "game/travel_panel.h"
 #include "game/turn_screen.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/picture.h"
 #include "data/sprite_bundle.h"
-#include "game/participants.h"
+#include "game/state.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"
 #include "quiz/flight_animation.h"

@@ -1,6 +1,6 @@
 #include "options/configuration_panel.h"
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"
 #include "toolkit/frames.h"

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "data/config_file.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "options/blaster_file.h"
 #include "options/configuration_panel.h"
 #include "options/message_window.h"

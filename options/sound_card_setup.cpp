@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/sound_state.h"
 #include "options/blaster_file.h"
 #include "options/message_window.h"

@@ -6,6 +6,7 @@
 #include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/kit_pixels.h"
+#include "platform/state.h"
 
 namespace platform {
 

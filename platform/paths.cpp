@@ -11,6 +11,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 #ifndef TROTAMAPA_SHARE_DIR
 #define TROTAMAPA_SHARE_DIR "/usr/local/share/trotamapa"

@@ -16,7 +16,7 @@ constexpr int32_t kToneAmplitude = 5000;
 
 }  // namespace
 
-std::unique_ptr<CmfSong> SoundMixer::SetSong(std::unique_ptr<CmfSong> song) {
+std::shared_ptr<CmfSong> SoundMixer::SetSong(std::shared_ptr<CmfSong> song) {
   std::swap(song_, song);
   musicOn_ = false;
   return song;

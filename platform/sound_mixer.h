@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/cmf_song.h"
 #include "platform/platform.h"
 #include "platform/voice_clip.h"
@@ -23,8 +24,9 @@ class SoundMixer : public AudioSource {
   int Rate() const { return rate_; }
 
   // Music device. A new song replaces the old one, stopped; the old one is
-  // returned, to be freed outside the lock.
-  std::unique_ptr<CmfSong> SetSong(std::unique_ptr<CmfSong> song);
+  // returned, to be freed outside the lock. The driver keeps songs to play
+  // them again, so they are shared.
+  std::shared_ptr<CmfSong> SetSong(std::shared_ptr<CmfSong> song);
   void StartMusic();
   void StopMusic() { musicOn_ = false; }
   bool MusicPlaying() const { return musicOn_; }
@@ -37,7 +39,6 @@ class SoundMixer : public AudioSource {
 
   // PC speaker: tones play one after another, each for its frames.
   void QueueTone(double hz, int64_t frames);
-  bool TonesPending() const { return !tones_.empty(); }
 
   enum Channel { kMaster, kVoice, kMusic, kSpeaker, kChannels };
   void SetGain(Channel c, double gain);  // 0..1
@@ -57,7 +58,7 @@ class SoundMixer : public AudioSource {
 
   int rate_;
   std::vector<int32_t> sum_;
-  std::unique_ptr<CmfSong> song_;
+  std::shared_ptr<CmfSong> song_;
   bool musicOn_ = false;
   std::shared_ptr<const VoiceClip> clip_;
   bool voiceOn_ = false;

@@ -1,6 +1,6 @@
 #include "quiz/flight_map.h"
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "platform/kit.h"
 #include "platform/sound.h"
 #include "quiz/flight_animation.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "platform/cp850.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "quiz/answer_choices.h"
-#include "quiz/shared.h"
+#include "quiz/state.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"

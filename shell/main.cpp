@@ -8,10 +8,7 @@
 #include "platform/replay_script.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
-
-#ifndef TROTAMAPA_VERSION
-#define TROTAMAPA_VERSION "unknown"
-#endif
+#include "shell/version.h"
 
 int main(int argc, char** argv) {
   shell::CommandLine command_line;
@@ -26,7 +23,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command_line.version) {
-    std::cout << "Trotamapa " TROTAMAPA_VERSION "\n";
+    std::cout << "Trotamapa " << shell::kVersion << "\n";
     return 0;
   }
   int code = 0;

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "data/picture.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "platform/kit.h"
 #include "shell/scrambled_text.h"
 #include "shell/scrambled_texts.h"
 #include "shell/state.h"
+#include "shell/version.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
@@ -33,7 +34,6 @@ constexpr std::array<Entry, 7> kEntries = {{
     {"Salir del juego", 101},
 }};
 
-constexpr char kTitleLine[] = "Trotamapa v1.01";
 
 }  // namespace
 
@@ -49,8 +49,9 @@ int MainMenu(int redrawMode) {
   toolkit::SetScreenPhase(0);
   toolkit::MouseHide();
   if (redrawMode == 0) platform::FillScreen(7);
-  const int titleX = (320 - 6 * (static_cast<int>(sizeof kTitleLine) - 1)) / 2;
-  platform::DrawText(1, 1, 7, kTitleLine, titleX, 180);
+  const std::string titleLine = "Trotamapa v" + std::string(kVersion);
+  const int titleX = (320 - 6 * static_cast<int>(titleLine.size())) / 2;
+  platform::DrawText(1, 1, 7, titleLine, titleX, 180);
   platform::DrawText(1, 0, 7, UnscrambleText(kMenuLineScrambled), 88, 190);
   // The logo keeps the palette on the display.
   data::ShowPicture("QX7LOGO.000", 1);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/manual_file.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "toolkit/buttons.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"

@@ -10,7 +10,7 @@
 #include "data/font_file.h"
 #include "data/palette_file.h"
 #include "data/picture.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
 #include "platform/cp850.h"

@@ -24,6 +24,7 @@
 #include "platform/png_file.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "platform/view_rect.h"
 #include "platform/volume_keys.h"
 

@@ -73,10 +73,9 @@ TEST(FirstRunFiles, ManualFitsTheViewer) {
 
 TEST(WordedTexts, ScrambledLinesUnscrambleToTheirLengths) {
   EXPECT_EQ(shell::kMenuLineScrambled.size(), 24u);
-  const size_t limits[5] = {29, 12, 8, 7, 22};
-  for (int i = 0; i < 5; ++i) EXPECT_LE(shell::kCreditLinesScrambled[i].size(), limits[i]) << i + 1;
+  const size_t limits[4] = {29, 8, 7, 22};
+  for (int i = 0; i < 4; ++i) EXPECT_LE(shell::kCreditLinesScrambled[i].size(), limits[i]) << i + 1;
   EXPECT_EQ(Unscramble(shell::kMenuLineScrambled), platform::Utf8ToCp850("Juego libre de geografía"));
-  EXPECT_EQ(Unscramble(shell::kCreditLinesScrambled[1]), platform::Utf8ToCp850("Versión 1.01"));
 }
 
 TEST(WordedTexts, FarewellLinesFitTheTextScreen) {

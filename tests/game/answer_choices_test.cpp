@@ -3,14 +3,15 @@
 
 #include <set>
 
-#include "data/shared.h"
-#include "game/participants.h"
+#include "data/state.h"
+#include "game/state.h"
 #include "game/run_game.h"
 #include "game/travel_panel.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 #include "quiz/answer_choices.h"
 #include "quiz/question.h"
-#include "quiz/shared.h"
+#include "quiz/state.h"
 #include "tests/game/support/scratch.h"
 
 namespace {

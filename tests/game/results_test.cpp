@@ -1,7 +1,7 @@
 // The line of the results screen that names the winner, or the draw.
 #include <gtest/gtest.h>
 
-#include "game/participants.h"
+#include "game/state.h"
 #include "game/results_screen.h"
 #include "platform/cp850.h"
 

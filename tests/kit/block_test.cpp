@@ -1,6 +1,7 @@
 // Block images: saving a rectangle, drawing it back, key colours and the
 // sprite swap of the flight animation.
 #include "kit_fixture.h"
+#include "platform/state.h"
 
 using kit_test::KitTest;
 using kit_test::Pixel;

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "kit_fixture.h"
+#include "platform/state.h"
 
 using kit_test::KitTest;
 using kit_test::Pixel;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "kit_fixture.h"
+#include "platform/state.h"
 
 using kit_test::KitTest;
 using kit_test::Region;

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "data/config_file.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "options/configuration_panel.h"
 #include "options/sound_card_setup.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
+#include "platform/state.h"
 #include "support/options_fixture.h"
 
 namespace {

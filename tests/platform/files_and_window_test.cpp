@@ -8,8 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 #include "support/platform_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "shell/command_line.h"
 #include "shell/password.h"
 #include "shell/scrambled_text.h"
+#include "shell/version.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -103,7 +104,8 @@ TEST(Program, HelpVersionAndBadOptions) {
   EXPECT_NE(help.out.find("--headless"), std::string::npos);
   auto version = platformtest::RunProgram({"--version"}, dir);
   EXPECT_EQ(version.exit_code, 0);
-  EXPECT_EQ(version.out.rfind("Trotamapa ", 0), 0u);
+  // The menu and the credits show the same kVersion (see their goldens).
+  EXPECT_EQ(version.out, "Trotamapa " + std::string(shell::kVersion) + "\n");
   auto bad = platformtest::RunProgram({"--bogus"}, dir);
   EXPECT_EQ(bad.exit_code, 2);
   EXPECT_EQ(bad.err, "trotamapa: unknown option --bogus (see --help)\n");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/kit.h"
+#include "platform/state.h"
 #include "support/screen_fixture.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"

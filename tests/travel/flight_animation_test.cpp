@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "quiz/distance.h"
 #include "quiz/flight_animation.h"
 #include "tests/travel/support/travel_fixture.h"

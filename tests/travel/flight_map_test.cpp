@@ -2,9 +2,10 @@
 // flies from Argentina to España over the program's own world map.
 #include <gtest/gtest.h>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/sprite_bundle.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "quiz/flight_animation.h"
 #include "quiz/flight_map.h"
 #include "tests/travel/support/travel_fixture.h"

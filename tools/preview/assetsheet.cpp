@@ -14,11 +14,14 @@
 #include "data/font_file.h"
 #include "data/palette_file.h"
 #include "data/sprite_bundle.h"
+#include "platform/backend.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
+#include "platform/state.h"
 #include "shell/scrambled_texts.h"
+#include "shell/version.h"
 
 namespace {
 
@@ -123,7 +126,8 @@ int main(int argc, char** argv) {
 
     // The main menu.
     FillScreen(7);
-    Text(1, 7, "Trotamapa v1.01", 115, 180);
+    const std::string title = "Trotamapa v" + std::string(shell::kVersion);
+    Text(1, 7, title, (320 - 6 * static_cast<int>(title.size())) / 2, 180);
     DrawText(1, 0, 7, Unscramble(shell::kMenuLineScrambled), 88, 190);
     PictureDraw(1, 0, 0, dir + "QX7LOGO.000");
     Window(90, 43, 230, 163, "Trotamapa");

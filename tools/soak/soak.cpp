@@ -27,13 +27,16 @@
 #include <vector>
 
 #include "data/config_file.h"
-#include "data/shared.h"
-#include "game/participants.h"
+#include "data/state.h"
+#include "game/state.h"
 #include "options/state.h"
+#include "platform/backend.h"
 #include "platform/key_names.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
-#include "quiz/shared.h"
+#include "platform/state.h"
+#include "quiz/state.h"
+#include "shell/program.h"
 #include "shell/start_up.h"
 #include "shell/state.h"
 #include "toolkit/state.h"
@@ -292,17 +295,6 @@ class Monkey : public platform::Backend {
   bool release_ = false;
 };
 
-void ResetProgram() {
-  platform::SoundResetState();
-  platform::ResetState();
-  data::ResetState();
-  toolkit::ResetState();
-  quiz::ResetState();
-  game::ResetState();
-  options::ResetState();
-  shell::ResetState();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -324,7 +316,7 @@ int main(int argc, char** argv) {
   std::string failure;
   bool time_up = false;
   while (!time_up && failure.empty()) {
-    ResetProgram();
+    shell::ResetProgram();
     ++w.sessions;
     platform::State& s = platform::state();
     s.dataDir = data;
@@ -353,7 +345,7 @@ int main(int argc, char** argv) {
     w.retraces += platform::state().retraces;
     if (!time_up && failure.empty() && w.Elapsed() >= w.total) time_up = true;
   }
-  ResetProgram();
+  shell::ResetProgram();
   fs::remove_all(w.user);
   std::fprintf(Report(), "soak: %llu sessions, %llu inputs, %.1f hours of play in %.1f minutes\n",
               static_cast<unsigned long long>(w.sessions), static_cast<unsigned long long>(w.inputs),

@@ -9,6 +9,7 @@
 #include "platform/kit.h"
 #include "platform/png_file.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "test_font.h"
 #include "toolkit/screen.h"
 #include "toolkit/state.h"

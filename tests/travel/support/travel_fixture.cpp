@@ -8,11 +8,13 @@
 #include "data/font_file.h"
 #include "data/palette_file.h"
 #include "data/picture.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/sprite_bundle.h"
-#include "game/participants.h"
+#include "game/state.h"
+#include "platform/backend.h"
 #include "platform/png_file.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 
 namespace travel_test {
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/state.h"
+#include "game/colours.h"
 #include "game/state.h"
 #include "game/run_game.h"
 #include "platform/cp850.h"
@@ -21,24 +22,26 @@ int ColumnX(int k) { return 41 + 61 * (k - 1); }
 void HeaderBox() {
   toolkit::Bevel(41, 20, 278, 42, 0);
   toolkit::MouseHide();
-  platform::DrawFilledBox(1, 152, 42, 21, 277, 41);
+  platform::DrawFilledBox(colour::kBlue, 42, 21, 277, 41);
 }
 
-void HeaderLine(const std::string& text, int x, int y) { platform::DrawText(1, 15, 152, text, x, y); }
+void HeaderLine(const std::string& text, int x, int y) {
+  platform::DrawText(colour::kWhite, colour::kBlue, text, x, y);
+}
 
 void DrawSelectionScreen() {
   data::State& d = data::state();
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
   toolkit::MouseHide();
-  platform::FillScreen(7);
+  platform::FillScreen(colour::kGrey);
   toolkit::Bevel(41, 20, 278, 42, 0);
-  platform::DrawFilledBox(1, 152, 42, 21, 277, 41);
+  platform::DrawFilledBox(colour::kBlue, 42, 21, 277, 41);
   HeaderLine("Jugador 1, seleccione su personaje.", 56, 26);
   for (int k = 1; k <= 4; ++k) {
     const int x = ColumnX(k);
-    platform::DrawText(1, 0, 7, "F" + std::to_string(k), x + 22, 63);
+    platform::DrawText(colour::kBlack, colour::kGrey, "F" + std::to_string(k), x + 22, 63);
     toolkit::Bevel(x, 63, x + 54, 72, 1);
-    int inactive = 0;
+    bool inactive = false;
     toolkit::TextField(x, 129, 8, inactive);
   }
   toolkit::MouseShow();
@@ -74,7 +77,7 @@ int SelectCharacters() {
     // Only the first free portrait chosen in a pass opens its name field.
     for (int k = 1; k <= 4; ++k) {
       if (!picked[k] || g.takenCharacters[k]) continue;
-      int active = 1;
+      bool active = true;
       const std::string name = toolkit::TextField(ColumnX(k), 129, 8, active);
       Participant& r = g.participants[std::min(i, kMaxParticipants)];
       r.name = name;
@@ -99,7 +102,7 @@ int SelectCharacters() {
       }
       toolkit::MouseShow();
     }
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       toolkit::SetScreenPhase(1);
       platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
     }

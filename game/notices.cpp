@@ -27,7 +27,7 @@ void RunNotice(int x1, int y1, int x2, int y2, const char* title, const std::vec
     if (toolkit::WindowFrame(x1, y1, x2, y2, platform::Utf8ToCp850(title), background, windowBlock, 0,
                              status))
       break;
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       for (const Line& l : lines) toolkit::WindowTextLine(platform::Utf8ToCp850(l.utf8), l.offset);
       toolkit::SetScreenPhase(1);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/state.h"
+#include "game/colours.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
 #include "platform/cp850.h"
@@ -17,7 +18,7 @@ namespace game {
 namespace {
 
 constexpr int kColumn = 76;  // pixels per participant
-constexpr int kText = 15, kBack = 0;
+constexpr int kText = colour::kWhite, kBack = colour::kBlack;
 
 std::string Cp(const char* utf8) { return platform::Utf8ToCp850(utf8); }
 
@@ -27,16 +28,16 @@ std::string Count(int32_t n, const char* one, const char* many) {
 }
 
 void Centred(const std::string& text, int centre, int y) {
-  platform::DrawText(1, kText, kBack, text, centre - 3 * static_cast<int>(text.size()), y);
+  platform::DrawText(kText, kBack, text, centre - 3 * static_cast<int>(text.size()), y);
 }
 
 void DrawColumn(const Participant& r, int centre) {
   const data::State& d = data::state();
   const int left = centre - 25;
-  platform::DrawFilledBox(1, 8, left, 36, left + 49, 84);
-  if (r.character >= 1 && r.character <= 4) platform::BlockPutTransparent(1, 255, left, 36, d.portraits[r.character]);
-  platform::DrawFilledBox(1, 97, left, 85, left + 49, 96);
-  platform::DrawText(1, 0, 97, NameInBox(r.name), NameX(left + 1, r.name), 86);
+  platform::DrawFilledBox(colour::kDarkGrey, left, 36, left + 49, 84);
+  if (r.character >= 1 && r.character <= 4) platform::BlockPutTransparent(colour::kKey, left, 36, d.portraits[r.character]);
+  platform::DrawFilledBox(colour::kNameBox, left, 85, left + 49, 96);
+  platform::DrawText(colour::kBlack, colour::kNameBox, NameInBox(r.name), NameX(left + 1, r.name), 86);
   toolkit::Bevel(left, 85, left + 49, 96, 1);
   Centred(Count(r.points, "punto", "puntos"), centre, 104);
   Centred(Count(r.countriesTravelled, "país", "países"), centre, 116);
@@ -72,7 +73,7 @@ void ShowResults(int n) {
   toolkit::SetFocusGroup(1);
   for (;;) {
     if (toolkit::TextButton(111, 172, "   CONTINUAR   ", 1, d.sound.buttonSound)) break;
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       toolkit::SetScreenPhase(1);
       toolkit::MouseShow();
       platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "data/state.h"
+#include "game/colours.h"
 #include "game/notices.h"
 #include "game/state.h"
 #include "game/run_game.h"
@@ -123,7 +124,7 @@ void EndTurn(Turn& t) {
   const int limit = d.config.failureLimit;
   if (r.countriesTravelled + 1 == g.listLength) {
     toolkit::MouseHide();
-    platform::FillScreen(7);
+    platform::FillScreen(colour::kGrey);
     toolkit::MouseShow();
     platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
     ShowJourneyEnd(g.questionBackground, g.questionWindow);
@@ -182,7 +183,7 @@ int PlayTurn(int p, int n) {
       }
       continue;
     }
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       toolkit::MouseShow();
       if (t.dark) {
         platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);

@@ -16,7 +16,7 @@ void MessageWindow(const std::string& title, const std::vector<std::string>& lin
   toolkit::SetScreenPhase(0);
   for (;;) {
     if (toolkit::WindowFrame(60, 72, 260, 128, title, s.background, s.windowBlock, 0, status)) break;
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       for (size_t i = 0; i < lines.size(); ++i) toolkit::WindowTextLine(lines[i], 2 + 12 * static_cast<int>(i));
       toolkit::SetScreenPhase(1);
     }

@@ -16,6 +16,7 @@
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"
+#include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
@@ -25,6 +26,9 @@
 #include "toolkit/window.h"
 
 namespace options {
+
+namespace colour = toolkit::colour;
+
 namespace {
 
 struct Toggle {
@@ -63,8 +67,10 @@ int OriginList(int& origin) {
   int selection = origin;
   // The list opens on the origin itself, so a stored origin stays chosen
   // through the screen's redraws.
-  toolkit::ListBox(160, 50, kOriginWidth, 4, s.originList, OriginListLength(), 1, "LISTA DE PAISES", selection,
-                   s.originMarks, 0, true);
+  toolkit::ListBox({.x = 160, .y = 50, .width = kOriginWidth, .rows = 4, .items = s.originList,
+                    .count = OriginListLength(), .title = "LISTA DE PAISES", .marks = s.originMarks,
+                    .keepSelection = true},
+                   selection);
   origin = selection;
   return selection;
 }
@@ -86,7 +92,7 @@ void RedrawOriginList(int16_t& origin) {
 
 void ShowOrigin(int origin) {
   toolkit::MouseHide();
-  platform::DrawText(1, 15, kOriginBoxColour, toolkit::FitText(OriginName(origin), kOriginWidth), kOriginX,
+  platform::DrawText(colour::kWhite, kOriginBoxColour, toolkit::FitText(OriginName(origin), kOriginWidth), kOriginX,
                      kOriginY);
   toolkit::MouseShow();
   state().originShown = origin;
@@ -135,7 +141,7 @@ void OptionsScreen() {
 
   bool okPressed = false;
   for (;;) {
-    const bool firstPass = toolkit::ScreenDrawn() == 0;
+    const bool firstPass = !toolkit::ScreenDrawn();
     bool afresh = false;
     const std::string& sound = d.sound.buttonSound;
     if (toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), 1, sound)) {
@@ -176,7 +182,7 @@ void OptionsScreen() {
     }
     if (save) SaveConfig();
 
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       toolkit::SetScreenPhase(1);
       toolkit::MouseShow();
       platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);

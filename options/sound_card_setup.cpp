@@ -12,6 +12,7 @@
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"
+#include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
@@ -19,6 +20,9 @@
 #include "toolkit/screen.h"
 
 namespace options {
+
+namespace colour = toolkit::colour;
+
 namespace {
 
 struct Option {
@@ -58,14 +62,14 @@ void Flip(int16_t& flag, platform::Image& button, const platform::Image& on, con
   flag = data::On(flag) ? 0 : 1;
   const platform::Image& img = flag ? on : off;
   toolkit::MouseHide();
-  platform::BlockPut(1, x, y, img);
+  platform::BlockPut(x, y, img);
   button = img;
   toolkit::MouseShow();
 }
 
 void DrawBackground() {
   toolkit::MouseHide();
-  platform::FillScreen(7);
+  platform::FillScreen(colour::kGrey);
   toolkit::SetScreenPhase(0);
   toolkit::LabelPanel(5, 5, 150, 25, "Sound Blaster setup");
   toolkit::EtchedFrame(3, 44, 316, 196);
@@ -117,7 +121,7 @@ void SoundCardSetup() {
     RadioGroup(kInterrupts, s.interruptChosen, s.interruptRecord, sound);
     RadioGroup(kDmas, s.dmaChosen, s.dmaRecord, sound);
     if (toolkit::TextButton(242, 176, " Aceptar ", 2, sound)) break;
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       toolkit::SetScreenPhase(1);
       toolkit::MouseShow();
     }

@@ -9,6 +9,7 @@
 #include "quiz/answer_choices.h"
 #include "quiz/state.h"
 #include "toolkit/buttons.h"
+#include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"
@@ -16,6 +17,9 @@
 #include "toolkit/window.h"
 
 namespace quiz {
+
+namespace colour = toolkit::colour;
+
 namespace {
 
 std::vector<MessageLine> Lines(std::initializer_list<std::pair<int, const char*>> utf8) {
@@ -109,14 +113,14 @@ bool ScoreAnswer(Participant& p, int category, Outcome outcome) {
 namespace quiz {
 namespace {
 
-int WindowX1() { return toolkit::WindowRect(0, 0, 0, 0, "X1"); }
-int WindowY1() { return toolkit::WindowRect(0, 0, 0, 0, "Y1"); }
+int WindowX1() { return toolkit::WindowRect().x1; }
+int WindowY1() { return toolkit::WindowRect().y1; }
 
 // The message panel together with the answer buttons under it.
 void ClearPanelAndAnswers() {
   const int x1 = WindowX1(), y1 = WindowY1();
   toolkit::MouseHide();
-  platform::DrawFilledBox(1, 7, x1 + 3, y1 + 34, x1 + 161, y1 + 130);
+  platform::DrawFilledBox(colour::kGrey, x1 + 3, y1 + 34, x1 + 161, y1 + 130);
   toolkit::MouseShow();
 }
 
@@ -142,7 +146,7 @@ void RefreshFiguresAroundWindow(const Participant& p) {
 void ShowQuestionMessage(int code, const Participant& p) {
   const int x1 = WindowX1(), y1 = WindowY1();
   toolkit::MouseHide();
-  platform::DrawFilledBox(1, 7, x1 + 3, y1 + 34, x1 + 161, y1 + 77);
+  platform::DrawFilledBox(colour::kGrey, x1 + 3, y1 + 34, x1 + 161, y1 + 77);
   for (const MessageLine& line : QuestionMessageLines(code, p.jokers)) toolkit::WindowTextLine(line.text, line.offset);
   if (code >= 1 && code <= kQuestionKinds && data::state().sound.voiceEffectsActive) {
     int status = 0;
@@ -160,7 +164,7 @@ Question PrepareQuestion(Participant& p, int country, platform::Image& backgroun
     toolkit::KeyFlush();
     toolkit::WaitForKeyOrClick();
     toolkit::MouseHide();
-    toolkit::CloseBox(background, 1);
+    toolkit::CloseBox(background, true);
     toolkit::MouseShow();
     toolkit::SetScreenPhase(0);
     return {};
@@ -221,8 +225,8 @@ int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, pla
         }
       }
     }
-    if (toolkit::ScreenDrawn() == 0) toolkit::SetScreenPhase(1);
-    if (toolkit::CloseBox(background, 0)) {
+    if (!toolkit::ScreenDrawn()) toolkit::SetScreenPhase(1);
+    if (toolkit::CloseBox(background)) {
       closed = 1;
       break;
     }

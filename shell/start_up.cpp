@@ -25,10 +25,13 @@
 #include "game/run_game.h"
 #include "options/options_screen.h"
 #include "quiz/records.h"
+#include "toolkit/colours.h"
 #include "toolkit/input.h"
 #include "toolkit/wait_for_key.h"
 
 namespace shell {
+
+namespace colour = toolkit::colour;
 
 uint64_t SecondsSinceMidnight() {
   std::time_t now = std::time(nullptr);
@@ -52,7 +55,7 @@ void ShowPasswordAccepted() {
   platform::PaletteSet(d.panelPalette, 0, 255);
   auto centred = [&](const char* utf8, int y) {
     const std::string text = platform::Utf8ToCp850(utf8);
-    platform::DrawText(1, 15, 0, text, (platform::kWidth - d.font[0] * static_cast<int>(text.size())) / 2, y);
+    platform::DrawText(colour::kWhite, colour::kBlack, text, (platform::kWidth - d.font[0] * static_cast<int>(text.size())) / 2, y);
   };
   centred("Contraseña especial aceptada", 85);
   centred("Pulsa una tecla", 105);
@@ -99,7 +102,7 @@ bool StartUp(const RunSettings& settings) {
   platform::PaletteFadeIn(d.picturePalette, 0, 255, 10);
   toolkit::WaitForKeyOrClick();
   platform::PaletteFadeBetween(d.picturePalette, d.blackPalette, 0, 255, 40);
-  platform::FillScreen(0);
+  platform::FillScreen(colour::kBlack);
 
   data::LoadGraphicsBundle();
   data::LoadPanelPalette();

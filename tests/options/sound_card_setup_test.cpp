@@ -146,7 +146,7 @@ TEST_F(SoundCardSetup, PanelIsTheSameEveryTime) {
   options::DrawConfigurationPanel();
   EXPECT_EQ(platform::state().dac, d.blackPalette);  // the options screen fades it in
   const auto first = platform::state().frame;
-  platform::DrawFilledBox(1, 4, 0, 0, 319, 199);
+  platform::DrawFilledBox(4, 0, 0, 319, 199);
   options::DrawConfigurationPanel();
   EXPECT_EQ(platform::state().frame, first);
   const auto shot = ShotPath("panel.png");

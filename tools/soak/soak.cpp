@@ -40,6 +40,7 @@
 #include "shell/start_up.h"
 #include "shell/state.h"
 #include "toolkit/state.h"
+#include "toolkit/window.h"
 
 namespace fs = std::filesystem;
 
@@ -238,8 +239,7 @@ class Monkey : public platform::Backend {
   // The menu window (where Esc and the close box end the program) is left
   // alone most of the time, so the monkey gets into the screens behind it.
   static bool OnMenu() {
-    const toolkit::State& t = toolkit::state();
-    return t.x1 == 90 && t.y1 == 43 && t.x2 == 230 && t.y2 == 163;
+    return toolkit::WindowRect() == toolkit::Rect{90, 43, 230, 163};
   }
 
   // The next thing the monkey does, and when it does the one after.

@@ -184,7 +184,7 @@ int ScreenTest::RunPasses(const std::function<bool()>& pass, int settle) {
   for (;;) {
     ++passes;
     const bool done = pass();
-    if (toolkit::ScreenDrawn() == 0) toolkit::SetScreenPhase(1);
+    if (!toolkit::ScreenDrawn()) toolkit::SetScreenPhase(1);
     if (done) break;
     if (backend_->Done()) {
       if (quiet_since == 0) quiet_since = Now();

@@ -36,7 +36,7 @@ void PaintPattern() {
   for (int y = 0; y < platform::kHeight; ++y)
     for (int x = 0; x < platform::kWidth; ++x) {
       int c = 16 + (x * 7 + y * 13) % 180;
-      platform::DrawPoint(1, c, x, y);
+      platform::DrawPoint(c, x, y);
     }
 }
 

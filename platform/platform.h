@@ -68,14 +68,17 @@ void NextRetrace();
 
 // File locations: read-only data and the user's writable files.
 std::string DataFile(const std::string& name);
+// A file of the user directory; empty when there is none (nothing is saved).
 std::string UserFile(const std::string& name);
+bool HasUserDir();
 // assets/ beside the executable when it exists, else the installed data.
 std::string DefaultDataDir();
-// $XDG_DATA_HOME/trotamapa, else ~/.local/share/trotamapa.
+// $XDG_DATA_HOME/trotamapa, else ~/.local/share/trotamapa; empty when
+// neither is set, as nowhere is the user's own.
 std::string DefaultUserDir();
-// Creates the user directory and gives it the shipped CONFIG.DAT and
-// RECORDS.DAT of the data directory when it has none yet. A directory that
-// cannot be made or written is noted on standard error, never fatal.
+// Creates the user directory and removes the temporary files killed runs
+// left in it. A directory that cannot be made or written, or none, is noted
+// on standard error, never fatal.
 void PrepareUserDir();
 
 // Numbers: nearest whole number with halves to even (the program's N), INT

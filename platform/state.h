@@ -51,6 +51,7 @@ struct State {
   std::string dataDir = "assets";
   std::string userDir;
   std::string screenshotDir;
+  bool userDirLocked = false;  // a UserDirLock of this process holds the lock
 };
 
 State& state();

@@ -79,6 +79,7 @@ bool StartUp(const RunSettings& settings) {
   }
   // A first run gets the shipped CONFIG.DAT and RECORDS.DAT.
   platform::PrepareUserDir();
+  data::CopyShippedFiles();
   data::LoadConfig();
   if (settings.specialPassword) {
     platform::TextWrite(platform::Utf8ToCp850("Contraseña especial aceptada\n"));

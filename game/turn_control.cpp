@@ -74,7 +74,7 @@ bool QuestionWindow(Turn& t) {
   const int limit = data::state().config.failureLimit;
   if (data::state().sound.musicActive && platform::SoundStatus(platform::kMusicDevice))
     platform::SoundStop(platform::kMusicDevice);
-  const std::string title = platform::Utf8ToCp850("Preguntas sobre el País");
+  const std::string title = platform::Utf8ToCp850("Preguntas sobre el país");
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
   bool needed = true;

@@ -43,7 +43,7 @@ constexpr Toggle kCategories[] = {
     {4, 10, 100, "Urbanización", 7},   {5, 10, 110, "Gobierno", 3},        {6, 10, 120, "Grupos étnicos", 11},
     {7, 10, 130, "Religión", 3},       {8, 10, 140, "Importaciones", 13},  {9, 10, 150, "Exportaciones", 2},
     {10, 10, 160, "Agricultura", 8}};
-constexpr Toggle kContinents[] = {{11, 10, 40, "América", 4}, {12, 80, 40, "Africa", 2},  {13, 140, 40, "Asia", 1},
+constexpr Toggle kContinents[] = {{11, 10, 40, "América", 4}, {12, 80, 40, "África", 2},  {13, 140, 40, "Asia", 1},
                                   {14, 190, 40, "Europa", 1}, {15, 255, 40, "Oceanía", 5}};
 
 // One set of switches that keeps at least `least` of them on: a switch that
@@ -68,7 +68,7 @@ int OriginList(int& origin) {
   // The list opens on the origin itself, so a stored origin stays chosen
   // through the screen's redraws.
   toolkit::ListBox({.x = 160, .y = 50, .width = kOriginWidth, .rows = 4, .items = s.originList,
-                    .count = OriginListLength(), .title = "LISTA DE PAISES", .marks = s.originMarks,
+                    .count = OriginListLength(), .title = "LISTA DE PA\xD6SES", .marks = s.originMarks,
                     .keepSelection = true},
                    selection);
   origin = selection;

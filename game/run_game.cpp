@@ -3,6 +3,7 @@
 #include "data/state.h"
 #include "game/colours.h"
 #include "game/notices.h"
+#include "game/results_screen.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
 #include "platform/kit.h"
@@ -80,6 +81,7 @@ void RunGame() {
       played = true;
     }
   }
+  ShowResults(n);
 }
 
 }  // namespace game

@@ -28,6 +28,7 @@ struct Turn {
   int enabled = 0;         // categories enabled in the configuration
   bool exhausted = false;  // nothing left to ask in this country
   bool leaving = false;    // the exit button
+  bool journeyEnded = false;  // ended in the travel panel
   bool dark = true;        // built on a black palette, not yet faded in
 };
 
@@ -128,7 +129,10 @@ void EndTurn(Turn& t) {
     platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
     ShowJourneyEnd(g.questionBackground, g.questionWindow);
     r.failures = limit;
+    t.journeyEnded = true;
   }
+  // Failed out, not left nor finished: the participant is told why.
+  if (r.failures >= limit && !t.leaving && !t.journeyEnded) ShowFailureLimitNotice(t.p);
   if (r.failures >= limit || t.leaving) {
     r.failures = limit;
     quiz::SaveRecord(r.name, r.points, g.questionBackground, g.questionWindow);
@@ -174,6 +178,7 @@ int PlayTurn(int p, int n) {
         // The journey ended in the panel: the records window opens over
         // the whole turn screen, as after the exit button.
         DrawTurnControls();
+        t.journeyEnded = true;
         break;
       }
       continue;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/state.h"
 #include "game/state.h"
 #include "platform/cp850.h"
 #include "toolkit/screen.h"
@@ -57,6 +58,20 @@ void ShowJourneyEnd(platform::Image& background, platform::Image& windowBlock) {
              {74, "del mundo."},
              {86, "BUEN VIAJE..."}},
             background, windowBlock);
+}
+
+void ShowFailureLimitNotice(int p) {
+  const Participant& r = state().participants[p];
+  const int limit = data::state().config.failureLimit;
+  const std::string fallos = std::to_string(limit) + (limit == 1 ? " fallo: tu viaje" : " fallos: tu viaje");
+  const std::string puntos = std::to_string(r.points) + (r.points == 1 ? " punto." : " puntos.");
+  toolkit::SetFocusGroup(1);
+  toolkit::SetScreenPhase(0);
+  State& g = state();
+  RunNotice(80, 60, 240, 140, "Límite de fallos",
+            {{5, "Has llegado al límite de"}, {15, fallos.c_str()}, {25, "termina aquí con"}, {35, puntos.c_str()}},
+            g.noticeBackground, g.noticeWindow);
+  toolkit::ClearWindowRect();
 }
 
 void ShowNoGameNotice(NoGame why) {

@@ -359,8 +359,8 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
   // copies of the shipped CONFIG.DAT and RECORDS.DAT where it has none; a
   // game may rewrite RECORDS.DAT with a table in the program's form,
   // "Grabar" CONFIG.DAT with the settings in play (the shipped ones here),
-  // the sound card setup BLASTER.BAT with its setting; nothing else in it
-  // changes.
+  // the sound card setup BLASTER.BAT with its setting, and a save leaves
+  // the empty lock file; nothing else in it changes.
   EXPECT_EQ(gamerun::Snapshot(data), data_before) << "the data directory was changed";
   const auto user_after = gamerun::Snapshot(user);
   const bool plays = row.stage == Stage::kGame || row.stage == Stage::kFlight;
@@ -373,6 +373,8 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
       EXPECT_EQ(bytes, data_before.at("CONFIG.DAT")) << "CONFIG.DAT is not the shipped settings";
     } else if (name == "BLASTER.BAT" && row.stage == Stage::kSoundCard) {
       EXPECT_EQ(bytes, kBlaster260) << "BLASTER.BAT is not the setting accepted";
+    } else if (name == "trotamapa.lock" && bytes.empty()) {
+      // The lock a save takes: an empty file, left for the next save.
     } else if (name == "RECORDS.DAT" && was == user_before.end()) {
       EXPECT_EQ(bytes, data_before.count(name) ? data_before.at(name) : "") << name << " is not the shipped copy";
     } else {

@@ -17,6 +17,7 @@
 #include "platform/backend/sdl.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 
 namespace fs = std::filesystem;
 

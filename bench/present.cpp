@@ -10,7 +10,9 @@
 #include <cstdio>
 
 #include "bench/x_session.h"
+#include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/shared.h"
+#include "data/state.h"
 
 namespace data {
 

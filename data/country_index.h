@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "data/shared.h"
+#include "data/state.h"
 
 namespace data {
 

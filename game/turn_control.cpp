@@ -1,8 +1,9 @@
 #include <array>
 
-#include "data/shared.h"
+#include "data/state.h"
+#include "game/colours.h"
 #include "game/notices.h"
-#include "game/participants.h"
+#include "game/state.h"
 #include "game/run_game.h"
 #include "game/travel_panel.h"
 #include "game/turn_screen.h"
@@ -27,6 +28,7 @@ struct Turn {
   int enabled = 0;         // categories enabled in the configuration
   bool exhausted = false;  // nothing left to ask in this country
   bool leaving = false;    // the exit button
+  bool journeyEnded = false;  // ended in the travel panel
   bool dark = true;        // built on a black palette, not yet faded in
 };
 
@@ -72,7 +74,7 @@ bool QuestionWindow(Turn& t) {
   const int limit = data::state().config.failureLimit;
   if (data::state().sound.musicActive && platform::SoundStatus(platform::kMusicDevice))
     platform::SoundStop(platform::kMusicDevice);
-  const std::string title = platform::Utf8ToCp850("Preguntas sobre el País");
+  const std::string title = platform::Utf8ToCp850("Preguntas sobre el país");
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
   bool needed = true;
@@ -122,12 +124,15 @@ void EndTurn(Turn& t) {
   const int limit = d.config.failureLimit;
   if (r.countriesTravelled + 1 == g.listLength) {
     toolkit::MouseHide();
-    platform::FillScreen(7);
+    platform::FillScreen(colour::kGrey);
     toolkit::MouseShow();
     platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
     ShowJourneyEnd(g.questionBackground, g.questionWindow);
     r.failures = limit;
+    t.journeyEnded = true;
   }
+  // Failed out, not left nor finished: the participant is told why.
+  if (r.failures >= limit && !t.leaving && !t.journeyEnded) ShowFailureLimitNotice(t.p);
   if (r.failures >= limit || t.leaving) {
     r.failures = limit;
     quiz::SaveRecord(r.name, r.points, g.questionBackground, g.questionWindow);
@@ -173,11 +178,12 @@ int PlayTurn(int p, int n) {
         // The journey ended in the panel: the records window opens over
         // the whole turn screen, as after the exit button.
         DrawTurnControls();
+        t.journeyEnded = true;
         break;
       }
       continue;
     }
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       toolkit::MouseShow();
       if (t.dark) {
         platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);

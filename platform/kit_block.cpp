@@ -4,6 +4,7 @@
 
 #include "platform/kit.h"
 #include "platform/kit_pixels.h"
+#include "platform/state.h"
 
 namespace platform {
 namespace {
@@ -62,7 +63,7 @@ int BlockGet(int x1, int y1, int x2, int y2, Image& img) {
   return 1;
 }
 
-void BlockPut(int mode, int x, int y, const Image& img) {
+void BlockPut(int x, int y, const Image& img, DrawMode mode) {
   State& s = state();
   s.dirty = true;
   ForVisibleRows(s, x, y, img, [&](uint8_t* dst, size_t at, int n) {
@@ -70,7 +71,7 @@ void BlockPut(int mode, int x, int y, const Image& img) {
   });
 }
 
-void BlockPutTransparent(int mode, int key, int x, int y, const Image& img) {
+void BlockPutTransparent(int key, int x, int y, const Image& img, DrawMode mode) {
   State& s = state();
   s.dirty = true;
   ForVisibleRows(s, x, y, img, [&](uint8_t* dst, size_t at, int n) {

@@ -7,14 +7,15 @@
 
 #include "platform/kit.h"
 #include "platform/kit_pixels.h"
+#include "platform/state.h"
 
 namespace platform {
 namespace {
 
-bool Draws(int mode) { return mode >= 1 && mode <= 4; }
+bool Draws(DrawMode mode) { return mode >= DrawMode::kCopy && mode <= DrawMode::kAnd; }
 
 // A horizontal run from x1 to x2 (inclusive, x1 <= x2) on row y, clipped.
-void HorizontalRun(State& s, int mode, uint8_t c, long long x1, long long x2, long long y) {
+void HorizontalRun(State& s, DrawMode mode, uint8_t c, long long x1, long long x2, long long y) {
   if (y < s.clipY1 || y > s.clipY2) return;
   x1 = std::max<long long>(x1, s.clipX1);
   x2 = std::min<long long>(x2, s.clipX2);
@@ -22,7 +23,7 @@ void HorizontalRun(State& s, int mode, uint8_t c, long long x1, long long x2, lo
   kit::Run(mode, &s.frame[static_cast<size_t>(y * kWidth + x1)], static_cast<int>(x2 - x1 + 1), c);
 }
 
-void VerticalRun(State& s, int mode, uint8_t c, long long x, long long y1, long long y2) {
+void VerticalRun(State& s, DrawMode mode, uint8_t c, long long x, long long y1, long long y2) {
   if (x < s.clipX1 || x > s.clipX2) return;
   y1 = std::max<long long>(y1, s.clipY1);
   y2 = std::min<long long>(y2, s.clipY2);
@@ -38,14 +39,14 @@ void FillScreen(int colour) {
   s.dirty = true;
 }
 
-void DrawPoint(int mode, int colour, int x, int y) {
+void DrawPoint(int colour, int x, int y, DrawMode mode) {
   if (!Draws(mode)) return;
   State& s = state();
   kit::Plot(s, mode, static_cast<uint8_t>(colour), x, y);
   s.dirty = true;
 }
 
-void DrawLine(int mode, int colour, int x1, int y1, int x2, int y2) {
+void DrawLine(int colour, int x1, int y1, int x2, int y2, DrawMode mode) {
   if (!Draws(mode)) return;
   State& s = state();
   s.dirty = true;
@@ -77,7 +78,7 @@ void DrawLine(int mode, int colour, int x1, int y1, int x2, int y2) {
   }
 }
 
-void DrawBox(int mode, int colour, int x1, int y1, int x2, int y2) {
+void DrawBox(int colour, int x1, int y1, int x2, int y2, DrawMode mode) {
   if (!Draws(mode)) return;
   State& s = state();
   s.dirty = true;
@@ -92,7 +93,7 @@ void DrawBox(int mode, int colour, int x1, int y1, int x2, int y2) {
   }
 }
 
-void DrawFilledBox(int mode, int colour, int x1, int y1, int x2, int y2) {
+void DrawFilledBox(int colour, int x1, int y1, int x2, int y2, DrawMode mode) {
   if (!Draws(mode)) return;
   State& s = state();
   s.dirty = true;
@@ -123,7 +124,7 @@ void MidpointOctant(int radius, F f) {
 
 }  // namespace
 
-void DrawCircle(int mode, int colour, int cx, int cy, int radius) {
+void DrawCircle(int colour, int cx, int cy, int radius, DrawMode mode) {
   if (!Draws(mode) || radius < 0) return;
   State& s = state();
   s.dirty = true;
@@ -150,7 +151,7 @@ void DrawCircle(int mode, int colour, int cx, int cy, int radius) {
   });
 }
 
-void DrawFilledCircle(int mode, int colour, int cx, int cy, int radius) {
+void DrawFilledCircle(int colour, int cx, int cy, int radius, DrawMode mode) {
   if (!Draws(mode) || radius < 0) return;
   State& s = state();
   s.dirty = true;

@@ -2,6 +2,7 @@
 // and the 80x25 text screen (which is the terminal).
 #include "platform/kit.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace platform {
 

@@ -10,6 +10,7 @@
 
 #include "platform/kit.h"
 #include "platform/kit_pixels.h"
+#include "platform/state.h"
 
 namespace platform {
 namespace {
@@ -82,8 +83,8 @@ int PictureInfo(const std::string& file, int& width, int& height, int& colours, 
   return OpenPicture(file, p, &record, &width, &height, &colours);
 }
 
-int PictureDraw(int mode, int x, int y, const std::string& file) {
-  if (mode == 0) return kOk;
+int PictureDraw(int x, int y, const std::string& file, DrawMode mode) {
+  if (mode == DrawMode::kNothing) return kOk;
   Picture p;
   if (int code = OpenPicture(file, p, nullptr, nullptr, nullptr, nullptr); code != kOk) return code;
   State& s = state();

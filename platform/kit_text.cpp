@@ -6,13 +6,14 @@
 #include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/kit_pixels.h"
+#include "platform/state.h"
 
 namespace platform {
 
 void SetFont(const FontRecord& font) { state().font = font; }
 
-void DrawText(int mode, int foreground, int background, std::string_view text, int x, int y) {
-  if (mode < 1 || mode > 4) return;
+void DrawText(int foreground, int background, std::string_view text, int x, int y, DrawMode mode) {
+  if (mode < DrawMode::kCopy || mode > DrawMode::kAnd) return;
   State& s = state();
   const int w = std::min<int>(s.font[0], 8), h = std::min<int>(s.font[1], 16);
   if (w == 0 || h == 0) return;

@@ -3,14 +3,8 @@
 // that presents the frame and feeds input. The game owns an 8-bit 320x200
 // frame and a 6-bit palette.
 #pragma once
-#include <array>
 #include <cstdint>
-#include <deque>
-#include <memory>
 #include <string>
-#include <vector>
-
-#include "platform/backend.h"
 
 namespace platform {
 
@@ -46,55 +40,22 @@ struct FatalError {
 };
 [[noreturn]] void Fatal(const std::string& message);
 
-// The platform layer's one state. Tests reset it with ResetState().
-struct State {
-  std::unique_ptr<Backend> backend;
-  bool backendOpen = false;  // opened by DetectAdapter, closed by LeaveGraphicsMode
-  // Framebuffer and the palette currently loaded in the display.
-  std::array<uint8_t, kWidth * kHeight> frame{};
-  std::array<uint8_t, 768> dac{};
-  bool dirty = true;  // frame or dac changed since the last present
-  int videoMode = 3;  // 3 text, 0x13 graphics
-  // Clip window, inclusive.
-  int clipX1 = 0, clipY1 = 0, clipX2 = kWidth - 1, clipY2 = kHeight - 1;
-  // Current font record (width, height, 256 glyphs of 16 rows).
-  std::array<uint8_t, 4098> font{};
-  // Pointer: position in screen pixels, buttons, show/hide nesting
-  // (visible when pointerLevel is 0, hidden below), confinement.
-  int mouseX = 160, mouseY = 100;
-  bool mouseLeft = false, mouseRight = false;
-  int pointerLevel = -1;
-  int areaX1 = 0, areaY1 = 0, areaX2 = kWidth - 1, areaY2 = kHeight - 1;
-  bool mousePresent = true;
-  // BIOS-style keyboard queue (at most 15 keys, further keys are dropped).
-  std::deque<Key> keys;
-  // The queue's first position, where the toolkit's pending key lives, and
-  // whether the next typed key goes there (after a peek or a flush).
-  Key keySlot{};
-  bool keySlotOpen = true;
-  // Polls since the last retrace wait: busy loops get paced by the retrace.
-  int polls = 0;
-  uint64_t retraces = 0;  // retrace starts waited for so far
-  bool quit = false;
-  // Paths.
-  std::string dataDir = "assets";
-  std::string userDir;
-  std::string screenshotDir;
-};
-
-State& state();
-void ResetState();  // back to a fresh state with no back end
-// Closes the sound output, so a file it writes is complete, and returns
-// what went wrong with that file (AudioOut::Failure), empty when nothing did.
-std::string CloseSoundOutput();
+struct State;  // platform/state.h
 
 // Input primitives the toolkit's mouse and keyboard polls stand on. Every
 // poll pumps the back end; a busy loop that polls many times without waiting
 // for a retrace is paced to one retrace, so waiting screens stay cheap.
 void Poll();
-bool PopKey(Key& k);     // the next typed key, in order
 bool PushKey(State& s, Key k);  // a typed key; false when the queue is full
-void ClearKeys();
+// The keyboard queue as the toolkit reads it. The pending key follows the
+// queue's first position: a peek empties the queue, so the first key typed
+// after a peek or a flush lands in that position and later ones are stored
+// behind it, where the next peek no longer looks.
+Key PeekKey();          // the pending key ({0, 0} for none); empties the queue
+void FlushKeys();       // empties the queue and the pending key
+bool NextKey(Key& k);   // the next typed key, in order
+// The pointer hidden, centred, its buttons up and free on the whole screen.
+void ResetPointer();
 void PointerShow();
 void PointerHide();
 void SetPointerArea(int x1, int y1, int x2, int y2);  // inclusive, pixels
@@ -107,14 +68,17 @@ void NextRetrace();
 
 // File locations: read-only data and the user's writable files.
 std::string DataFile(const std::string& name);
+// A file of the user directory; empty when there is none (nothing is saved).
 std::string UserFile(const std::string& name);
+bool HasUserDir();
 // assets/ beside the executable when it exists, else the installed data.
 std::string DefaultDataDir();
-// $XDG_DATA_HOME/trotamapa, else ~/.local/share/trotamapa.
+// $XDG_DATA_HOME/trotamapa, else ~/.local/share/trotamapa; empty when
+// neither is set, as nowhere is the user's own.
 std::string DefaultUserDir();
-// Creates the user directory and gives it the shipped CONFIG.DAT and
-// RECORDS.DAT of the data directory when it has none yet. A directory that
-// cannot be made or written is noted on standard error, never fatal.
+// Creates the user directory and removes the temporary files killed runs
+// left in it. A directory that cannot be made or written, or none, is noted
+// on standard error, never fatal.
 void PrepareUserDir();
 
 // Numbers: nearest whole number with halves to even (the program's N), INT

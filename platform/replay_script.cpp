@@ -1,6 +1,7 @@
 #include "platform/replay_script.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -159,10 +160,15 @@ std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& 
 }
 
 std::vector<ScriptStep> LoadScript(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScriptError{path + ": cannot read the script"};
+  // Only a regular file: a folder opens but reads as nothing, a pipe could
+  // wait for ever.
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+  if (!in.is_open()) throw ScriptError{path + ": cannot read the script"};
   std::ostringstream text;
   text << in.rdbuf();
+  if (in.bad()) throw ScriptError{path + ": cannot read the script"};
   return ParseScript(text.str(), path);
 }
 

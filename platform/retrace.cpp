@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 
 namespace platform {
 namespace {
@@ -19,9 +20,6 @@ constexpr const char* kArrow[] = {
     "XWWWWWXXXXX", "XWWXWWX....", "XWX.XWWX...", "XX..XWWX...", "X....XWWX..",
     ".....XWWX..", "......XX...",
 };
-
-int last_px = -1, last_py = -1;
-bool last_visible = false;
 
 uint64_t RetraceTime(uint64_t n) {
   return static_cast<uint64_t>(std::llround(static_cast<double>(n) * kRetraceMicros));
@@ -47,16 +45,15 @@ void NextRetrace() {
   s.polls = 0;
   if (s.backend) {
     bool visible = s.pointerLevel >= 0;
-    bool pointer_changed = visible != last_visible ||
-                           (visible && (s.mouseX != last_px || s.mouseY != last_py));
-    if (s.dirty || pointer_changed) {
-      static uint8_t composed[kWidth * kHeight];
-      ComposeFrame(s, composed);
-      s.backend->Present(composed, s.dac.data());
+    bool pointerChanged = visible != s.presentedPointer ||
+                          (visible && (s.mouseX != s.presentedX || s.mouseY != s.presentedY));
+    if (s.dirty || pointerChanged) {
+      ComposeFrame(s, s.composed.data());
+      s.backend->Present(s.composed.data(), s.dac.data());
       s.dirty = false;
-      last_visible = visible;
-      last_px = s.mouseX;
-      last_py = s.mouseY;
+      s.presentedPointer = visible;
+      s.presentedX = s.mouseX;
+      s.presentedY = s.mouseY;
     }
     // Wait for the first retrace start after now.
     uint64_t now = s.backend->NowMicros();
@@ -83,13 +80,6 @@ void Poll() {
   if (s.quit) throw QuitRequested{};
 }
 
-bool PopKey(Key& k) {
-  State& s = state();
-  if (s.keys.empty()) return false;
-  k = s.keys.front();
-  s.keys.pop_front();
-  return true;
-}
 
 bool PushKey(State& s, Key k) {
   if (s.keys.size() >= 15) return false;  // the BIOS queue holds 15 keys
@@ -97,7 +87,51 @@ bool PushKey(State& s, Key k) {
   return true;
 }
 
-void ClearKeys() { state().keys.clear(); }
+namespace {
+
+// The first key typed since the queue was last emptied goes into the first
+// position; called before anything reads or empties the queue.
+void FillSlot(State& s) {
+  if (s.keySlotOpen && !s.keys.empty()) {
+    s.keySlot = s.keys.front();
+    s.keySlotOpen = false;
+  }
+}
+
+}  // namespace
+
+Key PeekKey() {
+  State& s = state();
+  FillSlot(s);
+  s.keys.clear();
+  s.keySlotOpen = true;
+  return s.keySlot;
+}
+
+void FlushKeys() {
+  State& s = state();
+  s.keys.clear();
+  s.keySlot = Key{};
+  s.keySlotOpen = true;
+}
+
+bool NextKey(Key& k) {
+  State& s = state();
+  FillSlot(s);
+  if (s.keys.empty()) return false;
+  k = s.keys.front();
+  s.keys.pop_front();
+  return true;
+}
+
+void ResetPointer() {
+  State& s = state();
+  s.pointerLevel = -1;
+  s.mouseX = kWidth / 2;
+  s.mouseY = kHeight / 2;
+  s.mouseLeft = s.mouseRight = false;
+  SetPointerArea(0, 0, kWidth - 1, kHeight - 1);
+}
 
 void PointerShow() {
   State& s = state();

@@ -10,10 +10,12 @@
 #include <map>
 #include <memory>
 
+#include "platform/backend.h"
 #include "platform/cmf_song.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "platform/sound_mixer.h"
+#include "platform/state.h"
 #include "platform/voice_clip.h"
 
 namespace platform {

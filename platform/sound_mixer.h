@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/cmf_song.h"
 #include "platform/platform.h"
 #include "platform/voice_clip.h"
@@ -38,7 +39,6 @@ class SoundMixer : public AudioSource {
 
   // PC speaker: tones play one after another, each for its frames.
   void QueueTone(double hz, int64_t frames);
-  bool TonesPending() const { return !tones_.empty(); }
 
   // Whether anything plays: music, a recording or a tone.
   bool Sounding() const { return musicOn_ || voiceOn_ || !tones_.empty(); }

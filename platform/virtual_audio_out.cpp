@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/backend.h"
 #include "platform/platform.h"
 
 namespace platform {

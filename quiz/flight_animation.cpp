@@ -42,9 +42,9 @@ bool SkipAsked() {
 
 void DrawRouteLine(int colour, int x1, int y1, int x2, int y2) {
   const int x = NearestX(x1, x2);
-  platform::DrawLine(1, colour, x1, y1, x, y2);
-  if (x < 0) platform::DrawLine(1, colour, x1 + kMapWidth, y1, x + kMapWidth, y2);
-  if (x >= kMapWidth) platform::DrawLine(1, colour, x1 - kMapWidth, y1, x - kMapWidth, y2);
+  platform::DrawLine(colour, x1, y1, x, y2);
+  if (x < 0) platform::DrawLine(colour, x1 + kMapWidth, y1, x + kMapWidth, y2);
+  if (x >= kMapWidth) platform::DrawLine(colour, x1 - kMapWidth, y1, x - kMapWidth, y2);
 }
 
 void PlanePosition(const platform::Image& picture, int plane, int x, int y, int& left, int& top) {
@@ -71,13 +71,13 @@ void FlightAnimation(int x1, int y1, int x2, int y2, const std::string& buttonSo
       // The recording is shorter than most flights: it starts again.
       if (engine && !skipped && !platform::SoundStatus(platform::kVoiceDevice)) StartEngine();
     }
-    if (w > 0) platform::BlockPutTransparent(1, kKey, px, py, save);
+    if (w > 0) platform::BlockPutTransparent(kKey, px, py, save);
     int x = 0, y = 0;
     FlightPoint(f, w, x, y);
     x = WrapX(x);
     // The trail point goes down before the plane covers it, so the plane
     // keeps it in its save block and puts it back when it moves on.
-    platform::DrawPoint(1, kTrailColour, x, y);
+    platform::DrawPoint(kTrailColour, x, y);
     PlanePosition(plane, f.plane, x, y, px, py);
     platform::BlockSwapTransparent(kKey, px, py, plane, save);
   }

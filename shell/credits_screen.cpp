@@ -19,7 +19,7 @@ void CreditsScreen(platform::Image& background, platform::Image& windowBlock) {
   for (;;) {
     if (toolkit::WindowFrame(70, 60, 250, 140, "AUTOR", background, windowBlock, 0, status) == 1)
       break;
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       // The lines are kept scrambled and unscrambled only here; the second
       // is the build's version.
       std::array<std::string, 5> lines;

@@ -1,25 +1,37 @@
 #include "shell/program.h"
 
-#include "platform/platform.h"
+#include "data/state.h"
+#include "game/state.h"
+#include "options/state.h"
+#include "platform/backend.h"
+#include "platform/state.h"
+#include "quiz/state.h"
 #include "shell/password.h"
 #include "shell/start_up.h"
+#include "shell/state.h"
+#include "toolkit/state.h"
 
 namespace shell {
 
 void SetUpPlatform(const CommandLine& c) {
-  platform::State& s = platform::state();
-  s.dataDir = c.dataDir.empty() ? platform::DefaultDataDir() : c.dataDir;
-  s.userDir = c.userDir.empty() ? platform::DefaultUserDir() : c.userDir;
-  s.screenshotDir = platform::UserFile("screenshots");
   // The first back end built in is the player's; --headless asks for the scripted one.
-  std::string name = c.headless ? "headless" : platform::BackendNames().front();
-  s.backend = platform::MakeBackend(name, {c.script, c.audioOut});
-  if (!s.backend) platform::Fatal("This build has no " + name + " back end.");
+  platform::StartPlatform({c.headless ? "headless" : platform::BackendNames().front(),
+                           {c.script, c.audioOut}, c.dataDir, c.userDir});
+}
+
+void ResetProgram() {
+  ResetState();
+  options::ResetState();
+  game::ResetState();
+  quiz::ResetState();
+  toolkit::ResetState();
+  data::ResetState();
+  platform::ResetState();  // closes the sound output and the window
 }
 
 std::string EndSession() {
   std::string failure = platform::CloseSoundOutput();
-  platform::ResetState();
+  ResetProgram();
   return failure;
 }
 

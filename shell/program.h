@@ -15,7 +15,11 @@ int RunProgram(const CommandLine& command_line);
 // back end the command line asks for.
 void SetUpPlatform(const CommandLine& command_line);
 
-// Closes the window and the sound output and forgets the back end; returns
+// Every layer's state back to fresh: the window and the sound output
+// closed, the back end forgotten. The program ends with it; tests call it
+// between runs.
+void ResetProgram();
+// Closes the sound output, then resets the program (ResetProgram); returns
 // what went wrong with a file the sound output wrote, empty when nothing did.
 std::string EndSession();
 

@@ -10,7 +10,7 @@
 #include "data/font_file.h"
 #include "data/palette_file.h"
 #include "data/picture.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
 #include "platform/cp850.h"
@@ -25,10 +25,13 @@
 #include "game/run_game.h"
 #include "options/options_screen.h"
 #include "quiz/records.h"
+#include "toolkit/colours.h"
 #include "toolkit/input.h"
 #include "toolkit/wait_for_key.h"
 
 namespace shell {
+
+namespace colour = toolkit::colour;
 
 uint64_t SecondsSinceMidnight() {
   std::time_t now = std::time(nullptr);
@@ -52,7 +55,7 @@ void ShowPasswordAccepted() {
   platform::PaletteSet(d.panelPalette, 0, 255);
   auto centred = [&](const char* utf8, int y) {
     const std::string text = platform::Utf8ToCp850(utf8);
-    platform::DrawText(1, 15, 0, text, (platform::kWidth - d.font[0] * static_cast<int>(text.size())) / 2, y);
+    platform::DrawText(colour::kWhite, colour::kBlack, text, (platform::kWidth - d.font[0] * static_cast<int>(text.size())) / 2, y);
   };
   centred("Contraseña especial aceptada", 85);
   centred("Pulsa una tecla", 105);
@@ -76,6 +79,7 @@ bool StartUp(const RunSettings& settings) {
   }
   // A first run gets the shipped CONFIG.DAT and RECORDS.DAT.
   platform::PrepareUserDir();
+  data::CopyShippedFiles();
   data::LoadConfig();
   if (settings.specialPassword) {
     platform::TextWrite(platform::Utf8ToCp850("Contraseña especial aceptada\n"));
@@ -99,7 +103,7 @@ bool StartUp(const RunSettings& settings) {
   platform::PaletteFadeIn(d.picturePalette, 0, 255, 10);
   toolkit::WaitForKeyOrClick();
   platform::PaletteFadeBetween(d.picturePalette, d.blackPalette, 0, 255, 40);
-  platform::FillScreen(0);
+  platform::FillScreen(colour::kBlack);
 
   data::LoadGraphicsBundle();
   data::LoadPanelPalette();
@@ -152,7 +156,7 @@ std::string FarewellText() {
   for (std::string_view ack : kAcknowledgements) t += std::string(7, ' ') + line(ack);
   t += "\n\n";
   t += line(kDistributionNotice);
-  t += "ANTE CUALQUIER DUDA COMUNIQUESE A LOS SIGUIENTES TELEFONOS:\n";
+  t += line("ANTE CUALQUIER DUDA, COMUNÍCATE CON LOS SIGUIENTES TELÉFONOS:");
   t += std::string(8, ' ') + line(kContactLine);
   t += "\n\n";
   t += "FIN DEL PROGRAMA...\n";

@@ -1,11 +1,9 @@
 // The mouse and keyboard polls on top of the platform's pointer and key
-// queue. The pending key follows the keyboard queue's first position: a
-// peek empties the queue, so the first key typed after a peek or a flush
-// lands in that position and later ones are stored behind it, where the
-// next peek no longer looks.
+// queue (platform.h says how the pending key follows the queue).
 #include "toolkit/input.h"
 
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace toolkit {
 
@@ -22,26 +20,10 @@ std::string KeyText(platform::Key k) {
   return std::string(1, c);
 }
 
-// The first key typed since the queue was last emptied goes into the first
-// position; call before anything reads or empties the queue.
-void FillSlot(platform::State& s) {
-  if (s.keySlotOpen && !s.keys.empty()) {
-    s.keySlot = s.keys.front();
-    s.keySlotOpen = false;
-  }
-}
-
 }  // namespace
 
 void MouseReset() {
-  platform::State& s = platform::state();
-  if (!s.mousePresent) return;
-  // A reset hides the pointer, centres it and frees the whole screen.
-  s.pointerLevel = -1;
-  s.mouseX = platform::kWidth / 2;
-  s.mouseY = platform::kHeight / 2;
-  s.mouseLeft = s.mouseRight = false;
-  platform::SetPointerArea(0, 0, platform::kWidth - 1, platform::kHeight - 1);
+  if (platform::state().mousePresent) platform::ResetPointer();
 }
 
 void MouseShow() {
@@ -78,26 +60,15 @@ void MouseSetArea(int top, int left, int bottom, int right) {
 
 std::string KeyPeek() {
   platform::Poll();
-  platform::State& s = platform::state();
-  FillSlot(s);
-  s.keys.clear();
-  s.keySlotOpen = true;
-  return KeyText(s.keySlot);
+  return KeyText(platform::PeekKey());
 }
 
-void KeyFlush() {
-  platform::State& s = platform::state();
-  s.keys.clear();
-  s.keySlot = platform::Key{};
-  s.keySlotOpen = true;
-}
+void KeyFlush() { platform::FlushKeys(); }
 
 std::string KeyNext() {
   platform::Poll();
-  platform::State& s = platform::state();
-  FillSlot(s);
   platform::Key k;
-  if (!platform::PopKey(k)) return kNoKey;
+  if (!platform::NextKey(k)) return kNoKey;
   return KeyText(k);
 }
 

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
 #include "platform/replay_script.h"
+#include "platform/state.h"
 
 namespace platform {
 namespace {

@@ -24,6 +24,7 @@
 #include "platform/png_file.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "platform/view_rect.h"
 #include "platform/volume_keys.h"
 
@@ -394,7 +395,11 @@ class SdlBackend : public Backend {
   static void Screenshot(const State& s) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path dir = s.screenshotDir.empty() ? fs::path("screenshots") : fs::path(s.screenshotDir);
+    if (s.screenshotDir.empty()) {
+      std::fprintf(stderr, "Screenshot could not be written: there is no user directory\n");
+      return;
+    }
+    fs::path dir = s.screenshotDir;
     fs::create_directories(dir, ec);
     std::time_t now = std::time(nullptr);
     std::tm local{};

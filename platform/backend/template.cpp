@@ -6,7 +6,9 @@
 // The portable platform does everything else: it composes the frame with
 // the pointer, paces the retraces, mixes the sound and reads the files.
 // This file is compiled by the tests (never linked) so it stays true.
+#include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace platform {
 namespace {

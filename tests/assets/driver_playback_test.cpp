@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "tests/assets/support.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "data/config_file.h"
 #include "data/records_file.h"
 #include "data/text_file.h"
+#include "platform/state.h"
 #include "tests/data/support/files.h"
 
 namespace {

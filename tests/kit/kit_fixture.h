@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace kit_test {
 

@@ -1,6 +1,7 @@
 // The display's modes: finding it, entering graphics, leaving to the text
 // screen.
 #include "kit_fixture.h"
+#include "platform/state.h"
 
 namespace p = platform;
 

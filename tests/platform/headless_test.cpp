@@ -2,9 +2,11 @@
 // input arriving on time, pictures of the framebuffer and the end of a run.
 #include <gtest/gtest.h>
 
+#include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
+#include "platform/state.h"
 #include "support/platform_fixture.h"
 #include "toolkit/input.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "platform/state.h"
 #include "support/platform_fixture.h"
 #include "toolkit/input.h"
 #include "toolkit/wait_for_key.h"

@@ -124,6 +124,14 @@ TEST(ReplayScript, TheProgramRefusesABadScriptWithCode2BeforeRunning) {
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_EQ(r.err, (dir / "bad.txt").string() + ":4: unknown key \"Enterr\"\n");
   EXPECT_FALSE(std::filesystem::exists("first.png")) << "nothing of the script ran";
+  // A folder or a missing file is no script either.
+  std::filesystem::create_directory(dir / "folder");
+  for (const char* name : {"folder", "missing.txt"}) {
+    const std::string path = (dir / name).string();
+    auto refused = platformtest::RunProgram({"--headless", "--script", path, "--user-dir", (dir / "user").string()}, dir);
+    EXPECT_EQ(refused.exit_code, 2) << name;
+    EXPECT_EQ(refused.err, path + ": cannot read the script\n");
+  }
 }
 
 }  // namespace

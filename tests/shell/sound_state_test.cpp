@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/sound_state.h"
+#include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 
 namespace {
 

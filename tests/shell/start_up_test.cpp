@@ -9,9 +9,10 @@
 
 #include "data/font_file.h"
 #include "data/gif_writer.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
 #include "tests/shell/support/shell_fixture.h"

@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "support/sound_fixture.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "quiz/distance.h"
 #include "quiz/flight_animation.h"
 #include "tests/travel/support/travel_fixture.h"
@@ -125,7 +126,7 @@ TEST_F(TravelTest, KeyColouredScreenPixelsUnderThePlaneStayPlane) {
   // The restore skips the key colour, so a 255 on the map under an opaque
   // plane pixel keeps the plane's colour after the plane has moved on.
   platform::FillScreen(3);
-  platform::DrawPoint(1, 255, 100, 95);  // under column 8 of the first picture
+  platform::DrawPoint(255, 100, 95);  // under column 8 of the first picture
   quiz::FlightAnimation(100, 100, 160, 100, "");
   EXPECT_EQ(Pixel(100, 95), 200 + quiz::kEast);
   EXPECT_EQ(Pixel(101, 95), 3);

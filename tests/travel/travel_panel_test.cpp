@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
-#include "data/shared.h"
 #include "data/sprite_bundle.h"
-#include "game/participants.h"
-#include "platform/cp850.h"
+#include "data/state.h"
 #include "game/run_game.h"
+#include "game/state.h"
 #include "game/travel_panel.h"
 #include "game/turn_screen.h"
+#include "platform/cp850.h"
+#include "platform/state.h"
 #include "quiz/distance.h"
 #include "quiz/flight_path.h"
 #include "tests/travel/support/travel_fixture.h"

@@ -18,7 +18,7 @@
 #include "data/country_database.h"
 #include "data/country_index.h"
 #include "data/gif_writer.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "platform/cp850.h"
 #include "platform/png_file.h"
 

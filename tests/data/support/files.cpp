@@ -4,7 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/shared.h"
+#include "data/state.h"
+#include "platform/state.h"
 
 namespace testdata {
 

@@ -1,9 +1,10 @@
 #include "tests/game/support/scratch.h"
 
-#include "data/shared.h"
-#include "game/participants.h"
+#include "data/state.h"
+#include "game/state.h"
 #include "platform/platform.h"
-#include "quiz/shared.h"
+#include "platform/state.h"
+#include "quiz/state.h"
 
 namespace gametest {
 

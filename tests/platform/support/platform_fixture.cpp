@@ -7,7 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace platformtest {
 namespace fs = std::filesystem;

@@ -9,9 +9,11 @@
 #include <sstream>
 
 #include "data/config_file.h"
-#include "data/shared.h"
+#include "data/state.h"
+#include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "shell/state.h"
 #include "toolkit/state.h"
 

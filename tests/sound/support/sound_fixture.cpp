@@ -8,7 +8,9 @@
 
 #include <unistd.h>
 
+#include "platform/backend.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 
 namespace soundtest {
 namespace fs = std::filesystem;

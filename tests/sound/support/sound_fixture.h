@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace soundtest {
 

@@ -9,6 +9,7 @@
 #include "platform/kit.h"
 #include "platform/png_file.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "test_font.h"
 #include "toolkit/screen.h"
 #include "toolkit/state.h"
@@ -183,7 +184,7 @@ int ScreenTest::RunPasses(const std::function<bool()>& pass, int settle) {
   for (;;) {
     ++passes;
     const bool done = pass();
-    if (toolkit::ScreenDrawn() == 0) toolkit::SetScreenPhase(1);
+    if (!toolkit::ScreenDrawn()) toolkit::SetScreenPhase(1);
     if (done) break;
     if (backend_->Done()) {
       if (quiet_since == 0) quiet_since = Now();

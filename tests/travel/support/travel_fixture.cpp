@@ -8,11 +8,13 @@
 #include "data/font_file.h"
 #include "data/palette_file.h"
 #include "data/picture.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/sprite_bundle.h"
-#include "game/participants.h"
+#include "game/state.h"
+#include "platform/backend.h"
 #include "platform/png_file.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 
 namespace travel_test {
 
@@ -34,7 +36,7 @@ void PaintPattern() {
   for (int y = 0; y < platform::kHeight; ++y)
     for (int x = 0; x < platform::kWidth; ++x) {
       int c = 16 + (x * 7 + y * 13) % 180;
-      platform::DrawPoint(1, c, x, y);
+      platform::DrawPoint(c, x, y);
     }
 }
 

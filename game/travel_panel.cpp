@@ -105,8 +105,8 @@ void RouteView(const Participant& who) {
 // Why "Viajar" cannot buy the highlighted ticket; empty when it can.
 std::vector<std::string> Refusal(const Participant& who, int32_t price) {
   auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
-  if (who.destination == who.currentCountry) return {cp("Ya está en ese país."), cp("Elija otro destino.")};
-  if (who.visited[who.destination]) return {cp("Ya estuvo en ese país."), cp("Elija otro destino.")};
+  if (who.destination == who.currentCountry) return {cp("Ya estás en ese país."), cp("Elige otro destino.")};
+  if (who.visited[who.destination]) return {cp("Ya estuviste en ese país."), cp("Elige otro destino.")};
   if (who.money < price) return {cp("Dinero insuficiente"), cp("para ese pasaje.")};
   return {};
 }
@@ -195,11 +195,11 @@ int OfferJourneyEnd() {
     if (toolkit::WindowFrame(60, 66, 260, 156, "Fin del viaje", noticeBackground, noticeWindow, 0, status))
       break;
     // Going on holds the focus, so a stray Enter does not end the journey.
-    if (toolkit::TextButton(30, 66, " Seguir ", 1, sound)) {
+    if (toolkit::TextButton(30, 66, " Seguir ", sound)) {
       toolkit::CloseBox(noticeBackground, true);
       break;
     }
-    if (toolkit::TextButton(112, 66, " Terminar ", 2, sound)) {
+    if (toolkit::TextButton(112, 66, " Terminar ", sound)) {
       accepted = 1;
       toolkit::CloseBox(noticeBackground, true);
       break;
@@ -208,7 +208,7 @@ int OfferJourneyEnd() {
       toolkit::WindowTextLine(cp("No quedan preguntas en este"), 0);
       toolkit::WindowTextLine(cp("país y el dinero no alcanza"), 10);
       toolkit::WindowTextLine(cp("para ningún pasaje."), 20);
-      toolkit::WindowTextLine(cp("¿Termina aquí su viaje?"), 34);
+      toolkit::WindowTextLine(cp("¿Terminas aquí tu viaje?"), 34);
       toolkit::SetScreenPhase(1);
     }
   }
@@ -240,7 +240,7 @@ int TravelPanel(int p) {
 
   for (;;) {
     toolkit::ListBox({.x = 50, .y = 0, .width = 22, .rows = 4, .items = items, .count = n,
-                      .title = "LISTA DE PAISES", .marks = marks, .letterJump = true},
+                      .title = "LISTA DE PA\xD6SES", .marks = marks, .letterJump = true},
                      who.destination);
     if (d.sound.musicActive && platform::SoundStatus(platform::kMusicDevice) == 0) {
       int status = 0;
@@ -249,7 +249,7 @@ int TravelPanel(int p) {
     }
     UpdatePanel(who, lastDrawn);
 
-    if (toolkit::TextButton(200, 43, "Viajar", 1, sound)) {
+    if (toolkit::TextButton(200, 43, "Viajar", sound)) {
       const std::vector<std::string> why = Refusal(who, PriceBetween(who.currentCountry, who.destination));
       if (why.empty()) {
         Fly(p);
@@ -259,7 +259,7 @@ int TravelPanel(int p) {
     }
 
     const std::string key = toolkit::KeyPeek();
-    if (toolkit::TextButton(255, 43, "Cancelar", 2, sound) || key == kKeyEsc) {
+    if (toolkit::TextButton(255, 43, "Cancelar", sound) || key == kKeyEsc) {
       // The Esc stops here: left pending it would press the turn screen's
       // exit button and end the participant's game.
       toolkit::KeyFlush();

@@ -28,6 +28,7 @@ struct Turn {
   int enabled = 0;         // categories enabled in the configuration
   bool exhausted = false;  // nothing left to ask in this country
   bool leaving = false;    // the exit button
+  bool journeyEnded = false;  // ended in the travel panel
   bool dark = true;        // built on a black palette, not yet faded in
 };
 
@@ -47,12 +48,12 @@ void KeepMusicPlaying() {
 
 // The three controls of the turn loop; each returns whether it was
 // activated in this pass.
-int QuestionsButton() { return toolkit::TextButton(5, 183, " PREGUNTAS ", 1, data::state().sound.buttonSound); }
+int QuestionsButton() { return toolkit::TextButton(5, 183, " PREGUNTAS ", data::state().sound.buttonSound); }
 int ExitButton() {
   const data::State& d = data::state();
-  return toolkit::PictureButton(d.exitButton, 284, 2, "\x1b", 1, d.sound.exitSound);
+  return toolkit::PictureButton(d.exitButton, 284, 2, "\x1b", d.sound.exitSound);
 }
-int TravelButton() { return toolkit::TextButton(120, 183, " VIAJAR ", 2, data::state().sound.buttonSound); }
+int TravelButton() { return toolkit::TextButton(120, 183, " VIAJAR ", data::state().sound.buttonSound); }
 
 // One drawing pass of the three controls, for a turn screen that was built
 // anew and is left at once; nothing they might report is wanted.
@@ -73,7 +74,7 @@ bool QuestionWindow(Turn& t) {
   const int limit = data::state().config.failureLimit;
   if (data::state().sound.musicActive && platform::SoundStatus(platform::kMusicDevice))
     platform::SoundStop(platform::kMusicDevice);
-  const std::string title = platform::Utf8ToCp850("Preguntas sobre el País");
+  const std::string title = platform::Utf8ToCp850("Preguntas sobre el país");
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
   bool needed = true;
@@ -128,7 +129,10 @@ void EndTurn(Turn& t) {
     platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
     ShowJourneyEnd(g.questionBackground, g.questionWindow);
     r.failures = limit;
+    t.journeyEnded = true;
   }
+  // Failed out, not left nor finished: the participant is told why.
+  if (r.failures >= limit && !t.leaving && !t.journeyEnded) ShowFailureLimitNotice(t.p);
   if (r.failures >= limit || t.leaving) {
     r.failures = limit;
     quiz::SaveRecord(r.name, r.points, g.questionBackground, g.questionWindow);
@@ -174,6 +178,7 @@ int PlayTurn(int p, int n) {
         // The journey ended in the panel: the records window opens over
         // the whole turn screen, as after the exit button.
         DrawTurnControls();
+        t.journeyEnded = true;
         break;
       }
       continue;

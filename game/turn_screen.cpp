@@ -10,6 +10,7 @@
 #include "game/state.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"
+#include "quiz/flight_animation.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 
@@ -94,7 +95,7 @@ void DrawDashboard(int p) {
     platform::DrawLine(colour::kCrosshair, 0, y, 319, y);
     if (CountryNumber(r.destination) != 0) {
       const int dx = MapX(r.destination), dy = MapY(r.destination);
-      platform::DrawLine(colour::kWhite, x, y, dx, dy);
+      quiz::DrawRouteLine(colour::kWhite, x, y, dx, dy);
       platform::DrawCircle(colour::kRed, x, y, 1);
       platform::DrawCircle(colour::kWhite, dx, dy, 1);
     } else {

@@ -28,7 +28,7 @@ void ShowWriteFailure(const std::string& file) {
   const toolkit::State outer = toolkit::state();
   MessageWindow("ERROR AL GRABAR", {Utf8ToCp850("No se pudo grabar " + file + "."),
                                     Utf8ToCp850("El archivo anterior no cambió."),
-                                    Utf8ToCp850("Revise el disco y sus permisos.")});
+                                    Utf8ToCp850("Revisa el disco y sus permisos.")});
   toolkit::state() = outer;
 }
 

@@ -44,7 +44,7 @@ constexpr Toggle kCategories[] = {
     {4, 10, 100, "Urbanización", 7},   {5, 10, 110, "Gobierno", 3},        {6, 10, 120, "Grupos étnicos", 11},
     {7, 10, 130, "Religión", 3},       {8, 10, 140, "Importaciones", 13},  {9, 10, 150, "Exportaciones", 2},
     {10, 10, 160, "Agricultura", 8}};
-constexpr Toggle kContinents[] = {{11, 10, 40, "América", 4}, {12, 80, 40, "Africa", 2},  {13, 140, 40, "Asia", 1},
+constexpr Toggle kContinents[] = {{11, 10, 40, "América", 4}, {12, 80, 40, "África", 2},  {13, 140, 40, "Asia", 1},
                                   {14, 190, 40, "Europa", 1}, {15, 255, 40, "Oceanía", 5}};
 
 // One set of switches that keeps at least `least` of them on: a switch that
@@ -69,7 +69,7 @@ int OriginList(int& origin) {
   // The list opens on the origin itself, so a stored origin stays chosen
   // through the screen's redraws.
   toolkit::ListBox({.x = 160, .y = 50, .width = kOriginWidth, .rows = 4, .items = s.originList,
-                    .count = OriginListLength(), .title = "LISTA DE PAISES", .marks = s.originMarks,
+                    .count = OriginListLength(), .title = "LISTA DE PA\xD6SES", .marks = s.originMarks,
                     .keepSelection = true},
                    selection);
   origin = selection;
@@ -161,10 +161,10 @@ void OptionsScreen() {
     const bool firstPass = !toolkit::ScreenDrawn();
     bool afresh = false;
     const std::string& sound = d.sound.buttonSound;
-    if (toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), 1, sound)) {
+    if (toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), sound)) {
       SoundCardSetup();
       DrawConfigurationPanel();
-      toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), 1, d.sound.buttonSound);
+      toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), d.sound.buttonSound);
       s.originShown = 0;
       afresh = true;
     }
@@ -179,22 +179,22 @@ void OptionsScreen() {
       RedrawOriginList(c.origin);
     }
 
-    c.jokersAtStart = static_cast<int16_t>(toolkit::Spinner(190, 135, 9, 1, c.jokersAtStart, 1));
-    c.moneyAtStart = toolkit::Spinner(266, 135, 1000, 10, c.moneyAtStart, 2);
-    c.failureLimit = static_cast<int16_t>(toolkit::Spinner(172, 152, 99, 1, c.failureLimit, 3));
+    c.jokersAtStart = static_cast<int16_t>(toolkit::Spinner(190, 135, 9, 1, c.jokersAtStart));
+    c.moneyAtStart = toolkit::Spinner(266, 135, 1000, 10, c.moneyAtStart);
+    c.failureLimit = static_cast<int16_t>(toolkit::Spinner(172, 152, 99, 1, c.failureLimit));
 
     int origin = c.origin;
     OriginList(origin);
     c.origin = static_cast<int16_t>(origin);
     if (c.origin != s.originShown) ShowOrigin(c.origin);
 
-    if (toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, 1, d.sound.exitSound) || okPressed) {
+    if (toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, d.sound.exitSound) || okPressed) {
       MatchBlasterFile();
       return;
     }
-    const bool save = toolkit::TextButton(133, 180, "Grabar", 2, d.sound.buttonSound) != 0;
-    const bool cancel = toolkit::TextButton(184, 180, "Cancelar", 3, d.sound.buttonSound) != 0;
-    okPressed = toolkit::TextButton(247, 180, "   Ok   ", 4, d.sound.buttonSound) != 0;
+    const bool save = toolkit::TextButton(133, 180, "Grabar", d.sound.buttonSound) != 0;
+    const bool cancel = toolkit::TextButton(184, 180, "Cancelar", d.sound.buttonSound) != 0;
+    okPressed = toolkit::TextButton(247, 180, "   Ok   ", d.sound.buttonSound) != 0;
     if (cancel) {
       data::LoadConfig();
       MatchBlasterFile();

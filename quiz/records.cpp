@@ -62,12 +62,16 @@ void SaveRecord(const std::string& name, int32_t points, platform::Image& backgr
                 platform::Image& windowBlock) {
   // Read again and written under the user directory's lock, so a score
   // another copy of the game saved meanwhile stays in the table.
-  const bool saved =
-      data::UpdateRecords([&](data::RecordsTable& table) { return InsertRecord(table, name, points) != 0; });
-  ShowRecords(background, windowBlock, saved ? "" : platform::Utf8ToCp850("No se pudo guardar la puntuación."));
+  int at = 0;
+  const bool saved = data::UpdateRecords([&](data::RecordsTable& table) {
+    at = InsertRecord(table, name, points);
+    return at != 0;
+  });
+  ShowRecords(background, windowBlock, at,
+              saved ? "" : platform::Utf8ToCp850("No se pudo guardar la puntuación."));
 }
 
-void ShowRecords(platform::Image& background, platform::Image& windowBlock, const std::string& note) {
+void ShowRecords(platform::Image& background, platform::Image& windowBlock, int highlight, const std::string& note) {
   const auto lines = RecordDisplayLines(data::LoadRecords());
   // A note takes a line under the table, and the window grows to hold it.
   constexpr int kTableWidth = 116;
@@ -82,8 +86,15 @@ void ShowRecords(platform::Image& background, platform::Image& windowBlock, cons
     if (!toolkit::ScreenDrawn()) {
       const int x1 = toolkit::WindowRect().x1, y1 = toolkit::WindowRect().y1;
       toolkit::MouseHide();
-      for (int n = 1; n <= data::kRecords; ++n)
-        platform::DrawText(kFirstLineColour + n - 1, colour::kGrey, lines[n], x1 + indent + 4, y1 + 12 * n + 5);
+      for (int n = 1; n <= data::kRecords; ++n) {
+        const int y = y1 + 12 * n + 5, x = x1 + indent;
+        if (n == highlight) {
+          platform::DrawFilledBox(colour::kBlack, x + 2, y - 1, x + 113, y + 10);
+          platform::DrawText(colour::kWhite, colour::kBlack, lines[n], x + 4, y);
+        } else {
+          platform::DrawText(kFirstLineColour + n - 1, colour::kGrey, lines[n], x + 4, y);
+        }
+      }
       if (!note.empty()) platform::DrawText(colour::kRed, colour::kGrey, note, x1 + 4, y1 + 12 * 11 + 5);
       toolkit::MouseShow();
       toolkit::SetScreenPhase(1);

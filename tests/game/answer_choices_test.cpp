@@ -173,11 +173,11 @@ TEST(Messages, JokerLineCountsTheJokersLeft) {
     std::vector<quiz::MessageLine> tail;
   };
   const Case cases[] = {
-      {1, {{45, "Solo te resta 1 Comod\xA1n"}}},
-      {2, {{45, "Solo te restan 2 Comodines"}}},
-      {12, {{45, "Solo te restan 12 Comodines"}}},
-      {0, {{40, "Ya no te quedan"}, {50, "Comodines"}}},
-      {-1, {{40, "Ya no te quedan"}, {50, "Comodines"}}},
+      {1, {{45, "Solo te queda 1 comod\xA1n"}}},
+      {2, {{45, "Solo te quedan 2 comodines"}}},
+      {12, {{45, "Solo te quedan 12 comodines"}}},
+      {0, {{45, "Ya no te quedan comodines"}}},
+      {-1, {{45, "Ya no te quedan comodines"}}},
   };
   for (const Case& k : cases) {
     auto lines = quiz::QuestionMessageLines(quiz::kMessageJoker, k.jokers);
@@ -190,7 +190,7 @@ TEST(Messages, JokerLineCountsTheJokersLeft) {
   }
   EXPECT_TRUE(quiz::QuestionMessageLines(0, 0).empty());
   EXPECT_TRUE(quiz::QuestionMessageLines(16, 0).empty());
-  EXPECT_EQ(quiz::QuestionMessageLines(1, 0)[0].text, "\xA8" "De cuantos Kil\xA2metros");
+  EXPECT_EQ(quiz::QuestionMessageLines(1, 0)[0].text, "\xA8" "De cu\xA0ntos kil\xA2metros");
 }
 
 }  // namespace

@@ -125,8 +125,10 @@ TEST_F(ReplayTest, TheFailureLimitEndsTheGameAndTheScoreEntersTheRecords) {
   ASSERT_EQ(plan.size(), 4u);
   std::string script = OneParticipant("LUZ") + Click(at::kQuestions, 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
-  // The next question request ends the turn and the table shows.
-  script += "wait 60\nshot records.png\n" + Key("Esc", 100);
+  // The next question request ends the turn: a window says why, the table
+  // shows with the new entry lit, then the results of the game.
+  script += "wait 60\nshot limit.png\n" + Key("Esc") + "shot records.png\n" + Key("Esc", 100) + "shot results.png\n" +
+            Key("Enter", 100);
   EXPECT_TRUE(Play(script, 11, config));
 
   const game::Participant& r = game::state().participants[1];
@@ -195,7 +197,7 @@ TEST_F(ReplayTest, WithoutCategoriesOnlyTheExitEndsTheTurn) {
   for (int c = 1; c <= 10; ++c) config.flags[c] = 0;
   std::string script = OneParticipant() + "shot turn.png\n" + Click(at::kQuestions, 100) + "shot asked.png\n" +
                        Click(at::kTravel, 100) + "shot notice.png\n" + Key("Esc") + "shot closed.png\n" +
-                       Key("Esc", 100) + "shot records.png\n" + Key("Esc", 100);
+                       Key("Esc", 100) + "shot records.png\n" + Key("Esc", 100) + Key("Enter", 100);
   EXPECT_TRUE(Play(script, 1, config));
 
   const game::Participant& r = game::state().participants[1];
@@ -335,7 +337,8 @@ TEST_F(ReplayTest, FromTheMenuToTheRecords) {
                        Click(at::kQuestions, 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
   // Leave the game: the table shows, then the menu, then "Puntuaciones".
-  script += Key("Esc") + Key("Esc", 100) + "shot left.png\n" + Key("Esc", 200) + Key("P", 100) + "shot menu_records.png\n";
+  script += Key("Esc") + Key("Esc", 100) + "shot left.png\n" + Key("Esc", 100) + Key("Enter", 200) +
+            Key("P", 100) + "shot menu_records.png\n";
   EXPECT_EQ(RunProgram(script, 4), 0);
 
   const data::RecordsTable table = data::ReadRecords(Path("RECORDS.DAT"));

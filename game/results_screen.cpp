@@ -72,7 +72,7 @@ void ShowResults(int n) {
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
   for (;;) {
-    if (toolkit::TextButton(111, 172, "   CONTINUAR   ", 1, d.sound.buttonSound)) break;
+    if (toolkit::TextButton(111, 172, "   CONTINUAR   ", d.sound.buttonSound)) break;
     if (!toolkit::ScreenDrawn()) {
       toolkit::SetScreenPhase(1);
       toolkit::MouseShow();

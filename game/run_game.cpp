@@ -44,7 +44,7 @@ void ShowNextParticipant(int p) {
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
   for (;;) {
-    if (toolkit::TextButton(111, 160, "   CONTINUAR   ", 1, d.sound.buttonSound)) break;
+    if (toolkit::TextButton(111, 160, "   CONTINUAR   ", d.sound.buttonSound)) break;
     if (!toolkit::ScreenDrawn()) {
       toolkit::SetScreenPhase(1);
       toolkit::MouseShow();

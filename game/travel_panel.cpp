@@ -195,11 +195,11 @@ int OfferJourneyEnd() {
     if (toolkit::WindowFrame(60, 66, 260, 156, "Fin del viaje", noticeBackground, noticeWindow, 0, status))
       break;
     // Going on holds the focus, so a stray Enter does not end the journey.
-    if (toolkit::TextButton(30, 66, " Seguir ", 1, sound)) {
+    if (toolkit::TextButton(30, 66, " Seguir ", sound)) {
       toolkit::CloseBox(noticeBackground, true);
       break;
     }
-    if (toolkit::TextButton(112, 66, " Terminar ", 2, sound)) {
+    if (toolkit::TextButton(112, 66, " Terminar ", sound)) {
       accepted = 1;
       toolkit::CloseBox(noticeBackground, true);
       break;
@@ -249,7 +249,7 @@ int TravelPanel(int p) {
     }
     UpdatePanel(who, lastDrawn);
 
-    if (toolkit::TextButton(200, 43, "Viajar", 1, sound)) {
+    if (toolkit::TextButton(200, 43, "Viajar", sound)) {
       const std::vector<std::string> why = Refusal(who, PriceBetween(who.currentCountry, who.destination));
       if (why.empty()) {
         Fly(p);
@@ -259,7 +259,7 @@ int TravelPanel(int p) {
     }
 
     const std::string key = toolkit::KeyPeek();
-    if (toolkit::TextButton(255, 43, "Cancelar", 2, sound) || key == kKeyEsc) {
+    if (toolkit::TextButton(255, 43, "Cancelar", sound) || key == kKeyEsc) {
       // The Esc stops here: left pending it would press the turn screen's
       // exit button and end the participant's game.
       toolkit::KeyFlush();

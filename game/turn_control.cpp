@@ -49,12 +49,12 @@ void KeepMusicPlaying() {
 
 // The three controls of the turn loop; each returns whether it was
 // activated in this pass.
-int QuestionsButton() { return toolkit::TextButton(5, 183, " PREGUNTAS ", 1, data::state().sound.buttonSound); }
+int QuestionsButton() { return toolkit::TextButton(5, 183, " PREGUNTAS ", data::state().sound.buttonSound); }
 int ExitButton() {
   const data::State& d = data::state();
-  return toolkit::PictureButton(d.exitButton, 284, 2, "\x1b", 1, d.sound.exitSound);
+  return toolkit::PictureButton(d.exitButton, 284, 2, "\x1b", d.sound.exitSound);
 }
-int TravelButton() { return toolkit::TextButton(120, 183, " VIAJAR ", 2, data::state().sound.buttonSound); }
+int TravelButton() { return toolkit::TextButton(120, 183, " VIAJAR ", data::state().sound.buttonSound); }
 
 // One drawing pass of the three controls, for a turn screen that was built
 // anew and is left at once; nothing they might report is wanted.

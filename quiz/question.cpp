@@ -194,12 +194,12 @@ Question PrepareQuestion(Participant& p, int country, platform::Image& backgroun
 AnswerPress AnswerPass(const Participant& p, int category) {
   const data::State& d = data::state();
   AnswerPress press;
-  press.joker = toolkit::PictureButton(d.joker, 144, 14, "/", 1, d.sound.buttonSound);
+  press.joker = toolkit::PictureButton(d.joker, 144, 14, "/", d.sound.buttonSound);
   if (p.jokers < 1) press.joker = 0;
   const AnswerTable& a = state().answers;
   const int c = std::clamp(category, 0, kQuestionKinds);
   for (int i = 1; i <= 3; ++i)
-    press.answer[i] = toolkit::TextButton(4, 80 + 17 * (i - 1), toolkit::CentreText(a[i][c], 25), i, d.sound.buttonSound);
+    press.answer[i] = toolkit::TextButton(4, 80 + 17 * (i - 1), toolkit::CentreText(a[i][c], 25), d.sound.buttonSound);
   toolkit::SetScreenPhase(1);
   return press;
 }
@@ -226,10 +226,10 @@ int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, pla
   toolkit::SetScreenPhase(0);
   for (;;) {
     if (outcome == Outcome::kRight) {
-      if (toolkit::TextButton(52, 59, toolkit::CentreText("Ok", 8), 1, sound)) break;
+      if (toolkit::TextButton(52, 59, toolkit::CentreText("Ok", 8), sound)) break;
     } else {
-      if (toolkit::TextButton(17, 80, toolkit::CentreText("Ok", 3), 1, sound)) break;
-      if (toolkit::TextButton(50, 80, toolkit::CentreText("Ver respuesta", 15), 2, sound)) {
+      if (toolkit::TextButton(17, 80, toolkit::CentreText("Ok", 3), sound)) break;
+      if (toolkit::TextButton(50, 80, toolkit::CentreText("Ver respuesta", 15), sound)) {
         if (outcome == Outcome::kJoker) {
           toolkit::MouseHide();
           toolkit::WindowTextLine(right, 20);

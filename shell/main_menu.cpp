@@ -71,7 +71,7 @@ int MainMenu(int redrawMode) {
       break;
     }
     for (int i = 1; i <= 6; ++i)
-      if (toolkit::TextButton(4, kEntries[i].y, toolkit::CentreText(kEntries[i].label, 21), i,
+      if (toolkit::TextButton(4, kEntries[i].y, toolkit::CentreText(kEntries[i].label, 21),
                               d.sound.buttonSound))
         choice = i;
     if (!toolkit::ScreenDrawn()) {

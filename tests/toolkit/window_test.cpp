@@ -33,7 +33,7 @@ class Window : public ScreenTest {
       closed = true;
       return true;
     }
-    if (toolkit::TextButton(20, 30, "Ok", 1, "") == 1) {
+    if (toolkit::TextButton(20, 30, "Ok", "") == 1) {
       ++ok;
       return true;
     }

@@ -68,9 +68,8 @@ struct AnswerPress {
 // One pass of the joker button and the three answer buttons.
 AnswerPress AnswerPass(const Participant& p, int category);
 
-// Judges, scores, shows the result until "Ok" and refreshes the dashboard's
-// figures around the window. Returns 1 when the window was closed while the
-// result was shown.
+// Judges, scores and shows the result until "Ok". Returns 1 when the window
+// was closed while the result was shown.
 int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, platform::Image& background);
 
 }  // namespace quiz

@@ -25,6 +25,7 @@ struct Turn {
   int p = 0, n = 0;
   int questions = 0;       // questions requested in this turn
   bool answered = false;   // a question has been judged in this turn
+  bool shown = false;      // a question has been shown in this turn
   int enabled = 0;         // categories enabled in the configuration
   bool exhausted = false;  // nothing left to ask in this country
   bool leaving = false;    // the exit button
@@ -90,7 +91,9 @@ bool QuestionWindow(Turn& t) {
     if (toolkit::WindowFrame(77, 33, 241, 166, title, g.questionBackground, g.questionWindow, figures)) break;
     if (needed) {
       toolkit::SetScreenPhase(0);
-      ++t.questions;
+      // A question left open in this turn comes back and is no new question.
+      if (!(t.shown && quiz::HasOpenQuestion(r, CountryNumber(r.currentCountry)))) ++t.questions;
+      t.shown = true;
       // Several participants take at most three questions a turn.
       if (t.questions == 4 && t.n > 1) {
         toolkit::MouseShow();

@@ -66,7 +66,7 @@ void ShowRecords(platform::Image& background, platform::Image& windowBlock, int 
   const auto lines = RecordDisplayLines(data::LoadRecords());
   toolkit::SetScreenPhase(0);
   for (;;) {
-    if (toolkit::WindowFrame(102, 30, 218, 170, "POSICIONES", background, windowBlock, 0, {}) == 1)
+    if (toolkit::WindowFrame(102, 30, 218, 170, "POSICIONES", background, windowBlock) == 1)
       break;
     if (!toolkit::ScreenDrawn()) {
       const int x1 = toolkit::WindowRect().x1, y1 = toolkit::WindowRect().y1;

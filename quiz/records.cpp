@@ -81,7 +81,7 @@ void ShowRecords(platform::Image& background, platform::Image& windowBlock, int 
   const int bottom = note.empty() ? 170 : 182;
   toolkit::SetScreenPhase(0);
   for (;;) {
-    if (toolkit::WindowFrame(left, 30, left + width, bottom, "POSICIONES", background, windowBlock, 0, {}) == 1)
+    if (toolkit::WindowFrame(left, 30, left + width, bottom, "POSICIONES", background, windowBlock) == 1)
       break;
     if (!toolkit::ScreenDrawn()) {
       const int x1 = toolkit::WindowRect().x1, y1 = toolkit::WindowRect().y1;

@@ -115,10 +115,9 @@ std::vector<std::string> Refusal(const Participant& who, int32_t price) {
 // as a screen of its own; the panel's passes then go on where they were.
 void ShowNotice(const std::vector<std::string>& lines) {
   const int active = toolkit::ActiveGroup();
-  const std::vector<int> status(2, 0);
   toolkit::SetScreenPhase(0);
   for (;;) {
-    if (toolkit::WindowFrame(80, 90, 240, 140, "Un momento...", noticeBackground, noticeWindow, 0, status))
+    if (toolkit::WindowFrame(80, 90, 240, 140, "Un momento...", noticeBackground, noticeWindow))
       break;
     if (!toolkit::ScreenDrawn()) {
       for (size_t i = 0; i < lines.size(); ++i) toolkit::WindowTextLine(lines[i], static_cast<int>(10 * i));
@@ -186,13 +185,12 @@ bool CategoryLeftHere(int p) {
 
 int OfferJourneyEnd() {
   auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
-  const std::vector<int> status(2, 0);
   const std::string sound = data::state().sound.buttonSound;
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
   int accepted = 0;
   for (;;) {
-    if (toolkit::WindowFrame(60, 66, 260, 156, "Fin del viaje", noticeBackground, noticeWindow, 0, status))
+    if (toolkit::WindowFrame(60, 66, 260, 156, "Fin del viaje", noticeBackground, noticeWindow))
       break;
     // Going on holds the focus, so a stray Enter does not end the journey.
     if (toolkit::TextButton(30, 66, " Seguir ", sound)) {

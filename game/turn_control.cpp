@@ -81,10 +81,14 @@ bool QuestionWindow(Turn& t) {
   bool needed = true;
   quiz::Question q;
   for (;;) {
-    const std::array<int, 5> status = {0, r.rightAnswers, r.failures, static_cast<int>(r.money),
-                                       static_cast<int>(r.points)};
-    if (toolkit::WindowFrame(77, 33, 241, 166, title, g.questionBackground, g.questionWindow, t.p, status))
-      break;
+    // The figures under the window are those of when it opened; a drag
+    // shows the current ones.
+    const auto figures = [&] {
+      toolkit::MouseHide();
+      DrawFigures(t.p);
+      toolkit::MouseShow();
+    };
+    if (toolkit::WindowFrame(77, 33, 241, 166, title, g.questionBackground, g.questionWindow, figures)) break;
     if (needed) {
       toolkit::SetScreenPhase(0);
       // A question left open in this turn comes back and is no new question.
@@ -110,13 +114,14 @@ bool QuestionWindow(Turn& t) {
     if (press.Any()) {
       toolkit::SetFocusGroup(1);
       const int closed = quiz::JudgeAnswer(press, r, q, g.questionBackground);
+      DrawFiguresAroundWindow(t.p);
       needed = true;
       t.answered = true;
       if (closed) break;
     }
   }
   toolkit::SetScreenPhase(0);
-  DrawCounters(t.p);
+  DrawFigures(t.p);
   return false;
 }
 

@@ -123,23 +123,6 @@ void ClearPanelAndAnswers() {
   toolkit::MouseShow();
 }
 
-// The dashboard's figures in the four bands around the window; the window
-// itself stays untouched.
-void RefreshFiguresAroundWindow(const Participant& p) {
-  const int limit = data::state().config.failureLimit;
-  toolkit::MouseHide();
-  for (int side = 1; side <= 4; ++side) {
-    toolkit::ClipToWindowSide(side);
-    toolkit::NumberBoxLit(114, 6, 4, p.countriesTravelled);
-    toolkit::NumberBoxLit(114, 28, 4, p.rightAnswers);
-    toolkit::NumberBoxLit(92, 48, 2, p.failures);
-    toolkit::NumberBoxLit(126, 48, 2, limit);
-    toolkit::NumberBoxLit(147, 20, 5, p.points);
-  }
-  toolkit::MouseShow();
-  toolkit::ClipToWindowSide(0);
-}
-
 }  // namespace
 
 void ShowQuestionMessage(int code, const Participant& p) {
@@ -246,7 +229,6 @@ int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, pla
       break;
     }
   }
-  RefreshFiguresAroundWindow(p);
   return closed;
 }
 

@@ -71,9 +71,8 @@ struct AnswerPress {
 // One pass of the joker button and the three answer buttons.
 AnswerPress AnswerPass(const Participant& p, int category);
 
-// Judges (the question is no longer open), scores, shows the result until "Ok" and refreshes the dashboard's
-// figures around the window. Returns 1 when the window was closed while the
-// result was shown.
+// Judges (the question is no longer open), scores and shows the result until
+// "Ok". Returns 1 when the window was closed while the result was shown.
 int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, platform::Image& background);
 
 }  // namespace quiz

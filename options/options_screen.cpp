@@ -60,13 +60,14 @@ void ToggleSet(const Toggle (&set)[N], int least, bool drawAll) {
 
 int OriginList(int& origin) {
   State& s = state();
-  int selection = origin;
   // The list opens on the origin itself, so a stored origin stays chosen
-  // through the screen's redraws.
-  toolkit::ListBox(160, 50, kOriginWidth, 4, s.originList, OriginListLength(), 1, "LISTA DE PAISES", selection,
+  // through the screen's redraws. It shows the names in alphabetical order;
+  // the origin stays a position in the game's list.
+  int row = OriginRow(origin);
+  toolkit::ListBox(160, 50, kOriginWidth, 4, s.originRows, OriginListLength(), 1, "LISTA DE PAISES", row,
                    s.originMarks, 0, true);
-  origin = selection;
-  return selection;
+  origin = OriginAtRow(row);
+  return origin;
 }
 
 // The list box of a new continent set draws itself on a pass of its own.

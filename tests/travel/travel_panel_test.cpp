@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/collation.h"
 #include "data/shared.h"
 #include "data/sprite_bundle.h"
 #include "game/participants.h"
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 using travel_test::Frame;
 using travel_test::TravelTest;
 
-constexpr int kAfganistan = 1, kArgentina = 10, kBrasil = 24, kEspana = 55, kFiyi = 61;
+constexpr int kAfganistan = 1, kArgentina = 10, kBrasil = 24, kEspana = 85, kFiyi = 57;
 // Held a few retraces: the list, called first in every pass, waits two
 // retraces of its own while the button is down.
 constexpr const char* kViajar = "down 205 50\nwait 8\nup\n";
@@ -83,10 +84,14 @@ class PanelTest : public TravelTest {
   std::string Select(int country) {
     const int pos = ListPosition(country);
     const std::string& name = data::state().countryNames[pos];
+    // The list shows the names in alphabetical order: the letter jumps to
+    // the first name shown with it, then Down steps through that order.
+    const std::vector<int> order = data::SpanishOrder(data::state().countryNames, game::state().listLength);
     std::string s = "key " + name.substr(0, 1) + "\n";
-    int first = 1;
-    while (data::state().countryNames[first][0] != name[0]) ++first;
-    for (int i = first; i < pos; ++i) s += "key Down\n";
+    size_t first = 1, row = 1;
+    while (data::state().countryNames[static_cast<size_t>(order[first])][0] != name[0]) ++first;
+    while (order[row] != pos) ++row;
+    for (size_t i = first; i < row; ++i) s += "key Down\n";
     return s + "wait 10\n";
   }
 };

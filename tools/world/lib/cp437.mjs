@@ -1,10 +1,10 @@
-// The characters of code page 437 beyond ASCII that Spanish texts use.
-const EXTRA = 'ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»';
-export function cp437Ok(text) {
+// The characters beyond ASCII that the screen's code page (437) holds and
+// Spanish texts use.
+const EXTRA = 'ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»°²';
+export function screenOk(text) {
   for (const ch of text) {
     if (ch.charCodeAt(0) >= 32 && ch.charCodeAt(0) < 127) continue;
-    if (EXTRA.includes(ch) || ch === '°' || ch === '²') continue;
-    return false;
+    if (!EXTRA.includes(ch)) return false;
   }
   return true;
 }

@@ -14,8 +14,10 @@
 #include <mutex>
 
 #include "bench/x_session.h"
+#include "platform/backend/sdl.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 
 namespace fs = std::filesystem;
 
@@ -89,7 +91,6 @@ class AudioOnly : public platform::Backend {
     while (NowMicros() < t) bench::Sleep(0.0002);
   }
   platform::AudioOut* Audio() override { return &audio_; }
-  bool Headless() const override { return false; }
 
  private:
   WatchedOut audio_;
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
   if (!getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
   Watch watch;
   platform::State& s = platform::state();
-  s.data_dir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();
+  s.dataDir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();
   s.backend = std::make_unique<AudioOnly>(&watch);
   platform::SoundInit(true);
   if (!platform::SoundDriverPresent()) {

@@ -4,6 +4,7 @@
 
 #include "platform/kit.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace p = platform;
 
@@ -29,7 +30,7 @@ void BM_SwapPlane(benchmark::State& st) {
   int x = 0;
   for (auto _ : st) {
     p::BlockSwapTransparent(255, x % 300, 100, plane, save);
-    p::BlockPutTransparent(1, 255, x % 300, 100, save);
+    p::BlockPutTransparent(255, x % 300, 100, save);
     ++x;
   }
 }
@@ -37,13 +38,13 @@ BENCHMARK(BM_SwapPlane);
 
 void BM_LineAcrossTheScreen(benchmark::State& st) {
   Fresh();
-  for (auto _ : st) p::DrawLine(1, 15, 0, 0, 319, 199);
+  for (auto _ : st) p::DrawLine(15, 0, 0, 319, 199);
 }
 BENCHMARK(BM_LineAcrossTheScreen);
 
 void BM_FilledBoxWholeScreen(benchmark::State& st) {
   Fresh();
-  for (auto _ : st) p::DrawFilledBox(1, 7, 0, 0, 319, 199);
+  for (auto _ : st) p::DrawFilledBox(7, 0, 0, 319, 199);
 }
 BENCHMARK(BM_FilledBoxWholeScreen);
 
@@ -52,7 +53,7 @@ void BM_BlockGetPutWholeScreen(benchmark::State& st) {
   p::Image img;
   for (auto _ : st) {
     p::BlockGet(0, 0, 319, 199, img);
-    p::BlockPut(1, 0, 0, img);
+    p::BlockPut(0, 0, img);
   }
 }
 BENCHMARK(BM_BlockGetPutWholeScreen);
@@ -61,7 +62,7 @@ void BM_BlockPutWholeScreen(benchmark::State& st) {
   Fresh();
   p::Image img;
   p::BlockGet(0, 0, 319, 199, img);
-  for (auto _ : st) p::BlockPut(1, 0, 0, img);
+  for (auto _ : st) p::BlockPut(0, 0, img);
 }
 BENCHMARK(BM_BlockPutWholeScreen);
 
@@ -73,7 +74,7 @@ void BM_TextLine(benchmark::State& st) {
   for (size_t i = 2; i < f.size(); ++i) f[i] = static_cast<uint8_t>(i * 37);
   p::SetFont(f);
   const std::string line(53, 'M');
-  for (auto _ : st) p::DrawText(1, 0, 7, line, 0, 50);
+  for (auto _ : st) p::DrawText(0, 7, line, 0, 50);
 }
 BENCHMARK(BM_TextLine);
 

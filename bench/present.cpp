@@ -10,7 +10,9 @@
 #include <cstdio>
 
 #include "bench/x_session.h"
+#include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Xvfb did not start (is the xvfb package installed?)\n");
     return 2;
   }
-  std::unique_ptr<platform::Backend> b = platform::MakeSdlBackend();
+  std::unique_ptr<platform::Backend> b = platform::MakeBackend("sdl");
   if (!b->Open()) {
     std::fprintf(stderr, "the SDL window did not open\n");
     return 1;

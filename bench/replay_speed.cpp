@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     std::stringstream text;
     text << in.rdbuf();
     uint64_t retraces = 0;
-    for (const platform::ScriptStep& step : platform::ParseScript(text.str(), s.string())) retraces += step.retraces_after;
+    for (const platform::ScriptStep& step : platform::ParseScript(text.str(), s.string())) retraces += step.retracesAfter;
     const double screen_seconds = static_cast<double>(retraces) / platform::kRetraceHz;
     for (bool sound : {true, false}) {
       std::vector<double> walls;

@@ -1,9 +1,15 @@
 #include "data/config_file.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "data/text_file.h"
+#include "platform/atomic_file.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace data {
 
@@ -61,20 +67,71 @@ void WriteConfig(const std::string& path, const Config& c) {
   WriteFileAtomic(path, out);
 }
 
+bool ClampToOptions(Config& c) {
+  const Config was = c;
+  c.jokersAtStart = std::clamp<int16_t>(c.jokersAtStart, 0, kMostJokers);
+  c.moneyAtStart = std::clamp<int32_t>(c.moneyAtStart, 0, kMostMoney);
+  c.failureLimit = std::clamp<int16_t>(c.failureLimit, 0, kMostFailures);
+  return c.jokersAtStart != was.jokersAtStart || c.moneyAtStart != was.moneyAtStart ||
+         c.failureLimit != was.failureLimit;
+}
+
 void LoadConfig() {
   const std::string own = platform::UserFile("CONFIG.DAT");
   const std::string shipped = platform::DataFile("CONFIG.DAT");
-  try {
-    state().config = ReadConfig(own);
-  } catch (const platform::FatalError& e) {
-    // The user's own file is damaged: play with the shipped settings and
-    // leave the file as it is until the options screen saves new ones.
-    if (own == shipped) throw;
-    state().config = ReadConfig(shipped);
-    std::cerr << e.message << " (the shipped settings are used)\n";
+  Config c;
+  if (own.empty()) {
+    c = ReadConfig(shipped);  // no user directory: the shipped settings, in memory
+  } else {
+    try {
+      c = ReadConfig(own);
+    } catch (const platform::FatalError& e) {
+      // The user's own file is damaged: play with the shipped settings and
+      // leave the file as it is until the options screen saves new ones.
+      if (own == shipped) throw;
+      c = ReadConfig(shipped);
+      std::cerr << e.message << " (the shipped settings are used)\n";
+    }
   }
+  if (ClampToOptions(c) && !state().configClampNoted) {
+    std::cerr << "CONFIG.DAT holds values outside the options' ranges (jokers 0.." << kMostJokers << ", money 0.."
+              << kMostMoney << ", failure limit 0.." << kMostFailures << "): they are played within them\n";
+    state().configClampNoted = true;
+  }
+  state().config = c;
 }
 
-void SaveConfig() { WriteConfig(platform::UserFile("CONFIG.DAT"), state().config); }
+void SaveConfig() {
+  const std::string own = platform::UserFile("CONFIG.DAT");
+  if (own.empty()) platform::Fatal("Path/File access error: CONFIG.DAT (there is no user directory)");
+  WriteConfig(own, state().config);
+}
+
+void CopyShippedFiles() {
+  if (!platform::HasUserDir()) return;
+  std::error_code ec;
+  for (const char* name : {"CONFIG.DAT", "RECORDS.DAT"}) {
+    const std::string own = platform::UserFile(name), shipped = platform::DataFile(name);
+    if (std::filesystem::exists(std::filesystem::symlink_status(own, ec)) || !FileExists(shipped)) continue;
+    // Read as the game reads it first: a damaged shipped CONFIG.DAT ends the
+    // program here, and is never copied to stand for the user's own.
+    std::string bytes;
+    if (std::string(name) == "CONFIG.DAT") {
+      bytes = ReadWholeFile(shipped);
+      TextInput in = TextInputFrom(name, bytes);
+      ParseConfig(in);
+    } else {
+      if (::access(shipped.c_str(), R_OK) != 0) continue;  // unreadable: nothing to copy
+      try {
+        bytes = ReadWholeFile(shipped);
+      } catch (const platform::FatalError&) {
+        continue;
+      }
+    }
+    std::string why;
+    if (!platform::WriteFileAtomic(own, bytes, &why))
+      std::cerr << "Path/File access error: " << name << " cannot be written in " << platform::state().userDir << "\n";
+  }
+}
 
 }  // namespace data

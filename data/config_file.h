@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/shared.h"
+#include "data/state.h"
 
 namespace data {
 
@@ -22,10 +22,27 @@ Config ParseConfig(TextInput& in);
 // Replaces the file atomically; every value must fit 16 bits.
 void WriteConfig(const std::string& path, const Config& c);
 
+// The ranges the options screen offers for the numbers it sets.
+constexpr int16_t kMostJokers = 9;
+constexpr int32_t kMostMoney = 1000;
+constexpr int16_t kMostFailures = 99;
+// Brings jokers, money and failure limit within those ranges; true when
+// one of them was outside.
+bool ClampToOptions(Config& c);
+
 // CONFIG.DAT of the user directory, into and from the shared values. When
 // the user's file cannot be read the shipped CONFIG.DAT of the data
-// directory is read instead, with a note on standard error.
+// directory is read instead, with a note on standard error; without a user
+// directory the shipped one is read. Values outside the options' ranges
+// (a hand-edited file) are brought within them, noted once a run.
 void LoadConfig();
+// "Path/File access error: CONFIG.DAT ..." when it cannot be saved.
 void SaveConfig();
+
+// A first run's user directory gets the shipped CONFIG.DAT and RECORDS.DAT,
+// each only once it has been read: a damaged shipped CONFIG.DAT ends the
+// program with its fatal error and is not copied. A copy that cannot be
+// written is noted on standard error.
+void CopyShippedFiles();
 
 }  // namespace data

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "data/shared.h"
+#include "data/state.h"
 
 namespace data {
 
@@ -14,7 +14,7 @@ constexpr int kCoordinate2Limit = 8;
 constexpr int kMapXMin = 0, kMapXMax = 319, kMapYMin = 61, kMapYMax = 199;
 
 struct CountryIndexRecord {
-  std::string name;         // code page 437
+  std::string name;         // code page 850
   std::string coordinate1;  // e.g. "33N"
   std::string coordinate2;
   int x = 0, y = 0;  // on the world map, screen pixels

@@ -15,6 +15,11 @@ namespace {
   platform::Fatal("Illegal function call: " + label + " " + what);
 }
 
+int AppendToMemory(GifFileType* gif, const GifByteType* bytes, int n) {
+  static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(bytes), static_cast<size_t>(n));
+  return n;
+}
+
 int TableBits(int entries) {
   int bits = 1;
   while ((1 << bits) < entries) ++bits;
@@ -43,9 +48,10 @@ void WriteGif(const std::string& path, const GifPicture& p) {
   for (int i = 0; i < colours && 3 * i + 2 < static_cast<int>(p.table.size()); ++i)
     table[i] = GifColorType{p.table[3 * i], p.table[3 * i + 1], p.table[3 * i + 2]};
 
-  std::string tmp = path + ".tmp";
+  // Encoded in memory, then written whole like every file.
+  std::string bytes;
   int error = 0;
-  GifFileType* gif = EGifOpenFileName(tmp.c_str(), false, &error);
+  GifFileType* gif = EGifOpen(&bytes, AppendToMemory, &error);
   if (!gif) platform::Fatal("Path/File access error: " + label);
   ColorMapObject* map = GifMakeMapObject(colours, table.data());
   EGifSetGifVersion(gif, false);
@@ -58,11 +64,8 @@ void WriteGif(const std::string& path, const GifPicture& p) {
   }
   ok = EGifCloseFile(gif, &error) == GIF_OK && ok;
   GifFreeMapObject(map);
-  if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    std::remove(tmp.c_str());
-    platform::Fatal("Path/File access error: " + label);
-  }
+  if (!ok) platform::Fatal("Path/File access error: " + label);
+  WriteFileAtomic(path, bytes);
 }
 
 GifPicture ReadGif(const std::string& path) { return ParseGif(FileLabel(path), ReadWholeFile(path)); }

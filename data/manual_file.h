@@ -1,5 +1,5 @@
 // MANUAL.DOC: the user manual, at most 400 lines of at most 44 characters,
-// code page 437, each line ended by CR LF (the last one may lack it).
+// code page 850, each line ended by CR LF (the last one may lack it).
 #pragma once
 #include <array>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/text_file.h"
 #include "platform/platform.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/gif_writer.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 
@@ -20,7 +20,7 @@ int ShowPicture(const std::string& name, int keep) {
   if (std::any_of(first, first + n, [](uint8_t v) { return v > 63; }))
     std::for_each(first, first + n, [](uint8_t& v) { v = static_cast<uint8_t>(v / 4); });
   if (keep == 0) platform::PaletteSet(s.blackPalette, 0, 255);
-  return platform::PictureDraw(1, 0, name == "PLANISF.000" ? 61 : 0, file);
+  return platform::PictureDraw(0, name == "PLANISF.000" ? 61 : 0, file);
 }
 
 void CheckPictures() {

@@ -7,6 +7,7 @@
 
 #include "data/text_file.h"
 #include "platform/platform.h"
+#include "platform/user_lock.h"
 
 namespace data {
 namespace {
@@ -71,21 +72,33 @@ void WriteRecords(const std::string& path, const RecordsTable& table) {
   WriteFileAtomic(path, out);
 }
 
-RecordsTable LoadRecords() { return ReadRecords(platform::UserFile("RECORDS.DAT")); }
+// Without a user directory the shipped table is shown and nothing is saved.
+RecordsTable LoadRecords() {
+  return ReadRecords(platform::HasUserDir() ? platform::UserFile("RECORDS.DAT") : platform::DataFile("RECORDS.DAT"));
+}
 
-void SaveRecords(const RecordsTable& table) {
+bool SaveRecords(const RecordsTable& table) {
+  if (!platform::HasUserDir()) return false;  // said once at start-up
   const std::string path = platform::UserFile("RECORDS.DAT");
   // A file that is there but cannot be read may hold scores: it is never
   // replaced by a table that could not include them.
   if (!Absent(path) && !Readable(path)) {
     std::cerr << ReadFailure(path) << " (the new score is not saved)\n";
-    return;
+    return false;
   }
   try {
     WriteRecords(path, table);
   } catch (const platform::FatalError& e) {
     std::cerr << e.message << " (the new score is not saved)\n";
+    return false;
   }
+  return true;
+}
+
+bool UpdateRecords(const std::function<bool(RecordsTable&)>& change) {
+  platform::UserDirLock lock;
+  RecordsTable table = LoadRecords();
+  return !change(table) || SaveRecords(table);
 }
 
 }  // namespace data

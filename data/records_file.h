@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace data {
@@ -30,8 +31,13 @@ std::string RecordLine(int32_t score, const std::string& name);
 // RECORDS.DAT of the user directory. The scores are never worth ending the
 // program for: a file that cannot be read shows as an empty table, and a
 // table that cannot be written, or would replace a file that could not be
-// read, is not saved; both say so on standard error.
+// read, is not saved (SaveRecords is false); both say so on standard error.
 RecordsTable LoadRecords();
-void SaveRecords(const RecordsTable& table);
+bool SaveRecords(const RecordsTable& table);
+// A change of the table as one step under the user directory's lock: the
+// file is read again, change applied, and when it returns true the table is
+// saved, so a score another copy of the game saved meanwhile stays. False
+// when a changed table could not be saved.
+bool UpdateRecords(const std::function<bool(RecordsTable&)>& change);
 
 }  // namespace data

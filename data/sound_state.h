@@ -4,7 +4,7 @@
 // card setup derives it again after changing the flags.
 #pragma once
 
-#include "data/shared.h"
+#include "data/state.h"
 
 namespace data {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <numeric>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/text_file.h"
 #include "platform/platform.h"
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "platform/atomic_file.h"
 #include "platform/platform.h"
 
 namespace data {
@@ -112,17 +113,8 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {
-  std::string tmp = path + ".tmp" + std::to_string(::getpid());
-  bool ok = false;
-  if (FILE* f = std::fopen(tmp.c_str(), "wb")) {
-    ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(tmp.c_str());
-  }
-  if (!ok) platform::Fatal("Path/File access error: " + FileLabel(path));
+  std::string why;
+  if (!platform::WriteFileAtomic(path, bytes, &why)) platform::Fatal("Path/File access error: " + FileLabel(path) + " " + why);
 }
 
 TextInput OpenTextInput(const std::string& path) {

@@ -1,7 +1,7 @@
 // Files as the program reads and writes them. Text files are read with list
 // input: fields separated by commas or line ends, leading blanks skipped, a
 // text field optionally in double quotes (so it may hold commas), numbers in
-// decimal. Bytes are kept as they are (code page 437). Integers are written
+// decimal. Bytes are kept as they are (code page 850). Integers are written
 // as a blank or "-", the digits, a blank, then CR LF.
 #pragma once
 #include <cstdint>
@@ -25,9 +25,10 @@ std::string ReadFailure(const std::string& path);
 // The file opened for binary reading, or the fatal error of ReadFailure.
 std::ifstream OpenForReading(const std::string& path);
 
-// Replaces the file with bytes: a temporary file in the same directory is
-// written and renamed into place, so a failed write leaves the old file.
-// "Path/File access error: NAME" when it cannot be written.
+// Replaces the file with bytes atomically (platform/atomic_file.h), so a
+// failed write leaves the old file. "Path/File access error: NAME is a
+// directory" (is not a regular file, cannot be written: the system's reason)
+// when it cannot be written.
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
 
 // A text file open for list input.

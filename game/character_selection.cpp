@@ -1,10 +1,11 @@
 #include <array>
 #include <string>
 
-#include "data/shared.h"
-#include "game/participants.h"
+#include "data/state.h"
+#include "game/colours.h"
+#include "game/state.h"
 #include "game/run_game.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"
@@ -21,24 +22,28 @@ int ColumnX(int k) { return 41 + 61 * (k - 1); }
 void HeaderBox() {
   toolkit::Bevel(41, 20, 278, 42, 0);
   toolkit::MouseHide();
-  platform::DrawFilledBox(1, 152, 42, 21, 277, 41);
+  platform::DrawFilledBox(colour::kBlue, 42, 21, 277, 41);
 }
 
-void HeaderLine(const std::string& text, int x, int y) { platform::DrawText(1, 15, 152, text, x, y); }
+// A line of the header box (x 42..277), centred.
+void HeaderLine(const std::string& utf8, int y) {
+  const std::string text = platform::Utf8ToCp850(utf8);
+  platform::DrawText(colour::kWhite, colour::kBlue, text, 42 + (236 - 6 * static_cast<int>(text.size())) / 2, y);
+}
 
 void DrawSelectionScreen() {
   data::State& d = data::state();
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
   toolkit::MouseHide();
-  platform::FillScreen(7);
+  platform::FillScreen(colour::kGrey);
   toolkit::Bevel(41, 20, 278, 42, 0);
-  platform::DrawFilledBox(1, 152, 42, 21, 277, 41);
-  HeaderLine("Jugador 1, seleccione su personaje.", 56, 26);
+  platform::DrawFilledBox(colour::kBlue, 42, 21, 277, 41);
+  HeaderLine("Jugador 1, selecciona tu personaje.", 26);
   for (int k = 1; k <= 4; ++k) {
     const int x = ColumnX(k);
-    platform::DrawText(1, 0, 7, "F" + std::to_string(k), x + 22, 63);
+    platform::DrawText(colour::kBlack, colour::kGrey, "F" + std::to_string(k), x + 22, 63);
     toolkit::Bevel(x, 63, x + 54, 72, 1);
-    int inactive = 0;
+    bool inactive = false;
     toolkit::TextField(x, 129, 8, inactive);
   }
   toolkit::MouseShow();
@@ -74,7 +79,7 @@ int SelectCharacters() {
     // Only the first free portrait chosen in a pass opens its name field.
     for (int k = 1; k <= 4; ++k) {
       if (!picked[k] || g.takenCharacters[k]) continue;
-      int active = 1;
+      bool active = true;
       const std::string name = toolkit::TextField(ColumnX(k), 129, 8, active);
       Participant& r = g.participants[std::min(i, kMaxParticipants)];
       r.name = name;
@@ -90,16 +95,16 @@ int SelectCharacters() {
       HeaderBox();
       if (i < 4) {
         ++i;
-        HeaderLine("Jugador " + std::to_string(i) + ", seleccione su personaje.", 56, 21);
-        HeaderLine(" o presione continuar para Jugar.", 59, 31);
+        HeaderLine("Jugador " + std::to_string(i) + ", selecciona tu personaje.", 21);
+        HeaderLine("o pulsa CONTINUAR para jugar.", 31);
       } else {
         ++i;
-        HeaderLine(platform::Utf8ToCp437("Todos los personajes están listos."), 56, 21);
-        HeaderLine("  presione continuar para Jugar.  ", 56, 31);
+        HeaderLine("Todos los personajes están listos.", 21);
+        HeaderLine("Pulsa CONTINUAR para jugar.", 31);
       }
       toolkit::MouseShow();
     }
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       toolkit::SetScreenPhase(1);
       platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
     }

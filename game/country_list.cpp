@@ -1,4 +1,4 @@
-#include "game/participants.h"
+#include "game/state.h"
 #include "game/run_game.h"
 
 namespace game {

@@ -1,8 +1,9 @@
 #include "game/run_game.h"
 
-#include "data/shared.h"
+#include "data/state.h"
+#include "game/colours.h"
 #include "game/notices.h"
-#include "game/participants.h"
+#include "game/state.h"
 #include "game/turn_screen.h"
 #include "platform/kit.h"
 #include "platform/sound.h"
@@ -31,19 +32,19 @@ void ShowNextParticipant(int p) {
   data::State& d = data::state();
   const Participant& r = state().participants[p];
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
-  platform::FillScreen(0);
-  platform::DrawText(1, 4, 0, "PROXIMO PARTICIPANTE", 100, 20);
-  platform::DrawFilledBox(1, 8, 135, 65, 184, 113);
+  platform::FillScreen(colour::kBlack);
+  platform::DrawText(colour::kRed, colour::kBlack, "PR\xE0XIMO PARTICIPANTE", 100, 20);
+  platform::DrawFilledBox(colour::kDarkGrey, 135, 65, 184, 113);
   if (r.character >= 1 && r.character <= 4)
-    platform::BlockPutTransparent(1, 255, 135, 65, d.portraits[r.character]);
-  platform::DrawFilledBox(1, 97, 135, 114, 184, 125);
-  platform::DrawText(1, 0, 97, NameInBox(r.name), NameX(136, r.name), 115);
+    platform::BlockPutTransparent(colour::kKey, 135, 65, d.portraits[r.character]);
+  platform::DrawFilledBox(colour::kNameBox, 135, 114, 184, 125);
+  platform::DrawText(colour::kBlack, colour::kNameBox, NameInBox(r.name), NameX(136, r.name), 115);
   toolkit::Bevel(135, 114, 184, 125, 1);
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
   for (;;) {
     if (toolkit::TextButton(111, 160, "   CONTINUAR   ", 1, d.sound.buttonSound)) break;
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       toolkit::SetScreenPhase(1);
       toolkit::MouseShow();
       platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);

@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "data/shared.h"
+#include "data/state.h"
 
 namespace game {
 

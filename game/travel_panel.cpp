@@ -9,14 +9,16 @@
 
 #include "data/collation.h"
 #include "data/picture.h"
-#include "data/shared.h"
-#include "game/participants.h"
+#include "data/state.h"
+#include "game/colours.h"
+#include "game/state.h"
 #include "game/turn_screen.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/platform.h"
 #include "platform/kit.h"
 #include "platform/sound.h"
 #include "quiz/distance.h"
+#include "quiz/flight_animation.h"
 #include "quiz/flight_map.h"
 #include "quiz/question.h"
 #include "toolkit/buttons.h"
@@ -45,12 +47,12 @@ int32_t PriceBetween(int from, int to) {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   MapPosition(from, x1, y1);
   MapPosition(to, x2, y2);
-  return quiz::TicketPrice(quiz::Distance(x1, y1, x2, y2));
+  return quiz::TicketPrice(quiz::MapDistance(x1, y1, x2, y2));
 }
 
 void PutMapBackground() {
   const platform::Image& bg = state().mapBackground;
-  if (!bg.empty()) platform::BlockPut(1, 0, 61, bg);
+  if (!bg.empty()) platform::BlockPut(0, 61, bg);
 }
 
 // The crosshair at the current country and the line to the highlighted one.
@@ -58,11 +60,11 @@ void DrawRoute(const Participant& who) {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   MapPosition(who.currentCountry, x1, y1);
   MapPosition(who.destination, x2, y2);
-  platform::DrawLine(1, 11, x1, 61, x1, 199);
-  platform::DrawLine(1, 11, 0, y1, 319, y1);
-  platform::DrawLine(1, 15, x1, y1, x2, y2);
-  platform::DrawCircle(1, 4, x1, y1, 1);
-  platform::DrawCircle(1, 15, x2, y2, 1);
+  platform::DrawLine(colour::kCrosshair, x1, 61, x1, 199);
+  platform::DrawLine(colour::kCrosshair, 0, y1, 319, y1);
+  quiz::DrawRouteLine(15, x1, y1, x2, y2);
+  platform::DrawCircle(colour::kRed, x1, y1, 1);
+  platform::DrawCircle(colour::kWhite, x2, y2, 1);
 }
 
 void UpdatePanel(const Participant& who, int& lastDrawn) {
@@ -88,14 +90,14 @@ void RouteView(const Participant& who) {
     if (who.visited[i]) {
       int x = 0, y = 0;
       MapPosition(i, x, y);
-      platform::DrawFilledBox(1, 15, x - 1, y - 1, x + 1, y + 1);
-      platform::DrawCircle(1, 4, x, y, 2);
+      platform::DrawFilledBox(colour::kWhite, x - 1, y - 1, x + 1, y + 1);
+      platform::DrawCircle(colour::kRed, x, y, 2);
     }
     if (who.route[i] != 0 && who.route[i - 1] != 0) {
       int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
       MapPosition(who.route[i - 1], x1, y1);
       MapPosition(who.route[i], x2, y2);
-      platform::DrawLine(1, 4, x1, y1, x2, y2);
+      quiz::DrawRouteLine(4, x1, y1, x2, y2);
     }
   }
   toolkit::MouseShow();
@@ -103,9 +105,9 @@ void RouteView(const Participant& who) {
 
 // Why "Viajar" cannot buy the highlighted ticket; empty when it can.
 std::vector<std::string> Refusal(const Participant& who, int32_t price) {
-  auto cp = [](const char* utf8) { return platform::Utf8ToCp437(utf8); };
-  if (who.destination == who.currentCountry) return {cp("Ya está en ese país."), cp("Elija otro destino.")};
-  if (who.visited[who.destination]) return {cp("Ya estuvo en ese país."), cp("Elija otro destino.")};
+  auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
+  if (who.destination == who.currentCountry) return {cp("Ya estás en ese país."), cp("Elige otro destino.")};
+  if (who.visited[who.destination]) return {cp("Ya estuviste en ese país."), cp("Elige otro destino.")};
   if (who.money < price) return {cp("Dinero insuficiente"), cp("para ese pasaje.")};
   return {};
 }
@@ -119,7 +121,7 @@ void ShowNotice(const std::vector<std::string>& lines) {
   for (;;) {
     if (toolkit::WindowFrame(80, 90, 240, 140, "Un momento...", noticeBackground, noticeWindow, 0, status))
       break;
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       for (size_t i = 0; i < lines.size(); ++i) toolkit::WindowTextLine(lines[i], static_cast<int>(10 * i));
       toolkit::SetScreenPhase(1);
     }
@@ -184,7 +186,7 @@ bool CategoryLeftHere(int p) {
 }
 
 int OfferJourneyEnd() {
-  auto cp = [](const char* utf8) { return platform::Utf8ToCp437(utf8); };
+  auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
   const std::vector<int> status(2, 0);
   const std::string sound = data::state().sound.buttonSound;
   toolkit::SetScreenPhase(0);
@@ -195,19 +197,19 @@ int OfferJourneyEnd() {
       break;
     // Going on holds the focus, so a stray Enter does not end the journey.
     if (toolkit::TextButton(30, 66, " Seguir ", 1, sound)) {
-      toolkit::CloseBox(noticeBackground, 1);
+      toolkit::CloseBox(noticeBackground, true);
       break;
     }
     if (toolkit::TextButton(112, 66, " Terminar ", 2, sound)) {
       accepted = 1;
-      toolkit::CloseBox(noticeBackground, 1);
+      toolkit::CloseBox(noticeBackground, true);
       break;
     }
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       toolkit::WindowTextLine(cp("No quedan preguntas en este"), 0);
       toolkit::WindowTextLine(cp("país y el dinero no alcanza"), 10);
       toolkit::WindowTextLine(cp("para ningún pasaje."), 20);
-      toolkit::WindowTextLine(cp("¿Termina aquí su viaje?"), 34);
+      toolkit::WindowTextLine(cp("¿Terminas aquí tu viaje?"), 34);
       toolkit::SetScreenPhase(1);
     }
   }
@@ -235,10 +237,10 @@ int TravelPanel(int p) {
 
   toolkit::MouseHide();
   PutMapBackground();
-  platform::DrawFilledBox(1, 7, 50, 0, 319, 59);
-  platform::DrawLine(1, 8, 50, 60, 319, 60);
-  platform::DrawText(1, 0, 7, "Dinero:", 200, 10);
-  platform::DrawText(1, 0, 7, "Pasaje:", 200, 25);
+  platform::DrawFilledBox(colour::kGrey, 50, 0, 319, 59);
+  platform::DrawLine(colour::kDarkGrey, 50, 60, 319, 60);
+  platform::DrawText(colour::kBlack, colour::kGrey, "Dinero:", 200, 10);
+  platform::DrawText(colour::kBlack, colour::kGrey, "Pasaje:", 200, 25);
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(4);
   int lastDrawn = 0;
@@ -247,7 +249,9 @@ int TravelPanel(int p) {
   for (;;) {
     for (int r = 1; r <= n; ++r) marks[static_cast<size_t>(r)] = who.visited[static_cast<size_t>(order[static_cast<size_t>(r)])];
     int row = who.destination >= 1 && who.destination <= n ? rowOf[static_cast<size_t>(who.destination)] : 1;
-    toolkit::ListBox(50, 0, 22, 4, items, n, 1, "LISTA DE PAISES", row, marks, 1);
+    toolkit::ListBox({.x = 50, .y = 0, .width = 22, .rows = 4, .items = items, .count = n,
+                      .title = "LISTA DE PA\xD6SES", .marks = marks, .letterJump = true},
+                     row);
     if (row >= 1 && row <= n) who.destination = order[static_cast<size_t>(row)];
     if (d.sound.musicActive && platform::SoundStatus(platform::kMusicDevice) == 0) {
       int status = 0;
@@ -278,7 +282,7 @@ int TravelPanel(int p) {
       toolkit::KeyFlush();
     }
 
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       toolkit::MouseShow();
       toolkit::SetScreenPhase(1);
       // Nothing to answer here and no ticket within reach: the participant

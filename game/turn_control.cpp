@@ -1,12 +1,13 @@
 #include <array>
 
-#include "data/shared.h"
+#include "data/state.h"
+#include "game/colours.h"
 #include "game/notices.h"
-#include "game/participants.h"
+#include "game/state.h"
 #include "game/run_game.h"
 #include "game/travel_panel.h"
 #include "game/turn_screen.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/sound.h"
 #include "quiz/question.h"
@@ -72,7 +73,7 @@ bool QuestionWindow(Turn& t) {
   const int limit = data::state().config.failureLimit;
   if (data::state().sound.musicActive && platform::SoundStatus(platform::kMusicDevice))
     platform::SoundStop(platform::kMusicDevice);
-  const std::string title = platform::Utf8ToCp437("Preguntas sobre el País");
+  const std::string title = platform::Utf8ToCp850("Preguntas sobre el país");
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
   bool needed = true;
@@ -122,7 +123,7 @@ void EndTurn(Turn& t) {
   const int limit = d.config.failureLimit;
   if (r.countriesTravelled + 1 == g.listLength) {
     toolkit::MouseHide();
-    platform::FillScreen(7);
+    platform::FillScreen(colour::kGrey);
     toolkit::MouseShow();
     platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
     ShowJourneyEnd(g.questionBackground, g.questionWindow);
@@ -177,7 +178,7 @@ int PlayTurn(int p, int n) {
       }
       continue;
     }
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       toolkit::MouseShow();
       if (t.dark) {
         platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/picture.h"
 #include "data/sprite_bundle.h"
-#include "game/participants.h"
-#include "platform/cp437.h"
+#include "game/colours.h"
+#include "game/state.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
@@ -27,7 +28,7 @@ const platform::Image& Portrait(int character) {
 }
 
 void Text(int fg, int bg, const std::string& text, int x, int y) {
-  platform::DrawText(1, fg, bg, text, x, y);
+  platform::DrawText(fg, bg, text, x, y);
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ void DrawTurnScreen(int p) {
   g.flag = country ? data::ReadFlag(country) : platform::Image{};
   toolkit::MouseHide();
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
-  platform::FillScreen(7);
+  platform::FillScreen(colour::kGrey);
   data::ShowPicture("PLANISF.000", 0);
   DrawDashboard(p);
 }
@@ -65,55 +66,56 @@ void DrawDashboard(int p) {
   const Participant& r = g.participants[p];
   platform::BlockGet(0, kMapTop, 319, 199, g.mapBackground);
 
-  platform::DrawFilledBox(1, 51, 50, 0, 144, 21);
-  platform::DrawFilledBox(1, 53, 50, 22, 144, 43);
-  platform::DrawFilledBox(1, 55, 50, 44, 144, 60);
+  platform::DrawFilledBox(colour::kCountriesBox, 50, 0, 144, 21);
+  platform::DrawFilledBox(colour::kAnswersBox, 50, 22, 144, 43);
+  platform::DrawFilledBox(colour::kFailuresBox, 50, 44, 144, 60);
   toolkit::Bevel(50, 0, 144, 21, 1);
   toolkit::Bevel(50, 22, 144, 43, 1);
   toolkit::Bevel(50, 44, 144, 60, 1);
-  Text(0, 51, platform::Utf8ToCp437("Países"), 52, 1);
-  Text(0, 51, "recorridos", 52, 11);
-  Text(0, 53, "Respuestas", 52, 23);
-  Text(0, 53, "correctas", 52, 33);
-  Text(0, 55, "Fallos", 52, 48);
-  Text(0, 55, "de", 112, 48);
+  Text(colour::kBlack, colour::kCountriesBox, platform::Utf8ToCp850("Países"), 52, 1);
+  Text(colour::kBlack, colour::kCountriesBox, "recorridos", 52, 11);
+  Text(colour::kBlack, colour::kAnswersBox, "Respuestas", 52, 23);
+  Text(colour::kBlack, colour::kAnswersBox, "correctas", 52, 33);
+  Text(colour::kBlack, colour::kFailuresBox, "Fallos", 52, 48);
+  Text(colour::kBlack, colour::kFailuresBox, "de", 112, 48);
   toolkit::NumberBoxLit(114, 6, 4, r.countriesTravelled);
   toolkit::NumberBoxLit(114, 28, 4, r.rightAnswers);
   toolkit::NumberBoxLit(92, 48, 2, r.failures);
   toolkit::NumberBoxLit(126, 48, 2, data::state().config.failureLimit);
 
   toolkit::Bevel(145, 0, 182, 39, 1);
-  platform::DrawFilledBox(1, 50, 146, 1, 181, 38);
-  Text(0, 50, "Puntos", 146, 10);
+  platform::DrawFilledBox(colour::kPointsBox, 146, 1, 181, 38);
+  Text(colour::kBlack, colour::kPointsBox, "Puntos", 146, 10);
   toolkit::NumberBoxLit(147, 20, 5, r.points);
 
   if (CountryNumber(r.currentCountry) != 0) {
     const int x = MapX(r.currentCountry), y = MapY(r.currentCountry);
-    platform::DrawLine(1, 11, x, kMapTop, x, 199);
-    platform::DrawLine(1, 11, 0, y, 319, y);
+    platform::DrawLine(colour::kCrosshair, x, kMapTop, x, 199);
+    platform::DrawLine(colour::kCrosshair, 0, y, 319, y);
     if (CountryNumber(r.destination) != 0) {
       const int dx = MapX(r.destination), dy = MapY(r.destination);
-      platform::DrawLine(1, 15, x, y, dx, dy);
-      platform::DrawCircle(1, 4, x, y, 1);
-      platform::DrawCircle(1, 15, dx, dy, 1);
+      platform::DrawLine(colour::kWhite, x, y, dx, dy);
+      platform::DrawCircle(colour::kRed, x, y, 1);
+      platform::DrawCircle(colour::kWhite, dx, dy, 1);
     } else {
-      platform::DrawCircle(1, 4, x, y, 1);
+      platform::DrawCircle(colour::kRed, x, y, 1);
     }
   }
 
-  platform::BlockPut(1, 183, 0, g.flag);
+  platform::BlockPut(183, 0, g.flag);
   toolkit::Bevel(183, 0, 278, 39, 1);
 
-  platform::DrawFilledBox(1, 99, 146, 41, 318, 59);
-  Text(0, 99, toolkit::CentreText(data::state().countryNames[std::clamp(r.currentCountry, 0, kCountries)], 22),
+  platform::DrawFilledBox(colour::kCountryNameBox, 146, 41, 318, 59);
+  Text(colour::kBlack, colour::kCountryNameBox,
+       toolkit::CentreText(data::state().countryNames[std::clamp(r.currentCountry, 0, kCountries)], 22),
        167, 45);
   toolkit::Bevel(145, 40, 319, 60, 1);
 
-  platform::DrawFilledBox(1, 23, 0, 0, 49, 48);
-  platform::BlockPutTransparent(1, 255, 0, 0, Portrait(r.character));
+  platform::DrawFilledBox(colour::kPortraitGround, 0, 0, 49, 48);
+  platform::BlockPutTransparent(colour::kKey, 0, 0, Portrait(r.character));
 
-  platform::DrawFilledBox(1, 97, 0, 49, 49, 60);
-  Text(0, 97, NameInBox(r.name), NameX(1, r.name), 50);
+  platform::DrawFilledBox(colour::kNameBox, 0, 49, 49, 60);
+  Text(colour::kBlack, colour::kNameBox, NameInBox(r.name), NameX(1, r.name), 50);
   toolkit::Bevel(0, 49, 49, 60, 1);
 }
 

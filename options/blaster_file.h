@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "data/shared.h"
+#include "data/state.h"
 
 namespace options {
 

@@ -7,7 +7,7 @@
 namespace options {
 
 // Starts a new screen pass and runs the window at (60, 72)-(260, 128) with
-// up to three lines (code page 437) until it is closed; what lay under it
+// up to three lines (code page 850) until it is closed; what lay under it
 // is put back.
 void MessageWindow(const std::string& title, const std::vector<std::string>& lines);
 

@@ -4,10 +4,18 @@
 #include "options/options_screen.h"
 #include "platform/kit.h"
 #include "toolkit/click_sound.h"
+#include "toolkit/colours.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"
 
 namespace options {
+
+namespace colour = toolkit::colour;
+
+// The mark of a switch that is on: a green disc with a light point.
+constexpr int kMarkOn = 12;
+constexpr int kMarkLight = 33;
+
 namespace {
 
 constexpr std::array<int, 1> kToggleTone{500};
@@ -17,12 +25,12 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 void DrawMark(int x, int y, int on) {
   toolkit::MouseHide();
   if (on) {
-    platform::DrawFilledCircle(1, 12, x + 4, y + 4, 2);
-    platform::DrawCircle(1, 4, x + 4, y + 4, 2);
-    platform::DrawPoint(1, 33, x + 5, y + 3);
+    platform::DrawFilledCircle(kMarkOn, x + 4, y + 4, 2);
+    platform::DrawCircle(colour::kRed, x + 4, y + 4, 2);
+    platform::DrawPoint(kMarkLight, x + 5, y + 3);
   } else {
-    platform::DrawFilledCircle(1, 8, x + 4, y + 4, 2);
-    platform::DrawCircle(1, 0, x + 4, y + 4, 2);
+    platform::DrawFilledCircle(colour::kDarkGrey, x + 4, y + 4, 2);
+    platform::DrawCircle(colour::kBlack, x + 4, y + 4, 2);
   }
   toolkit::MouseShow();
 }
@@ -32,12 +40,13 @@ void DrawMark(int x, int y, int on) {
 int OptionToggle(int x, int y, const std::string& label, int hotPosition, int state,
                  const std::string& sound) {
   const bool hasHot = hotPosition >= 1 && hotPosition <= static_cast<int>(label.size());
-  if (toolkit::ScreenDrawn() == 0) {
+  if (!toolkit::ScreenDrawn()) {
     toolkit::MouseHide();
-    platform::DrawFilledCircle(1, 15, x + 4, y + 4, 4);
-    platform::DrawCircle(1, 0, x + 4, y + 4, 4);
-    platform::DrawText(1, 0, 7, label, x + 10, y);
-    if (hasHot) platform::DrawText(1, 152, 7, label.substr(hotPosition - 1, 1), x + 6 * hotPosition + 4, y);
+    platform::DrawFilledCircle(colour::kWhite, x + 4, y + 4, 4);
+    platform::DrawCircle(colour::kBlack, x + 4, y + 4, 4);
+    platform::DrawText(colour::kBlack, colour::kGrey, label, x + 10, y);
+    if (hasHot)
+      platform::DrawText(colour::kBlue, colour::kGrey, label.substr(hotPosition - 1, 1), x + 6 * hotPosition + 4, y);
     toolkit::MouseShow();
     DrawMark(x, y, state);
   }

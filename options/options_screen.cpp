@@ -5,17 +5,18 @@
 #include <array>
 
 #include "data/config_file.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "options/blaster_file.h"
 #include "options/configuration_panel.h"
 #include "options/message_window.h"
 #include "options/origin_list.h"
 #include "options/sound_card_setup.h"
 #include "options/state.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"
+#include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
@@ -25,6 +26,9 @@
 #include "toolkit/window.h"
 
 namespace options {
+
+namespace colour = toolkit::colour;
+
 namespace {
 
 struct Toggle {
@@ -39,7 +43,7 @@ constexpr Toggle kCategories[] = {
     {4, 10, 100, "Urbanización", 7},   {5, 10, 110, "Gobierno", 3},        {6, 10, 120, "Grupos étnicos", 11},
     {7, 10, 130, "Religión", 3},       {8, 10, 140, "Importaciones", 13},  {9, 10, 150, "Exportaciones", 2},
     {10, 10, 160, "Agricultura", 8}};
-constexpr Toggle kContinents[] = {{11, 10, 40, "América", 4}, {12, 80, 40, "Africa", 2},  {13, 140, 40, "Asia", 1},
+constexpr Toggle kContinents[] = {{11, 10, 40, "América", 4}, {12, 80, 40, "África", 2},  {13, 140, 40, "Asia", 1},
                                   {14, 190, 40, "Europa", 1}, {15, 255, 40, "Oceanía", 5}};
 
 // One set of switches that keeps at least `least` of them on: a switch that
@@ -53,7 +57,7 @@ void ToggleSet(const Toggle (&set)[N], int least, bool drawAll) {
   for (const Toggle& t : set) {
     int16_t& flag = c.flags[t.flag];
     if (!data::On(flag) || on > least || drawAll)
-      flag = static_cast<int16_t>(OptionToggle(t.x, t.y, platform::Utf8ToCp437(t.label), t.hot, data::On(flag),
+      flag = static_cast<int16_t>(OptionToggle(t.x, t.y, platform::Utf8ToCp850(t.label), t.hot, data::On(flag),
                                                data::state().sound.buttonSound));
   }
 }
@@ -64,8 +68,10 @@ int OriginList(int& origin) {
   // through the screen's redraws. It shows the names in alphabetical order;
   // the origin stays a position in the game's list.
   int row = OriginRow(origin);
-  toolkit::ListBox(160, 50, kOriginWidth, 4, s.originRows, OriginListLength(), 1, "LISTA DE PAISES", row,
-                   s.originMarks, 0, true);
+  toolkit::ListBox({.x = 160, .y = 50, .width = kOriginWidth, .rows = 4, .items = s.originRows,
+                    .count = OriginListLength(), .title = "LISTA DE PA\xD6SES", .marks = s.originMarks,
+                    .keepSelection = true},
+                   row);
   origin = OriginAtRow(row);
   return origin;
 }
@@ -87,7 +93,7 @@ void RedrawOriginList(int16_t& origin) {
 
 void ShowOrigin(int origin) {
   toolkit::MouseHide();
-  platform::DrawText(1, 15, kOriginBoxColour, toolkit::FitText(OriginName(origin), kOriginWidth), kOriginX,
+  platform::DrawText(colour::kWhite, kOriginBoxColour, toolkit::FitText(OriginName(origin), kOriginWidth), kOriginX,
                      kOriginY);
   toolkit::MouseShow();
   state().originShown = origin;
@@ -136,13 +142,13 @@ void OptionsScreen() {
 
   bool okPressed = false;
   for (;;) {
-    const bool firstPass = toolkit::ScreenDrawn() == 0;
+    const bool firstPass = !toolkit::ScreenDrawn();
     bool afresh = false;
     const std::string& sound = d.sound.buttonSound;
-    if (toolkit::TextButton(10, 180, platform::Utf8ToCp437("  Música y sonido  "), 1, sound)) {
+    if (toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), 1, sound)) {
       SoundCardSetup();
       DrawConfigurationPanel();
-      toolkit::TextButton(10, 180, platform::Utf8ToCp437("  Música y sonido  "), 1, d.sound.buttonSound);
+      toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), 1, d.sound.buttonSound);
       s.originShown = 0;
       afresh = true;
     }
@@ -177,7 +183,7 @@ void OptionsScreen() {
     }
     if (save) SaveConfig();
 
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       toolkit::SetScreenPhase(1);
       toolkit::MouseShow();
       platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/shared.h"
+#include "data/state.h"
 
 namespace options {
 

@@ -1,5 +1,7 @@
 // CMF music through AdPlug's CMF player on its Nuked OPL3 emulator
-// (CNemuopl), the most faithful of the cores AdPlug 2.3.3 ships. The player
+// (CNemuopl), the most faithful of the cores AdPlug 2.3.3 ships, and by far
+// the most costly (about 18 ms of processor a second of music): what it
+// makes is kept and replayed. The player
 // trusts its input (it reads past the end of a truncated song and indexes
 // instruments by raw bytes), so every file is checked and rewritten by
 // NormalizeCmf first and handed to it from memory.
@@ -182,46 +184,87 @@ std::unique_ptr<CmfSong> CmfSong::Load(const std::vector<uint8_t>& normalized, i
   song->opl_ = std::make_unique<CNemuopl>(rate);
   song->player_ = std::make_unique<CcmfPlayer>(song->opl_.get());
   if (!song->player_->load("music.cmf", MemoryFile(normalized))) return nullptr;
-  song->Rewind();
+  song->Restart();
   return song;
 }
 
 CmfSong::~CmfSong() = default;
 
+void CmfSong::Restart() {
+  player_->rewind(0);  // resets the chip as well
+  framesDue_ = 0;
+  madeAll_ = false;
+  made_ = 0;
+  kept_.Clear();
+  at_ = {};
+}
+
 void CmfSong::Rewind() {
-  player_->rewind(0);
-  frames_due_ = 0;
   ended_ = false;
+  // The chip no longer stands where the kept samples end: only a fresh
+  // start makes the same samples again.
+  if (!keeping_ || made_ != kept_.Frames()) {
+    Restart();
+    keeping_ = !tooLong_;
+    return;
+  }
+  at_ = {};
 }
 
 int CmfSong::Render(int32_t* out, int frames, int gain_q16) { return Play(out, frames, gain_q16); }
 
 int CmfSong::Skip(int frames) { return Play(nullptr, frames, 0); }
 
+int CmfSong::Make(int16_t* samples, int frames) {
+  for (;;) {
+    if (madeAll_) return 0;
+    if (framesDue_ >= 1) break;
+    // The next tick of the song: its events, then its delay in frames.
+    if (!player_->update()) {
+      madeAll_ = true;
+      return 0;
+    }
+    float refresh = player_->getrefresh();
+    framesDue_ += refresh > 0 ? rate_ / static_cast<double>(refresh) : rate_;
+  }
+  // In double: a long delay is more frames than an int holds.
+  int n = static_cast<int>(std::min<double>(frames, framesDue_));
+  if (samples) opl_->update(samples, n);
+  framesDue_ -= n;
+  made_ += static_cast<uint64_t>(n);
+  return n;
+}
+
 int CmfSong::Play(int32_t* out, int frames, int gain_q16) {
   constexpr int kChunk = 512;
   buffer_.resize(2 * kChunk);
   int done = 0;
   while (done < frames && !ended_) {
-    if (frames_due_ < 1) {
-      // The next tick of the song: its events, then its delay in frames.
-      if (!player_->update()) {
+    const int want = std::min(frames - done, kChunk);
+    int n = 0;
+    if (keeping_ && at_.frame < kept_.Frames()) {
+      n = kept_.Read(at_, out ? buffer_.data() : nullptr, want);
+    } else {
+      // Unheard frames are not made, so the chip falls behind the song.
+      if (!out && !madeAll_) keeping_ = false;
+      n = Make(keeping_ || out ? buffer_.data() : nullptr, want);
+      if (n == 0) {
         ended_ = true;
         break;
       }
-      float refresh = player_->getrefresh();
-      frames_due_ += refresh > 0 ? rate_ / static_cast<double>(refresh) : rate_;
-      continue;
+      if (keeping_) {
+        kept_.Append(buffer_.data(), n);
+        at_ = kept_.End();
+        if (kept_.Bytes() > kMaxKeptBytes) {
+          keeping_ = false;
+          tooLong_ = true;
+          kept_.Clear();
+        }
+      }
     }
-    // In double: a long delay is more frames than an int holds.
-    int n = static_cast<int>(std::min<double>({static_cast<double>(frames - done), frames_due_,
-                                               static_cast<double>(kChunk)}));
-    if (out) {
-      opl_->update(buffer_.data(), n);
+    if (out)
       for (int i = 0; i < 2 * n; ++i)
         out[2 * done + i] += static_cast<int32_t>((static_cast<int64_t>(buffer_[i]) * gain_q16) >> 16);
-    }
-    frames_due_ -= n;
     done += n;
   }
   return done;

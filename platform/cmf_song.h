@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/song_samples.h"
+
 class Copl;
 class CPlayer;
 
@@ -20,28 +22,53 @@ namespace platform {
 std::optional<std::vector<uint8_t>> NormalizeCmf(const std::vector<uint8_t>& file);
 
 // One loaded song with its own chip; renders 16-bit stereo at a fixed rate.
+// The chip's samples are kept as they are made (song_samples.h): a play
+// after the first replays them, and a play cut short and started again
+// replays what was made and goes on making the rest with the same chip.
+// A song never unheard and within the size limit sounds exactly as if it
+// were synthesised every time.
 class CmfSong {
  public:
   // Nothing when the player refuses the (normalized) file.
   static std::unique_ptr<CmfSong> Load(const std::vector<uint8_t>& normalized, int rate);
   ~CmfSong();
+  // Back to the beginning of the song.
   void Rewind();
   // Adds up to frames frames to out (interleaved stereo, 32-bit sums);
   // returns the frames rendered, fewer when the song ended.
   int Render(int32_t* out, int frames, int gain_q16);
   // Plays frames without sounding them: the song's events and delays run
-  // as in Render, the chip makes no samples. Returns the frames passed.
+  // as in Render; frames not yet kept are not made at all. Returns the
+  // frames passed.
   int Skip(int frames);
   bool Ended() const { return ended_; }
+  // Bytes holding the kept samples, and whether the whole song is kept.
+  size_t KeptBytes() const { return kept_.Bytes(); }
+  bool FullyKept() const { return keeping_ && madeAll_; }
+
+  // Past this a song is no longer kept (about four minutes of music).
+  static constexpr size_t kMaxKeptBytes = 32u << 20;
 
  private:
   CmfSong() = default;
   int Play(int32_t* out, int frames, int gain_q16);  // out null: unheard
+  // Runs the chip (or only the song's events, unheard) for up to frames
+  // frames from where it stands; returns them, 0 at the end of the song.
+  int Make(int16_t* samples, int frames);
+  void Restart();  // the chip and the player from the beginning
   std::unique_ptr<Copl> opl_;
   std::unique_ptr<CPlayer> player_;
   int rate_ = 0;
-  double frames_due_ = 0;  // frames owed to the current tick (fractional)
-  bool ended_ = false;
+  double framesDue_ = 0;  // frames owed to the current tick (fractional)
+  bool madeAll_ = false;  // the player reached the end of the song
+  bool ended_ = false;     // this play reached it
+  // The kept samples and the play's place in them; while keeping, the chip
+  // stands at their end. An unheard play or the size limit stops keeping.
+  SongSamples kept_;
+  SongSamples::Cursor at_;
+  bool keeping_ = true;
+  bool tooLong_ = false;  // passed the size limit once: never kept
+  uint64_t made_ = 0;  // frames the chip has run since its reset
   std::vector<int16_t> buffer_;
 };
 

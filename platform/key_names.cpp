@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 
 namespace platform {
 namespace {
@@ -39,7 +39,7 @@ bool SameName(std::string_view a, std::string_view b) {
 // shifted characters (US legends; the letters of other layouts sit on the
 // same keys). Keys with no entry report scan code 0.
 struct Row {
-  uint8_t first_scan;
+  uint8_t firstScan;
   const char* plain;
   const char* shifted;
 };
@@ -65,7 +65,7 @@ uint8_t ScanOf(char32_t c) {
   for (const Row& r : kRows) {
     for (int i = 0; r.plain[i]; ++i)
       if (static_cast<char32_t>(r.plain[i]) == c || static_cast<char32_t>(r.shifted[i]) == c)
-        return static_cast<uint8_t>(r.first_scan + i);
+        return static_cast<uint8_t>(r.firstScan + i);
   }
   return 0;
 }
@@ -80,10 +80,9 @@ std::optional<Key> NamedKey(std::string_view name) {
 
 std::optional<Key> CharKey(char32_t c) {
   if (c < 0x20 || c == 0x7F) return std::nullopt;
-  uint8_t code = UnicodeToCp437(c);
+  uint8_t code = UnicodeToCp850(c);
   if (code == '?' && c != U'?') return std::nullopt;
-  // Capitals the code page lacks are typed without their accent.
-  return Key{code, ScanOf(Cp437ToUnicode(code))};
+  return Key{code, ScanOf(Cp850ToUnicode(code))};
 }
 
 std::optional<std::u32string> DecodeUtf8(std::string_view s) {

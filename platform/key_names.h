@@ -16,7 +16,7 @@ namespace platform {
 // Extended keys come with character 0 and their scan code.
 std::optional<Key> NamedKey(std::string_view name);
 
-// A typed character (a Unicode code point): its code page 437 code and the
+// A typed character (a Unicode code point): its code page 850 code and the
 // scan code of its key on the keyboard; nothing for control characters and
 // characters the code page cannot show.
 std::optional<Key> CharKey(char32_t c);

@@ -1,7 +1,7 @@
 // The graphics kit: every drawing operation of the program on the 320x200
-// framebuffer. Coordinates are pixels, colours palette indices; mode 1
-// overwrites (the program always passes 1), 2 XOR, 3 OR, 4 AND, 0 nothing.
-// All drawing is clipped to the clip window.
+// framebuffer. Coordinates are pixels, colours palette indices. A drawing
+// mode says how a pixel meets the screen: copied over it (the default), or
+// combined with XOR, OR or AND. All drawing is clipped to the clip window.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace platform {
+
+enum class DrawMode { kNothing = 0, kCopy = 1, kXor = 2, kOr = 3, kAnd = 4 };
 
 // Block image: width-1 and height-1 as 16-bit little-endian words, then one
 // palette index per pixel, row by row.
@@ -29,17 +31,17 @@ int GetVideoMode();
 void SetVideoMode(int mode);
 
 void FillScreen(int colour);
-void DrawPoint(int mode, int colour, int x, int y);
-void DrawLine(int mode, int colour, int x1, int y1, int x2, int y2);
-void DrawBox(int mode, int colour, int x1, int y1, int x2, int y2);
-void DrawFilledBox(int mode, int colour, int x1, int y1, int x2, int y2);
-void DrawCircle(int mode, int colour, int cx, int cy, int radius);
-void DrawFilledCircle(int mode, int colour, int cx, int cy, int radius);
+void DrawPoint(int colour, int x, int y, DrawMode mode = DrawMode::kCopy);
+void DrawLine(int colour, int x1, int y1, int x2, int y2, DrawMode mode = DrawMode::kCopy);
+void DrawBox(int colour, int x1, int y1, int x2, int y2, DrawMode mode = DrawMode::kCopy);
+void DrawFilledBox(int colour, int x1, int y1, int x2, int y2, DrawMode mode = DrawMode::kCopy);
+void DrawCircle(int colour, int cx, int cy, int radius, DrawMode mode = DrawMode::kCopy);
+void DrawFilledCircle(int colour, int cx, int cy, int radius, DrawMode mode = DrawMode::kCopy);
 void SetClipWindow(int x1, int y1, int x2, int y2);
 
 int BlockGet(int x1, int y1, int x2, int y2, Image& img);
-void BlockPut(int mode, int x, int y, const Image& img);
-void BlockPutTransparent(int mode, int key, int x, int y, const Image& img);
+void BlockPut(int x, int y, const Image& img, DrawMode mode = DrawMode::kCopy);
+void BlockPutTransparent(int key, int x, int y, const Image& img, DrawMode mode = DrawMode::kCopy);
 void BlockSwapTransparent(int key, int x, int y, const Image& sprite, Image& save);
 
 void WaitRetrace(int n);
@@ -52,14 +54,14 @@ void PaletteFadeBetween(const Palette& from, const Palette& to, int first, int l
 // GIF87a pictures; codes: 1 ok, 0 cannot open, 255 not GIF87a, 253 no global
 // or a local colour table, 254 interlaced, 252 any other fault.
 int PictureInfo(const std::string& file, int& width, int& height, int& colours, Palette& record);
-int PictureDraw(int mode, int x, int y, const std::string& file);
+int PictureDraw(int x, int y, const std::string& file, DrawMode mode = DrawMode::kCopy);
 
 void SetFont(const FontRecord& font);
-// text is code page 437.
-void DrawText(int mode, int foreground, int background, std::string_view text, int x, int y);
+// text is code page 850.
+void DrawText(int foreground, int background, std::string_view text, int x, int y, DrawMode mode = DrawMode::kCopy);
 
 // The 80x25 text screen: what the program writes there goes to standard
-// output, converted from code page 437 to UTF-8.
-void TextWrite(std::string_view cp437_text);
+// output, converted from code page 850 to UTF-8.
+void TextWrite(std::string_view cp850_text);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/kit.h"
 #include "platform/kit_pixels.h"
+#include "platform/state.h"
 
 namespace platform {
 namespace {
@@ -24,10 +25,10 @@ void SetWord(Image& img, size_t at, int v) {
 template <typename Op>
 void ForVisibleRows(State& s, int x, int y, const Image& img, Op op) {
   const long long w = ImageWidth(img), h = ImageHeight(img);
-  const long long left = std::max<long long>(x, s.clip_x1);
-  const long long right = std::min<long long>(x + w - 1, s.clip_x2);
-  const long long top = std::max<long long>(y, s.clip_y1);
-  const long long bottom = std::min<long long>(y + h - 1, s.clip_y2);
+  const long long left = std::max<long long>(x, s.clipX1);
+  const long long right = std::min<long long>(x + w - 1, s.clipX2);
+  const long long top = std::max<long long>(y, s.clipY1);
+  const long long bottom = std::min<long long>(y + h - 1, s.clipY2);
   if (left > right) return;
   for (long long row = top; row <= bottom; ++row) {
     const size_t at = static_cast<size_t>(4 + (row - y) * w + (left - x));
@@ -62,7 +63,7 @@ int BlockGet(int x1, int y1, int x2, int y2, Image& img) {
   return 1;
 }
 
-void BlockPut(int mode, int x, int y, const Image& img) {
+void BlockPut(int x, int y, const Image& img, DrawMode mode) {
   State& s = state();
   s.dirty = true;
   ForVisibleRows(s, x, y, img, [&](uint8_t* dst, size_t at, int n) {
@@ -70,7 +71,7 @@ void BlockPut(int mode, int x, int y, const Image& img) {
   });
 }
 
-void BlockPutTransparent(int mode, int key, int x, int y, const Image& img) {
+void BlockPutTransparent(int key, int x, int y, const Image& img, DrawMode mode) {
   State& s = state();
   s.dirty = true;
   ForVisibleRows(s, x, y, img, [&](uint8_t* dst, size_t at, int n) {

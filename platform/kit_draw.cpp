@@ -7,25 +7,26 @@
 
 #include "platform/kit.h"
 #include "platform/kit_pixels.h"
+#include "platform/state.h"
 
 namespace platform {
 namespace {
 
-bool Draws(int mode) { return mode >= 1 && mode <= 4; }
+bool Draws(DrawMode mode) { return mode >= DrawMode::kCopy && mode <= DrawMode::kAnd; }
 
 // A horizontal run from x1 to x2 (inclusive, x1 <= x2) on row y, clipped.
-void HorizontalRun(State& s, int mode, uint8_t c, long long x1, long long x2, long long y) {
-  if (y < s.clip_y1 || y > s.clip_y2) return;
-  x1 = std::max<long long>(x1, s.clip_x1);
-  x2 = std::min<long long>(x2, s.clip_x2);
+void HorizontalRun(State& s, DrawMode mode, uint8_t c, long long x1, long long x2, long long y) {
+  if (y < s.clipY1 || y > s.clipY2) return;
+  x1 = std::max<long long>(x1, s.clipX1);
+  x2 = std::min<long long>(x2, s.clipX2);
   if (x1 > x2) return;
   kit::Run(mode, &s.frame[static_cast<size_t>(y * kWidth + x1)], static_cast<int>(x2 - x1 + 1), c);
 }
 
-void VerticalRun(State& s, int mode, uint8_t c, long long x, long long y1, long long y2) {
-  if (x < s.clip_x1 || x > s.clip_x2) return;
-  y1 = std::max<long long>(y1, s.clip_y1);
-  y2 = std::min<long long>(y2, s.clip_y2);
+void VerticalRun(State& s, DrawMode mode, uint8_t c, long long x, long long y1, long long y2) {
+  if (x < s.clipX1 || x > s.clipX2) return;
+  y1 = std::max<long long>(y1, s.clipY1);
+  y2 = std::min<long long>(y2, s.clipY2);
   for (long long y = y1; y <= y2; ++y) kit::Apply(mode, s.frame[static_cast<size_t>(y * kWidth + x)], c);
 }
 
@@ -38,14 +39,14 @@ void FillScreen(int colour) {
   s.dirty = true;
 }
 
-void DrawPoint(int mode, int colour, int x, int y) {
+void DrawPoint(int colour, int x, int y, DrawMode mode) {
   if (!Draws(mode)) return;
   State& s = state();
   kit::Plot(s, mode, static_cast<uint8_t>(colour), x, y);
   s.dirty = true;
 }
 
-void DrawLine(int mode, int colour, int x1, int y1, int x2, int y2) {
+void DrawLine(int colour, int x1, int y1, int x2, int y2, DrawMode mode) {
   if (!Draws(mode)) return;
   State& s = state();
   s.dirty = true;
@@ -53,8 +54,8 @@ void DrawLine(int mode, int colour, int x1, int y1, int x2, int y2) {
   if (y1 == y2) return HorizontalRun(s, mode, c, std::min(x1, x2), std::max(x1, x2), y1);
   if (x1 == x2) return VerticalRun(s, mode, c, x1, std::min(y1, y2), std::max(y1, y2));
   // A line wholly to one side of the clip window draws nothing.
-  if (std::max(x1, x2) < s.clip_x1 || std::min(x1, x2) > s.clip_x2 ||
-      std::max(y1, y2) < s.clip_y1 || std::min(y1, y2) > s.clip_y2)
+  if (std::max(x1, x2) < s.clipX1 || std::min(x1, x2) > s.clipX2 ||
+      std::max(y1, y2) < s.clipY1 || std::min(y1, y2) > s.clipY2)
     return;
   // Bresenham over all octants, both end points included.
   long long x = x1, y = y1;
@@ -77,7 +78,7 @@ void DrawLine(int mode, int colour, int x1, int y1, int x2, int y2) {
   }
 }
 
-void DrawBox(int mode, int colour, int x1, int y1, int x2, int y2) {
+void DrawBox(int colour, int x1, int y1, int x2, int y2, DrawMode mode) {
   if (!Draws(mode)) return;
   State& s = state();
   s.dirty = true;
@@ -92,14 +93,14 @@ void DrawBox(int mode, int colour, int x1, int y1, int x2, int y2) {
   }
 }
 
-void DrawFilledBox(int mode, int colour, int x1, int y1, int x2, int y2) {
+void DrawFilledBox(int colour, int x1, int y1, int x2, int y2, DrawMode mode) {
   if (!Draws(mode)) return;
   State& s = state();
   s.dirty = true;
   const uint8_t c = static_cast<uint8_t>(colour);
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  const int top = std::max(y1, s.clip_y1), bottom = std::min(y2, s.clip_y2);
+  const int top = std::max(y1, s.clipY1), bottom = std::min(y2, s.clipY2);
   for (int y = top; y <= bottom; ++y) HorizontalRun(s, mode, c, x1, x2, y);
 }
 
@@ -123,7 +124,7 @@ void MidpointOctant(int radius, F f) {
 
 }  // namespace
 
-void DrawCircle(int mode, int colour, int cx, int cy, int radius) {
+void DrawCircle(int colour, int cx, int cy, int radius, DrawMode mode) {
   if (!Draws(mode) || radius < 0) return;
   State& s = state();
   s.dirty = true;
@@ -150,7 +151,7 @@ void DrawCircle(int mode, int colour, int cx, int cy, int radius) {
   });
 }
 
-void DrawFilledCircle(int mode, int colour, int cx, int cy, int radius) {
+void DrawFilledCircle(int colour, int cx, int cy, int radius, DrawMode mode) {
   if (!Draws(mode) || radius < 0) return;
   State& s = state();
   s.dirty = true;
@@ -173,11 +174,11 @@ void DrawFilledCircle(int mode, int colour, int cx, int cy, int radius) {
 void SetClipWindow(int x1, int y1, int x2, int y2) {
   if (x1 < 0 || x1 >= x2 || x2 > kWidth - 1 || y1 < 0 || y1 >= y2) return;
   State& s = state();
-  s.clip_x1 = x1;
-  s.clip_y1 = y1;
-  s.clip_x2 = x2;
+  s.clipX1 = x1;
+  s.clipY1 = y1;
+  s.clipX2 = x2;
   // A window reaching below the screen stops at its last row.
-  s.clip_y2 = std::min(y2, kHeight - 1);
+  s.clipY2 = std::min(y2, kHeight - 1);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/kit.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace platform {
 namespace {

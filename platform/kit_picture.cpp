@@ -10,6 +10,7 @@
 
 #include "platform/kit.h"
 #include "platform/kit_pixels.h"
+#include "platform/state.h"
 
 namespace platform {
 namespace {
@@ -82,8 +83,8 @@ int PictureInfo(const std::string& file, int& width, int& height, int& colours, 
   return OpenPicture(file, p, &record, &width, &height, &colours);
 }
 
-int PictureDraw(int mode, int x, int y, const std::string& file) {
-  if (mode == 0) return kOk;
+int PictureDraw(int x, int y, const std::string& file, DrawMode mode) {
+  if (mode == DrawMode::kNothing) return kOk;
   Picture p;
   if (int code = OpenPicture(file, p, nullptr, nullptr, nullptr, nullptr); code != kOk) return code;
   State& s = state();
@@ -91,12 +92,12 @@ int PictureDraw(int mode, int x, int y, const std::string& file) {
   if (d.Width <= 0 || d.Height <= 0) return kFault;
   std::vector<GifPixelType> line(static_cast<size_t>(d.Width));
   const long long left = static_cast<long long>(x) + d.Left;
-  const long long from = std::max<long long>(left, s.clip_x1);
-  const long long to = std::min<long long>(left + d.Width - 1, s.clip_x2);
+  const long long from = std::max<long long>(left, s.clipX1);
+  const long long to = std::min<long long>(left + d.Width - 1, s.clipX2);
   for (int r = 0; r < d.Height; ++r) {
     if (DGifGetLine(p.gif, line.data(), d.Width) == GIF_ERROR) return kFault;
     const long long row = static_cast<long long>(y) + d.Top + r;
-    if (row < s.clip_y1 || row > s.clip_y2 || from > to) continue;
+    if (row < s.clipY1 || row > s.clipY2 || from > to) continue;
     s.dirty = true;
     kit::RunFrom(mode, &s.frame[static_cast<size_t>(row * kWidth + from)],
                  line.data() + (from - left), static_cast<int>(to - from + 1));

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/kit_pixels.h"
+#include "platform/state.h"
 
 namespace platform {
 
 void SetFont(const FontRecord& font) { state().font = font; }
 
-void DrawText(int mode, int foreground, int background, std::string_view text, int x, int y) {
-  if (mode < 1 || mode > 4) return;
+void DrawText(int foreground, int background, std::string_view text, int x, int y, DrawMode mode) {
+  if (mode < DrawMode::kCopy || mode > DrawMode::kAnd) return;
   State& s = state();
   const int w = std::min<int>(s.font[0], 8), h = std::min<int>(s.font[1], 16);
   if (w == 0 || h == 0) return;
@@ -23,8 +24,8 @@ void DrawText(int mode, int foreground, int background, std::string_view text, i
   for (size_t i = 0; i < cells; ++i) {
     const uint8_t* glyph = &s.font[2 + 16 * static_cast<size_t>(static_cast<uint8_t>(text[i]))];
     const long long cx = x + static_cast<long long>(i) * w;
-    if (cx > s.clip_x2) break;
-    if (cx + w <= s.clip_x1) continue;
+    if (cx > s.clipX2) break;
+    if (cx + w <= s.clipX1) continue;
     for (int r = 0; r < h; ++r) {
       const uint8_t bits = glyph[r];
       for (int c = 0; c < w; ++c) kit::Plot(s, mode, (bits & (0x80 >> c)) ? fg : bg, cx + c, y + r);
@@ -32,8 +33,8 @@ void DrawText(int mode, int foreground, int background, std::string_view text, i
   }
 }
 
-void TextWrite(std::string_view cp437_text) {
-  const std::string utf8 = Cp437ToUtf8(cp437_text);
+void TextWrite(std::string_view cp850_text) {
+  const std::string utf8 = Cp850ToUtf8(cp850_text);
   std::fwrite(utf8.data(), 1, utf8.size(), stdout);
   std::fflush(stdout);
 }

@@ -1,15 +1,16 @@
 // Where files live: read-only data in the data directory, the user's
 // writable files (configuration, records, screenshots) in the user directory.
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/platform.h"
+#include "platform/state.h"
 
 #ifndef TROTAMAPA_SHARE_DIR
 #define TROTAMAPA_SHARE_DIR "/usr/local/share/trotamapa"
@@ -26,9 +27,9 @@ static std::string Join(const std::string& dir, const std::string& name) {
   return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
-std::string DataFile(const std::string& name) { return Join(state().data_dir, name); }
+std::string DataFile(const std::string& name) { return Join(state().dataDir, name); }
 
-std::string UserFile(const std::string& name) { return Join(state().user_dir, name); }
+std::string UserFile(const std::string& name) { return state().userDir.empty() ? "" : Join(state().userDir, name); }
 
 std::string DefaultDataDir() {
   std::error_code ec;
@@ -48,59 +49,63 @@ std::string DefaultUserDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg == '/') return Join(xdg, "trotamapa");
   const char* home = std::getenv("HOME");
-  return Join(Join(home && *home ? home : ".", ".local/share"), "trotamapa");
+  if (home && *home) return Join(Join(home, ".local/share"), "trotamapa");
+  return "";
 }
+
+bool HasUserDir() { return !state().userDir.empty(); }
 
 namespace {
 
-// Copies src to dst through a temporary file, so an interrupted copy never
-// leaves a half file under the real name. A source that cannot be read is
-// not copied: an empty copy would stand for it on every later run. Returns
-// false when the copy could not be written.
-bool CopyAtomic(const fs::path& src, const fs::path& dst) {
-  std::ifstream in(src, std::ios::binary);
-  if (!in) return true;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return true;
-  fs::path tmp = dst;
-  tmp += ".tmp" + std::to_string(getpid());
+// The process a temporary file of the program's own naming (NAME.tmp<pid>)
+// belongs to, or 0 when the name is not of that form.
+long TemporaryOwner(const std::string& name, bool (*isOwnFile)(const std::string&)) {
+  const size_t at = name.rfind(".tmp");
+  if (at == std::string::npos || at + 4 == name.size() || !isOwnFile(name.substr(0, at))) return 0;
+  long pid = 0;
+  for (size_t i = at + 4; i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9' || pid > 99999999) return 0;
+    pid = pid * 10 + (name[i] - '0');
+  }
+  return pid;
+}
+
+bool IsUserFile(const std::string& n) { return n == "CONFIG.DAT" || n == "RECORDS.DAT" || n == "BLASTER.BAT"; }
+bool IsScreenshot(const std::string& n) {
+  return n.rfind("trotamapa-", 0) == 0 && n.size() > 4 && n.compare(n.size() - 4, 4, ".png") == 0;
+}
+
+// Temporary files a run left when it was killed in the middle of a write.
+// One whose process still runs may be another copy's write in progress.
+void RemoveStaleTemporaries(const fs::path& dir, bool (*isOwnFile)(const std::string&)) {
   std::error_code ec;
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << bytes.str();
-    out.flush();
-    if (!out) {
-      fs::remove(tmp, ec);
-      return false;
-    }
+  for (const auto& e : fs::directory_iterator(dir, ec)) {
+    const long pid = TemporaryOwner(e.path().filename().string(), isOwnFile);
+    if (pid == 0 || pid == static_cast<long>(getpid()) || !e.is_regular_file(ec)) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    fs::remove(e.path(), ec);
   }
-  fs::rename(tmp, dst, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
 
-// A user directory that cannot be made or written (read-only, full) is
-// noted and the game goes on: the shipped settings are read instead, and
-// every save says on screen that it failed.
+// A user directory that cannot be made or written (read-only, full), or
+// none at all, is noted and the game goes on: the shipped settings are read
+// instead, and every save says on screen that it failed.
 void PrepareUserDir() {
   State& s = state();
-  std::error_code ec;
-  fs::create_directories(s.user_dir, ec);
-  if (!fs::is_directory(s.user_dir, ec)) {
-    std::fprintf(stderr, "Path not found: %s (nothing can be saved there)\n", s.user_dir.c_str());
+  if (!HasUserDir()) {
+    std::fprintf(stderr, "Neither HOME nor XDG_DATA_HOME is set: nothing will be saved\n");
     return;
   }
-  for (const char* name : {"CONFIG.DAT", "RECORDS.DAT"}) {
-    fs::path src = DataFile(name), dst = UserFile(name);
-    if (!fs::exists(dst, ec) && fs::is_regular_file(src, ec) && !CopyAtomic(src, dst))
-      std::fprintf(stderr, "Path/File access error: %s cannot be written in %s\n", name, s.user_dir.c_str());
+  std::error_code ec;
+  fs::create_directories(s.userDir, ec);
+  if (!fs::is_directory(s.userDir, ec)) {
+    std::fprintf(stderr, "Path not found: %s (nothing can be saved there)\n", s.userDir.c_str());
+    return;
   }
+  RemoveStaleTemporaries(s.userDir, IsUserFile);
+  if (!s.screenshotDir.empty()) RemoveStaleTemporaries(s.screenshotDir, IsScreenshot);
 }
 
 }  // namespace platform

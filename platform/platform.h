@@ -1,13 +1,10 @@
-// The platform boundary: the one place that knows about windows, clocks,
-// input devices and audio output. The game owns an 8-bit 320x200 frame and a
-// 6-bit palette; a back end (SDL2 or headless) presents them and feeds input.
+// The platform layer: the frame, the palette, the pointer, the key queue,
+// the retrace clock and the files, over a back end (platform/backend.h)
+// that presents the frame and feeds input. The game owns an 8-bit 320x200
+// frame and a 6-bit palette.
 #pragma once
-#include <array>
 #include <cstdint>
-#include <deque>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -32,59 +29,6 @@ constexpr uint8_t Home = 0x47, Up = 0x48, PgUp = 0x49, Left = 0x4B, Right = 0x4D
                   End = 0x4F, Down = 0x50, PgDn = 0x51, Ins = 0x52, Del = 0x53;
 }  // namespace scan
 
-// Sound output the back end pulls from: 16-bit signed stereo frames.
-class AudioSource {
- public:
-  virtual ~AudioSource() = default;
-  virtual void Render(int16_t* interleaved_stereo, int frames) = 0;
-  // Lets frames pass unheard: everything moves on as if they had been
-  // rendered (what plays, what has ended), without making the samples.
-  virtual void Skip(int frames);
-};
-
-// Audio output of a back end. The sound driver owns the mixing; the back end
-// only moves samples to a device (SDL) or to a WAV file on the virtual clock.
-class AudioOut {
- public:
-  virtual ~AudioOut() = default;
-  // Starts pulling from source at the given rate; false when no device.
-  virtual bool Open(int rate, AudioSource* source) = 0;
-  virtual void Close() = 0;
-  // Held while the sound driver changes what the source plays.
-  virtual void Lock() = 0;
-  virtual void Unlock() = 0;
-  virtual int Rate() const = 0;
-};
-
-// Audio outputs. The SDL one plays on the sound card through SDL_mixer; the
-// virtual one renders on the headless back end's clock: AdvanceTo(t) pulls
-// every frame up to time t and appends it to a WAV file when a path is given.
-std::unique_ptr<AudioOut> MakeSdlAudioOut();
-class VirtualAudioOut : public AudioOut {
- public:
-  virtual void AdvanceTo(uint64_t micros) = 0;
-};
-std::unique_ptr<VirtualAudioOut> MakeVirtualAudioOut(const std::string& wav_path);
-
-struct State;
-
-class Backend {
- public:
-  virtual ~Backend() = default;
-  virtual bool Open() = 0;  // false when no display can be opened
-  virtual void Close() = 0;
-  // pixels: 64000 palette indices; palette: 768 levels 0..63. The pointer,
-  // when visible, is already drawn into pixels by the caller.
-  virtual void Present(const uint8_t* pixels, const uint8_t* palette) = 0;
-  // Moves pending input into the state (mouse, key queue, quit request).
-  virtual void Pump(State& s) = 0;
-  virtual uint64_t NowMicros() = 0;
-  // Sleeps (SDL) or advances the virtual clock (headless) until t.
-  virtual void WaitUntilMicros(uint64_t t) = 0;
-  virtual AudioOut* Audio() = 0;  // null when the back end has no audio
-  virtual bool Headless() const = 0;
-};
-
 // Thrown when the window is closed or a replay script has run out: main
 // catches it and ends the program with exit code 0.
 struct QuitRequested {};
@@ -96,57 +40,22 @@ struct FatalError {
 };
 [[noreturn]] void Fatal(const std::string& message);
 
-// The platform layer's one state. Tests reset it with ResetState().
-struct State {
-  std::unique_ptr<Backend> backend;
-  bool backend_open = false;  // opened by DetectAdapter, closed by LeaveGraphicsMode
-  // Framebuffer and the palette currently loaded in the display.
-  std::array<uint8_t, kWidth * kHeight> frame{};
-  std::array<uint8_t, 768> dac{};
-  bool dirty = true;  // frame or dac changed since the last present
-  int video_mode = 3;  // 3 text, 0x13 graphics
-  // Clip window, inclusive.
-  int clip_x1 = 0, clip_y1 = 0, clip_x2 = kWidth - 1, clip_y2 = kHeight - 1;
-  // Current font record (width, height, 256 glyphs of 16 rows).
-  std::array<uint8_t, 4098> font{};
-  // Pointer: position in screen pixels, buttons, show/hide nesting
-  // (visible when pointer_level is 0, hidden below), confinement.
-  int mouse_x = 160, mouse_y = 100;
-  bool mouse_left = false, mouse_right = false;
-  int pointer_level = -1;
-  int area_x1 = 0, area_y1 = 0, area_x2 = kWidth - 1, area_y2 = kHeight - 1;
-  bool mouse_present = true;
-  // BIOS-style keyboard queue (at most 15 keys, further keys are dropped).
-  std::deque<Key> keys;
-  // The queue's first position, where the toolkit's pending key lives, and
-  // whether the next typed key goes there (after a peek or a flush).
-  Key key_slot{};
-  bool key_slot_open = true;
-  // Polls since the last retrace wait: busy loops get paced by the retrace.
-  int polls = 0;
-  uint64_t retraces = 0;  // retrace starts waited for so far
-  bool quit = false;
-  // Paths.
-  std::string data_dir = "assets";
-  std::string user_dir;
-  std::string screenshot_dir;
-};
-
-State& state();
-void ResetState();  // back to a fresh state with no back end
-
-// Creates the back end: headless when asked, else SDL2.
-std::unique_ptr<Backend> MakeSdlBackend();
-std::unique_ptr<Backend> MakeHeadlessBackend(const std::string& script_path,
-                                             const std::string& audio_out_path);
+struct State;  // platform/state.h
 
 // Input primitives the toolkit's mouse and keyboard polls stand on. Every
 // poll pumps the back end; a busy loop that polls many times without waiting
 // for a retrace is paced to one retrace, so waiting screens stay cheap.
 void Poll();
-bool PopKey(Key& k);     // the next typed key, in order
 bool PushKey(State& s, Key k);  // a typed key; false when the queue is full
-void ClearKeys();
+// The keyboard queue as the toolkit reads it. The pending key follows the
+// queue's first position: a peek empties the queue, so the first key typed
+// after a peek or a flush lands in that position and later ones are stored
+// behind it, where the next peek no longer looks.
+Key PeekKey();          // the pending key ({0, 0} for none); empties the queue
+void FlushKeys();       // empties the queue and the pending key
+bool NextKey(Key& k);   // the next typed key, in order
+// The pointer hidden, centred, its buttons up and free on the whole screen.
+void ResetPointer();
 void PointerShow();
 void PointerHide();
 void SetPointerArea(int x1, int y1, int x2, int y2);  // inclusive, pixels
@@ -159,14 +68,17 @@ void NextRetrace();
 
 // File locations: read-only data and the user's writable files.
 std::string DataFile(const std::string& name);
+// A file of the user directory; empty when there is none (nothing is saved).
 std::string UserFile(const std::string& name);
+bool HasUserDir();
 // assets/ beside the executable when it exists, else the installed data.
 std::string DefaultDataDir();
-// $XDG_DATA_HOME/trotamapa, else ~/.local/share/trotamapa.
+// $XDG_DATA_HOME/trotamapa, else ~/.local/share/trotamapa; empty when
+// neither is set, as nowhere is the user's own.
 std::string DefaultUserDir();
-// Creates the user directory and gives it the shipped CONFIG.DAT and
-// RECORDS.DAT of the data directory when it has none yet. A directory that
-// cannot be made or written is noted on standard error, never fatal.
+// Creates the user directory and removes the temporary files killed runs
+// left in it. A directory that cannot be made or written, or none, is noted
+// on standard error, never fatal.
 void PrepareUserDir();
 
 // Numbers: nearest whole number with halves to even (the program's N), INT

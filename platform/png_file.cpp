@@ -1,16 +1,16 @@
 #include "platform/png_file.h"
 
 #include <png.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+
+#include "platform/atomic_file.h"
 
 namespace platform {
 
 bool WritePng(const std::string& path, const uint8_t* pixels, int width, int height,
-              const uint8_t* palette6) {
+              const uint8_t* palette6, std::string* why) {
+  if (why) why->clear();
   std::array<uint8_t, 768> colormap;
   for (int i = 0; i < 768; ++i) colormap[i] = WidenLevel(palette6[i] & 63);
   png_image image{};
@@ -26,21 +26,7 @@ bool WritePng(const std::string& path, const uint8_t* pixels, int width, int hei
   if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, width, colormap.data()))
     return false;
 
-  std::string tmp = path + ".tmp" + std::to_string(getpid());
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(size));
-    out.flush();
-    if (!out) {
-      std::remove(tmp.c_str());
-      return false;
-    }
-  }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    return false;
-  }
-  return true;
+  return WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), size), why);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/replay_script.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -56,7 +57,7 @@ class Parser {
     if (!cps) Fail(std::string(what) + " is not UTF-8");
     if (cps->size() != 1) Fail("unknown key \"" + utf8 + "\"");
     auto k = CharKey((*cps)[0]);
-    if (!k) Fail("cannot type \"" + utf8 + "\" (not in code page 437)");
+    if (!k) Fail("cannot type \"" + utf8 + "\" (not in code page 850)");
     return *k;
   }
 
@@ -64,7 +65,7 @@ class Parser {
     ScriptStep st;
     st.kind = kind;
     st.line = line_;
-    st.retraces_after = after;
+    st.retracesAfter = after;
     return st;
   }
 
@@ -74,7 +75,7 @@ class Parser {
     if (cmd == "wait") {
       ScriptStep st = Step(ScriptStep::kWait, 0);
       Args(w, 1);
-      if (!ParseInt(w[1], 0, 100000000, st.retraces_after))
+      if (!ParseInt(w[1], 0, 100000000, st.retracesAfter))
         Fail("wait needs a number of retraces, got \"" + w[1] + "\"");
       out.push_back(st);
     } else if (cmd == "key") {
@@ -92,12 +93,12 @@ class Parser {
       if (cps->empty()) Fail("\"text\" needs the text to type");
       for (char32_t c : *cps) {
         auto k = CharKey(c);
-        if (!k) Fail("cannot type a character of \"" + rest + "\" (not in code page 437)");
+        if (!k) Fail("cannot type a character of \"" + rest + "\" (not in code page 850)");
         ScriptStep st = Step(ScriptStep::kKey, 1);
         st.key = *k;
         out.push_back(st);
       }
-      out.back().retraces_after = kRetracesAfterInput;
+      out.back().retracesAfter = kRetracesAfterInput;
     } else if (cmd == "move") {
       ScriptStep st = Step(ScriptStep::kMove, kRetracesAfterInput);
       Point(w, st);
@@ -111,7 +112,7 @@ class Parser {
       if (cmd != "down") {
         ScriptStep release = press;
         release.kind = ScriptStep::kRelease;
-        release.retraces_after = kRetracesAfterInput;
+        release.retracesAfter = kRetracesAfterInput;
         out.push_back(release);
       }
     } else if (cmd == "up") {
@@ -159,10 +160,15 @@ std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& 
 }
 
 std::vector<ScriptStep> LoadScript(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScriptError{path + ": cannot read the script"};
+  // Only a regular file: a folder opens but reads as nothing, a pipe could
+  // wait for ever.
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+  if (!in.is_open()) throw ScriptError{path + ": cannot read the script"};
   std::ostringstream text;
   text << in.rdbuf();
+  if (in.bad()) throw ScriptError{path + ": cannot read the script"};
   return ParseScript(text.str(), path);
 }
 

@@ -40,7 +40,7 @@ struct ScriptStep {
   int x = 0, y = 0;
   bool left = true, right = false;  // buttons of kPress / kRelease
   std::string path;                  // kShot
-  int retraces_after = 0;
+  int retracesAfter = 0;
 };
 
 // The steps of a whole script; label names the file in messages.

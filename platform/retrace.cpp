@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace platform {
 namespace {
@@ -19,9 +20,6 @@ constexpr const char* kArrow[] = {
     ".....XWWX..", "......XX...",
 };
 
-int last_px = -1, last_py = -1;
-bool last_visible = false;
-
 uint64_t RetraceTime(uint64_t n) {
   return static_cast<uint64_t>(std::llround(static_cast<double>(n) * kRetraceMicros));
 }
@@ -30,12 +28,12 @@ uint64_t RetraceTime(uint64_t n) {
 
 void ComposeFrame(const State& s, uint8_t* out) {
   std::copy(s.frame.begin(), s.frame.end(), out);
-  if (s.pointer_level < 0 || s.video_mode != 0x13) return;
+  if (s.pointerLevel < 0 || s.videoMode != 0x13) return;
   for (int r = 0; r < 17; ++r)
     for (int c = 0; c < 11; ++c) {
       char p = kArrow[r][c];
       if (p == '.') continue;
-      int x = s.mouse_x + c, y = s.mouse_y + r;
+      int x = s.mouseX + c, y = s.mouseY + r;
       if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
       out[y * kWidth + x] = p == 'X' ? 0 : 15;
     }
@@ -45,17 +43,16 @@ void NextRetrace() {
   State& s = state();
   s.polls = 0;
   if (s.backend) {
-    bool visible = s.pointer_level >= 0;
-    bool pointer_changed = visible != last_visible ||
-                           (visible && (s.mouse_x != last_px || s.mouse_y != last_py));
-    if (s.dirty || pointer_changed) {
-      static uint8_t composed[kWidth * kHeight];
-      ComposeFrame(s, composed);
-      s.backend->Present(composed, s.dac.data());
+    bool visible = s.pointerLevel >= 0;
+    bool pointerChanged = visible != s.presentedPointer ||
+                          (visible && (s.mouseX != s.presentedX || s.mouseY != s.presentedY));
+    if (s.dirty || pointerChanged) {
+      ComposeFrame(s, s.composed.data());
+      s.backend->Present(s.composed.data(), s.dac.data());
       s.dirty = false;
-      last_visible = visible;
-      last_px = s.mouse_x;
-      last_py = s.mouse_y;
+      s.presentedPointer = visible;
+      s.presentedX = s.mouseX;
+      s.presentedY = s.mouseY;
     }
     // Wait for the first retrace start after now.
     uint64_t now = s.backend->NowMicros();
@@ -81,13 +78,6 @@ void Poll() {
   if (s.quit) throw QuitRequested{};
 }
 
-bool PopKey(Key& k) {
-  State& s = state();
-  if (s.keys.empty()) return false;
-  k = s.keys.front();
-  s.keys.pop_front();
-  return true;
-}
 
 bool PushKey(State& s, Key k) {
   if (s.keys.size() >= 15) return false;  // the BIOS queue holds 15 keys
@@ -95,23 +85,67 @@ bool PushKey(State& s, Key k) {
   return true;
 }
 
-void ClearKeys() { state().keys.clear(); }
+namespace {
+
+// The first key typed since the queue was last emptied goes into the first
+// position; called before anything reads or empties the queue.
+void FillSlot(State& s) {
+  if (s.keySlotOpen && !s.keys.empty()) {
+    s.keySlot = s.keys.front();
+    s.keySlotOpen = false;
+  }
+}
+
+}  // namespace
+
+Key PeekKey() {
+  State& s = state();
+  FillSlot(s);
+  s.keys.clear();
+  s.keySlotOpen = true;
+  return s.keySlot;
+}
+
+void FlushKeys() {
+  State& s = state();
+  s.keys.clear();
+  s.keySlot = Key{};
+  s.keySlotOpen = true;
+}
+
+bool NextKey(Key& k) {
+  State& s = state();
+  FillSlot(s);
+  if (s.keys.empty()) return false;
+  k = s.keys.front();
+  s.keys.pop_front();
+  return true;
+}
+
+void ResetPointer() {
+  State& s = state();
+  s.pointerLevel = -1;
+  s.mouseX = kWidth / 2;
+  s.mouseY = kHeight / 2;
+  s.mouseLeft = s.mouseRight = false;
+  SetPointerArea(0, 0, kWidth - 1, kHeight - 1);
+}
 
 void PointerShow() {
   State& s = state();
-  if (s.pointer_level < 0) ++s.pointer_level;
+  if (s.pointerLevel < 0) ++s.pointerLevel;
 }
 
-void PointerHide() { --state().pointer_level; }
+void PointerHide() { --state().pointerLevel; }
 
 void SetPointerArea(int x1, int y1, int x2, int y2) {
   State& s = state();
-  s.area_x1 = std::clamp(std::min(x1, x2), 0, kWidth - 1);
-  s.area_x2 = std::clamp(std::max(x1, x2), 0, kWidth - 1);
-  s.area_y1 = std::clamp(std::min(y1, y2), 0, kHeight - 1);
-  s.area_y2 = std::clamp(std::max(y1, y2), 0, kHeight - 1);
-  s.mouse_x = std::clamp(s.mouse_x, s.area_x1, s.area_x2);
-  s.mouse_y = std::clamp(s.mouse_y, s.area_y1, s.area_y2);
+  s.areaX1 = std::clamp(std::min(x1, x2), 0, kWidth - 1);
+  s.areaX2 = std::clamp(std::max(x1, x2), 0, kWidth - 1);
+  s.areaY1 = std::clamp(std::min(y1, y2), 0, kHeight - 1);
+  s.areaY2 = std::clamp(std::max(y1, y2), 0, kHeight - 1);
+  s.mouseX = std::clamp(s.mouseX, s.areaX1, s.areaX2);
+  s.mouseY = std::clamp(s.mouseY, s.areaY1, s.areaY2);
 }
 
 }  // namespace platform

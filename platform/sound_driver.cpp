@@ -10,10 +10,12 @@
 #include <map>
 #include <memory>
 
+#include "platform/backend.h"
 #include "platform/cmf_song.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "platform/sound_mixer.h"
+#include "platform/state.h"
 #include "platform/voice_clip.h"
 
 namespace platform {
@@ -41,6 +43,11 @@ struct CachedClip {
   std::shared_ptr<const VoiceClip> clip;
 };
 
+struct CachedSong {
+  FileStamp stamp;
+  std::shared_ptr<CmfSong> song;
+};
+
 struct Driver {
   AudioOut* out = nullptr;
   std::unique_ptr<SoundMixer> mixer;
@@ -50,7 +57,11 @@ struct Driver {
   std::map<std::pair<int, std::string>, FailedLoad> failed;
   // Decoded recordings by path: a click replays without reading the disk.
   std::map<std::string, CachedClip> clips;
-  bool log_on = false;
+  // The last song loaded, with the samples it has made: a screen that
+  // starts its song again whenever it ends replays them.
+  std::string songPath;
+  CachedSong song;
+  bool logOn = false;
   std::vector<SoundCall> log;
   int volume = kVolumeSteps;  // the player's, not the game's
   bool muted = false;
@@ -74,7 +85,7 @@ uint64_t RetraceNow() {
 
 void Log(const std::string& text) {
   Driver& d = D();
-  if (d.log_on) d.log.push_back({RetraceNow(), text});
+  if (d.logOn) d.log.push_back({RetraceNow(), text});
 }
 
 std::string Number(double v) {
@@ -129,12 +140,19 @@ int ReadFile(const std::string& path, uintmax_t size, std::vector<uint8_t>& byte
 
 int LoadMusic(const std::string& path, const FileStamp& stamp) {
   Driver& d = D();
-  std::vector<uint8_t> bytes;
-  if (int code = ReadFile(path, stamp.size, bytes)) return code;
-  auto normalized = NormalizeCmf(bytes);
-  if (!normalized) return kSoundBadFile;
-  auto song = CmfSong::Load(*normalized, d.mixer->Rate());
-  if (!song) return kSoundBadFile;
+  std::shared_ptr<CmfSong> song;
+  if (d.song.song && d.songPath == path && d.song.stamp == stamp) {
+    song = d.song.song;
+  } else {
+    std::vector<uint8_t> bytes;
+    if (int code = ReadFile(path, stamp.size, bytes)) return code;
+    auto normalized = NormalizeCmf(bytes);
+    if (!normalized) return kSoundBadFile;
+    song = CmfSong::Load(*normalized, d.mixer->Rate());
+    if (!song) return kSoundBadFile;
+  }
+  d.songPath = path;
+  d.song = {stamp, song};
   {
     Locked lock;
     song = d.mixer->SetSong(std::move(song));
@@ -208,11 +226,13 @@ void SoundShutdown() {
   d.card = false;
   d.failed.clear();
   d.clips.clear();
+  d.songPath.clear();
+  d.song = {};
 }
 
 void SoundResetState() {
   SoundShutdown();
-  D().log_on = false;
+  D().logOn = false;
   D().log.clear();
   D().volume = kVolumeSteps;
   D().muted = false;
@@ -305,7 +325,7 @@ void SpeakerTone(double frequency_hz, double ticks) {
   s.backend->WaitUntilMicros(start + static_cast<uint64_t>(std::llround(micros)));
 }
 
-void SoundLogEnable(bool on) { D().log_on = on; }
+void SoundLogEnable(bool on) { D().logOn = on; }
 
 const std::vector<SoundCall>& SoundLog() { return D().log; }
 

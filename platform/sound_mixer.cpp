@@ -16,27 +16,27 @@ constexpr int32_t kToneAmplitude = 5000;
 
 }  // namespace
 
-std::unique_ptr<CmfSong> SoundMixer::SetSong(std::unique_ptr<CmfSong> song) {
+std::shared_ptr<CmfSong> SoundMixer::SetSong(std::shared_ptr<CmfSong> song) {
   std::swap(song_, song);
-  music_on_ = false;
+  musicOn_ = false;
   return song;
 }
 
 void SoundMixer::StartMusic() {
   if (!song_) return;
   song_->Rewind();
-  music_on_ = true;
+  musicOn_ = true;
 }
 
 void SoundMixer::SetClip(std::shared_ptr<const VoiceClip> clip) {
   clip_ = std::move(clip);
-  voice_on_ = false;
+  voiceOn_ = false;
 }
 
 void SoundMixer::StartVoice() {
   if (!clip_) return;
-  voice_pos_ = 0;
-  voice_on_ = clip_->Frames() > 0;
+  voicePos_ = 0;
+  voiceOn_ = clip_->Frames() > 0;
 }
 
 void SoundMixer::QueueTone(double hz, int64_t frames) {
@@ -60,14 +60,14 @@ void AudioSource::Skip(int frames) {
 
 void SoundMixer::Skip(int frames) {
   if (frames <= 0 || rate_ <= 0) return;
-  if (music_on_ && song_) {
+  if (musicOn_ && song_) {
     song_->Skip(frames);
-    if (song_->Ended()) music_on_ = false;
+    if (song_->Ended()) musicOn_ = false;
   }
-  if (voice_on_ && clip_) {
+  if (voiceOn_ && clip_) {
     const uint64_t step = (static_cast<uint64_t>(clip_->rate) << 32) / static_cast<uint64_t>(rate_);
-    voice_pos_ += step * static_cast<uint64_t>(frames);
-    if ((voice_pos_ >> 32) >= clip_->Frames()) voice_on_ = false;
+    voicePos_ += step * static_cast<uint64_t>(frames);
+    if ((voicePos_ >> 32) >= clip_->Frames()) voiceOn_ = false;
   }
   int64_t left = frames;
   while (left > 0 && !tones_.empty()) {
@@ -92,26 +92,26 @@ void SoundMixer::Render(int16_t* out, int frames) {
 }
 
 void SoundMixer::MixMusic(int frames) {
-  if (!music_on_ || !song_) return;
+  if (!musicOn_ || !song_) return;
   song_->Render(sum_.data(), frames, static_cast<int>(std::lround(kMusicLevel * Q16(kMusic))));
-  if (song_->Ended()) music_on_ = false;  // a song plays once
+  if (song_->Ended()) musicOn_ = false;  // a song plays once
 }
 
 void SoundMixer::MixVoice(int frames) {
-  if (!voice_on_ || !clip_) return;
+  if (!voiceOn_ || !clip_) return;
   const VoiceClip& c = *clip_;
   const uint64_t length = c.Frames();
   const uint64_t step = (static_cast<uint64_t>(c.rate) << 32) / static_cast<uint64_t>(rate_);
   const int64_t gain = std::lround(kVoiceLevel * Q16(kVoice));
   const size_t ch = static_cast<size_t>(c.channels);
   for (int i = 0; i < frames; ++i) {
-    uint64_t at = voice_pos_ >> 32;
+    uint64_t at = voicePos_ >> 32;
     if (at >= length) {
-      voice_on_ = false;
+      voiceOn_ = false;
       return;
     }
     // Linear interpolation between this frame and the next.
-    int64_t frac = static_cast<int64_t>((voice_pos_ & 0xFFFFFFFFu) >> 16);
+    int64_t frac = static_cast<int64_t>((voicePos_ & 0xFFFFFFFFu) >> 16);
     uint64_t next = std::min(at + 1, length - 1);
     for (size_t k = 0; k < 2; ++k) {
       size_t src = ch == 2 ? k : 0;
@@ -119,9 +119,9 @@ void SoundMixer::MixVoice(int frames) {
       int64_t s = a + (((b - a) * frac) >> 16);
       sum_[2 * static_cast<size_t>(i) + k] += static_cast<int32_t>((s * gain) >> 16);
     }
-    voice_pos_ += step;
+    voicePos_ += step;
   }
-  if ((voice_pos_ >> 32) >= length) voice_on_ = false;
+  if ((voicePos_ >> 32) >= length) voiceOn_ = false;
 }
 
 void SoundMixer::MixTones(int frames) {
@@ -135,11 +135,11 @@ void SoundMixer::MixTones(int frames) {
     for (int64_t k = 0; k < n; ++k, ++i) {
       // Frequencies above what the rate can carry are left silent.
       if (step > 0 && step < 0.5) {
-        int32_t v = tone_phase_ < 0.5 ? amplitude : -amplitude;
+        int32_t v = tonePhase_ < 0.5 ? amplitude : -amplitude;
         sum_[2 * static_cast<size_t>(i)] += v;
         sum_[2 * static_cast<size_t>(i) + 1] += v;
-        tone_phase_ += step;
-        if (tone_phase_ >= 1) tone_phase_ -= 1;
+        tonePhase_ += step;
+        if (tonePhase_ >= 1) tonePhase_ -= 1;
       }
     }
     t.frames -= n;

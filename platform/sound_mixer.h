@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/cmf_song.h"
 #include "platform/platform.h"
 #include "platform/voice_clip.h"
@@ -23,21 +24,21 @@ class SoundMixer : public AudioSource {
   int Rate() const { return rate_; }
 
   // Music device. A new song replaces the old one, stopped; the old one is
-  // returned, to be freed outside the lock.
-  std::unique_ptr<CmfSong> SetSong(std::unique_ptr<CmfSong> song);
+  // returned, to be freed outside the lock. The driver keeps songs to play
+  // them again, so they are shared.
+  std::shared_ptr<CmfSong> SetSong(std::shared_ptr<CmfSong> song);
   void StartMusic();
-  void StopMusic() { music_on_ = false; }
-  bool MusicPlaying() const { return music_on_; }
+  void StopMusic() { musicOn_ = false; }
+  bool MusicPlaying() const { return musicOn_; }
 
   // Voice device. A new clip replaces the old one, stopped.
   void SetClip(std::shared_ptr<const VoiceClip> clip);
   void StartVoice();
-  void StopVoice() { voice_on_ = false; }
-  bool VoicePlaying() const { return voice_on_; }
+  void StopVoice() { voiceOn_ = false; }
+  bool VoicePlaying() const { return voiceOn_; }
 
   // PC speaker: tones play one after another, each for its frames.
   void QueueTone(double hz, int64_t frames);
-  bool TonesPending() const { return !tones_.empty(); }
 
   enum Channel { kMaster, kVoice, kMusic, kSpeaker, kChannels };
   void SetGain(Channel c, double gain);  // 0..1
@@ -57,13 +58,13 @@ class SoundMixer : public AudioSource {
 
   int rate_;
   std::vector<int32_t> sum_;
-  std::unique_ptr<CmfSong> song_;
-  bool music_on_ = false;
+  std::shared_ptr<CmfSong> song_;
+  bool musicOn_ = false;
   std::shared_ptr<const VoiceClip> clip_;
-  bool voice_on_ = false;
-  uint64_t voice_pos_ = 0;  // position in the clip, 32.32 fixed point
+  bool voiceOn_ = false;
+  uint64_t voicePos_ = 0;  // position in the clip, 32.32 fixed point
   std::deque<Tone> tones_;
-  double tone_phase_ = 0;  // 0..1 of the square wave's period
+  double tonePhase_ = 0;  // 0..1 of the square wave's period
   double gain_[kChannels] = {1, 1, 1, 1};
   double volume_ = 1;
 };

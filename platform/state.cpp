@@ -1,3 +1,5 @@
+#include "platform/state.h"
+
 #include "platform/platform.h"
 #include "platform/sound.h"
 
@@ -11,11 +13,29 @@ State& Instance() {
 
 State& state() { return Instance(); }
 
+std::string CloseSoundOutput() {
+  State& s = Instance();
+  SoundShutdown();
+  AudioOut* out = s.backend ? s.backend->Audio() : nullptr;
+  return out ? out->Failure() : "";
+}
+
 void ResetState() {
   State& s = Instance();
   SoundResetState();  // the driver plays through the back end's output
   if (s.backend) s.backend->Close();
   s = State{};
+}
+
+void StartPlatform(const StartArgs& args) {
+  State& s = state();
+  s.dataDir = args.dataDir.empty() ? DefaultDataDir() : args.dataDir;
+  s.userDir = args.userDir.empty() ? DefaultUserDir() : args.userDir;
+  s.screenshotDir = UserFile("screenshots");
+  s.backend.reset();
+  if (args.backend.empty()) return;
+  s.backend = MakeBackend(args.backend, args.backendArgs);
+  if (!s.backend) Fatal("This build has no " + args.backend + " back end.");
 }
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/atomic_file.h"
+#include "platform/backend.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -54,8 +56,11 @@ class WavAudioOut : public VirtualAudioOut {
     if (rate <= 0 || !source) return false;
     if (!path_.empty()) {
       // Written beside the final name and renamed into place when closed.
-      file_ = std::fopen((path_ + ".tmp").c_str(), "wb");
-      if (!file_) return false;
+      if (!wav_.Open(path_)) {
+        failure_ = "Path/File access error: " + path_ + " " + wav_.Why();
+        return false;
+      }
+      file_ = wav_.Stream();
       uint8_t h[44];
       WavHeader(h, rate, 0);
       std::fwrite(h, 1, sizeof h, file_);
@@ -73,10 +78,8 @@ class WavAudioOut : public VirtualAudioOut {
       WavHeader(h, rate_, frames_);
       std::fseek(file_, 0, SEEK_SET);
       std::fwrite(h, 1, sizeof h, file_);
-      bool ok = std::fclose(file_) == 0;
       file_ = nullptr;
-      std::string tmp = path_ + ".tmp";
-      if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0) std::remove(tmp.c_str());
+      if (!wav_.Commit()) failure_ = "Path/File access error: " + path_ + " " + wav_.Why();
     }
     source_ = nullptr;
     rate_ = 0;
@@ -85,6 +88,7 @@ class WavAudioOut : public VirtualAudioOut {
   void Lock() override {}  // one thread: the clock only moves between requests
   void Unlock() override {}
   int Rate() const override { return rate_; }
+  std::string Failure() const override { return failure_; }
 
   void AdvanceTo(uint64_t micros) override {
     if (!source_) return;
@@ -107,7 +111,9 @@ class WavAudioOut : public VirtualAudioOut {
 
  private:
   std::string path_;
-  std::FILE* file_ = nullptr;
+  AtomicFile wav_;
+  std::FILE* file_ = nullptr;  // wav_'s stream while open
+  std::string failure_;
   AudioSource* source_ = nullptr;
   int rate_ = 0;
   uint64_t frames_ = 0;
@@ -115,6 +121,12 @@ class WavAudioOut : public VirtualAudioOut {
 };
 
 }  // namespace
+
+std::string CheckOutputPath(const std::string& path) {
+  AtomicFile trial;
+  if (!trial.Open(path)) return "Path/File access error: " + path + " " + trial.Why();
+  return "";
+}
 
 std::unique_ptr<VirtualAudioOut> MakeVirtualAudioOut(const std::string& wav_path) {
   return std::make_unique<WavAudioOut>(wav_path);

@@ -8,7 +8,7 @@
 #include "data/country_database.h"
 #include "data/text_file.h"
 #include "platform/platform.h"
-#include "quiz/shared.h"
+#include "quiz/state.h"
 
 namespace quiz {
 namespace {

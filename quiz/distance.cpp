@@ -33,6 +33,17 @@ int Distance(int x1, int y1, int x2, int y2) {
   return static_cast<int>(d);
 }
 
+int NearestX(int x1, int x2) {
+  const int x = x1 + (WrapX(x2) - WrapX(x1));  // the same column, within a width of x1
+  if (x - x1 > kMapWidth / 2) return x - kMapWidth;
+  if (x1 - x > kMapWidth / 2) return x + kMapWidth;
+  return x;
+}
+
+int WrapX(int x) { return ((x % kMapWidth) + kMapWidth) % kMapWidth; }
+
+int MapDistance(int x1, int y1, int x2, int y2) { return Distance(x1, y1, NearestX(x1, x2), y2); }
+
 int32_t TicketPrice(int d) { return static_cast<int32_t>(117 * static_cast<int32_t>(d)) / 10; }
 
 }  // namespace quiz

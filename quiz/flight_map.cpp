@@ -1,14 +1,24 @@
 #include "quiz/flight_map.h"
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "platform/kit.h"
 #include "platform/sound.h"
 #include "quiz/flight_animation.h"
+#include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/wait_for_key.h"
 
 namespace quiz {
+
+namespace colour = toolkit::colour;
+
+// The flight map's own entries of the panel palette.
+constexpr int kLabelsGround = 136;
+constexpr int kNamesGround = 135;
+constexpr int kCoordinatesGround = 134;
+constexpr int kVisitedDot = 18;
+
 namespace {
 
 void MapPosition(int country, int& x, int& y) {
@@ -37,8 +47,8 @@ void Click(const std::string& sound) {
 void MarkEnd(int country, const std::string& sound) {
   int x = 0, y = 0;
   MapPosition(country, x, y);
-  platform::DrawCircle(1, 0, x, y, 2);
-  platform::DrawCircle(1, 15, x, y, 1);
+  platform::DrawCircle(colour::kBlack, x, y, 2);
+  platform::DrawCircle(colour::kWhite, x, y, 1);
   Click(sound);
   platform::WaitRetrace(30);
 }
@@ -57,24 +67,24 @@ std::string CoordinateLine(int country) {
 void FlightMap(const Trip& trip) {
   const std::string sound = data::state().sound.buttonSound;
   toolkit::MouseHide();
-  platform::DrawFilledBox(1, 7, 1, 1, 318, 59);
+  platform::DrawFilledBox(colour::kGrey, 1, 1, 318, 59);
   toolkit::Bevel(0, 0, 319, 60, 1);
 
   // Later texts overlap the last cell of earlier ones: the order matters.
-  platform::DrawText(1, 15, 136, " ORIGEN  : ", 10, 20);
-  platform::DrawText(1, 15, 136, " DESTINO : ", 10, 30);
-  platform::DrawText(1, 15, 136, "PAISES                  ", 75, 10);
-  platform::DrawText(1, 15, 135, "COORDENADAS     ", 213, 10);
-  platform::DrawText(1, 15, 135, toolkit::FitText(trip.fromName, 24), 75, 20);
-  platform::DrawText(1, 15, 135, toolkit::FitText(trip.toName, 24), 75, 30);
-  platform::DrawText(1, 15, 134, CoordinateLine(trip.from), 213, 20);
-  platform::DrawText(1, 15, 134, CoordinateLine(trip.to), 213, 30);
-  platform::DrawText(1, 4, 7, "Presione cualquier tecla para continuar...", 31, 48);
+  platform::DrawText(colour::kWhite, kLabelsGround, " ORIGEN  : ", 10, 20);
+  platform::DrawText(colour::kWhite, kLabelsGround, " DESTINO : ", 10, 30);
+  platform::DrawText(colour::kWhite, kLabelsGround, "PA\xD6SES                  ", 75, 10);
+  platform::DrawText(colour::kWhite, kNamesGround, "COORDENADAS     ", 213, 10);
+  platform::DrawText(colour::kWhite, kNamesGround, toolkit::FitText(trip.fromName, 24), 75, 20);
+  platform::DrawText(colour::kWhite, kNamesGround, toolkit::FitText(trip.toName, 24), 75, 30);
+  platform::DrawText(colour::kWhite, kCoordinatesGround, CoordinateLine(trip.from), 213, 20);
+  platform::DrawText(colour::kWhite, kCoordinatesGround, CoordinateLine(trip.to), 213, 30);
+  platform::DrawText(colour::kRed, colour::kGrey, "Pulsa cualquier tecla para continuar...", 43, 48);
 
   for (int country : trip.visited) {
     int x = 0, y = 0;
     MapPosition(country, x, y);
-    platform::DrawCircle(1, 18, x, y, 1);
+    platform::DrawCircle(kVisitedDot, x, y, 1);
   }
   toolkit::WaitForKeyOrClick();
 
@@ -86,7 +96,7 @@ void FlightMap(const Trip& trip) {
   FlightAnimation(x1, y1, x2, y2, sound);
 
   toolkit::WaitForKeyOrClick();
-  platform::FillScreen(0);
+  platform::FillScreen(colour::kBlack);
   toolkit::MouseShow();
 }
 

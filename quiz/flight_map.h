@@ -12,7 +12,7 @@ namespace quiz {
 struct Trip {
   int from = 0;
   int to = 0;
-  std::string fromName;  // code page 437
+  std::string fromName;  // code page 850
   std::string toName;
   std::vector<int> visited;  // country numbers already visited (not the destination)
 };

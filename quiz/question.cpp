@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "data/shared.h"
-#include "platform/cp437.h"
+#include "data/state.h"
+#include "platform/cp850.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "quiz/answer_choices.h"
-#include "quiz/shared.h"
+#include "quiz/state.h"
 #include "toolkit/buttons.h"
+#include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"
@@ -16,11 +17,14 @@
 #include "toolkit/window.h"
 
 namespace quiz {
+
+namespace colour = toolkit::colour;
+
 namespace {
 
 std::vector<MessageLine> Lines(std::initializer_list<std::pair<int, const char*>> utf8) {
   std::vector<MessageLine> out;
-  for (const auto& [offset, text] : utf8) out.push_back({offset, platform::Utf8ToCp437(text)});
+  for (const auto& [offset, text] : utf8) out.push_back({offset, platform::Utf8ToCp850(text)});
   return out;
 }
 
@@ -28,31 +32,30 @@ std::vector<MessageLine> Lines(std::initializer_list<std::pair<int, const char*>
 
 std::vector<MessageLine> QuestionMessageLines(int code, int jokersLeft) {
   switch (code) {
-    case 1: return Lines({{20, "¿De cuantos Kilómetros"}, {30, "Cuadrados es la"}, {40, "superficie del país?"}});
-    case 2: return Lines({{25, "¿Cual es la Capital"}, {35, "del País?"}});
-    case 3: return Lines({{25, "¿Cuantos habitantes hay"}, {35, "por km²?"}});
-    case 4: return Lines({{20, "¿Cual es el porcentaje"}, {30, "de urbanización del"}, {40, "País?"}});
-    case 5: return Lines({{25, "¿Cual es el tipo de"}, {35, "gobierno?"}});
-    case 6: return Lines({{20, "¿Cual es el grupo"}, {30, "étnico predominante"}, {40, "de la región?"}});
-    case 7: return Lines({{25, "¿Cual es la religión"}, {35, "predominante?"}});
-    case 8: return Lines({{20, "¿Cual es el principal"}, {30, "producto de"}, {40, "importación?"}});
-    case 9: return Lines({{20, "¿Cual es el principal"}, {30, "producto de"}, {40, "exportación?"}});
-    case 10: return Lines({{25, "¿Cual es el principal"}, {35, "producto agrícola?"}});
-    case kMessageRight: return Lines({{20, "¡Respuesta correcta!"}, {30, "ganas $250 mas"}});
+    case 1: return Lines({{20, "¿De cuántos kilómetros"}, {30, "cuadrados es la"}, {40, "superficie del país?"}});
+    case 2: return Lines({{25, "¿Cuál es la capital"}, {35, "del país?"}});
+    case 3: return Lines({{25, "¿Cuántos habitantes hay"}, {35, "por kilómetro cuadrado?"}});
+    case 4: return Lines({{20, "¿Cuál es el porcentaje"}, {30, "de urbanización del"}, {40, "país?"}});
+    case 5: return Lines({{25, "¿Cuál es el tipo de"}, {35, "gobierno?"}});
+    case 6: return Lines({{20, "¿Cuál es el grupo"}, {30, "étnico predominante"}, {40, "del país?"}});
+    case 7: return Lines({{25, "¿Cuál es la religión"}, {35, "predominante?"}});
+    case 8: return Lines({{20, "¿Cuál es el principal"}, {30, "producto de"}, {40, "importación?"}});
+    case 9: return Lines({{20, "¿Cuál es el principal"}, {30, "producto de"}, {40, "exportación?"}});
+    case 10: return Lines({{25, "¿Cuál es el principal"}, {35, "producto agrícola?"}});
+    case kMessageRight: return Lines({{20, "¡Respuesta correcta!"}, {30, "ganas $250 más"}});
     case kMessageWrong: return Lines({{35, "¡Respuesta incorrecta!"}});
     case kMessageJoker: {
       auto lines = Lines({{30, "¡Avanza sin responder!"}});
       if (jokersLeft == 1) {
-        lines.push_back({45, platform::Utf8ToCp437("Solo te resta 1 Comodín")});
+        lines.push_back({45, platform::Utf8ToCp850("Solo te queda 1 comodín")});
       } else if (jokersLeft >= 2) {
-        lines.push_back({45, "Solo te restan " + std::to_string(jokersLeft) + " Comodines"});
+        lines.push_back({45, "Solo te quedan " + std::to_string(jokersLeft) + " comodines"});
       } else {
-        lines.push_back({40, "Ya no te quedan"});
-        lines.push_back({50, "Comodines"});
+        lines.push_back({45, "Ya no te quedan comodines"});
       }
       return lines;
     }
-    case kMessageNoneLeft: return Lines({{20, "No puede seguir"}, {30, "respondiendo..."}, {40, "Elija nuevo destino"}});
+    case kMessageNoneLeft: return Lines({{20, "No puedes seguir"}, {30, "respondiendo..."}, {40, "Elige un nuevo destino"}});
     case kMessageRightAtCap:
       return Lines({{20, "¡Respuesta correcta!"}, {30, "Tu dinero está al tope"}});
     default: return {};
@@ -109,14 +112,14 @@ bool ScoreAnswer(Participant& p, int category, Outcome outcome) {
 namespace quiz {
 namespace {
 
-int WindowX1() { return toolkit::WindowRect(0, 0, 0, 0, "X1"); }
-int WindowY1() { return toolkit::WindowRect(0, 0, 0, 0, "Y1"); }
+int WindowX1() { return toolkit::WindowRect().x1; }
+int WindowY1() { return toolkit::WindowRect().y1; }
 
 // The message panel together with the answer buttons under it.
 void ClearPanelAndAnswers() {
   const int x1 = WindowX1(), y1 = WindowY1();
   toolkit::MouseHide();
-  platform::DrawFilledBox(1, 7, x1 + 3, y1 + 34, x1 + 161, y1 + 130);
+  platform::DrawFilledBox(colour::kGrey, x1 + 3, y1 + 34, x1 + 161, y1 + 130);
   toolkit::MouseShow();
 }
 
@@ -142,7 +145,7 @@ void RefreshFiguresAroundWindow(const Participant& p) {
 void ShowQuestionMessage(int code, const Participant& p) {
   const int x1 = WindowX1(), y1 = WindowY1();
   toolkit::MouseHide();
-  platform::DrawFilledBox(1, 7, x1 + 3, y1 + 34, x1 + 161, y1 + 77);
+  platform::DrawFilledBox(colour::kGrey, x1 + 3, y1 + 34, x1 + 161, y1 + 77);
   for (const MessageLine& line : QuestionMessageLines(code, p.jokers)) toolkit::WindowTextLine(line.text, line.offset);
   if (code >= 1 && code <= kQuestionKinds && data::state().sound.voiceEffectsActive) {
     int status = 0;
@@ -160,7 +163,7 @@ Question PrepareQuestion(Participant& p, int country, platform::Image& backgroun
     toolkit::KeyFlush();
     toolkit::WaitForKeyOrClick();
     toolkit::MouseHide();
-    toolkit::CloseBox(background, 1);
+    toolkit::CloseBox(background, true);
     toolkit::MouseShow();
     toolkit::SetScreenPhase(0);
     return {};
@@ -221,8 +224,8 @@ int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, pla
         }
       }
     }
-    if (toolkit::ScreenDrawn() == 0) toolkit::SetScreenPhase(1);
-    if (toolkit::CloseBox(background, 0)) {
+    if (!toolkit::ScreenDrawn()) toolkit::SetScreenPhase(1);
+    if (toolkit::CloseBox(background)) {
       closed = 1;
       break;
     }

@@ -23,7 +23,7 @@ constexpr int kMessageRightAtCap = 15;
 
 struct MessageLine {
   int offset;        // below the window's top edge, less the title bar's 15
-  std::string text;  // code page 437
+  std::string text;  // code page 850
 };
 // The lines of message code; the joker message counts jokersLeft.
 std::vector<MessageLine> QuestionMessageLines(int code, int jokersLeft);

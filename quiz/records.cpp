@@ -1,11 +1,18 @@
 #include "quiz/records.h"
 
 #include "platform/kit.h"
+#include "toolkit/colours.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"
 #include "toolkit/window.h"
 
 namespace quiz {
+
+namespace colour = toolkit::colour;
+
+// The ten lines of the table each have their palette entry, 37 to 46.
+constexpr int kFirstLineColour = 37;
+
 namespace {
 
 std::string WithoutLeadingBlanks(const std::string& s) {
@@ -60,12 +67,11 @@ void ShowRecords(platform::Image& background, platform::Image& windowBlock) {
   for (;;) {
     if (toolkit::WindowFrame(102, 30, 218, 170, "POSICIONES", background, windowBlock, 0, {}) == 1)
       break;
-    if (toolkit::ScreenDrawn() == 0) {
-      const int x1 = toolkit::WindowRect(0, 0, 0, 0, "X1");
-      const int y1 = toolkit::WindowRect(0, 0, 0, 0, "Y1");
+    if (!toolkit::ScreenDrawn()) {
+      const int x1 = toolkit::WindowRect().x1, y1 = toolkit::WindowRect().y1;
       toolkit::MouseHide();
       for (int n = 1; n <= data::kRecords; ++n)
-        platform::DrawText(1, 36 + n, 7, lines[n], x1 + 4, y1 + 12 * n + 5);
+        platform::DrawText(kFirstLineColour + n - 1, colour::kGrey, lines[n], x1 + 4, y1 + 12 * n + 5);
       toolkit::MouseShow();
       toolkit::SetScreenPhase(1);
     }

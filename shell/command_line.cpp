@@ -39,9 +39,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     else if (name == "--help") flag(c.help);
     else if (name == "--version") flag(c.version);
     else if (name == "--script") c.script = take();
-    else if (name == "--audio-out") c.audio_out = take();
-    else if (name == "--data") c.data_dir = take();
-    else if (name == "--user-dir") c.user_dir = take();
+    else if (name == "--audio-out") c.audioOut = take();
+    else if (name == "--data") c.dataDir = take();
+    else if (name == "--user-dir") c.userDir = take();
     else if (name == "--seed") {
       std::string v = take();
       uint64_t n = 0;
@@ -53,8 +53,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       throw CommandLineError{"unknown option " + name + " (see --help)"};
     }
   }
-  for (size_t i = 0; i < words.size(); ++i) c.password_text += (i ? " " : "") + words[i];
-  if ((!c.script.empty() || !c.audio_out.empty()) && !c.headless)
+  for (size_t i = 0; i < words.size(); ++i) c.passwordText += (i ? " " : "") + words[i];
+  if ((!c.script.empty() || !c.audioOut.empty()) && !c.headless)
     throw CommandLineError{"--script and --audio-out need --headless"};
   return c;
 }

@@ -14,11 +14,11 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   std::string script;     // replay script for the headless back end
-  std::string audio_out;  // WAV file of the headless sound output
+  std::string audioOut;  // WAV file of the headless sound output
   std::optional<uint64_t> seed;
-  std::string data_dir;   // empty: the default
-  std::string user_dir;   // empty: the default
-  std::string password_text;
+  std::string dataDir;   // empty: the default
+  std::string userDir;   // empty: the default
+  std::string passwordText;
 };
 
 // A bad option or a missing value; main prints it and exits with code 2.

@@ -8,10 +8,7 @@
 #include "platform/replay_script.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
-
-#ifndef TROTAMAPA_VERSION
-#define TROTAMAPA_VERSION "unknown"
-#endif
+#include "shell/version.h"
 
 int main(int argc, char** argv) {
   shell::CommandLine command_line;
@@ -26,23 +23,29 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command_line.version) {
-    std::cout << "Trotamapa " TROTAMAPA_VERSION "\n";
+    std::cout << "Trotamapa " << shell::kVersion << "\n";
     return 0;
   }
   int code = 0;
+  std::string message;
   try {
     code = shell::RunProgram(command_line);
   } catch (const platform::ScriptError& e) {
-    shell::EndSession();
-    std::cerr << e.message << "\n";
-    return 2;
+    message = e.message;
+    code = 2;
   } catch (const platform::FatalError& e) {
-    shell::EndSession();  // the window goes first, so the message is seen
-    std::cerr << e.message << "\n";
-    return 1;
+    message = e.message;
+    code = 1;
   } catch (const platform::QuitRequested&) {
     code = 0;
   }
-  shell::EndSession();
+  // The window goes first, so the message is seen; a sound file that could
+  // not be completed is a failure of its own.
+  const std::string unwritten = shell::EndSession();
+  if (!message.empty()) std::cerr << message << "\n";
+  if (!unwritten.empty()) {
+    std::cerr << unwritten << "\n";
+    if (code == 0) code = 1;
+  }
   return code;
 }

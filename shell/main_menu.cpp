@@ -4,22 +4,27 @@
 #include <string>
 
 #include "data/picture.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "platform/kit.h"
 #include "shell/scrambled_text.h"
 #include "shell/scrambled_texts.h"
 #include "shell/state.h"
+#include "shell/version.h"
 #include "toolkit/buttons.h"
+#include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"
 #include "toolkit/window.h"
 
 namespace shell {
+
+namespace colour = toolkit::colour;
+
 namespace {
 
 struct Entry {
-  const char* label;  // code page 437
+  const char* label;  // code page 850
   int y;              // from the window's top
 };
 
@@ -33,7 +38,6 @@ constexpr std::array<Entry, 7> kEntries = {{
     {"Salir del juego", 101},
 }};
 
-constexpr char kTitleLine[] = "Trotamapa v1.01";
 
 }  // namespace
 
@@ -43,15 +47,16 @@ int MainMenu(int redrawMode) {
   if (redrawMode == 1) {
     platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
     toolkit::MouseHide();
-    platform::FillScreen(7);
+    platform::FillScreen(colour::kGrey);
     toolkit::MouseShow();
   }
   toolkit::SetScreenPhase(0);
   toolkit::MouseHide();
-  if (redrawMode == 0) platform::FillScreen(7);
-  const int titleX = (320 - 6 * (static_cast<int>(sizeof kTitleLine) - 1)) / 2;
-  platform::DrawText(1, 1, 7, kTitleLine, titleX, 180);
-  platform::DrawText(1, 0, 7, UnscrambleText(kMenuLineScrambled), 88, 190);
+  if (redrawMode == 0) platform::FillScreen(colour::kGrey);
+  const std::string titleLine = "Trotamapa v" + std::string(kVersion);
+  const int titleX = (320 - 6 * static_cast<int>(titleLine.size())) / 2;
+  platform::DrawText(colour::kLabelFace, colour::kGrey, titleLine, titleX, 180);
+  platform::DrawText(colour::kBlack, colour::kGrey, UnscrambleText(kMenuLineScrambled), 88, 190);
   // The logo keeps the palette on the display.
   data::ShowPicture("QX7LOGO.000", 1);
   toolkit::MouseShow();
@@ -69,7 +74,7 @@ int MainMenu(int redrawMode) {
       if (toolkit::TextButton(4, kEntries[i].y, toolkit::CentreText(kEntries[i].label, 21), i,
                               d.sound.buttonSound))
         choice = i;
-    if (toolkit::ScreenDrawn() == 0) {
+    if (!toolkit::ScreenDrawn()) {
       if (redrawMode == 1) {
         toolkit::MouseShow();
         platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);

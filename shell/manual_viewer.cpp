@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "data/manual_file.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "toolkit/buttons.h"
+#include "toolkit/colours.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
 #include "toolkit/list_box.h"
@@ -12,13 +13,15 @@
 
 namespace shell {
 
+namespace colour = toolkit::colour;
+
 void ManualViewer(const platform::Image& exitImage, const std::string& exitSound) {
   platform::Palette shown{};
   platform::PaletteGet(shown, 0, 255);
   platform::PaletteFadeBetween(shown, data::state().blackPalette, 0, 255, 40);
   toolkit::SetScreenPhase(0);
   toolkit::MouseHide();
-  platform::FillScreen(7);
+  platform::FillScreen(colour::kGrey);
 
   // The list always spans the table's 400 entries, empty ones after the
   // last line read.
@@ -29,8 +32,10 @@ void ManualViewer(const platform::Image& exitImage, const std::string& exitSound
   toolkit::SetFocusGroup(4);
   for (;;) {
     if (toolkit::PictureButton(exitImage, 285, 3, toolkit::kKeyEsc, 1, exitSound)) break;
-    toolkit::ListBox(3, 3, 44, 17, items, data::kManualLines, 1, "MANUAL DE USO", selection, marks, 0);
-    if (toolkit::ScreenDrawn() == 0) {
+    toolkit::ListBox({.x = 3, .y = 3, .width = 44, .rows = 17, .items = items, .count = data::kManualLines,
+                      .title = "MANUAL DE USO", .marks = marks},
+                     selection);
+    if (!toolkit::ScreenDrawn()) {
       toolkit::MouseShow();
       platform::PaletteFadeIn(shown, 0, 255, 10);
       toolkit::SetScreenPhase(1);

@@ -1,26 +1,45 @@
 #include "shell/program.h"
 
-#include "platform/platform.h"
+#include "data/state.h"
+#include "game/state.h"
+#include "options/state.h"
+#include "platform/backend.h"
+#include "platform/state.h"
+#include "quiz/state.h"
 #include "shell/password.h"
 #include "shell/start_up.h"
+#include "shell/state.h"
+#include "toolkit/state.h"
 
 namespace shell {
 
 void SetUpPlatform(const CommandLine& c) {
-  platform::State& s = platform::state();
-  s.data_dir = c.data_dir.empty() ? platform::DefaultDataDir() : c.data_dir;
-  s.user_dir = c.user_dir.empty() ? platform::DefaultUserDir() : c.user_dir;
-  s.screenshot_dir = platform::UserFile("screenshots");
-  s.backend = c.headless ? platform::MakeHeadlessBackend(c.script, c.audio_out) : platform::MakeSdlBackend();
+  // The first back end built in is the player's; --headless asks for the scripted one.
+  platform::StartPlatform({c.headless ? "headless" : platform::BackendNames().front(),
+                           {c.script, c.audioOut}, c.dataDir, c.userDir});
 }
 
-void EndSession() { platform::ResetState(); }
+void ResetProgram() {
+  ResetState();
+  options::ResetState();
+  game::ResetState();
+  quiz::ResetState();
+  toolkit::ResetState();
+  data::ResetState();
+  platform::ResetState();  // closes the sound output and the window
+}
+
+std::string EndSession() {
+  std::string failure = platform::CloseSoundOutput();
+  ResetProgram();
+  return failure;
+}
 
 int RunProgram(const CommandLine& c) {
   SetUpPlatform(c);
   RunSettings settings;
   settings.seed = c.seed;
-  settings.specialPassword = IsSpecialPassword(c.password_text);
+  settings.specialPassword = IsSpecialPassword(c.passwordText);
   settings.sound = !c.nosound;
   if (!StartUp(settings)) return 1;
   MainLoop();

@@ -1,5 +1,7 @@
 // The program from start-up to the farewell text.
 #pragma once
+#include <string>
+
 #include "shell/command_line.h"
 
 namespace shell {
@@ -13,7 +15,12 @@ int RunProgram(const CommandLine& command_line);
 // back end the command line asks for.
 void SetUpPlatform(const CommandLine& command_line);
 
-// Closes the window and the sound output and forgets the back end.
-void EndSession();
+// Every layer's state back to fresh: the window and the sound output
+// closed, the back end forgotten. The program ends with it; tests call it
+// between runs.
+void ResetProgram();
+// Closes the sound output, then resets the program (ResetProgram); returns
+// what went wrong with a file the sound output wrote, empty when nothing did.
+std::string EndSession();
 
 }  // namespace shell

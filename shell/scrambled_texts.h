@@ -9,16 +9,14 @@ namespace shell {
 inline constexpr std::string_view kMenuLineScrambled{"\x4B" "\x77" "\x68" "\x6B" "\x74" "\x26" "\x73" "\x71" "\x6B" "\x7C" "\x70" "\x2C" "\x71" "\x73" "\x2F" "\x77" "\x76" "\x81" "\x7A" "\x86" "\x76" "\x7C" "\xB8" "\x79", 24};
 // "Hecho por el equipo Trotamapa"
 inline constexpr std::string_view kCredit1Scrambled{"\x49" "\x67" "\x66" "\x6C" "\x74" "\x26" "\x77" "\x77" "\x7B" "\x2A" "\x70" "\x78" "\x2D" "\x73" "\x80" "\x85" "\x7A" "\x82" "\x82" "\x34" "\x69" "\x88" "\x86" "\x8C" "\x7A" "\x87" "\x7C" "\x8C" "\x7E", 29};
-// "Versión 1.01"
-inline constexpr std::string_view kCredit2Scrambled{"\x57" "\x67" "\x75" "\x77" "\x6E" "\xA8" "\x75" "\x28" "\x3A" "\x38" "\x3B" "\x3D", 12};
 // "Software"
-inline constexpr std::string_view kCredit3Scrambled{"\x54" "\x71" "\x69" "\x78" "\x7C" "\x67" "\x79" "\x6D", 8};
+inline constexpr std::string_view kCredit2Scrambled{"\x54" "\x71" "\x69" "\x78" "\x7C" "\x67" "\x79" "\x6D", 8};
 // "libre"
-inline constexpr std::string_view kCredit4Scrambled{"\x6D" "\x6B" "\x65" "\x76" "\x6A", 5};
+inline constexpr std::string_view kCredit3Scrambled{"\x6D" "\x6B" "\x65" "\x76" "\x6A", 5};
 // "Mapa: Natural Earth"
-inline constexpr std::string_view kCredit5Scrambled{"\x4E" "\x63" "\x73" "\x65" "\x3F" "\x26" "\x55" "\x69" "\x7D" "\x7F" "\x7D" "\x6D" "\x79" "\x2E" "\x54" "\x71" "\x83" "\x86" "\x7B", 19};
+inline constexpr std::string_view kCredit4Scrambled{"\x4E" "\x63" "\x73" "\x65" "\x3F" "\x26" "\x55" "\x69" "\x7D" "\x7F" "\x7D" "\x6D" "\x79" "\x2E" "\x54" "\x71" "\x83" "\x86" "\x7B", 19};
 
 // The credit lines in display order.
-inline constexpr std::string_view kCreditLinesScrambled[5] = {kCredit1Scrambled, kCredit2Scrambled, kCredit3Scrambled, kCredit4Scrambled, kCredit5Scrambled};
+inline constexpr std::string_view kCreditLinesScrambled[4] = {kCredit1Scrambled, kCredit2Scrambled, kCredit3Scrambled, kCredit4Scrambled};
 
 }  // namespace shell

@@ -10,10 +10,10 @@
 #include "data/font_file.h"
 #include "data/palette_file.h"
 #include "data/picture.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
@@ -25,10 +25,13 @@
 #include "game/run_game.h"
 #include "options/options_screen.h"
 #include "quiz/records.h"
+#include "toolkit/colours.h"
 #include "toolkit/input.h"
 #include "toolkit/wait_for_key.h"
 
 namespace shell {
+
+namespace colour = toolkit::colour;
 
 uint64_t SecondsSinceMidnight() {
   std::time_t now = std::time(nullptr);
@@ -37,6 +40,28 @@ uint64_t SecondsSinceMidnight() {
   return static_cast<uint64_t>(local.tm_hour) * 3600 + static_cast<uint64_t>(local.tm_min) * 60 +
          static_cast<uint64_t>(local.tm_sec);
 }
+
+namespace {
+
+// The window says so too: the terminal is out of sight when the game was
+// started from the desktop. The font and the panel palette are read early
+// for it (and again after the intro).
+void ShowPasswordAccepted() {
+  data::State& d = data::state();
+  platform::EnterGraphicsMode();
+  data::LoadFont();
+  platform::SetFont(d.font);
+  data::LoadPanelPalette();
+  platform::PaletteSet(d.panelPalette, 0, 255);
+  auto centred = [&](const char* utf8, int y) {
+    const std::string text = platform::Utf8ToCp850(utf8);
+    platform::DrawText(colour::kWhite, colour::kBlack, text, (platform::kWidth - d.font[0] * static_cast<int>(text.size())) / 2, y);
+  };
+  centred("Contraseña especial aceptada", 85);
+  centred("Pulsa una tecla", 105);
+}
+
+}  // namespace
 
 bool StartUp(const RunSettings& settings) {
   data::State& d = data::state();
@@ -54,11 +79,13 @@ bool StartUp(const RunSettings& settings) {
   }
   // A first run gets the shipped CONFIG.DAT and RECORDS.DAT.
   platform::PrepareUserDir();
+  data::CopyShippedFiles();
   data::LoadConfig();
   if (settings.specialPassword) {
-    platform::TextWrite("Pasword especial aceptada...\n");
+    platform::TextWrite(platform::Utf8ToCp850("Contraseña especial aceptada\n"));
     // Only for this run: the options screen reads CONFIG.DAT again.
     d.config.moneyAtStart = 30000;
+    ShowPasswordAccepted();
     toolkit::WaitForKeyOrClick();
   }
   platform::SoundInit(settings.sound);
@@ -76,7 +103,7 @@ bool StartUp(const RunSettings& settings) {
   platform::PaletteFadeIn(d.picturePalette, 0, 255, 10);
   toolkit::WaitForKeyOrClick();
   platform::PaletteFadeBetween(d.picturePalette, d.blackPalette, 0, 255, 40);
-  platform::FillScreen(0);
+  platform::FillScreen(colour::kBlack);
 
   data::LoadGraphicsBundle();
   data::LoadPanelPalette();
@@ -124,12 +151,12 @@ void MainLoop() {
 namespace {
 
 std::string FarewellText() {
-  auto line = [](std::string_view utf8) { return platform::Utf8ToCp437(utf8) + "\n"; };
+  auto line = [](std::string_view utf8) { return platform::Utf8ToCp850(utf8) + "\n"; };
   std::string t = "Agradecimientos a:\n";
   for (std::string_view ack : kAcknowledgements) t += std::string(7, ' ') + line(ack);
   t += "\n\n";
   t += line(kDistributionNotice);
-  t += "ANTE CUALQUIER DUDA COMUNIQUESE A LOS SIGUIENTES TELEFONOS:\n";
+  t += line("ANTE CUALQUIER DUDA, COMUNÍCATE CON LOS SIGUIENTES TELÉFONOS:");
   t += std::string(8, ' ') + line(kContactLine);
   t += "\n\n";
   t += "FIN DEL PROGRAMA...\n";

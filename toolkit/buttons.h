@@ -1,6 +1,6 @@
 // Push buttons: text buttons (focus group 1) and picture buttons (group 2).
-// Both are placed relative to the window's top-left corner and return 1 on
-// the pass in which they were activated: by a click (press and release
+// Both are placed relative to the window's top-left corner and return true
+// on the pass in which they were activated: by a click (press and release
 // inside), by their hot key, or by Enter or the space bar when they own the
 // focus ring of the group that has the keyboard.
 #pragma once
@@ -13,11 +13,11 @@ namespace toolkit {
 // Index: the button's number among the screen's text buttons, 1, 2, 3 ... in
 // call order. The hot letter is the caption's first non-blank character; its
 // key works while group 1 has the keyboard.
-int TextButton(int x, int y, const std::string& caption, int index, const std::string& sound);
+bool TextButton(int x, int y, const std::string& caption, int index, const std::string& sound);
 
 // The hot key is a whole key text ("/" or the Esc character) and works
 // whichever group has the keyboard.
-int PictureButton(const platform::Image& image, int x, int y, const std::string& hotKey, int index,
+bool PictureButton(const platform::Image& image, int x, int y, const std::string& hotKey, int index,
                   const std::string& sound);
 
 }  // namespace toolkit

@@ -10,7 +10,7 @@ namespace {
 constexpr double kToneTicks = 0.05;
 
 constexpr std::array<int, 5> kButton{501, 601, 701, 801, 901};
-constexpr std::array<int, 20> kTitleBar = [] {
+constexpr std::array<int, 20> kBlue = [] {
   std::array<int, 20> t{};
   for (int i = 0; i < 20; ++i) t[static_cast<size_t>(i)] = 1 + 100 * i + 500;
   return t;
@@ -20,7 +20,7 @@ constexpr std::array<int, 1> kRadio{1500};
 }  // namespace
 
 std::span<const int> ButtonTones() { return kButton; }
-std::span<const int> TitleBarTones() { return kTitleBar; }
+std::span<const int> TitleBarTones() { return kBlue; }
 std::span<const int> RadioTones() { return kRadio; }
 
 bool IsVoiceSound(const std::string& sound) { return !sound.empty() && sound != "PC"; }

@@ -19,6 +19,11 @@ struct PendingKey {
   bool Is(const std::string& k) const { return text == k; }
 };
 
+// What a widget does in one pass: draws itself without the focus (in the
+// drawing pass, or when the keyboard left its group), polls the pointer,
+// takes the focus look, or acts as if clicked (its key, Enter or space).
+enum class Look { kRedraw, kIdle, kFocusArrived, kActivated };
+
 // Member 1's drawing pass starts the kind afresh.
 void ResetKind(GroupKind& k);
 // Every member counts itself and registers its group in the drawing pass.

@@ -4,6 +4,7 @@
 
 #include "platform/kit.h"
 #include "platform/platform.h"
+#include "toolkit/colours.h"
 #include "toolkit/input.h"
 
 namespace toolkit {
@@ -30,29 +31,29 @@ std::string RightAlign(const std::string& text, int width) {
 void Bevel(int x1, int y1, int x2, int y2, int style) {
   int light = 0, dark = 0;
   if (style == 1 || style == 10) {
-    light = 15;
-    dark = 8;
+    light = colour::kWhite;
+    dark = colour::kDarkGrey;
   } else if (style == 0 || style == 2) {
-    light = 8;  // top and left
-    dark = 15;  // bottom and right
+    light = colour::kDarkGrey;  // top and left
+    dark = colour::kWhite;      // bottom and right
   }
   MouseHide();
   if (style == 10 && x2 - x1 >= 2 && y2 - y1 >= 2)
-    platform::DrawFilledBox(1, 7, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
-  platform::DrawLine(1, light, x1, y1, x2, y1);
-  platform::DrawLine(1, dark, x1, y2, x2, y2);
-  platform::DrawLine(1, light, x1, y1, x1, y2);
-  platform::DrawLine(1, dark, x2, y1, x2, y2);
-  platform::DrawPoint(1, 24, x1, y2);
-  platform::DrawPoint(1, 24, x2, y1);
+    platform::DrawFilledBox(colour::kGrey, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+  platform::DrawLine(light, x1, y1, x2, y1);
+  platform::DrawLine(dark, x1, y2, x2, y2);
+  platform::DrawLine(light, x1, y1, x1, y2);
+  platform::DrawLine(dark, x2, y1, x2, y2);
+  platform::DrawPoint(colour::kBevelCorner, x1, y2);
+  platform::DrawPoint(colour::kBevelCorner, x2, y1);
   MouseShow();
 }
 
 void EtchedFrame(int x1, int y1, int x2, int y2) {
   MouseHide();
-  platform::DrawBox(1, 8, x1, y1, x2, y2);
-  platform::DrawBox(1, 8, x1, y1, x2 - 1, y2 - 1);
-  platform::DrawBox(1, 15, x1 + 1, y1 + 1, x2, y2);
+  platform::DrawBox(colour::kDarkGrey, x1, y1, x2, y2);
+  platform::DrawBox(colour::kDarkGrey, x1, y1, x2 - 1, y2 - 1);
+  platform::DrawBox(colour::kWhite, x1 + 1, y1 + 1, x2, y2);
   MouseShow();
 }
 
@@ -60,8 +61,8 @@ void LabelPanel(int x1, int y1, int x2, int y2, const std::string& text) {
   const int length = static_cast<int>(text.size());
   const int dx = platform::RoundHalfEven((x2 - 6 * length - x1) / 2.0);
   const int dy = platform::RoundHalfEven((y2 - y1 - 10) / 2.0);
-  platform::DrawFilledBox(1, 1, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
-  platform::DrawText(1, 18, 1, text, x1 + dx, y1 + dy);
+  platform::DrawFilledBox(colour::kLabelFace, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+  platform::DrawText(colour::kLabelText, colour::kLabelFace, text, x1 + dx, y1 + dy);
   Bevel(x1, y1, x2, y2, 0);
 }
 
@@ -69,17 +70,17 @@ namespace {
 
 void NumberField(int x, int y, int digits, int value, int foreground, int background) {
   MouseHide();
-  platform::DrawFilledBox(1, background, x + 1, y + 1, x + 6 * digits + 2, y + 8);
-  platform::DrawText(1, foreground, background, RightAlign(std::to_string(value), digits), x + 2, y);
+  platform::DrawFilledBox(background, x + 1, y + 1, x + 6 * digits + 2, y + 8);
+  platform::DrawText(foreground, background, RightAlign(std::to_string(value), digits), x + 2, y);
   MouseShow();
   Bevel(x, y, x + 6 * digits + 3, y + 9, 0);
 }
 
 }  // namespace
 
-void NumberBoxLit(int x, int y, int digits, int value) { NumberField(x, y, digits, value, 15, 152); }
+void NumberBoxLit(int x, int y, int digits, int value) { NumberField(x, y, digits, value, colour::kWhite, colour::kBlue); }
 
-void NumberBox(int x, int y, int digits, int value) { NumberField(x, y, digits, value, 0, 7); }
+void NumberBox(int x, int y, int digits, int value) { NumberField(x, y, digits, value, colour::kBlack, colour::kGrey); }
 
 std::string CentreText(const std::string& text, int width) {
   const std::string t = Trim(text);

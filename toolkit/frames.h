@@ -7,15 +7,16 @@
 namespace toolkit {
 
 // Styles: 1 raised; 0 and 2 sunken; 10 raised with a grey face; anything
-// else a black outline. The corners where light meets dark are colour 24.
+// else a black outline. The corners where light meets dark take the corner
+// colour.
 void Bevel(int x1, int y1, int x2, int y2, int style);
 // A dark line with a light one inside it at top and left, outside it at
 // bottom and right.
 void EtchedFrame(int x1, int y1, int x2, int y2);
-// A sunken panel of colour 1 with the text centred in colour 18.
+// A sunken label panel with the text centred in the label colours.
 void LabelPanel(int x1, int y1, int x2, int y2, const std::string& text);
 // A right-aligned number in a sunken box digits characters wide: white on
-// colour 152 (a focused or live value), or black on grey.
+// blue (a focused or live value), or black on grey.
 void NumberBoxLit(int x, int y, int digits, int value);
 void NumberBox(int x, int y, int digits, int value);
 // The text without its outer blanks, between two equal runs of blanks:

@@ -1,11 +1,9 @@
 // The mouse and keyboard polls on top of the platform's pointer and key
-// queue. The pending key follows the keyboard queue's first position: a
-// peek empties the queue, so the first key typed after a peek or a flush
-// lands in that position and later ones are stored behind it, where the
-// next peek no longer looks.
+// queue (platform.h says how the pending key follows the queue).
 #include "toolkit/input.h"
 
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace toolkit {
 
@@ -22,40 +20,24 @@ std::string KeyText(platform::Key k) {
   return std::string(1, c);
 }
 
-// The first key typed since the queue was last emptied goes into the first
-// position; call before anything reads or empties the queue.
-void FillSlot(platform::State& s) {
-  if (s.key_slot_open && !s.keys.empty()) {
-    s.key_slot = s.keys.front();
-    s.key_slot_open = false;
-  }
-}
-
 }  // namespace
 
 void MouseReset() {
-  platform::State& s = platform::state();
-  if (!s.mouse_present) return;
-  // A reset hides the pointer, centres it and frees the whole screen.
-  s.pointer_level = -1;
-  s.mouse_x = platform::kWidth / 2;
-  s.mouse_y = platform::kHeight / 2;
-  s.mouse_left = s.mouse_right = false;
-  platform::SetPointerArea(0, 0, platform::kWidth - 1, platform::kHeight - 1);
+  if (platform::state().mousePresent) platform::ResetPointer();
 }
 
 void MouseShow() {
-  if (platform::state().mouse_present) platform::PointerShow();
+  if (platform::state().mousePresent) platform::PointerShow();
 }
 
 void MouseHide() {
-  if (platform::state().mouse_present) platform::PointerHide();
+  if (platform::state().mousePresent) platform::PointerHide();
 }
 
 void MouseRead(int& x, int& y, int& left, int& right) {
   platform::Poll();
   const platform::State& s = platform::state();
-  if (!s.mouse_present) {
+  if (!s.mousePresent) {
     // No pointer: the buttons read up and the position is the caller's
     // values run through the driver's coordinate conversion.
     x = platform::RoundHalfEven(x / 2.0 + 1);
@@ -63,41 +45,30 @@ void MouseRead(int& x, int& y, int& left, int& right) {
     left = right = 0;
     return;
   }
-  x = s.mouse_x + 1;
-  y = s.mouse_y + 1;
-  left = s.mouse_left ? 1 : 0;
-  right = s.mouse_right ? 1 : 0;
+  x = s.mouseX + 1;
+  y = s.mouseY + 1;
+  left = s.mouseLeft ? 1 : 0;
+  right = s.mouseRight ? 1 : 0;
 }
 
 // The pointer's vertical limit is one row short of bottom, as the program
 // has always set it: with (0, 0, 199, 319) the pointer reaches rows 0..198.
 void MouseSetArea(int top, int left, int bottom, int right) {
-  if (!platform::state().mouse_present) return;
+  if (!platform::state().mousePresent) return;
   platform::SetPointerArea(left, top, right, bottom - 1);
 }
 
 std::string KeyPeek() {
   platform::Poll();
-  platform::State& s = platform::state();
-  FillSlot(s);
-  s.keys.clear();
-  s.key_slot_open = true;
-  return KeyText(s.key_slot);
+  return KeyText(platform::PeekKey());
 }
 
-void KeyFlush() {
-  platform::State& s = platform::state();
-  s.keys.clear();
-  s.key_slot = platform::Key{};
-  s.key_slot_open = true;
-}
+void KeyFlush() { platform::FlushKeys(); }
 
 std::string KeyNext() {
   platform::Poll();
-  platform::State& s = platform::state();
-  FillSlot(s);
   platform::Key k;
-  if (!platform::PopKey(k)) return kNoKey;
+  if (!platform::NextKey(k)) return kNoKey;
   return KeyText(k);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/kit.h"
 #include "platform/platform.h"
+#include "toolkit/colours.h"
 #include "toolkit/focus.h"
 #include "toolkit/frames.h"
 #include "toolkit/keys.h"
@@ -33,11 +34,11 @@ int ItemOfRow(const List& l, const ListKind& k, int row) {
 
 void DrawRow(const List& l, const ListKind& k, int row, bool highlighted) {
   const int i = ItemOfRow(l, k, row);
-  const int background = highlighted ? 152 : 19;
-  int foreground = highlighted ? 15 : 0;
-  if (i > 0 && Marked(l, i)) foreground = 205;
+  const int background = highlighted ? colour::kBlue : colour::kListGround;
+  int foreground = highlighted ? colour::kWhite : colour::kBlack;
+  if (i > 0 && Marked(l, i)) foreground = colour::kMarked;
   const std::string text = FitText(i > 0 ? l.items[static_cast<size_t>(i)] : std::string(), l.W);
-  platform::DrawText(1, foreground, background, text, l.x + 3, l.y + 10 * row - 7);
+  platform::DrawText(foreground, background, text, l.x + 3, l.y + 10 * row - 7);
 }
 
 void DrawRows(const List& l, const ListKind& k) {
@@ -45,15 +46,15 @@ void DrawRows(const List& l, const ListKind& k) {
 }
 
 void DrawUpArrow(int E, int y) {
-  platform::DrawPoint(1, 0, E - 4, y + 2);
-  platform::DrawLine(1, 0, E - 5, y + 3, E - 3, y + 3);
-  platform::DrawLine(1, 0, E - 6, y + 4, E - 2, y + 4);
+  platform::DrawPoint(colour::kBlack, E - 4, y + 2);
+  platform::DrawLine(colour::kBlack, E - 5, y + 3, E - 3, y + 3);
+  platform::DrawLine(colour::kBlack, E - 6, y + 4, E - 2, y + 4);
 }
 
 void DrawDownArrow(int E, int B) {
-  platform::DrawLine(1, 0, E - 6, B - 4, E - 2, B - 4);
-  platform::DrawLine(1, 0, E - 5, B - 3, E - 3, B - 3);
-  platform::DrawPoint(1, 0, E - 4, B - 2);
+  platform::DrawLine(colour::kBlack, E - 6, B - 4, E - 2, B - 4);
+  platform::DrawLine(colour::kBlack, E - 5, B - 3, E - 3, B - 3);
+  platform::DrawPoint(colour::kBlack, E - 4, B - 2);
 }
 
 void UpBox(const List& l, int style) { Bevel(l.E - 8, l.y, l.E, l.y + 6, style); }
@@ -77,9 +78,9 @@ void DrawThumb(const List& l, const ListKind& k) {
   const int F = ThumbOffset(l, k), T = k.thumb;
   MouseHide();
   const int above = l.y + 7 + F - 1;
-  if (above >= l.y + 7) platform::DrawFilledBox(1, 238, l.E - 8, l.y + 7, l.E, above);
+  if (above >= l.y + 7) platform::DrawFilledBox(colour::kScrollTrack, l.E - 8, l.y + 7, l.E, above);
   const int below = l.y + 7 + F + T + 1;
-  if (below <= l.B - 7) platform::DrawFilledBox(1, 238, l.E - 8, below, l.E, l.B - 7);
+  if (below <= l.B - 7) platform::DrawFilledBox(colour::kScrollTrack, l.E - 8, below, l.E, l.B - 7);
   MouseShow();
   Bevel(l.E - 8, l.y + 7 + F, l.E, l.y + 7 + F + T, 10);
   UpBox(l, 1);
@@ -196,31 +197,32 @@ void LetterJump(List& l, ListKind& k, const std::string& key) {
 
 }  // namespace
 
-int ListBox(int x, int y, int width, int rows, std::span<const std::string> items, int count, int index,
-            const std::string& title, int& selection, std::span<const uint8_t> marks, int letterJump,
-            bool keepSelection) {
+int ListBox(const ListBoxArgs& args, int& selection) {
+  const int x = args.x, y = args.y, index = args.index;
+  const std::span<const std::string> items = args.items;
+  const std::string& title = args.title;
   ListKind& k = state().list;
   const int available = items.empty() ? 0 : static_cast<int>(items.size()) - 1;
-  List l{x, y, 0, 0, std::max(width, 1), std::max(rows, 1), std::clamp(count, 0, available), items, marks,
-         selection};
+  List l{x, y, 0, 0, std::max(args.width, 1), std::max(args.rows, 1), std::clamp(args.count, 0, available), items,
+         args.marks, selection};
   l.B = 10 * l.R + y + 5;
   l.E = 6 * l.W + x + 14;
   if (!title.empty()) {
     l.y += 13;
     l.B += 13;
   }
-  const bool drawing = ScreenDrawn() == 0;
+  const bool drawing = !ScreenDrawn();
   int mx = 0, my = 0, left = 0, right = 0;
   MouseRead(mx, my, left, right);
   PendingKey key;
   key.Read();
 
-  int look = drawing ? 0 : 1;
+  Look look = drawing ? Look::kRedraw : Look::kIdle;
   if (drawing && index == 1) {
     ResetKind(k);
     k.row = 1;
     k.highlight = 1;
-    if (keepSelection) {
+    if (args.keepSelection) {
       l.s = l.n > 0 ? std::clamp(l.s, 1, l.n) : 0;
       k.row = std::clamp(l.s + l.R - l.n, 1, l.R);
     } else {
@@ -246,7 +248,7 @@ int ListBox(int x, int y, int width, int rows, std::span<const std::string> item
       } else if (PageKey(l, k, key.text)) {
         key.Flush();
         k.moved = true;
-      } else if (letterJump != 0 && key.text.size() == 1 && key.text[0] >= 'A' && key.text[0] <= 'Z') {
+      } else if (args.letterJump && key.text.size() == 1 && key.text[0] >= 'A' && key.text[0] <= 'Z') {
         LetterJump(l, k, key.text);
         key.Flush();
       }
@@ -254,9 +256,9 @@ int ListBox(int x, int y, int width, int rows, std::span<const std::string> item
     TabLatch(k, key, index);
   }
 
-  if (MarkFocus(k, index, drawing)) look = 2;
+  if (MarkFocus(k, index, drawing)) look = Look::kFocusArrived;
 
-  if (look == 1) {
+  if (look == Look::kIdle) {
     MouseRead(mx, my, left, right);
     FollowPointer(l, k, mx, my, left);
     // Only a press on an arrow box holds the screen; a press elsewhere goes
@@ -267,9 +269,9 @@ int ListBox(int x, int y, int width, int rows, std::span<const std::string> item
   if (drawing && index == 1) {
     if (!title.empty()) {
       Bevel(l.x, l.y - 13, l.E, l.y, 1);
-      platform::DrawFilledBox(1, 4, l.x + 2, l.y - 11, l.E - 2, l.y - 2);
+      platform::DrawFilledBox(colour::kRed, l.x + 2, l.y - 11, l.E - 2, l.y - 2);
       const int t = platform::RoundHalfEven((l.E - 6.0 * static_cast<double>(title.size()) - l.x) / 2.0);
-      platform::DrawText(1, 15, 4, title, l.x + t, l.y - 11);
+      platform::DrawText(colour::kWhite, colour::kRed, title, l.x + t, l.y - 11);
     }
     Bevel(l.x, l.y, l.E - 9, l.B, 1);
     Bevel(l.x + 2, l.y + 2, l.E - 11, l.B - 2, 0);
@@ -286,7 +288,7 @@ int ListBox(int x, int y, int width, int rows, std::span<const std::string> item
     k.highlight = k.row;
   }
 
-  if (look == 2) {
+  if (look == Look::kFocusArrived) {
     MouseHide();
     if (drawing && index == 1) {
       for (int row = 1; row <= l.R; ++row)

@@ -1,8 +1,9 @@
 // A picture button: a Block image in a raised bevel, with a one-line focus
-// ring of colour 10 when it owns the focus.
+// ring in the ring colour when it owns the focus.
 #include "platform/kit.h"
 #include "toolkit/buttons.h"
 #include "toolkit/click_sound.h"
+#include "toolkit/colours.h"
 #include "toolkit/focus.h"
 #include "toolkit/frames.h"
 #include "toolkit/keys.h"
@@ -18,18 +19,18 @@ struct Layout {
 };
 
 // The ring is drawn one pixel around the ring record.
-void DrawRecordRing(const RingRecord& r, int colour) {
-  const State& s = state();
-  platform::DrawBox(1, colour, r.x1 + s.x1 - 1, r.y1 + s.y1 - 1, r.x2 + s.x1 + 1, r.y2 + s.y1 + 1);
+void DrawRecordRing(const RingRecord& r, int ringColour) {
+  const Rect& s = state().window;
+  platform::DrawBox(ringColour, r.x1 + s.x1 - 1, r.y1 + s.y1 - 1, r.x2 + s.x1 + 1, r.y2 + s.y1 + 1);
 }
 
 // r: 1 raised, 0 pressed (the image one pixel lower).
 void DrawFace(const Layout& l, const platform::Image& image, int r) {
   MouseHide();
-  platform::DrawBox(1, 7, l.X + 1, l.Y + 1, l.X + l.W + 4, l.Y + l.H + 4);
-  platform::DrawBox(1, 7, l.X + 2, l.Y + 2, l.X + l.W + 3, l.Y + l.H + 3);
-  platform::BlockPut(1, l.X + 3, l.Y + 4 - r, image);
-  platform::DrawLine(1, 7, l.X + 2, l.Y + 3 - r, l.X + l.W + 2, l.Y + 3 - r);
+  platform::DrawBox(colour::kGrey, l.X + 1, l.Y + 1, l.X + l.W + 4, l.Y + l.H + 4);
+  platform::DrawBox(colour::kGrey, l.X + 2, l.Y + 2, l.X + l.W + 3, l.Y + l.H + 3);
+  platform::BlockPut(l.X + 3, l.Y + 4 - r, image);
+  platform::DrawLine(colour::kGrey, l.X + 2, l.Y + 3 - r, l.X + l.W + 2, l.Y + 3 - r);
   Bevel(l.X, l.Y, l.X + l.W + 5, l.Y + l.H + 5, r);
   MouseShow();
   KeyFlush();
@@ -37,8 +38,8 @@ void DrawFace(const Layout& l, const platform::Image& image, int r) {
 
 void RingMove(ButtonKind& k, const RingRecord& own, int index) {
   MouseHide();
-  DrawRecordRing(k.ring, 7);
-  DrawRecordRing(own, 10);
+  DrawRecordRing(k.ring, colour::kGrey);
+  DrawRecordRing(own, colour::kFocusRing);
   k.ring = own;
   k.focus = index;
   k.owner = index;
@@ -51,14 +52,14 @@ bool InHitArea(const Layout& l, int mx, int my) {
 
 }  // namespace
 
-int PictureButton(const platform::Image& image, int x, int y, const std::string& hotKey, int index,
+bool PictureButton(const platform::Image& image, int x, int y, const std::string& hotKey, int index,
                   const std::string& sound) {
   ButtonKind& k = state().picture;
-  const Layout l{x + state().x1, y + state().y1, platform::ImageWidth(image), platform::ImageHeight(image)};
+  const Layout l{x + state().window.x1, y + state().window.y1, platform::ImageWidth(image), platform::ImageHeight(image)};
   const RingRecord own{x + 2, y + 2, x + l.W + 3, y + l.H + 3};
-  const bool drawing = ScreenDrawn() == 0;
+  const bool drawing = !ScreenDrawn();
 
-  int look = 1;  // 1 idle, 0 unfocused redraw, 2 focus arrived, 3 keyboard activation
+  Look look = Look::kIdle;
   PendingKey key;
   key.Read();
   if (drawing && index == 1) {
@@ -68,55 +69,55 @@ int PictureButton(const platform::Image& image, int x, int y, const std::string&
   int mx = 0, my = 0, left = 0, right = 0;
   MouseRead(mx, my, left, right);
   if (drawing) {
-    look = 0;
+    look = Look::kRedraw;
     CountMember(k, kGroup);
   }
 
   if (ActiveGroup() == kGroup) {
     k.unfocus = 0;
     ButtonFocusKeys(k, key);
-    if (TabLatch(k, key, index) == Latch::Tabbed) look = 0;
+    if (TabLatch(k, key, index) == Latch::Tabbed) look = Look::kRedraw;
   } else if (k.unfocus <= k.count) {
     ++k.unfocus;
-    look = 0;
+    look = Look::kRedraw;
   }
 
-  if (MarkFocus(k, index, drawing)) look = 2;
-  if (ActiveGroup() == kGroup && k.owner == index && (key.Is(kKeyEnter) || key.Is(kKeySpace))) look = 3;
+  if (MarkFocus(k, index, drawing)) look = Look::kFocusArrived;
+  if (ActiveGroup() == kGroup && k.owner == index && (key.Is(kKeyEnter) || key.Is(kKeySpace))) look = Look::kActivated;
   MouseRead(mx, my, left, right);
-  if (!hotKey.empty() && key.Is(hotKey)) look = 3;
+  if (!hotKey.empty() && key.Is(hotKey)) look = Look::kActivated;
 
-  if (look == 0) DrawFace(l, image, 1);
+  if (look == Look::kRedraw) DrawFace(l, image, 1);
 
-  if (look == 3) {
+  if (look == Look::kActivated) {
     DrawFace(l, image, 0);
     PlayClickSound(sound, ButtonTones());
     platform::WaitRetrace(8);
     DrawFace(l, image, 1);
     if (!drawing && ActiveGroup() == kGroup) RingMove(k, own, index);
-    return 1;
+    return true;
   }
 
-  if (drawing && (look == 0 || look == 2)) DrawFace(l, image, 1);
+  if (drawing && (look == Look::kRedraw || look == Look::kFocusArrived)) DrawFace(l, image, 1);
 
-  if (look == 2) {
+  if (look == Look::kFocusArrived) {
     MouseHide();
-    if (!(drawing && index == 1)) DrawRecordRing(k.ring, 7);
+    if (!(drawing && index == 1)) DrawRecordRing(k.ring, colour::kGrey);
     k.ring = own;
-    if (!drawing || ActiveGroup() == kGroup) DrawRecordRing(own, 10);
+    if (!drawing || ActiveGroup() == kGroup) DrawRecordRing(own, colour::kFocusRing);
     MouseShow();
     KeyFlush();
   }
 
-  int result = 0;
-  if (look == 1 && left == 1 && InHitArea(l, mx, my)) {
+  bool result = false;
+  if (look == Look::kIdle && left == 1 && InHitArea(l, mx, my)) {
     DrawFace(l, image, 0);
-    result = 1;
+    result = true;
     PlayClickSound(sound, ButtonTones());
     while (left == 1) {
       MouseRead(mx, my, left, right);
       if (!InHitArea(l, mx, my)) {
-        result = 0;
+        result = false;
         break;
       }
     }
@@ -124,9 +125,9 @@ int PictureButton(const platform::Image& image, int x, int y, const std::string&
     DrawFace(l, image, 1);
     if (!drawing && ActiveGroup() == kGroup) {
       MouseHide();
-      if (result == 0) DrawRecordRing(k.ring, 10);
+      if (!result) DrawRecordRing(k.ring, colour::kFocusRing);
       MouseShow();
-      if (result == 1) RingMove(k, own, index);
+      if (result) RingMove(k, own, index);
     }
   }
   return result;

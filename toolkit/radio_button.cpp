@@ -4,6 +4,7 @@
 
 #include "platform/kit.h"
 #include "toolkit/click_sound.h"
+#include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"
@@ -11,8 +12,8 @@
 namespace toolkit {
 namespace {
 
-void ClearBox(int x, int y) { platform::DrawFilledBox(1, 7, x + 1, y + 1, x + 7, y + 7); }
-void DrawDot(int x, int y) { platform::DrawFilledCircle(1, 4, x + 4, y + 4, 2); }
+void ClearBox(int x, int y) { platform::DrawFilledBox(colour::kGrey, x + 1, y + 1, x + 7, y + 7); }
+void DrawDot(int x, int y) { platform::DrawFilledCircle(colour::kRed, x + 4, y + 4, 2); }
 
 int At(std::span<int> a, int i) { return i >= 0 && static_cast<size_t>(i) < a.size() ? a[static_cast<size_t>(i)] : 0; }
 void Set(std::span<int> a, int i, int v) {
@@ -29,12 +30,13 @@ void RadioButton(int x, int y, const std::string& caption, int index, int hotPos
   int mx = 0, my = 0, left = 0, right = 0;
   MouseRead(mx, my, left, right);
 
-  if (ScreenDrawn() == 0) {
+  if (!ScreenDrawn()) {
     Bevel(x, y, x + 8, y + 8, 0);
     MouseHide();
     ClearBox(x, y);
-    platform::DrawText(1, 0, 7, caption, x + 10, y);
-    if (!hot.empty()) platform::DrawText(1, 152, 7, caption.substr(hotPosition - 1, 1), x + 6 * hotPosition + 4, y);
+    platform::DrawText(colour::kBlack, colour::kGrey, caption, x + 10, y);
+    if (!hot.empty())
+      platform::DrawText(colour::kBlue, colour::kGrey, caption.substr(hotPosition - 1, 1), x + 6 * hotPosition + 4, y);
     if (At(chosen, index) == 1) {
       DrawDot(x, y);
       Set(record, 1, index);

@@ -9,14 +9,14 @@ namespace toolkit {
 void SetScreenPhase(int phase) {
   State& s = state();
   if (phase == 0) {
-    s.drawn = 0;
+    s.drawn = false;
     s.registry.fill(0);
   } else if (phase == 1) {
-    s.drawn = 1;
+    s.drawn = true;
   }
 }
 
-int ScreenDrawn() { return state().drawn; }
+bool ScreenDrawn() { return state().drawn; }
 
 void SetFocusGroup(int group) {
   State& s = state();

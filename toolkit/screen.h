@@ -7,7 +7,7 @@
 //   for (;;) {
 //     if (WindowFrame(...)) break;
 //     if (TextButton(...)) ...;
-//     if (ScreenDrawn() == 0) SetScreenPhase(1);
+//     if (!ScreenDrawn()) SetScreenPhase(1);
 //   }
 #pragma once
 
@@ -16,7 +16,7 @@ namespace toolkit {
 // 0 starts a screen (drawing pass, no group has members); 1 marks the
 // drawing pass done. Other values do nothing.
 void SetScreenPhase(int phase);
-int ScreenDrawn();
+bool ScreenDrawn();
 // 0: no group has the keyboard (and Tab starts from group 1); 1..4: that
 // group has it. Other values do nothing.
 void SetFocusGroup(int group);

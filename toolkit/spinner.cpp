@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/kit.h"
+#include "toolkit/colours.h"
 #include "toolkit/focus.h"
 #include "toolkit/frames.h"
 #include "toolkit/keys.h"
@@ -19,15 +20,15 @@ struct Box {
 };
 
 void DrawUpArrow(const Box& b) {
-  platform::DrawPoint(1, 0, b.R - 4, b.y + 2);
-  platform::DrawLine(1, 0, b.R - 5, b.y + 3, b.R - 3, b.y + 3);
-  platform::DrawLine(1, 0, b.R - 6, b.y + 4, b.R - 2, b.y + 4);
+  platform::DrawPoint(colour::kBlack, b.R - 4, b.y + 2);
+  platform::DrawLine(colour::kBlack, b.R - 5, b.y + 3, b.R - 3, b.y + 3);
+  platform::DrawLine(colour::kBlack, b.R - 6, b.y + 4, b.R - 2, b.y + 4);
 }
 
 void DrawDownArrow(const Box& b) {
-  platform::DrawLine(1, 0, b.R - 6, b.y + 9, b.R - 2, b.y + 9);
-  platform::DrawLine(1, 0, b.R - 5, b.y + 10, b.R - 3, b.y + 10);
-  platform::DrawPoint(1, 0, b.R - 4, b.y + 11);
+  platform::DrawLine(colour::kBlack, b.R - 6, b.y + 9, b.R - 2, b.y + 9);
+  platform::DrawLine(colour::kBlack, b.R - 5, b.y + 10, b.R - 3, b.y + 10);
+  platform::DrawPoint(colour::kBlack, b.R - 4, b.y + 11);
 }
 
 void UpBox(const Box& b, int style) { Bevel(b.R - 8, b.y, b.R, b.y + 6, style); }
@@ -46,19 +47,19 @@ int Spinner(int x, int y, int maximum, int step, int value, int index) {
   SpinnerKind& k = state().spinner;
   const int n = static_cast<int>(std::to_string(maximum).size());
   const Box b{x, y, n, 6 * n + x + 16, y + 13};
-  const bool drawing = ScreenDrawn() == 0;
+  const bool drawing = !ScreenDrawn();
   int mx = 0, my = 0, left = 0, right = 0;
   MouseRead(mx, my, left, right);
   PendingKey key;
   key.Read();
 
-  int look = 1;  // 1 idle, 0 drawn grey, 2 focus arrived
+  Look look = Look::kIdle;
   if (drawing && index == 1) {
     ResetKind(k);
     k.lit = {x + 2, y + 2, n, value};
   }
   if (drawing) {
-    look = 0;
+    look = Look::kRedraw;
     CountMember(k, kGroup);
   }
 
@@ -84,14 +85,14 @@ int Spinner(int x, int y, int maximum, int step, int value, int index) {
       key.Flush();
     }
     WrapFocus(k);
-    if (TabLatch(k, key, index) == Latch::Tabbed) look = 0;
+    if (TabLatch(k, key, index) == Latch::Tabbed) look = Look::kRedraw;
   }
 
-  if (MarkFocus(k, index, drawing)) look = 2;
+  if (MarkFocus(k, index, drawing)) look = Look::kFocusArrived;
 
   // Only a press on an arrow box holds the screen; a press elsewhere goes on
   // to the widgets after the spinner.
-  if (look == 1 && left == 1 && (InUp(b, mx, my) || InDown(b, mx, my))) {
+  if (look == Look::kIdle && left == 1 && (InUp(b, mx, my) || InDown(b, mx, my))) {
     MouseHide();
     for (;;) {
       MouseRead(mx, my, left, right);
@@ -106,11 +107,11 @@ int Spinner(int x, int y, int maximum, int step, int value, int index) {
       if (down) value = Increase(value, step, maximum);
       if (value != before) {
         if (up) {
-          platform::DrawFilledBox(1, 7, b.R - 7, y + 1, b.R - 1, y + 5);
+          platform::DrawFilledBox(colour::kGrey, b.R - 7, y + 1, b.R - 1, y + 5);
           DrawUpArrow(b);
           UpBox(b, 0);
         } else {
-          platform::DrawFilledBox(1, 7, b.R - 7, y + 8, b.R - 1, b.B - 1);
+          platform::DrawFilledBox(colour::kGrey, b.R - 7, y + 8, b.R - 1, b.B - 1);
           DrawDownArrow(b);
           DownBox(b, 0);
         }
@@ -121,9 +122,9 @@ int Spinner(int x, int y, int maximum, int step, int value, int index) {
     MouseShow();
   }
 
-  if (look == 0 || look == 2) {
+  if (look == Look::kRedraw || look == Look::kFocusArrived) {
     Bevel(x, y, b.R - 9, b.B, 1);
-    if (look == 2) {
+    if (look == Look::kFocusArrived) {
       NumberBox(k.lit.x, k.lit.y, k.lit.digits, k.lit.value);
       k.lit = {x + 2, y + 2, n, value};
       if (ActiveGroup() == kGroup) NumberBoxLit(x + 2, y + 2, n, value);

@@ -25,11 +25,15 @@ struct GroupKind {
   int owner = 1;       // the member Enter and the space bar act on
 };
 
+// A rectangle of pixels, both corners included.
+struct Rect {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool operator==(const Rect&) const = default;
+};
+
 // A focus ring's rectangle relative to the window's top-left corner, so it
 // stays right after the window is dragged.
-struct RingRecord {
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
+using RingRecord = Rect;
 
 struct ButtonKind : GroupKind {
   RingRecord ring;
@@ -56,8 +60,8 @@ struct SpinnerKind : GroupKind {
 
 struct State {
   // The one window rectangle; all zeros when no window is open.
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  int drawn = 0;                 // 0 during a screen's drawing pass, 1 afterwards
+  Rect window;
+  bool drawn = false;            // false during a screen's drawing pass
   std::array<int, 5> registry{};  // by group 1..4: the screen has a member
   int active = 0;                // the group that receives the keyboard, 0 none
   int current = 1;               // where the Tab key starts its search

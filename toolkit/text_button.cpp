@@ -1,10 +1,12 @@
-// A text button: a grey face with its caption, the hot letter in colour 4,
-// and a two-line focus ring (10 inside, 0 outside) when it owns the focus.
+// A text button: a grey face with its caption, the hot letter in red, and a
+// two-line focus ring (the ring colour inside, black outside) when it owns
+// the focus.
 #include <cctype>
 
 #include "platform/kit.h"
 #include "toolkit/buttons.h"
 #include "toolkit/click_sound.h"
+#include "toolkit/colours.h"
 #include "toolkit/focus.h"
 #include "toolkit/frames.h"
 #include "toolkit/keys.h"
@@ -25,7 +27,7 @@ struct Layout {
 
 Layout MakeLayout(int x, int y, const std::string& text) {
   const State& s = state();
-  Layout l{x + s.x1, y + s.y1, text, 0, 0, std::string::npos};
+  Layout l{x + s.window.x1, y + s.window.y1, text, 0, 0, std::string::npos};
   if (l.caption.size() % 2 == 0) {
     l.caption += ' ';
     l.p = 4;
@@ -38,19 +40,19 @@ Layout MakeLayout(int x, int y, const std::string& text) {
 // Inner ring of the ring record (relative to the window) in one colour, and
 // the outer ring two pixels around it.
 void DrawRecordRing(const RingRecord& r, int inner, int outer, bool withOuter) {
-  const State& s = state();
-  platform::DrawBox(1, inner, r.x1 + s.x1, r.y1 + s.y1, r.x2 + s.x1, r.y2 + s.y1);
+  const Rect& s = state().window;
+  platform::DrawBox(inner, r.x1 + s.x1, r.y1 + s.y1, r.x2 + s.x1, r.y2 + s.y1);
   if (withOuter)
-    platform::DrawBox(1, outer, r.x1 + s.x1 - 2, r.y1 + s.y1 - 2, r.x2 + s.x1 + 2, r.y2 + s.y1 + 2);
+    platform::DrawBox(outer, r.x1 + s.x1 - 2, r.y1 + s.y1 - 2, r.x2 + s.x1 + 2, r.y2 + s.y1 + 2);
 }
 
 void DrawFace(const Layout& l, int d) {
   MouseHide();
-  platform::DrawFilledBox(1, 7, l.X, l.Y, l.X + 6 * l.n + 5, l.Y + 15);
-  platform::DrawText(1, 0, 7, l.caption, l.X + l.p + 3, l.Y + d + 2);
+  platform::DrawFilledBox(colour::kGrey, l.X, l.Y, l.X + 6 * l.n + 5, l.Y + 15);
+  platform::DrawText(colour::kBlack, colour::kGrey, l.caption, l.X + l.p + 3, l.Y + d + 2);
   if (l.hot != std::string::npos)
-    platform::DrawText(1, 4, 7, l.caption.substr(0, l.hot + 1), l.X + l.p + 3, l.Y + d + 2);
-  platform::DrawBox(1, 7, l.X, l.Y, l.X + 6 * l.n + 6, l.Y + 15);
+    platform::DrawText(colour::kRed, colour::kGrey, l.caption.substr(0, l.hot + 1), l.X + l.p + 3, l.Y + d + 2);
+  platform::DrawBox(colour::kGrey, l.X, l.Y, l.X + 6 * l.n + 6, l.Y + 15);
   Bevel(l.X + 1, l.Y + 1, l.X + 6 * l.n + 5, l.Y + 14, d);
   MouseShow();
   KeyFlush();
@@ -60,8 +62,8 @@ void DrawFace(const Layout& l, int d) {
 // focused member and the one Enter and space act on.
 void RingMove(ButtonKind& k, const RingRecord& own, int index) {
   MouseHide();
-  DrawRecordRing(k.ring, 7, 7, true);
-  DrawRecordRing(own, 10, 0, true);
+  DrawRecordRing(k.ring, colour::kGrey, colour::kGrey, true);
+  DrawRecordRing(own, colour::kFocusRing, colour::kBlack, true);
   k.ring = own;
   k.focus = index;
   k.owner = index;
@@ -74,16 +76,16 @@ bool InHitArea(const Layout& l, int mx, int my) {
 
 }  // namespace
 
-int TextButton(int x, int y, const std::string& caption, int index, const std::string& sound) {
+bool TextButton(int x, int y, const std::string& caption, int index, const std::string& sound) {
   ButtonKind& k = state().text;
   const Layout l = MakeLayout(x, y, caption);
   const RingRecord own{x + 2, y + 2, x + 6 * l.n + 4, y + 13};
-  const bool drawing = ScreenDrawn() == 0;
+  const bool drawing = !ScreenDrawn();
   std::string hot;  // never equals a key text when the caption is blank
   if (l.hot != std::string::npos)
     hot = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(l.caption[l.hot]))));
 
-  int look = 1;  // 1 idle, 0 unfocused redraw, 2 focus arrived, 3 keyboard activation
+  Look look = Look::kIdle;
   if (drawing && index == 1) {
     ResetKind(k);
     k.ring = own;
@@ -91,7 +93,7 @@ int TextButton(int x, int y, const std::string& caption, int index, const std::s
   int mx = 0, my = 0, left = 0, right = 0;
   MouseRead(mx, my, left, right);
   if (drawing) {
-    look = 0;
+    look = Look::kRedraw;
     CountMember(k, kGroup);
   }
 
@@ -101,66 +103,66 @@ int TextButton(int x, int y, const std::string& caption, int index, const std::s
     k.unfocus = 0;
     ButtonFocusKeys(k, key);
     const Latch latch = TabLatch(k, key, index);
-    if (latch == Latch::Tabbed) look = 0;
+    if (latch == Latch::Tabbed) look = Look::kRedraw;
     if (latch == Latch::Arrived && !drawing) PlayClickSound(sound, ButtonTones());
   } else if (k.unfocus <= k.count) {
     ++k.unfocus;
-    look = 0;
+    look = Look::kRedraw;
   }
 
-  if (MarkFocus(k, index, drawing)) look = 2;
-  if (ActiveGroup() == kGroup && k.owner == index && (key.Is(kKeyEnter) || key.Is(kKeySpace))) look = 3;
+  if (MarkFocus(k, index, drawing)) look = Look::kFocusArrived;
+  if (ActiveGroup() == kGroup && k.owner == index && (key.Is(kKeyEnter) || key.Is(kKeySpace))) look = Look::kActivated;
   MouseRead(mx, my, left, right);
-  if (key.Is(hot)) look = 3;
+  if (key.Is(hot)) look = Look::kActivated;
 
-  if (look == 0) {
+  if (look == Look::kRedraw) {
     MouseHide();
-    platform::DrawBox(1, 7, l.X + 2, l.Y + 2, l.X + 6 * l.n + 4, l.Y + 13);
-    platform::DrawBox(1, 7, l.X, l.Y, l.X + 6 * l.n + 6, l.Y + 15);
+    platform::DrawBox(colour::kGrey, l.X + 2, l.Y + 2, l.X + 6 * l.n + 4, l.Y + 13);
+    platform::DrawBox(colour::kGrey, l.X, l.Y, l.X + 6 * l.n + 6, l.Y + 15);
     MouseShow();
   }
 
-  if (look == 3) {
+  if (look == Look::kActivated) {
     MouseHide();
-    DrawRecordRing(k.ring, 7, 7, false);
+    DrawRecordRing(k.ring, colour::kGrey, colour::kGrey, false);
     MouseShow();
     DrawFace(l, 2);
     PlayClickSound(sound, ButtonTones());
     platform::WaitRetrace(8);
     DrawFace(l, 1);
     if (!drawing && ActiveGroup() == kGroup) RingMove(k, own, index);
-    return 1;
+    return true;
   }
 
-  if (drawing && (look == 0 || look == 2)) DrawFace(l, 1);
+  if (drawing && (look == Look::kRedraw || look == Look::kFocusArrived)) DrawFace(l, 1);
 
-  if (look == 2) {
+  if (look == Look::kFocusArrived) {
     MouseHide();
-    if (!(drawing && index == 1)) DrawRecordRing(k.ring, 7, 7, true);
+    if (!(drawing && index == 1)) DrawRecordRing(k.ring, colour::kGrey, colour::kGrey, true);
     k.ring = own;
-    if (!drawing || ActiveGroup() == kGroup) DrawRecordRing(own, 10, 0, true);
+    if (!drawing || ActiveGroup() == kGroup) DrawRecordRing(own, colour::kFocusRing, colour::kBlack, true);
     MouseShow();
     KeyFlush();
   }
 
-  int result = 0;
-  if (look == 1 && left == 1 && InHitArea(l, mx, my)) {
+  bool result = false;
+  if (look == Look::kIdle && left == 1 && InHitArea(l, mx, my)) {
     DrawFace(l, 2);
-    result = 1;
+    result = true;
     PlayClickSound(sound, ButtonTones());
     if (IsVoiceSound(sound)) platform::WaitRetrace(8);
     while (left == 1) {
       MouseRead(mx, my, left, right);
       if (!InHitArea(l, mx, my)) {
-        result = 0;
+        result = false;
         break;
       }
     }
     DrawFace(l, 1);
     if (!drawing && ActiveGroup() == kGroup) {
-      if (result == 0) {
+      if (!result) {
         MouseHide();
-        DrawRecordRing(k.ring, 10, 0, true);
+        DrawRecordRing(k.ring, colour::kFocusRing, colour::kBlack, true);
         MouseShow();
       } else {
         RingMove(k, own, index);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/kit.h"
+#include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
@@ -19,15 +20,15 @@ constexpr int kBlinkOff = 2000;
 
 }  // namespace
 
-std::string TextField(int x, int y, int width, int& active) {
-  if (ScreenDrawn() == 0) active = 0;
+std::string TextField(int x, int y, int width, bool& active) {
+  if (!ScreenDrawn()) active = false;
   const int w = std::max(width, 0);
   Bevel(x, y, x + 6 * w + 6, y + 11, 0);
   const int tx = x + 3, ty = y + 1;
   MouseHide();
-  platform::DrawFilledBox(1, 7, tx, ty, x + 6 * w + 3, y + 10);
+  platform::DrawFilledBox(colour::kGrey, tx, ty, x + 6 * w + 3, y + 10);
   std::string t;
-  if (active == 1) {
+  if (active) {
     const size_t limit = static_cast<size_t>(w);
     int c = 0;
     for (;;) {
@@ -35,22 +36,22 @@ std::string TextField(int x, int y, int width, int& active) {
       const std::string key = KeyNext();
       const int cursorX = tx + 6 * static_cast<int>(t.size());
       if (key == kKeyEnter) {
-        if (t.size() < limit) platform::DrawText(1, 0, 7, " ", cursorX, ty);
+        if (t.size() < limit) platform::DrawText(colour::kBlack, colour::kGrey, " ", cursorX, ty);
         break;
       }
       if (key == kKeyBackspace && !t.empty()) {
         t.pop_back();
-        platform::DrawFilledBox(1, 7, tx, ty, x + 6 * w + 3, y + 10);
-        platform::DrawText(1, 0, 7, t + "_", tx, ty);
+        platform::DrawFilledBox(colour::kGrey, tx, ty, x + 6 * w + 3, y + 10);
+        platform::DrawText(colour::kBlack, colour::kGrey, t + "_", tx, ty);
       } else if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z' && t.size() < limit) {
         t += key;
-        platform::DrawText(1, 0, 7, t, tx, ty);
+        platform::DrawText(colour::kBlack, colour::kGrey, t, tx, ty);
       }
       if (t.size() < limit) {
         const int end = tx + 6 * static_cast<int>(t.size());
-        if (c == kBlinkOn) platform::DrawText(1, 0, 7, "_", end, ty);
+        if (c == kBlinkOn) platform::DrawText(colour::kBlack, colour::kGrey, "_", end, ty);
         if (c == kBlinkOff) {
-          platform::DrawText(1, 0, 7, " ", end, ty);
+          platform::DrawText(colour::kBlack, colour::kGrey, " ", end, ty);
           c = 0;
         }
       } else {

@@ -9,6 +9,6 @@ namespace toolkit {
 // width is the field's size in characters and the longest text. active is
 // cleared in the drawing pass. Returns the text typed (empty when inactive
 // or when Enter came first).
-std::string TextField(int x, int y, int width, int& active);
+std::string TextField(int x, int y, int width, bool& active);
 
 }  // namespace toolkit

@@ -5,6 +5,7 @@
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "toolkit/click_sound.h"
+#include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
@@ -15,7 +16,7 @@ namespace toolkit {
 namespace {
 
 void DrawCloseBoxFrame(int style) {
-  const State& s = state();
+  const Rect& s = state().window;
   Bevel(s.x2 - 10, s.y1 + 3, s.x2 - 3, s.y1 + 10, style);
 }
 
@@ -23,64 +24,52 @@ int StatusValue(std::span<const int> status, size_t i) { return i < status.size(
 
 }  // namespace
 
-int WindowRect(int x1, int y1, int x2, int y2, const std::string& key) {
-  State& s = state();
-  if (key.empty()) {
-    s.x1 = x1;
-    s.y1 = y1;
-    s.x2 = x2;
-    s.y2 = y2;
-    return 0;
-  }
-  if (key == "X1") return s.x1;
-  if (key == "Y1") return s.y1;
-  if (key == "X2") return s.x2;
-  if (key == "Y2") return s.y2;
-  return 0;
-}
+Rect WindowRect() { return state().window; }
 
-void ClearWindowRect() { WindowRect(0, 0, 0, 0, ""); }
+void SetWindowRect(const Rect& r) { state().window = r; }
 
-int WindowFrame(int x1, int y1, int x2, int y2, const std::string& title, platform::Image& background,
+void ClearWindowRect() { SetWindowRect({}); }
+
+bool WindowFrame(int x1, int y1, int x2, int y2, const std::string& title, platform::Image& background,
                 platform::Image& windowBlock, int participant, std::span<const int> status) {
-  if (ScreenDrawn() == 0) {
-    WindowRect(x1, y1, x2, y2, "");
+  if (!ScreenDrawn()) {
+    SetWindowRect({x1, y1, x2, y2});
     MouseHide();
     platform::BlockGet(x1, y1, x2, y2, background);
     Bevel(x1, y1, x2, y2, 1);
-    platform::DrawFilledBox(1, 7, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
-    platform::DrawFilledBox(1, 152, x1 + 2, y1 + 2, x2 - 2, y1 + 11);
-    platform::DrawText(1, 15, 152, title, x1 + 3, y1 + 2);
-    platform::DrawFilledBox(1, 7, x2 - 9, y1 + 4, x2 - 4, y1 + 9);
+    platform::DrawFilledBox(colour::kGrey, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+    platform::DrawFilledBox(colour::kBlue, x1 + 2, y1 + 2, x2 - 2, y1 + 11);
+    platform::DrawText(colour::kWhite, colour::kBlue, title, x1 + 3, y1 + 2);
+    platform::DrawFilledBox(colour::kGrey, x2 - 9, y1 + 4, x2 - 4, y1 + 9);
     Bevel(x1 + 2, y1 + 13, x2 - 2, y2 - 2, 0);
-    platform::DrawLine(1, 0, x2 - 8, y1 + 5, x2 - 5, y1 + 8);
-    platform::DrawLine(1, 0, x2 - 5, y1 + 5, x2 - 8, y1 + 8);
+    platform::DrawLine(colour::kBlack, x2 - 8, y1 + 5, x2 - 5, y1 + 8);
+    platform::DrawLine(colour::kBlack, x2 - 5, y1 + 5, x2 - 8, y1 + 8);
     DrawCloseBoxFrame(1);
     MouseShow();
   }
   WindowDrag(background, windowBlock, participant, status);
-  const int closed = CloseBox(background, 0);
-  if (closed == 1) ClearWindowRect();
+  const bool closed = CloseBox(background);
+  if (closed) ClearWindowRect();
   return closed;
 }
 
-int HotArea(int x1, int y1, int x2, int y2, const std::string& key, const std::string& sound) {
+bool HotArea(int x1, int y1, int x2, int y2, const std::string& key, const std::string& sound) {
   int x = 0, y = 0, left = 0, right = 0;
   MouseRead(x, y, left, right);
   const std::string pending = KeyPeek();
   const bool hit = (x >= x1 && x <= x2 && y >= y1 && y <= y2 && left == 1) || (!key.empty() && pending == key);
-  if (!hit) return 0;
+  if (!hit) return false;
   PlayClickSound(sound, TitleBarTones());
   KeyFlush();
-  return 1;
+  return true;
 }
 
-int WindowDrag(platform::Image& background, platform::Image& windowBlock, int participant,
+bool WindowDrag(platform::Image& background, platform::Image& windowBlock, int participant,
                std::span<const int> status) {
-  const State& s = state();
+  const Rect& s = state().window;
   const int X1 = s.x1, Y1 = s.y1, X2 = s.x2, Y2 = s.y2;
   // The title bar answers to no key, so the space bar reaches the buttons.
-  if (HotArea(X1 + 2, Y1 + 2, X2 - 10, Y1 + 11, "", "") == 0) return 0;
+  if (!HotArea(X1 + 2, Y1 + 2, X2 - 10, Y1 + 11, "", "")) return false;
 
   MouseHide();
   platform::BlockGet(X1, Y1, X2, Y2, windowBlock);
@@ -100,20 +89,20 @@ int WindowDrag(platform::Image& background, platform::Image& windowBlock, int pa
     const int nx = clampX(mx - ox), ny = clampY(my - oy);
     if (nx != cx || ny != cy) {
       MouseHide();
-      platform::BlockPut(1, cx, cy, background);
+      platform::BlockPut(cx, cy, background);
       if (first) RedrawStatusFields(participant, status);
       first = false;
       platform::BlockGet(nx, ny, nx + w, ny + h, background);
-      platform::BlockPut(1, nx, ny, windowBlock);
+      platform::BlockPut(nx, ny, windowBlock);
       MouseShow();
-      WindowRect(nx, ny, nx + w, ny + h, "");
+      SetWindowRect({nx, ny, nx + w, ny + h});
       cx = nx;
       cy = ny;
     }
     MouseRead(mx, my, left, right);
   }
   MouseSetArea(0, 0, 199, 319);
-  return 1;
+  return true;
 }
 
 void RedrawStatusFields(int participant, std::span<const int> status) {
@@ -125,43 +114,43 @@ void RedrawStatusFields(int participant, std::span<const int> status) {
   MouseShow();
 }
 
-int CloseBox(platform::Image& background, int force) {
-  const State& s = state();
+bool CloseBox(platform::Image& background, bool force) {
+  const Rect& s = state().window;
   const int X1 = s.x1, Y1 = s.y1, X2 = s.x2;
-  int closed = 0;
+  bool closed = false;
   int x = 0, y = 0, left = 0, right = 0;
   MouseRead(x, y, left, right);
-  if (force == 1) left = 1;
+  if (force) left = 1;
   const std::string key = KeyPeek();
   auto inBox = [&] { return x >= X2 - 10 && x <= X2 - 3 && y >= Y1 + 3 && y <= Y1 + 10; };
-  const bool hit = (inBox() && left == 1) || key == kKeyEsc || force == 1;
+  const bool hit = (inBox() && left == 1) || key == kKeyEsc || force;
   if (hit) {
     DrawCloseBoxFrame(0);
-    closed = 1;
-    if (force == 0) {
+    closed = true;
+    if (!force) {
       while (left == 1) {
         MouseRead(x, y, left, right);
         if (!inBox()) {
-          closed = 0;
+          closed = false;
           break;
         }
       }
     }
     platform::WaitRetrace(8);
     DrawCloseBoxFrame(1);
-    if (closed == 1) {
+    if (closed) {
       MouseHide();
-      platform::BlockPut(1, X1, Y1, background);
+      platform::BlockPut(X1, Y1, background);
       MouseShow();
       KeyFlush();
     }
   }
-  if (closed == 1) ClearWindowRect();
+  if (closed) ClearWindowRect();
   return closed;
 }
 
 void ClipToWindowSide(int side) {
-  const State& s = state();
+  const Rect& s = state().window;
   const int r = platform::kWidth - 1, b = platform::kHeight - 1;
   switch (side) {
     case 0: platform::SetClipWindow(0, 0, r, b); break;
@@ -187,12 +176,12 @@ void ClipToWindowSide(int side) {
 }
 
 void WindowTextLine(const std::string& text, int dy) {
-  const State& s = state();
+  const Rect& s = state().window;
   const std::string t = Trim(text);
   MouseHide();
-  platform::DrawFilledBox(1, 7, s.x1 + 3, s.y1 + dy + 15, s.x2 - 3, s.y1 + dy + 24);
+  platform::DrawFilledBox(colour::kGrey, s.x1 + 3, s.y1 + dy + 15, s.x2 - 3, s.y1 + dy + 24);
   const int x = s.x1 + platform::RoundHalfEven((s.x2 - s.x1) / 2.0) - 3 * static_cast<int>(t.size());
-  platform::DrawText(1, 0, 7, t, x, s.y1 + dy + 15);
+  platform::DrawText(colour::kBlack, colour::kGrey, t, x, s.y1 + dy + 15);
   MouseShow();
 }
 

@@ -7,32 +7,33 @@
 #include <string>
 
 #include "platform/kit.h"
+#include "toolkit/state.h"
 
 namespace toolkit {
 
-// Empty key: stores the rectangle and returns 0. "X1", "Y1", "X2", "Y2":
-// returns that coordinate. Any other key returns 0.
-int WindowRect(int x1, int y1, int x2, int y2, const std::string& key);
+// The open window's rectangle (all zeros when none is open), and setting it.
+Rect WindowRect();
+void SetWindowRect(const Rect& r);
 void ClearWindowRect();
 
 // Call first in every pass. The drawing pass stores the rectangle, saves the
 // background into background and draws the window; every pass polls the
-// title bar (drag) and the close box. Returns 1 on the pass it was closed.
+// title bar (drag) and the close box. Returns true on the pass it was closed.
 // participant and status name the turn screen's figures the drag redraws
 // (status elements 1, 2 and 4; participant 0 for none).
-int WindowFrame(int x1, int y1, int x2, int y2, const std::string& title, platform::Image& background,
+bool WindowFrame(int x1, int y1, int x2, int y2, const std::string& title, platform::Image& background,
                 platform::Image& windowBlock, int participant, std::span<const int> status);
-// Force 0 polls the close box and Esc; force 1 closes at once. Returns 1
+// Polls the close box and Esc, or with force closes at once. Returns true
 // when the window was closed (its background put back).
-int CloseBox(platform::Image& background, int force);
+bool CloseBox(platform::Image& background, bool force = false);
 // Drags the window by its title bar while the left button is held; returns
-// 1 when a drag took place.
-int WindowDrag(platform::Image& background, platform::Image& windowBlock, int participant,
+// true when a drag took place.
+bool WindowDrag(platform::Image& background, platform::Image& windowBlock, int participant,
                std::span<const int> status);
-// 1 when the rectangle is clicked (pointer positions are pixel + 1) or the
-// key is pending; plays the sound and consumes the key. An empty key answers
-// to no key.
-int HotArea(int x1, int y1, int x2, int y2, const std::string& key, const std::string& sound);
+// True when the rectangle is clicked (pointer positions are pixel + 1) or
+// the key is pending; plays the sound and consumes the key. An empty key
+// answers to no key.
+bool HotArea(int x1, int y1, int x2, int y2, const std::string& key, const std::string& sound);
 // Puts three figures of the turn screen's status panel into the picture.
 void RedrawStatusFields(int participant, std::span<const int> status);
 // Clips drawing to the window (5), a band around it (1 above, 2 right,

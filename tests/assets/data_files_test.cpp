@@ -8,7 +8,7 @@
 #include "data/config_file.h"
 #include "data/manual_file.h"
 #include "data/records_file.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "shell/farewell_texts.h"
 #include "shell/scrambled_texts.h"
 #include "tests/assets/support.h"
@@ -73,17 +73,16 @@ TEST(FirstRunFiles, ManualFitsTheViewer) {
 
 TEST(WordedTexts, ScrambledLinesUnscrambleToTheirLengths) {
   EXPECT_EQ(shell::kMenuLineScrambled.size(), 24u);
-  const size_t limits[5] = {29, 12, 8, 7, 22};
-  for (int i = 0; i < 5; ++i) EXPECT_LE(shell::kCreditLinesScrambled[i].size(), limits[i]) << i + 1;
-  EXPECT_EQ(Unscramble(shell::kMenuLineScrambled), platform::Utf8ToCp437("Juego libre de geografía"));
-  EXPECT_EQ(Unscramble(shell::kCreditLinesScrambled[1]), platform::Utf8ToCp437("Versión 1.01"));
+  const size_t limits[4] = {29, 8, 7, 22};
+  for (int i = 0; i < 4; ++i) EXPECT_LE(shell::kCreditLinesScrambled[i].size(), limits[i]) << i + 1;
+  EXPECT_EQ(Unscramble(shell::kMenuLineScrambled), platform::Utf8ToCp850("Juego libre de geografía"));
 }
 
 TEST(WordedTexts, FarewellLinesFitTheTextScreen) {
-  for (auto line : shell::kAcknowledgements) EXPECT_LE(7 + platform::Utf8ToCp437(line).size(), 80u);
-  EXPECT_LE(platform::Utf8ToCp437(shell::kDistributionNotice).size(), 80u);
-  EXPECT_LE(8 + platform::Utf8ToCp437(shell::kContactLine).size(), 80u);
-  EXPECT_LE(platform::Utf8ToCp437(shell::kStopExplanation).size(), 80u);
+  for (auto line : shell::kAcknowledgements) EXPECT_LE(7 + platform::Utf8ToCp850(line).size(), 80u);
+  EXPECT_LE(platform::Utf8ToCp850(shell::kDistributionNotice).size(), 80u);
+  EXPECT_LE(8 + platform::Utf8ToCp850(shell::kContactLine).size(), 80u);
+  EXPECT_LE(platform::Utf8ToCp850(shell::kStopExplanation).size(), 80u);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "tests/assets/support.h"
 
 namespace {
@@ -39,8 +41,8 @@ class DriverPlayback : public ::testing::Test {
       std::ofstream(script) << "wait " << static_cast<int>(seconds * platform::kRetraceHz) + 100 << "\n";
     }
     platform::ResetState();
-    platform::state().data_dir = assettest::kAssets;
-    platform::state().backend = platform::MakeHeadlessBackend(script, wav);
+    platform::state().dataDir = assettest::kAssets;
+    platform::state().backend = platform::MakeBackend("headless", {script, wav});
     platform::DetectAdapter();
     platform::SoundInit(true);
     EXPECT_NE(platform::SoundDriverPresent(), 0);

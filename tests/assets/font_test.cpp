@@ -9,7 +9,7 @@
 #include <string>
 
 #include "data/font_file.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "tests/assets/support.h"
 
 namespace {
@@ -26,7 +26,7 @@ struct Font {
   bool Blank(uint8_t c) const { return Glyph(c).find_first_not_of('\0') == std::string::npos; }
 };
 
-// Every code page 437 byte that a source text can put on screen: the
+// Every code page 850 byte that a source text can put on screen: the
 // UTF-8 characters of its string literals and its "\xNN" escapes.
 void CollectLiterals(const std::string& text, std::set<uint8_t>& used) {
   bool in_string = false;
@@ -56,7 +56,7 @@ void CollectLiterals(const std::string& text, std::set<uint8_t>& used) {
       }
     } else if (ch == '"') {
       in_string = false;
-      for (uint8_t c : platform::Utf8ToCp437(literal)) used.insert(c);
+      for (uint8_t c : platform::Utf8ToCp850(literal)) used.insert(c);
     } else {
       literal += ch;
     }
@@ -68,10 +68,10 @@ TEST(Font, SixByEightWithEverySpanishCharacter) {
   EXPECT_EQ(f.rec[0], 6);
   EXPECT_EQ(f.rec[1], 8);
   // Each accented letter is drawn, and differs from its plain letter.
-  const std::string spanish = "áéíóúüñÑÉÜ¿¡²ºª°";
-  const std::string plain = "aeiouunNEU?!2oa";
-  std::string cp = platform::Utf8ToCp437(spanish);
-  ASSERT_EQ(cp.size(), 16u);
+  const std::string spanish = "áéíóúüñÑÉÜÁÍÓÚ¿¡²ºª°";
+  const std::string plain = "aeiouunNEUAIOU?!2oa";
+  std::string cp = platform::Utf8ToCp850(spanish);
+  ASSERT_EQ(cp.size(), 20u);
   std::set<std::string> shapes;
   for (size_t i = 0; i < cp.size(); ++i) {
     uint8_t c = static_cast<uint8_t>(cp[i]);

@@ -44,6 +44,56 @@ TEST(Music, PlaysHalfAMinuteToAMinuteAndEnds) {
     EXPECT_GT(RmsDb({left.begin() + at, left.begin() + at + window}), -50) << "at " << double(at) / rate << " s";
 }
 
+// One play of the song in pieces of 700 frames: the samples, then how many
+// frames each piece gave (the end shows as a short piece and Ended()).
+struct Play {
+  std::vector<int32_t> samples;
+  std::vector<int> pieces;
+};
+Play PlayFor(platform::CmfSong& song, double seconds, int rate, bool heard = true) {
+  Play p;
+  std::vector<int32_t> buf(2 * 700);
+  while (!song.Ended() && p.samples.size() < 2 * static_cast<size_t>(seconds * rate)) {
+    std::fill(buf.begin(), buf.end(), 0);
+    int n = heard ? song.Render(buf.data(), 700, 65536) : song.Skip(700);
+    p.pieces.push_back(n);
+    p.samples.insert(p.samples.end(), buf.begin(), buf.begin() + 2 * n);
+  }
+  return p;
+}
+
+TEST(Music, EveryPlayAfterTheFirstReplaysTheSameSamples) {
+  auto normalized = platform::NormalizeCmf(ReadAsset("TOY.CMF"));
+  ASSERT_TRUE(normalized);
+  const int rate = 44100;
+  auto fresh = platform::CmfSong::Load(*normalized, rate);
+  const Play whole = PlayFor(*fresh, 100, rate);
+  ASSERT_TRUE(fresh->Ended());
+
+  auto song = platform::CmfSong::Load(*normalized, rate);
+  const Play cut = PlayFor(*song, 3, rate);  // stopped after 3 s
+  EXPECT_TRUE(std::equal(cut.samples.begin(), cut.samples.end(), whole.samples.begin()));
+  for (int play = 1; play <= 2; ++play) {
+    SCOPED_TRACE(play);
+    song->Rewind();
+    const Play again = PlayFor(*song, 100, rate);
+    EXPECT_TRUE(again.samples == whole.samples) << "the same samples";
+    EXPECT_EQ(again.pieces, whole.pieces) << "ending in the same piece";
+    EXPECT_TRUE(song->Ended());
+    EXPECT_TRUE(song->FullyKept());
+  }
+  // Kept tightly: well under the 4 bytes a frame of the samples themselves.
+  EXPECT_LT(static_cast<double>(song->KeptBytes()), 0.8 * 2 * static_cast<double>(whole.samples.size()));
+
+  // A play that passed unheard leaves the chip behind: the next play makes
+  // its samples afresh, still the same.
+  auto unheard = platform::CmfSong::Load(*normalized, rate);
+  PlayFor(*unheard, 2, rate, false);
+  unheard->Rewind();
+  const Play after = PlayFor(*unheard, 4, rate);
+  EXPECT_TRUE(std::equal(after.samples.begin(), after.samples.end(), whole.samples.begin()));
+}
+
 TEST(Voices, RecordingsDecodeWithinTheirLengths) {
   struct Case {
     std::string file;

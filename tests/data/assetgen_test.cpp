@@ -104,7 +104,7 @@ TEST_F(Assetgen, ConfigRecordsAndManual) {
   EXPECT_NE(out_.find("-1  # 24 sound effects\n"), std::string::npos) << out_;
   Write("r.csv", "score,name\n250,ANA\n99999,\"LU\xC3\x8dS\"\n");
   ASSERT_EQ(Run("records r.csv RECORDS.DAT"), 0) << err_;
-  EXPECT_EQ(Read("RECORDS.DAT").substr(0, 21), "250  ANA\r\n99999LUIS\r\n");
+  EXPECT_EQ(Read("RECORDS.DAT").substr(0, 21), "250  ANA\r\n99999LU\xD6S\r\n");
   Write("m.txt", "\xC2\xBF" "C\xC3\xB3mo?\n" + std::string(45, 'x') + "\n");
   EXPECT_EQ(Run("manual m.txt MANUAL.DOC"), 1);
   EXPECT_EQ(err_, "assetgen: Illegal function call: MANUAL.DOC line 2 longer than 44 characters\n");

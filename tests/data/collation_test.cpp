@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "data/collation.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 
 namespace {
 
 TEST(SpanishOrder, IgnoresCaseAndAccentsPutsEnyeAfterNAndBlanksFirst) {
   const std::vector<std::string> names = {"",
-                                          platform::Utf8ToCp437("Perú"),
+                                          platform::Utf8ToCp850("Perú"),
                                           "Corea del Sur",
-                                          platform::Utf8ToCp437("Ñu"),
+                                          platform::Utf8ToCp850("Ñu"),
                                           "Coreano",
                                           "Nueva Zelanda",
                                           "Oman",

@@ -7,6 +7,7 @@
 #include "data/config_file.h"
 #include "data/records_file.h"
 #include "data/text_file.h"
+#include "platform/state.h"
 #include "tests/data/support/files.h"
 
 namespace {
@@ -20,7 +21,7 @@ class DamagedFiles : public testdata::FilesTest {
   fs::path User() {
     fs::path u = dir_ / "user";
     fs::create_directories(u);
-    platform::state().user_dir = u.string();
+    platform::state().userDir = u.string();
     return u;
   }
   void Pipe(const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }
@@ -86,7 +87,7 @@ TEST_F(DamagedFiles, RecordsThatCannotBeReadAreNeverReplaced) {
   ::testing::internal::CaptureStderr();
   data::SaveRecords(table);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "Path/File access error: RECORDS.DAT (the new score is not saved)\n");
+            "Path/File access error: RECORDS.DAT cannot be written: No such file or directory (the new score is not saved)\n");
 }
 
 }  // namespace

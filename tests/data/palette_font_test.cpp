@@ -2,7 +2,7 @@
 
 #include "data/font_file.h"
 #include "data/palette_file.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "tests/data/support/files.h"
 
 namespace {

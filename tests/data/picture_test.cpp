@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "data/gif_writer.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "platform/kit.h"
+#include "platform/state.h"
 #include "tests/data/support/files.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "tests/data/support/files.h"
 
 namespace {

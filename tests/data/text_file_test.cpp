@@ -26,7 +26,7 @@ TEST(ListInput, TextFields) {
       {"\"q\"  junk,next", {"q", "next"}},                     // after the closing quote up to the comma
       {"a,,b", {"a", "", "b"}},                                // empty field between commas
       {"one\rtwo\nthree\r\nfour", {"one", "two", "three", "four"}},  // CR, LF and CR LF
-      {"\xA4\xFD\x90,\x01\x7F", {"\xA4\xFD\x90", "\x01\x7F"}},  // code page 437 bytes kept
+      {"\xA4\xFD\x90,\x01\x7F", {"\xA4\xFD\x90", "\x01\x7F"}},  // code page 850 bytes kept
       {"a\r\n\r\nb", {"a", "", "b"}},                          // an empty line is an empty field
       {"\"open to line end\r\nnext", {"open to line end", "next"}},
   };
@@ -102,7 +102,7 @@ TEST_F(Files, MissingFileAndAtomicWrite) {
   EXPECT_EQ(Read("OUT.TXT"), "new");
   EXPECT_EQ(Listing(), std::vector<std::string>{"OUT.TXT"}) << "no temporary file left";
   EXPECT_EQ(FatalMessage([&] { data::WriteFileAtomic(Path("no/such/dir/X.DAT"), "x"); }),
-            "Path/File access error: X.DAT");
+            "Path/File access error: X.DAT cannot be written: No such file or directory");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     for (const platform::ScriptStep& s : platform::ParseScript(Bytes(data, size), "fuzz.txt")) {
-      if (s.retraces_after < 0) std::abort();
+      if (s.retracesAfter < 0) std::abort();
       if ((s.kind == platform::ScriptStep::kMove || s.kind == platform::ScriptStep::kPress) &&
           (s.x < 0 || s.x >= platform::kWidth || s.y < 0 || s.y >= platform::kHeight))
         std::abort();

@@ -23,7 +23,7 @@ seeds() {
     config_fuzz) echo a:CONFIG.DAT ;;
     country_database_fuzz) echo a:PAISES.DBF ;;
     country_index_fuzz) echo a:PAISES.NDX ;;
-    cp437_fuzz) echo a:MANUAL.DOC a:PAISES.NDX ;;
+    cp850_fuzz) echo a:MANUAL.DOC a:PAISES.NDX ;;
     gif_fuzz) echo a:INTRO.000 a:QX7LOGO.000 a:PLANISF.000 a:ZQ.000 ;;
     list_input_fuzz) echo a:PAISES.NDX a:CONFIG.DAT a:RECORDS.DAT ;;
     palette_font_fuzz) echo a:PANEL.PAL a:LETRAS.SET ;;

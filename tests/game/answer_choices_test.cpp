@@ -5,14 +5,15 @@
 #include <cstdlib>
 #include <set>
 
-#include "data/shared.h"
-#include "game/participants.h"
+#include "data/state.h"
+#include "game/state.h"
 #include "game/run_game.h"
 #include "game/travel_panel.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 #include "quiz/answer_choices.h"
 #include "quiz/question.h"
-#include "quiz/shared.h"
+#include "quiz/state.h"
 #include "tests/game/support/scratch.h"
 
 namespace {
@@ -174,11 +175,11 @@ TEST(Messages, JokerLineCountsTheJokersLeft) {
     std::vector<quiz::MessageLine> tail;
   };
   const Case cases[] = {
-      {1, {{45, "Solo te resta 1 Comod\xA1n"}}},
-      {2, {{45, "Solo te restan 2 Comodines"}}},
-      {12, {{45, "Solo te restan 12 Comodines"}}},
-      {0, {{40, "Ya no te quedan"}, {50, "Comodines"}}},
-      {-1, {{40, "Ya no te quedan"}, {50, "Comodines"}}},
+      {1, {{45, "Solo te queda 1 comod\xA1n"}}},
+      {2, {{45, "Solo te quedan 2 comodines"}}},
+      {12, {{45, "Solo te quedan 12 comodines"}}},
+      {0, {{45, "Ya no te quedan comodines"}}},
+      {-1, {{45, "Ya no te quedan comodines"}}},
   };
   for (const Case& k : cases) {
     auto lines = quiz::QuestionMessageLines(quiz::kMessageJoker, k.jokers);
@@ -191,7 +192,7 @@ TEST(Messages, JokerLineCountsTheJokersLeft) {
   }
   EXPECT_TRUE(quiz::QuestionMessageLines(0, 0).empty());
   EXPECT_TRUE(quiz::QuestionMessageLines(16, 0).empty());
-  EXPECT_EQ(quiz::QuestionMessageLines(1, 0)[0].text, "\xA8" "De cuantos Kil\xA2metros");
+  EXPECT_EQ(quiz::QuestionMessageLines(1, 0)[0].text, "\xA8" "De cu\xA0ntos kil\xA2metros");
 }
 
 }  // namespace
@@ -206,7 +207,7 @@ class ShippedAnswers : public ScratchTest {
  protected:
   void SetUp() override {
     ScratchTest::SetUp();
-    platform::state().data_dir = std::string(TROTAMAPA_SOURCE_DIR) + "/assets";
+    platform::state().dataDir = std::string(TROTAMAPA_SOURCE_DIR) + "/assets";
   }
   static std::string Text(int pos, int c) { return quiz::state().answers[pos][c]; }
   static std::set<std::string> Texts(int c) { return {Text(1, c), Text(2, c), Text(3, c)}; }

@@ -1,8 +1,8 @@
 // The country list of a game and the participants' start.
 #include <gtest/gtest.h>
 
-#include "data/shared.h"
-#include "game/participants.h"
+#include "data/state.h"
+#include "game/state.h"
 #include "game/run_game.h"
 #include "tests/game/support/scratch.h"
 

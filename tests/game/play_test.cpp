@@ -8,7 +8,7 @@
 #include "data/config_file.h"
 #include "data/country_index.h"
 #include "data/records_file.h"
-#include "game/participants.h"
+#include "game/state.h"
 #include "tests/game/support/replay.h"
 
 namespace {

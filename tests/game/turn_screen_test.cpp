@@ -4,12 +4,13 @@
 
 #include "data/country_index.h"
 #include "data/font_file.h"
-#include "data/shared.h"
-#include "game/participants.h"
+#include "data/state.h"
+#include "game/state.h"
 #include "game/run_game.h"
 #include "game/turn_screen.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 #include "tests/game/support/scratch.h"
 
 namespace {
@@ -20,7 +21,7 @@ class Dashboard : public gametest::ScratchTest {
  protected:
   void SetUp() override {
     ScratchTest::SetUp();
-    platform::state().data_dir = std::string(TROTAMAPA_SOURCE_DIR) + "/assets";
+    platform::state().dataDir = std::string(TROTAMAPA_SOURCE_DIR) + "/assets";
     platform::EnterGraphicsMode();
     data::LoadFont();
     platform::SetFont(data::state().font);

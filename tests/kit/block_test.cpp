@@ -1,6 +1,7 @@
 // Block images: saving a rectangle, drawing it back, key colours and the
 // sprite swap of the flight animation.
 #include "kit_fixture.h"
+#include "platform/state.h"
 
 using kit_test::KitTest;
 using kit_test::Pixel;
@@ -13,7 +14,7 @@ namespace {
 // Paints a distinct colour into every pixel of a rectangle.
 void Pattern(int x1, int y1, int x2, int y2) {
   for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) p::DrawPoint(1, 1 + (x * 7 + y * 13) % 200, x, y);
+    for (int x = x1; x <= x2; ++x) p::DrawPoint(1 + (x * 7 + y * 13) % 200, x, y);
 }
 
 p::Image Make(int w, int h, const std::vector<uint8_t>& pixels) {
@@ -39,8 +40,8 @@ TEST_F(KitTest, BlockGetThenPutGivesTheSameScreen) {
   EXPECT_EQ(p::ImageHeight(img), 3);
   EXPECT_EQ(img[4], Pixel(10, 20));
   EXPECT_EQ(img[4 + 300 + 1], Pixel(11, 21));
-  p::DrawFilledBox(1, 0, 0, 0, 319, 199);
-  p::BlockPut(1, 10, 20, img);
+  p::DrawFilledBox(0, 0, 0, 319, 199);
+  p::BlockPut(10, 20, img);
   for (int y = 20; y <= 22; ++y)
     for (int x = 10; x <= 309; ++x) ASSERT_EQ(Pixel(x, y), before[static_cast<size_t>(y * 320 + x)]);
   EXPECT_EQ(kit_test::CountNonZero(), 300 * 3 - std::count(img.begin() + 4, img.end(), 0));
@@ -73,10 +74,10 @@ TEST_F(KitTest, BlockGetRefusesRectanglesOutsideTheClipWindowOrReversed) {
 
 TEST_F(KitTest, BlockPutPlacesTheTopLeftAndClips) {
   const p::Image img = Make(3, 2, {1, 2, 3, 4, 5, 6});
-  p::BlockPut(1, 1, 1, img);
-  p::BlockPut(1, -1, 5, img);  // left part off screen
+  p::BlockPut(1, 1, img);
+  p::BlockPut(-1, 5, img);  // left part off screen
   p::SetClipWindow(4, 0, 6, 6);
-  p::BlockPut(1, 5, 2, img);  // right column outside the window
+  p::BlockPut(5, 2, img);  // right column outside the window
   EXPECT_EQ(Region(0, 0, 8, 8), (Rows{
       "........",
       ".123....",
@@ -88,13 +89,13 @@ TEST_F(KitTest, BlockPutPlacesTheTopLeftAndClips) {
       "........",
   }));
   p::EnterGraphicsMode();
-  p::BlockPut(1, 318, 198, img);
+  p::BlockPut(318, 198, img);
   EXPECT_EQ(Region(316, 196, 4, 4), (Rows{"....", "....", "..12", "..45"}));
 }
 
 TEST_F(KitTest, BlockPutOfShortOrEmptyImagesDrawsOnlyTheirData) {
-  p::BlockPut(1, 0, 0, Make(4, 4, {1, 2, 3, 4, 5}));  // header says 16 pixels, data holds 5
-  p::BlockPut(1, 0, 3, p::Image{});
+  p::BlockPut(0, 0, Make(4, 4, {1, 2, 3, 4, 5}));  // header says 16 pixels, data holds 5
+  p::BlockPut(0, 3, p::Image{});
   EXPECT_EQ(Region(0, 0, 5, 3), (Rows{"1234.", "5....", "....."}));
   EXPECT_EQ(p::ImageWidth(p::Image{}), 1);
   EXPECT_EQ(p::ImageHeight(p::Image{}), 1);
@@ -103,9 +104,9 @@ TEST_F(KitTest, BlockPutOfShortOrEmptyImagesDrawsOnlyTheirData) {
 TEST_F(KitTest, TransparentPutSkipsTheKeyColour) {
   p::FillScreen(9);
   const p::Image img = Make(3, 2, {255, 2, 255, 4, 255, 0});
-  p::BlockPutTransparent(1, 255, 0, 0, img);
+  p::BlockPutTransparent(255, 0, 0, img);
   EXPECT_EQ(Region(0, 0, 4, 3), (Rows{"929" "9", "49.9", "9999"}));
-  p::BlockPutTransparent(1, 0, 0, 1, Make(2, 1, {0, 3}));  // any key colour
+  p::BlockPutTransparent(0, 0, 1, Make(2, 1, {0, 3}));  // any key colour
   EXPECT_EQ(Region(0, 0, 4, 2), (Rows{"9299", "43.9"}));
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "kit_fixture.h"
+#include "platform/state.h"
 
 using kit_test::KitTest;
 using kit_test::Pixel;
@@ -10,12 +11,12 @@ using Rows = std::vector<std::string>;
 namespace p = platform;
 
 TEST_F(KitTest, PointsReachEveryCornerAndNothingBeyond) {
-  p::DrawPoint(1, 1, 0, 0);
-  p::DrawPoint(1, 2, 319, 0);
-  p::DrawPoint(1, 3, 0, 199);
-  p::DrawPoint(1, 4, 319, 199);
+  p::DrawPoint(1, 0, 0);
+  p::DrawPoint(2, 319, 0);
+  p::DrawPoint(3, 0, 199);
+  p::DrawPoint(4, 319, 199);
   for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {320, 0}, {0, 200}, {-32768, 32767}})
-    p::DrawPoint(1, 9, x, y);
+    p::DrawPoint(9, x, y);
   EXPECT_EQ(Pixel(0, 0), 1);
   EXPECT_EQ(Pixel(319, 0), 2);
   EXPECT_EQ(Pixel(0, 199), 3);
@@ -25,22 +26,22 @@ TEST_F(KitTest, PointsReachEveryCornerAndNothingBeyond) {
 }
 
 TEST_F(KitTest, DrawingModesCombineWithTheScreen) {
-  // Mode 1 overwrites whatever is there; 2, 3, 4 combine; 0 and unknown modes draw nothing.
+  // Copy overwrites whatever is there; XOR, OR, AND combine; nothing and unknown modes draw nothing.
   struct Case { int mode; int expect; } cases[] = {{1, 0x0C}, {2, 0x06}, {3, 0x0E}, {4, 0x08}, {0, 0x0A}, {5, 0x0A}};
   for (auto c : cases) {
-    p::DrawPoint(1, 0x0A, 3, 3);
-    p::DrawPoint(c.mode, 0x0C, 3, 3);
+    p::DrawPoint(0x0A, 3, 3);
+    p::DrawPoint(0x0C, 3, 3, static_cast<p::DrawMode>(c.mode));
     EXPECT_EQ(Pixel(3, 3), c.expect) << "mode " << c.mode;
-    p::DrawFilledBox(1, 0x0A, 0, 0, 1, 1);
-    p::DrawFilledBox(c.mode, 0x0C, 0, 0, 1, 1);
+    p::DrawFilledBox(0x0A, 0, 0, 1, 1);
+    p::DrawFilledBox(0x0C, 0, 0, 1, 1, static_cast<p::DrawMode>(c.mode));
     EXPECT_EQ(Pixel(1, 1), c.expect) << "filled box, mode " << c.mode;
   }
 }
 
 TEST_F(KitTest, LinesIncludeBothEndsInEitherDirection) {
-  p::DrawLine(1, 1, 1, 1, 5, 1);
-  p::DrawLine(1, 2, 6, 6, 6, 2);
-  p::DrawLine(1, 3, 0, 7, 3, 4);
+  p::DrawLine(1, 1, 1, 5, 1);
+  p::DrawLine(2, 6, 6, 6, 2);
+  p::DrawLine(3, 0, 7, 3, 4);
   EXPECT_EQ(Region(0, 0, 8, 8), (Rows{
       "........",
       ".11111..",
@@ -54,8 +55,8 @@ TEST_F(KitTest, LinesIncludeBothEndsInEitherDirection) {
 }
 
 TEST_F(KitTest, ShallowAndSteepLinesFollowBresenham) {
-  p::DrawLine(1, 1, 0, 0, 6, 2);
-  p::DrawLine(1, 2, 7, 7, 5, 3);
+  p::DrawLine(1, 0, 0, 6, 2);
+  p::DrawLine(2, 7, 7, 5, 3);
   EXPECT_EQ(Region(0, 0, 8, 8), (Rows{
       "11......",
       "..111...",
@@ -70,9 +71,9 @@ TEST_F(KitTest, ShallowAndSteepLinesFollowBresenham) {
 
 TEST_F(KitTest, LinesAreClippedToTheWindowWithoutShifting) {
   p::SetClipWindow(2, 2, 5, 5);
-  p::DrawLine(1, 1, 0, 0, 7, 7);
-  p::DrawLine(1, 2, -100, 3, 100, 3);
-  p::DrawLine(1, 3, 1, 6, 100, 6);  // below the window
+  p::DrawLine(1, 0, 0, 7, 7);
+  p::DrawLine(2, -100, 3, 100, 3);
+  p::DrawLine(3, 1, 6, 100, 6);  // below the window
   EXPECT_EQ(Region(0, 0, 8, 8), (Rows{
       "........",
       "........",
@@ -86,10 +87,10 @@ TEST_F(KitTest, LinesAreClippedToTheWindowWithoutShifting) {
 }
 
 TEST_F(KitTest, BoxesIncludeTheirCornersInAnyOrder) {
-  p::DrawBox(1, 1, 4, 3, 1, 1);  // given reversed
-  p::DrawFilledBox(1, 2, 6, 5, 7, 7);
-  p::DrawBox(1, 3, 1, 5, 1, 5);  // one pixel
-  p::DrawBox(1, 4, 2, 6, 4, 6);  // one row
+  p::DrawBox(1, 4, 3, 1, 1);  // given reversed
+  p::DrawFilledBox(2, 6, 5, 7, 7);
+  p::DrawBox(3, 1, 5, 1, 5);  // one pixel
+  p::DrawBox(4, 2, 6, 4, 6);  // one row
   EXPECT_EQ(Region(0, 0, 8, 8), (Rows{
       "........",
       ".1111...",
@@ -103,17 +104,17 @@ TEST_F(KitTest, BoxesIncludeTheirCornersInAnyOrder) {
 }
 
 TEST_F(KitTest, BoxesReachingPastTheScreenAreClipped) {
-  p::DrawBox(1, 1, -3, -3, 2, 2);
-  p::DrawFilledBox(1, 2, 317, 197, 400, 400);
+  p::DrawBox(1, -3, -3, 2, 2);
+  p::DrawFilledBox(2, 317, 197, 400, 400);
   EXPECT_EQ(Region(0, 0, 4, 4), (Rows{"..1.", "..1.", "111.", "...."}));
   EXPECT_EQ(Region(316, 196, 4, 4), (Rows{"....", ".222", ".222", ".222"}));
 }
 
 TEST_F(KitTest, CirclesOfSmallRadii) {
-  p::DrawCircle(1, 1, 1, 1, 0);
-  p::DrawCircle(1, 2, 5, 1, 1);
-  p::DrawCircle(1, 3, 2, 5, 2);
-  p::DrawCircle(1, 4, 9, 9, -1);  // negative radius draws nothing
+  p::DrawCircle(1, 1, 1, 0);
+  p::DrawCircle(2, 5, 1, 1);
+  p::DrawCircle(3, 2, 5, 2);
+  p::DrawCircle(4, 9, 9, -1);  // negative radius draws nothing
   EXPECT_EQ(Region(0, 0, 8, 8), (Rows{
       ".....2..",
       ".1..2.2.",
@@ -128,9 +129,9 @@ TEST_F(KitTest, CirclesOfSmallRadii) {
 }
 
 TEST_F(KitTest, FilledCirclesCoverTheirOutline) {
-  p::DrawFilledCircle(1, 1, 2, 2, 2);
-  p::DrawFilledCircle(1, 2, 6, 6, 1);
-  p::DrawFilledCircle(1, 3, 7, 1, 0);
+  p::DrawFilledCircle(1, 2, 2, 2);
+  p::DrawFilledCircle(2, 6, 6, 1);
+  p::DrawFilledCircle(3, 7, 1, 0);
   EXPECT_EQ(Region(0, 0, 8, 8), (Rows{
       ".111....",
       "11111..3",
@@ -145,8 +146,8 @@ TEST_F(KitTest, FilledCirclesCoverTheirOutline) {
   // no pixel outside the disc turns up.
   for (int r : {3, 7, 20, 60}) {
     p::FillScreen(0);
-    p::DrawFilledCircle(1, 1, 160, 100, r);
-    p::DrawCircle(2, 4, 160, 100, r);
+    p::DrawFilledCircle(1, 160, 100, r);
+    p::DrawCircle(4, 160, 100, r, p::DrawMode::kXor);
     int outside = 0;
     for (uint8_t px : p::state().frame) outside += px == 4;
     EXPECT_EQ(outside, 0) << "radius " << r;
@@ -154,27 +155,27 @@ TEST_F(KitTest, FilledCirclesCoverTheirOutline) {
 }
 
 // Every shape touches each pixel once: drawn in XOR on a black screen it
-// looks the same as drawn in mode 1, and a second XOR removes it.
+// looks the same as drawn copied, and a second XOR removes it.
 TEST_F(KitTest, ShapesTouchEachPixelOnce) {
-  std::vector<std::pair<const char*, std::function<void(int)>>> shapes = {
-      {"line", [](int m) { p::DrawLine(m, 1, 3, 4, 90, 61); }},
-      {"steep line", [](int m) { p::DrawLine(m, 1, 50, 190, 40, 3); }},
-      {"point line", [](int m) { p::DrawLine(m, 1, 7, 7, 7, 7); }},
-      {"box", [](int m) { p::DrawBox(m, 1, 10, 10, 50, 30); }},
-      {"thin box", [](int m) { p::DrawBox(m, 1, 10, 10, 11, 30); }},
-      {"flat box", [](int m) { p::DrawBox(m, 1, 10, 10, 50, 10); }},
-      {"circle", [](int m) { p::DrawCircle(m, 1, 100, 100, 37); }},
-      {"clipped circle", [](int m) { p::DrawCircle(m, 1, 5, 5, 20); }},
-      {"disc", [](int m) { p::DrawFilledCircle(m, 1, 200, 100, 45); }},
+  std::vector<std::pair<const char*, std::function<void(p::DrawMode)>>> shapes = {
+      {"line", [](p::DrawMode m) { p::DrawLine(1, 3, 4, 90, 61, m); }},
+      {"steep line", [](p::DrawMode m) { p::DrawLine(1, 50, 190, 40, 3, m); }},
+      {"point line", [](p::DrawMode m) { p::DrawLine(1, 7, 7, 7, 7, m); }},
+      {"box", [](p::DrawMode m) { p::DrawBox(1, 10, 10, 50, 30, m); }},
+      {"thin box", [](p::DrawMode m) { p::DrawBox(1, 10, 10, 11, 30, m); }},
+      {"flat box", [](p::DrawMode m) { p::DrawBox(1, 10, 10, 50, 10, m); }},
+      {"circle", [](p::DrawMode m) { p::DrawCircle(1, 100, 100, 37, m); }},
+      {"clipped circle", [](p::DrawMode m) { p::DrawCircle(1, 5, 5, 20, m); }},
+      {"disc", [](p::DrawMode m) { p::DrawFilledCircle(1, 200, 100, 45, m); }},
   };
   for (auto& [name, draw] : shapes) {
     p::FillScreen(0);
-    draw(1);
+    draw(p::DrawMode::kCopy);
     auto once = p::state().frame;
     p::FillScreen(0);
-    draw(2);
+    draw(p::DrawMode::kXor);
     EXPECT_EQ(p::state().frame, once) << name;
-    draw(2);
+    draw(p::DrawMode::kXor);
     EXPECT_EQ(kit_test::CountNonZero(), 0) << name;
   }
 }
@@ -192,17 +193,17 @@ TEST_F(KitTest, ClipWindowAcceptsOnlyProperRectangles) {
     p::SetClipWindow(c.x1, c.y1, c.x2, c.y2);
     const auto& s = p::state();
     if (c.taken)
-      EXPECT_EQ((std::array{s.clip_x1, s.clip_y1, s.clip_x2, s.clip_y2}), (std::array{c.x1, c.y1, c.x2, c.y2}));
+      EXPECT_EQ((std::array{s.clipX1, s.clipY1, s.clipX2, s.clipY2}), (std::array{c.x1, c.y1, c.x2, c.y2}));
     else
-      EXPECT_EQ((std::array{s.clip_x1, s.clip_y1, s.clip_x2, s.clip_y2}), (std::array{100, 100, 200, 150}))
+      EXPECT_EQ((std::array{s.clipX1, s.clipY1, s.clipX2, s.clipY2}), (std::array{100, 100, 200, 150}))
           << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2;
   }
 }
 
 TEST_F(KitTest, ClipWindowBelowTheScreenStopsAtTheLastRow) {
   p::SetClipWindow(0, 190, 319, 250);
-  EXPECT_EQ(p::state().clip_y2, 199);
-  p::DrawFilledBox(1, 1, 0, 0, 319, 260);
+  EXPECT_EQ(p::state().clipY2, 199);
+  p::DrawFilledBox(1, 0, 0, 319, 260);
   EXPECT_EQ(kit_test::CountNonZero(), 320 * 10);
 }
 

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace kit_test {
 
@@ -65,7 +67,6 @@ class RecordingBackend : public platform::Backend {
   uint64_t NowMicros() override { return now; }
   void WaitUntilMicros(uint64_t t) override { now = std::max(now, t); }
   platform::AudioOut* Audio() override { return nullptr; }
-  bool Headless() const override { return true; }
 };
 
 }  // namespace kit_test

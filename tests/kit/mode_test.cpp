@@ -1,6 +1,7 @@
 // The display's modes: finding it, entering graphics, leaving to the text
 // screen.
 #include "kit_fixture.h"
+#include "platform/state.h"
 
 namespace p = platform;
 
@@ -38,7 +39,7 @@ TEST_F(ModeTest, AdapterOpensTheDisplayOnceAndLeavingClosesIt) {
   EXPECT_EQ(b.opens, 1);
   EXPECT_EQ(kit_test::CountNonZero(), 0);
   const auto& s = p::state();
-  EXPECT_EQ((std::array{s.clip_x1, s.clip_y1, s.clip_x2, s.clip_y2}), (std::array{0, 0, 319, 199}));
+  EXPECT_EQ((std::array{s.clipX1, s.clipY1, s.clipX2, s.clipY2}), (std::array{0, 0, 319, 199}));
 
   p::LeaveGraphicsMode();
   EXPECT_EQ(p::GetVideoMode(), 3);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit_fixture.h"
+#include "platform/state.h"
 
 using kit_test::KitTest;
 namespace p = platform;

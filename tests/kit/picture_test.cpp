@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "kit_fixture.h"
+#include "platform/state.h"
 
 using kit_test::KitTest;
 using kit_test::Region;
@@ -118,12 +119,12 @@ TEST_F(KitTest, PictureResultCodes) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Info(c.path), c.info) << c.what;
-    EXPECT_EQ(p::PictureDraw(1, 0, 0, c.path), c.draw) << c.what;
+    EXPECT_EQ(p::PictureDraw(0, 0, c.path), c.draw) << c.what;
   }
-  // Mode 0 draws nothing and reports success.
+  // Drawing nothing reads no file and reports success.
   p::FillScreen(0);
-  EXPECT_EQ(p::PictureDraw(0, 0, 0, Path("missing.gif")), 1);
-  EXPECT_EQ(p::PictureDraw(0, 0, 0, good), 1);
+  EXPECT_EQ(p::PictureDraw(0, 0, Path("missing.gif"), p::DrawMode::kNothing), 1);
+  EXPECT_EQ(p::PictureDraw(0, 0, good, p::DrawMode::kNothing), 1);
   EXPECT_EQ(kit_test::CountNonZero(), 0);
 }
 
@@ -158,7 +159,7 @@ TEST_F(KitTest, PictureInfoHandsOverTheColourTableAsStored) {
 
 TEST_F(KitTest, PictureDrawPlacesRowsLikeABlockAndClips) {
   const std::string path = WriteGif("draw.gif", {});  // 4 x 3, colours 0..3
-  ASSERT_EQ(p::PictureDraw(1, 1, 2, path), 1);
+  ASSERT_EQ(p::PictureDraw(1, 2, path), 1);
   EXPECT_EQ(Region(0, 0, 6, 6), (Rows{
       "......",
       "......",
@@ -169,11 +170,11 @@ TEST_F(KitTest, PictureDrawPlacesRowsLikeABlockAndClips) {
   }));
   EXPECT_TRUE(p::state().dirty);
   p::FillScreen(0);
-  ASSERT_EQ(p::PictureDraw(1, 318, 198, path), 1);
-  ASSERT_EQ(p::PictureDraw(1, -2, -1, path), 1);
+  ASSERT_EQ(p::PictureDraw(318, 198, path), 1);
+  ASSERT_EQ(p::PictureDraw(-2, -1, path), 1);
   EXPECT_EQ(Region(316, 196, 4, 4), (Rows{"....", "....", "...1", "..12"}));
   EXPECT_EQ(Region(0, 0, 3, 3), (Rows{"3..", ".1.", "..."}));
   p::FillScreen(3);
-  ASSERT_EQ(p::PictureDraw(2, 0, 0, path), 1);  // other modes combine as usual
+  ASSERT_EQ(p::PictureDraw(0, 0, path, p::DrawMode::kXor), 1);  // other modes combine as usual
   EXPECT_EQ(Region(0, 0, 4, 1), (Rows{"321."}));
 }

@@ -1,5 +1,6 @@
 // Text in the current font, and the text screen on standard output.
 #include "kit_fixture.h"
+#include "platform/state.h"
 
 using kit_test::KitTest;
 using kit_test::Pixel;
@@ -21,7 +22,7 @@ p::FontRecord SmallFont() {
   };
   glyph('A', {0b10111111, 0b01000000, 0xFF});
   glyph('B', {0b11100000, 0b00100000});
-  glyph(0xA4, {0b01000000, 0b10100000});  // ñ in code page 437
+  glyph(0xA4, {0b01000000, 0b10100000});  // ñ in code page 850
   return f;
 }
 
@@ -30,7 +31,7 @@ p::FontRecord SmallFont() {
 TEST_F(KitTest, DrawTextPaintsOpaqueCellsFromTheLeftmostBit) {
   p::SetFont(SmallFont());
   p::FillScreen(9);
-  p::DrawText(1, 1, 2, std::string("AB") + '\xA4', 1, 1);
+  p::DrawText(1, 2, std::string("AB") + '\xA4', 1, 1);
   EXPECT_EQ(Region(0, 0, 11, 4), (Rows{
       "99999999999",
       "9121111212" "9",
@@ -43,11 +44,11 @@ TEST_F(KitTest, DrawTextPaintsOpaqueCellsFromTheLeftmostBit) {
 TEST_F(KitTest, DrawTextIsClippedAndUsesTheMode) {
   p::SetFont(SmallFont());
   p::SetClipWindow(2, 0, 3, 5);
-  p::DrawText(1, 1, 2, "BB", 0, 0);
+  p::DrawText(1, 2, "BB", 0, 0);
   EXPECT_EQ(Region(0, 0, 6, 3), (Rows{"..11..", "..12..", "......"}));
   p::EnterGraphicsMode();
   p::FillScreen(3);
-  p::DrawText(2, 1, 2, "B", 0, 0);
+  p::DrawText(1, 2, "B", 0, 0, p::DrawMode::kXor);
   EXPECT_EQ(Region(0, 0, 3, 2), (Rows{"222", "112"}));
 }
 
@@ -59,18 +60,18 @@ TEST_F(KitTest, DrawTextStopsAt1024Pixels) {
   p::SetFont(f);
   // 200 cells of 8 pixels from x = -1000: only the first 128 cells (1024
   // pixels) are drawn, so the text ends at x = 23.
-  p::DrawText(1, 5, 0, std::string(200, 'x'), -1000, 0);
+  p::DrawText(5, 0, std::string(200, 'x'), -1000, 0);
   EXPECT_EQ(Pixel(23, 0), 5);
   EXPECT_EQ(Pixel(24, 0), 0);
   EXPECT_EQ(kit_test::CountNonZero(), 24);
 }
 
 TEST_F(KitTest, DrawTextWithoutAFontDrawsNothing) {
-  p::DrawText(1, 1, 2, "AB", 0, 0);
+  p::DrawText(1, 2, "AB", 0, 0);
   EXPECT_EQ(kit_test::CountNonZero(), 0);
 }
 
-TEST(TextScreen, WritesCodePage437AsUtf8) {
+TEST(TextScreen, WritesCodePage850AsUtf8) {
   ::testing::internal::CaptureStdout();
   p::TextWrite("Adi\xA2s, \xA8" "amigo?\r\n");
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Adi\xC3\xB3s, \xC2\xBF" "amigo?\r\n");

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "options/blaster_file.h"
 #include "platform/platform.h"
 #include "support/options_fixture.h"

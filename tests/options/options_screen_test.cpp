@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "data/config_file.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "options/options_screen.h"
 #include "options/origin_list.h"
 #include "options/state.h"

@@ -2,7 +2,7 @@
 // country list a game starts with.
 #include <gtest/gtest.h>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "game/run_game.h"
 #include "options/origin_list.h"
 #include "options/state.h"

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "data/config_file.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "options/configuration_panel.h"
 #include "options/sound_card_setup.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
+#include "platform/state.h"
 #include "support/options_fixture.h"
 
 namespace {
@@ -67,9 +68,9 @@ TEST_F(SoundCardSetup, TheSameCardAgainWritesNothing) {
   EXPECT_FALSE(HasBlaster());
 }
 
-TEST_F(SoundCardSetup, BlasterFileWaitsForTheMessageToClose) {
+TEST_F(SoundCardSetup, TheMessageSaysTheFileIsWrittenAndTheSoundUnchanged) {
   EXPECT_FALSE(Run(Key("6") + kAccept + Shot("message.png")));
-  EXPECT_FALSE(HasBlaster());
+  EXPECT_TRUE(HasBlaster());
   ExpectGolden(ShotPath("message.png"), "sound_setup_message.png");
 }
 
@@ -77,8 +78,8 @@ TEST_F(SoundCardSetup, AFailedBlasterWriteKeepsTheOldFile) {
   WriteConfig(DefaultConfig());
   WriteUser("BLASTER.BAT", "@ECHO OFF\r\nSET BLASTER=A220 I5 D1 T3\r\n");
   MakeUserDirReadOnly();
-  // The restart notice, then the failure notice; the setup still returns.
-  ASSERT_TRUE(Run(Key("8") + kAccept + kCloseMessage + Shot("failed.png") + kCloseMessage));
+  // Only the failure notice: nothing was saved. The setup still returns.
+  ASSERT_TRUE(Run(Key("8") + kAccept + Shot("failed.png") + kCloseMessage));
   EXPECT_EQ(ReadUser("BLASTER.BAT"), "@ECHO OFF\r\nSET BLASTER=A220 I5 D1 T3\r\n");
   EXPECT_EQ(Memory().portChoice, 4);
   ExpectGolden(ShotPath("failed.png"), "blaster_failed.png");
@@ -145,7 +146,7 @@ TEST_F(SoundCardSetup, PanelIsTheSameEveryTime) {
   options::DrawConfigurationPanel();
   EXPECT_EQ(platform::state().dac, d.blackPalette);  // the options screen fades it in
   const auto first = platform::state().frame;
-  platform::DrawFilledBox(1, 4, 0, 0, 319, 199);
+  platform::DrawFilledBox(4, 0, 0, 319, 199);
   options::DrawConfigurationPanel();
   EXPECT_EQ(platform::state().frame, first);
   const auto shot = ShotPath("panel.png");

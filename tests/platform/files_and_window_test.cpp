@@ -1,6 +1,7 @@
 // Where the program keeps its files, and the SDL window on SDL's dummy
 // video driver (the test environment has no display).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,8 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "data/config_file.h"
+#include "data/records_file.h"
+#include "data/state.h"
+#include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -24,55 +30,118 @@ std::string Read(const fs::path& p) {
   return s.str();
 }
 
-TEST(UserFiles, FirstRunGetsTheShippedFilesAndLaterRunsKeepTheirOwn) {
+// A data directory whose shipped CONFIG.DAT is the real one (or config)
+// and whose RECORDS.DAT holds records.
+fs::path ShippedData(const fs::path& dir, const std::string& config = "", const std::string& records = "100  ANA\r\n") {
+  fs::create_directories(dir / "data");
+  if (config.empty())
+    fs::copy_file(fs::path(TROTAMAPA_SOURCE_DIR) / "assets/CONFIG.DAT", dir / "data" / "CONFIG.DAT");
+  else
+    platformtest::WriteText(dir / "data" / "CONFIG.DAT", config);
+  platformtest::WriteText(dir / "data" / "RECORDS.DAT", records);
+  state().dataDir = (dir / "data").string();
+  return dir / "data";
+}
+
+TEST(UserFiles, FirstRunGetsTheShippedFilesOnceReadAndLaterRunsKeepTheirOwn) {
   auto dir = platformtest::ScratchDir();
   platform::ResetState();
-  fs::create_directories(dir / "data");
-  platformtest::WriteText(dir / "data" / "CONFIG.DAT", "shipped config");
-  platformtest::WriteText(dir / "data" / "RECORDS.DAT", "shipped records");
-  state().data_dir = (dir / "data").string();
-  state().user_dir = (dir / "home" / "a" / "trotamapa").string();
+  const fs::path data = ShippedData(dir);
+  state().userDir = (dir / "home" / "a" / "trotamapa").string();
   platform::PrepareUserDir();
-  EXPECT_EQ(Read(dir / "home/a/trotamapa/CONFIG.DAT"), "shipped config");
-  EXPECT_EQ(Read(dir / "home/a/trotamapa/RECORDS.DAT"), "shipped records");
+  data::CopyShippedFiles();
+  EXPECT_EQ(Read(dir / "home/a/trotamapa/CONFIG.DAT"), Read(data / "CONFIG.DAT"));
+  EXPECT_EQ(Read(dir / "home/a/trotamapa/RECORDS.DAT"), "100  ANA\r\n");
 
   platformtest::WriteText(dir / "home/a/trotamapa/CONFIG.DAT", "my config");
   fs::remove(dir / "home/a/trotamapa/RECORDS.DAT");
-  fs::remove(dir / "data" / "RECORDS.DAT");
+  fs::remove(data / "RECORDS.DAT");
   platform::PrepareUserDir();
+  data::CopyShippedFiles();
   EXPECT_EQ(Read(dir / "home/a/trotamapa/CONFIG.DAT"), "my config");
   EXPECT_FALSE(fs::exists(dir / "home/a/trotamapa/RECORDS.DAT")) << "nothing shipped, nothing made";
   for (const auto& e : fs::directory_iterator(dir / "home/a/trotamapa"))
     EXPECT_EQ(e.path().filename(), "CONFIG.DAT") << "no temporary file left";
+
+  // A damaged shipped CONFIG.DAT ends the first run before it is copied, so
+  // a later run does not take the copy for the user's own.
+  platformtest::WriteText(data / "CONFIG.DAT", " 1 \r\n 0 \r\n");
+  state().userDir = (dir / "new").string();
+  platform::PrepareUserDir();
+  try {
+    data::CopyShippedFiles();
+    ADD_FAILURE() << "a damaged shipped CONFIG.DAT is fatal";
+  } catch (const platform::FatalError& e) {
+    EXPECT_EQ(e.message, "Input past end of file: CONFIG.DAT");
+  }
+  EXPECT_TRUE(fs::is_empty(dir / "new"));
 }
 
-// A user directory the program cannot write (read-only, full, or not a
-// directory at all) is noted, and the run goes on with the shipped files.
+// A user directory the program cannot write (read-only, full, not a
+// directory at all, or none when neither HOME nor XDG_DATA_HOME is set) is
+// noted, and the run goes on with the shipped files.
 TEST(UserFiles, AnUnwritableUserDirectoryIsNotedNotFatal) {
   auto dir = platformtest::ScratchDir();
   platform::ResetState();
-  fs::create_directories(dir / "data");
-  platformtest::WriteText(dir / "data" / "CONFIG.DAT", "shipped config");
-  platformtest::WriteText(dir / "data" / "RECORDS.DAT", "shipped records");
-  state().data_dir = (dir / "data").string();
+  ShippedData(dir);
 
   // The copy's temporary name is taken by a folder: the copy cannot be written.
-  state().user_dir = (dir / "user").string();
+  state().userDir = (dir / "user").string();
   fs::create_directories(dir / "user" / ("CONFIG.DAT.tmp" + std::to_string(getpid())) / "x");
   testing::internal::CaptureStderr();
   EXPECT_NO_THROW(platform::PrepareUserDir());
+  EXPECT_NO_THROW(data::CopyShippedFiles());
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Path/File access error: CONFIG.DAT cannot be written in " + state().user_dir + "\n");
+            "Path/File access error: CONFIG.DAT cannot be written in " + state().userDir + "\n");
   EXPECT_FALSE(fs::exists(dir / "user" / "CONFIG.DAT"));
-  EXPECT_EQ(Read(dir / "user" / "RECORDS.DAT"), "shipped records");
+  EXPECT_EQ(Read(dir / "user" / "RECORDS.DAT"), "100  ANA\r\n");
 
   // A file where the directory should be: nothing can be made there.
   platformtest::WriteText(dir / "file", "not a folder");
-  state().user_dir = (dir / "file" / "trotamapa").string();
+  state().userDir = (dir / "file" / "trotamapa").string();
   testing::internal::CaptureStderr();
   EXPECT_NO_THROW(platform::PrepareUserDir());
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Path not found: " + state().user_dir + " (nothing can be saved there)\n");
+            "Path not found: " + state().userDir + " (nothing can be saved there)\n");
+
+  // No user directory: one line, the shipped settings in memory, nothing
+  // written anywhere.
+  state().userDir.clear();
+  testing::internal::CaptureStderr();
+  platform::PrepareUserDir();
+  data::CopyShippedFiles();
+  data::LoadConfig();
+  EXPECT_EQ(data::state().config.moneyAtStart, 500);
+  EXPECT_EQ(data::LoadRecords().names[1], "ANA") << "the shipped table is shown";
+  EXPECT_FALSE(data::SaveRecords({}));
+  EXPECT_THROW(data::SaveConfig(), platform::FatalError);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Neither HOME nor XDG_DATA_HOME is set: nothing will be saved\n");
+}
+
+// Temporary files of the program's own naming left by a killed run go at
+// start-up; those of a process still running, and anything else, stay.
+TEST(UserFiles, StaleTemporaryFilesAreRemovedAtStartUp) {
+  auto dir = platformtest::ScratchDir();
+  platform::ResetState();
+  state().userDir = (dir / "user").string();
+  state().screenshotDir = (dir / "user" / "screenshots").string();
+  fs::create_directories(dir / "user" / "screenshots");
+  const pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  const std::string gone = std::to_string(dead), alive = std::to_string(getppid());
+  const std::vector<std::string> removed = {"CONFIG.DAT.tmp" + gone, "RECORDS.DAT.tmp" + gone, "BLASTER.BAT.tmp" + gone,
+                                            "screenshots/trotamapa-20260101-120000.png.tmp" + gone};
+  const std::vector<std::string> kept = {"RECORDS.DAT.tmp" + alive, "NOTES.TXT.tmp" + gone, "CONFIG.DAT.tmp",
+                                         "CONFIG.DAT.tmpx1", "RECORDS.DAT", "trotamapa.lock"};
+  for (const auto& n : removed) platformtest::WriteText(dir / "user" / n, "half");
+  for (const auto& n : kept) platformtest::WriteText(dir / "user" / n, "mine");
+  const fs::path folder = dir / "user" / "screenshots" / ("trotamapa-x.png.tmp" + gone);
+  fs::create_directory(folder);  // not a file the program made
+  platform::PrepareUserDir();
+  for (const auto& n : removed) EXPECT_FALSE(fs::exists(dir / "user" / n)) << n;
+  for (const auto& n : kept) EXPECT_TRUE(fs::exists(dir / "user" / n)) << n;
+  EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST(UserFiles, DefaultDirectoryFollowsXdgDataHomeThenHome) {
@@ -86,6 +155,11 @@ TEST(UserFiles, DefaultDirectoryFollowsXdgDataHomeThenHome) {
   EXPECT_EQ(platform::DefaultUserDir(), "/h/me/.local/share/trotamapa");
   setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored
   EXPECT_EQ(platform::DefaultUserDir(), "/h/me/.local/share/trotamapa");
+  unsetenv("HOME");
+  EXPECT_EQ(platform::DefaultUserDir(), "") << "nowhere is the user's own";
+  setenv("HOME", "", 1);
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(platform::DefaultUserDir(), "");
   if (xdg) setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1); else unsetenv("XDG_DATA_HOME");
   if (home) setenv("HOME", saved_home.c_str(), 1); else unsetenv("HOME");
 }
@@ -95,7 +169,7 @@ TEST(SdlWindow, OpensPresentsWaitsAndCloses) {
   // offscreen driver.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   platform::ResetState();
-  state().backend = platform::MakeSdlBackend();
+  state().backend = platform::MakeBackend("sdl");
   ASSERT_EQ(platform::DetectAdapter(), 1) << "the dummy video driver always has a display";
   platform::EnterGraphicsMode();
   state().frame[0] = 3;

@@ -2,9 +2,11 @@
 // input arriving on time, pictures of the framebuffer and the end of a run.
 #include <gtest/gtest.h>
 
+#include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
+#include "platform/state.h"
 #include "support/platform_fixture.h"
 #include "toolkit/input.h"
 
@@ -41,20 +43,20 @@ TEST(Headless, ScriptInputArrivesOnItsRetrace) {
   ASSERT_EQ(state().keys.size(), 1u);
   EXPECT_EQ(state().keys.front().ch, 'x');
   at(12);
-  EXPECT_FALSE(state().mouse_left);
+  EXPECT_FALSE(state().mouseLeft);
   at(13);  // ten retraces after the key
-  EXPECT_TRUE(state().mouse_left);
-  EXPECT_EQ(state().mouse_x, 10);
-  EXPECT_EQ(state().mouse_y, 20);
+  EXPECT_TRUE(state().mouseLeft);
+  EXPECT_EQ(state().mouseX, 10);
+  EXPECT_EQ(state().mouseY, 20);
   at(14);
-  EXPECT_TRUE(state().mouse_left);
+  EXPECT_TRUE(state().mouseLeft);
   at(15);  // held two retraces
-  EXPECT_FALSE(state().mouse_left);
+  EXPECT_FALSE(state().mouseLeft);
   at(25);
-  EXPECT_TRUE(state().mouse_right);
-  EXPECT_FALSE(state().mouse_left);
+  EXPECT_TRUE(state().mouseRight);
+  EXPECT_FALSE(state().mouseLeft);
   at(27);
-  EXPECT_FALSE(state().mouse_right);
+  EXPECT_FALSE(state().mouseRight);
   // Ten retraces after the last command the script is over.
   for (int i = 0; i < 9; ++i) platform::NextRetrace();
   EXPECT_THROW(platform::NextRetrace(), platform::QuitRequested);
@@ -65,11 +67,11 @@ TEST(Headless, MovesAreHeldInsideThePointerArea) {
   platformtest::StartHeadless(dir, "move 300 190\nmove 0 0\n");
   platform::SetPointerArea(50, 60, 250, 150);
   platform::NextRetrace();
-  EXPECT_EQ(state().mouse_x, 250);
-  EXPECT_EQ(state().mouse_y, 150);
+  EXPECT_EQ(state().mouseX, 250);
+  EXPECT_EQ(state().mouseY, 150);
   for (int i = 0; i < 10; ++i) platform::NextRetrace();
-  EXPECT_EQ(state().mouse_x, 50);
-  EXPECT_EQ(state().mouse_y, 60);
+  EXPECT_EQ(state().mouseX, 50);
+  EXPECT_EQ(state().mouseY, 60);
 }
 
 TEST(Headless, ShotWritesTheFramebufferAsIndexedPng) {
@@ -77,7 +79,7 @@ TEST(Headless, ShotWritesTheFramebufferAsIndexedPng) {
   fs::path png = dir / "frame.png";
   platformtest::StartHeadless(dir, "wait 2\nshot " + png.string() + "\n");
   platform::State& s = state();
-  s.video_mode = 0x13;
+  s.videoMode = 0x13;
   for (int i = 0; i < platform::kWidth * platform::kHeight; ++i) s.frame[i] = static_cast<uint8_t>(i % 251);
   s.frame[0] = 255;
   s.frame[199 * 320 + 319] = 7;
@@ -86,7 +88,7 @@ TEST(Headless, ShotWritesTheFramebufferAsIndexedPng) {
   s.dac[3 * 7 + 2] = 32;
   s.dac[3 * 255 + 2] = 62;
   platform::PointerShow();  // the picture leaves the pointer out
-  s.mouse_x = s.mouse_y = 0;
+  s.mouseX = s.mouseY = 0;
   platform::NextRetrace();
   EXPECT_THROW(platform::NextRetrace(), platform::QuitRequested) << "a script ending in a shot ends the run";
 
@@ -112,7 +114,7 @@ TEST(Headless, QuitEndsTheRunAtOnceAndNoScriptEndsItAtTheFirstWait) {
   EXPECT_TRUE(state().keys.empty());
 
   platform::ResetState();
-  state().backend = platform::MakeHeadlessBackend("", "");
+  state().backend = platform::MakeBackend("headless", {"", ""});
   EXPECT_THROW(platform::NextRetrace(), platform::QuitRequested);
 }
 

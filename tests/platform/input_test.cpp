@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "platform/state.h"
 #include "support/platform_fixture.h"
 #include "toolkit/input.h"
 #include "toolkit/wait_for_key.h"
@@ -24,8 +25,8 @@ TEST_F(Input, MouseReadsPixelPlusOneWithinTheStartUpArea) {
   int x = 0, y = 0, l = 9, r = 9;
   auto put = [](int px, int py) {
     // The back end clamps the pointer to the area as it moves.
-    state().mouse_x = std::clamp(px, state().area_x1, state().area_x2);
-    state().mouse_y = std::clamp(py, state().area_y1, state().area_y2);
+    state().mouseX = std::clamp(px, state().areaX1, state().areaX2);
+    state().mouseY = std::clamp(py, state().areaY1, state().areaY2);
   };
   put(0, 0);
   toolkit::MouseRead(x, y, l, r);
@@ -34,14 +35,14 @@ TEST_F(Input, MouseReadsPixelPlusOneWithinTheStartUpArea) {
   EXPECT_EQ(l, 0);
   EXPECT_EQ(r, 0);
   put(319, 199);
-  state().mouse_left = true;
+  state().mouseLeft = true;
   toolkit::MouseRead(x, y, l, r);
   EXPECT_EQ(x, 320) << "the rightmost column reads 320";
   EXPECT_EQ(y, 199) << "the last reachable row reads 199";
   EXPECT_EQ(l, 1);
   EXPECT_EQ(r, 0);
-  state().mouse_left = false;
-  state().mouse_right = true;
+  state().mouseLeft = false;
+  state().mouseRight = true;
   toolkit::MouseRead(x, y, l, r);
   EXPECT_EQ(l, 0);
   EXPECT_EQ(r, 1);
@@ -49,10 +50,10 @@ TEST_F(Input, MouseReadsPixelPlusOneWithinTheStartUpArea) {
 
 TEST_F(Input, NarrowedAreaHoldsThePointer) {
   toolkit::MouseSetArea(20, 30, 120, 200);  // top, left, bottom, right
-  EXPECT_EQ(state().area_x1, 30);
-  EXPECT_EQ(state().area_x2, 200);
-  EXPECT_EQ(state().area_y1, 20);
-  EXPECT_EQ(state().area_y2, 119);
+  EXPECT_EQ(state().areaX1, 30);
+  EXPECT_EQ(state().areaX2, 200);
+  EXPECT_EQ(state().areaY1, 20);
+  EXPECT_EQ(state().areaY2, 119);
   int x, y, l, r;
   toolkit::MouseRead(x, y, l, r);  // the centre stays inside
   EXPECT_EQ(x, 161);
@@ -65,22 +66,22 @@ TEST_F(Input, NarrowedAreaHoldsThePointer) {
 
 TEST_F(Input, ShowAndHideNestAndAnExtraShowStaysVisible) {
   toolkit::MouseReset();
-  EXPECT_LT(state().pointer_level, 0) << "hidden after a reset";
+  EXPECT_LT(state().pointerLevel, 0) << "hidden after a reset";
   toolkit::MouseShow();
-  EXPECT_EQ(state().pointer_level, 0);
+  EXPECT_EQ(state().pointerLevel, 0);
   toolkit::MouseShow();
-  EXPECT_EQ(state().pointer_level, 0) << "never above visible";
+  EXPECT_EQ(state().pointerLevel, 0) << "never above visible";
   toolkit::MouseHide();
   toolkit::MouseHide();
   toolkit::MouseShow();
-  EXPECT_LT(state().pointer_level, 0) << "two hides need two shows";
+  EXPECT_LT(state().pointerLevel, 0) << "two hides need two shows";
   toolkit::MouseShow();
-  EXPECT_EQ(state().pointer_level, 0);
+  EXPECT_EQ(state().pointerLevel, 0);
 }
 
 TEST_F(Input, WithoutAMouseButtonsReadUpAndShowsDoNothing) {
-  state().mouse_present = false;
-  state().mouse_left = true;
+  state().mousePresent = false;
+  state().mouseLeft = true;
   int x = 5, y = 7, l = 1, r = 1;
   toolkit::MouseRead(x, y, l, r);
   EXPECT_EQ(l, 0);
@@ -88,7 +89,7 @@ TEST_F(Input, WithoutAMouseButtonsReadUpAndShowsDoNothing) {
   EXPECT_EQ(x, 4) << "the caller's values converted: 5 / 2 + 1 = 3.5 goes to 4";
   EXPECT_EQ(y, 8);
   toolkit::MouseShow();
-  EXPECT_LT(state().pointer_level, 0);
+  EXPECT_LT(state().pointerLevel, 0);
 }
 
 TEST_F(Input, APendingKeyStaysUntilFlushed) {

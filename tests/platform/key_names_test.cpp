@@ -1,5 +1,5 @@
 // Keys as the program receives them: the named extended keys, typed
-// Spanish characters in code page 437, and where the screen sits in a
+// Spanish characters in code page 850, and where the screen sits in a
 // resized window.
 #include <gtest/gtest.h>
 
@@ -39,14 +39,13 @@ struct CharCase {
   int ch, scan;
 };
 
-TEST(KeyNames, TypedCharactersBecomeCodePage437) {
+TEST(KeyNames, TypedCharactersBecomeCodePage850) {
   const CharCase cases[] = {
       {U'a', 'a', 0x1E}, {U'A', 'A', 0x1E}, {U'z', 'z', 0x2C}, {U'1', '1', 0x02}, {U'0', '0', 0x0B},
       {U' ', ' ', 0x39}, {U'?', '?', 0x35}, {U'ñ', 0xA4, 0x27}, {U'Ñ', 0xA5, 0x27}, {U'á', 0xA0, 0},
       {U'é', 0x82, 0},   {U'í', 0xA1, 0},   {U'ó', 0xA2, 0},   {U'ú', 0xA3, 0},    {U'ü', 0x81, 0},
       {U'Ü', 0x9A, 0},   {U'É', 0x90, 0},   {U'¿', 0xA8, 0x0D}, {U'¡', 0xAD, 0x0D},
-      // Capitals the code page lacks are typed without the accent.
-      {U'Á', 'A', 0x1E}, {U'Ú', 'U', 0x16},
+      {U'Á', 0xB5, 0},   {U'Í', 0xD6, 0},   {U'Ó', 0xE0, 0},    {U'Ú', 0xE9, 0},
   };
   for (const CharCase& c : cases) {
     auto k = platform::CharKey(c.c);

@@ -36,9 +36,9 @@ TEST(ReplayScript, BadLinesNameTheFileAndLine) {
       {"click 10\n", "s.txt:1: \"click\" takes two arguments, got 1"},
       {"key Foo\n", "s.txt:1: unknown key \"Foo\""},
       {"key\n", "s.txt:1: \"key\" takes one argument, got 0"},
-      {"key €\n", "s.txt:1: cannot type \"€\" (not in code page 437)"},
+      {"key €\n", "s.txt:1: cannot type \"€\" (not in code page 850)"},
       {"text\n", "s.txt:1: \"text\" needs the text to type"},
-      {"text 5€\n", "s.txt:1: cannot type a character of \"5€\" (not in code page 437)"},
+      {"text 5€\n", "s.txt:1: cannot type a character of \"5€\" (not in code page 850)"},
       {"up 3\n", "s.txt:1: \"up\" takes no arguments, got 1"},
       {"shot\n", "s.txt:1: \"shot\" needs a file name"},
       {"quit now\n", "s.txt:1: \"quit\" takes no arguments, got 1"},
@@ -100,7 +100,7 @@ TEST(ReplayScript, CommandsBecomeTimedSteps) {
     SCOPED_TRACE("step " + std::to_string(i));
     EXPECT_EQ(s.kind, w.kind);
     EXPECT_EQ(s.line, w.line);
-    EXPECT_EQ(s.retraces_after, w.after);
+    EXPECT_EQ(s.retracesAfter, w.after);
     if (s.kind == S::kKey) {
       EXPECT_EQ(s.key.ch, w.ch);
     }
@@ -124,6 +124,14 @@ TEST(ReplayScript, TheProgramRefusesABadScriptWithCode2BeforeRunning) {
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_EQ(r.err, (dir / "bad.txt").string() + ":4: unknown key \"Enterr\"\n");
   EXPECT_FALSE(std::filesystem::exists("first.png")) << "nothing of the script ran";
+  // A folder or a missing file is no script either.
+  std::filesystem::create_directory(dir / "folder");
+  for (const char* name : {"folder", "missing.txt"}) {
+    const std::string path = (dir / name).string();
+    auto refused = platformtest::RunProgram({"--headless", "--script", path, "--user-dir", (dir / "user").string()}, dir);
+    EXPECT_EQ(refused.exit_code, 2) << name;
+    EXPECT_EQ(refused.err, path + ": cannot read the script\n");
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "shell/command_line.h"
 #include "shell/password.h"
 #include "shell/scrambled_text.h"
+#include "shell/version.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -41,12 +42,12 @@ TEST(CommandLine, OptionsAreTakenOutAndTheRestIsThePasswordText) {
   EXPECT_TRUE(c.nosound);
   EXPECT_EQ(c.seed, 42u);
   EXPECT_EQ(c.script, "s.txt");
-  EXPECT_EQ(c.data_dir, "d");
-  EXPECT_EQ(c.user_dir, "u");
-  EXPECT_EQ(c.audio_out, "a.wav");
-  EXPECT_EQ(c.password_text, "tiza x");
+  EXPECT_EQ(c.dataDir, "d");
+  EXPECT_EQ(c.userDir, "u");
+  EXPECT_EQ(c.audioOut, "a.wav");
+  EXPECT_EQ(c.passwordText, "tiza x");
   EXPECT_FALSE(c.seed.has_value() && shell::ParseCommandLine({}).seed.has_value());
-  EXPECT_EQ(shell::ParseCommandLine({"--", "--help"}).password_text, "--help");
+  EXPECT_EQ(shell::ParseCommandLine({"--", "--help"}).passwordText, "--help");
   EXPECT_TRUE(shell::ParseCommandLine({"--help"}).help);
   EXPECT_TRUE(shell::ParseCommandLine({"--version"}).version);
 }
@@ -103,7 +104,8 @@ TEST(Program, HelpVersionAndBadOptions) {
   EXPECT_NE(help.out.find("--headless"), std::string::npos);
   auto version = platformtest::RunProgram({"--version"}, dir);
   EXPECT_EQ(version.exit_code, 0);
-  EXPECT_EQ(version.out.rfind("Trotamapa ", 0), 0u);
+  // The menu and the credits show the same kVersion (see their goldens).
+  EXPECT_EQ(version.out, "Trotamapa " + std::string(shell::kVersion) + "\n");
   auto bad = platformtest::RunProgram({"--bogus"}, dir);
   EXPECT_EQ(bad.exit_code, 2);
   EXPECT_EQ(bad.err, "trotamapa: unknown option --bogus (see --help)\n");

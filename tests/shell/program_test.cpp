@@ -38,7 +38,7 @@ TEST(Program, FarewellTextAfterTheFarewellPicture) {
   EXPECT_EQ(l[4], "");
   EXPECT_EQ(l[5], "");
   EXPECT_FALSE(l[6].empty());
-  EXPECT_EQ(l[7], "ANTE CUALQUIER DUDA COMUNIQUESE A LOS SIGUIENTES TELEFONOS:");
+  EXPECT_EQ(l[7], "ANTE CUALQUIER DUDA, COMUNÍCATE CON LOS SIGUIENTES TELÉFONOS:");
   EXPECT_EQ(l[8].substr(0, 8), std::string(8, ' '));
   EXPECT_NE(l[8][8], ' ');
   EXPECT_EQ(l[9], "");
@@ -152,7 +152,7 @@ TEST(Program, SpecialPasswordOnTheCommandLine) {
     auto dir = shelltest::ScratchDir();
     auto run = RunTrotamapa(dir, "wait 5\n", c.args);
     EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(run.out, c.accepted ? "Pasword especial aceptada...\n" : "");
+    EXPECT_EQ(run.out, c.accepted ? "Contraseña especial aceptada\n" : "");
   }
 }
 

@@ -9,6 +9,7 @@
 #include "data/records_file.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 #include "quiz/records.h"
 #include "tests/shell/support/shell_fixture.h"
 

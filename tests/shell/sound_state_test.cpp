@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/sound_state.h"
+#include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 
 namespace {
 
@@ -22,7 +24,6 @@ class QuietBackend : public platform::Backend {
   uint64_t NowMicros() override { return now_; }
   void WaitUntilMicros(uint64_t t) override { now_ = t; }
   platform::AudioOut* Audio() override { return audio_.get(); }
-  bool Headless() const override { return true; }
 
  private:
   std::unique_ptr<platform::VirtualAudioOut> audio_ = platform::MakeVirtualAudioOut("");

@@ -9,9 +9,10 @@
 
 #include "data/font_file.h"
 #include "data/gif_writer.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
 #include "tests/shell/support/shell_fixture.h"
@@ -43,14 +44,15 @@ TEST_F(StartUp, ThePasswordRaisesTheMoneyForThisRunAndWaitsForAKey) {
     auto dir = shelltest::ScratchDir();
     // The first key ends the password's wait when there is one, so the
     // intro is still up after it; else it ends the intro.
-    shelltest::StartSession(dir, "wait 40\nkey Enter\nwait 40\nshot intro.png\nkey Enter\nwait 100\n");
+    shelltest::StartSession(dir, "wait 20\nshot password.png\nwait 20\nkey Enter\nwait 40\nshot intro.png\nkey Enter\n"
+                                 "wait 100\n");
     testing::internal::CaptureStdout();
     shell::RunSettings settings;
     settings.seed = 1;
     settings.specialPassword = password;
     settings.sound = false;
     ASSERT_TRUE(shell::StartUp(settings));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), password ? "Pasword especial aceptada...\n" : "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), password ? "Contraseña especial aceptada\n" : "");
     EXPECT_EQ(data::state().config.moneyAtStart, password ? 30000 : 500);
     EXPECT_EQ(shelltest::ReadText(dir / "user/CONFIG.DAT"), shelltest::ReadText(shelltest::AssetsDir() / "CONFIG.DAT"))
         << "the raised money is never written";
@@ -59,6 +61,10 @@ TEST_F(StartUp, ThePasswordRaisesTheMoneyForThisRunAndWaitsForAKey) {
     platform::IndexedPicture intro;
     ASSERT_EQ(platform::ReadPng((dir / "intro.png").string(), intro), password);
     if (password) {
+      // The window said so while it waited.
+      platform::IndexedPicture said;
+      ASSERT_TRUE(platform::ReadPng((dir / "password.png").string(), said));
+      shelltest::ExpectGolden("password", said);
       EXPECT_EQ(intro.pixels, data::ReadGif((shelltest::AssetsDir() / "INTRO.000").string()).pixels);
       EXPECT_LT(std::count(intro.rgb.begin(), intro.rgb.end(), 0), 768) << "faded in";
     }

@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "support/sound_fixture.h"
 
 namespace {
@@ -75,6 +77,30 @@ TEST_F(SoundRenderTest, MusicAndVoicePlayAtTheirTimes) {
   EXPECT_EQ(w.Rms(0.91, 1.0), 0) << "the recording ended";
   // Music starts at once: the first sounding frame is the request's.
   EXPECT_LE(Sounding(w).first, static_cast<size_t>(0.102 * kRate)) << "within the attack";
+}
+
+TEST_F(SoundRenderTest, ASongLoadedAgainReplaysItsSamplesUntilItsFileChanges) {
+  Begin();
+  const size_t play = 7 * kRate / 10;
+  auto plays = [&](int n, const std::vector<uint8_t>& song) {
+    for (int i = 0; i < n; ++i) {
+      ASSERT_EQ(Load(kMusicDevice, "TOY.CMF", song), 0);
+      SoundStart(kMusicDevice);
+      Wait(700 * kMs);
+    }
+  };
+  plays(2, MakeCmf(96, 48));  // half a second each
+  plays(1, MakeCmf(96, 60, 72));  // another file under the same name
+  soundtest::Wav w = End();
+  ASSERT_EQ(w.Frames(), 3 * play);
+  auto frames = [&](int n) {
+    return std::vector<int16_t>(w.samples.begin() + static_cast<std::ptrdiff_t>(2 * n * play),
+                                w.samples.begin() + static_cast<std::ptrdiff_t>(2 * (n + 1) * play));
+  };
+  EXPECT_GT(w.Rms(0.1, 0.4), 1000);
+  EXPECT_TRUE(frames(1) == frames(0)) << "the replay";
+  EXPECT_FALSE(frames(2) == frames(0)) << "the new file is played";
+  EXPECT_GT(w.Rms(1.4 + 0.55, 1.4 + 0.6), 1000) << "for its own length";
 }
 
 TEST_F(SoundRenderTest, ToneLastsItsTicksAtItsFrequency) {

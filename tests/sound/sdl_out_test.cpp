@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/backend/sdl.h"
 #include "platform/platform.h"
 
 namespace {

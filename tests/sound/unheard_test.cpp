@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "support/sound_fixture.h"
 
 namespace {

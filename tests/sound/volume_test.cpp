@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "platform/volume_keys.h"
 #include "support/sound_fixture.h"
 

@@ -310,7 +310,7 @@ TEST_F(Buttons, AVoiceClickSoundIsLoadedAndStartedOnTheVoiceDevice) {
 }
 
 TEST_F(Buttons, ButtonsAndTheirRingFollowTheWindow) {
-  toolkit::WindowRect(100, 80, 250, 180, "");
+  toolkit::SetWindowRect({100, 80, 250, 180});
   toolkit::SetFocusGroup(1);
   Script s = NewScript();
   s.Extended(platform::scan::Down);
@@ -319,7 +319,7 @@ TEST_F(Buttons, ButtonsAndTheirRingFollowTheWindow) {
   // The window moves: the ring record is relative, so the next move takes
   // the ring off button 2 at its new place.
   platform::FillScreen(kGround);
-  toolkit::WindowRect(60, 40, 210, 140, "");
+  toolkit::SetWindowRect({60, 40, 210, 140});
   toolkit::SetScreenPhase(0);
   Script d = NewScript();
   d.Extended(platform::scan::Down).Extended(platform::scan::Down);

@@ -34,7 +34,9 @@ class List : public ScreenTest {
   static int RowY(int row) { return kY + 10 * row - 7; }
 
   void Pass() {
-    toolkit::ListBox(20, 30, width, rows, items, count, 1, "PAISES", selection, marks, jump);
+    toolkit::ListBox({.x = 20, .y = 30, .width = width, .rows = rows, .items = items, .count = count,
+                      .title = "PAISES", .marks = marks, .letterJump = jump != 0},
+                     selection);
   }
   void Run(Script& s) {
     Play(s);

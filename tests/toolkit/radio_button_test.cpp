@@ -81,7 +81,8 @@ TEST_F(Radio, HotLettersWorkWhileAListHasTheKeyboard) {
   s.Char('0');
   Play(s);
   RunPasses([&] {
-    toolkit::ListBox(120, 20, 10, 4, items, 20, 1, "", selection, {}, 1);
+    toolkit::ListBox({.x = 120, .y = 20, .width = 10, .rows = 4, .items = items, .count = 20, .letterJump = true},
+                     selection);
     Pass();
     return false;
   });

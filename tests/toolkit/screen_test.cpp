@@ -27,13 +27,13 @@ TEST_F(Passes, PhaseZeroStartsADrawingPassWithNoGroupMembers) {
   toolkit::GroupRegister(2);
   toolkit::GroupRegister(4);
   toolkit::SetScreenPhase(1);
-  EXPECT_EQ(toolkit::ScreenDrawn(), 1);
+  EXPECT_TRUE(toolkit::ScreenDrawn());
   EXPECT_EQ(toolkit::GroupHasMembers(2), 1);
   toolkit::SetScreenPhase(7);  // nothing
-  EXPECT_EQ(toolkit::ScreenDrawn(), 1);
+  EXPECT_TRUE(toolkit::ScreenDrawn());
   EXPECT_EQ(toolkit::GroupHasMembers(4), 1);
   toolkit::SetScreenPhase(0);
-  EXPECT_EQ(toolkit::ScreenDrawn(), 0);
+  EXPECT_FALSE(toolkit::ScreenDrawn());
   for (int g = 0; g <= 5; ++g) EXPECT_EQ(toolkit::GroupHasMembers(g), 0) << g;
   toolkit::GroupRegister(5);
   toolkit::GroupRegister(0);
@@ -88,7 +88,7 @@ TEST_F(Passes, TabGoesRoundTheKindsOfAScreen) {
     toolkit::PictureButton(image, 60, 10, "/", 1, "");
     values[0] = toolkit::Spinner(100, 10, 9, 1, values[0], 1);
     values[1] = toolkit::Spinner(100, 30, 9, 1, values[1], 2);
-    toolkit::ListBox(150, 10, 10, 4, items, 20, 1, "", selection, {}, 0);
+    toolkit::ListBox({.x = 150, .y = 10, .width = 10, .rows = 4, .items = items, .count = 20}, selection);
     if (seen.empty() || seen.back() != toolkit::ActiveGroup()) seen.push_back(toolkit::ActiveGroup());
     return false;
   });
@@ -106,7 +106,7 @@ TEST_F(Passes, AKeyActedOnByOneWidgetIsNotSeenByTheNext) {
   s.Char('+');
   Play(s);
   RunPasses([&] {
-    toolkit::ListBox(150, 10, 10, 4, items, 20, 1, "", a, {}, 0);
+    toolkit::ListBox({.x = 150, .y = 10, .width = 10, .rows = 4, .items = items, .count = 20}, a);
     buttons += toolkit::PictureButton(platform::Image{3, 0, 3, 0}, 10, 10, "+", 1, "");
     return false;
   });
@@ -166,11 +166,11 @@ TEST_F(Passes, ANestedScreenReplacesTheStateAndTheCallerRestoresIt) {
     toolkit::TextButton(10, 20, "Cerrar", 1, "");
     return false;
   });
-  EXPECT_EQ(toolkit::WindowRect(0, 0, 0, 0, "X2"), 0);
+  EXPECT_EQ(toolkit::WindowRect().x2, 0);
   toolkit::state() = saved;
 
   // The outer screen goes on where it was: window, focus and ring owner.
-  EXPECT_EQ(toolkit::WindowRect(0, 0, 0, 0, "X1"), 40);
+  EXPECT_EQ(toolkit::WindowRect().x1, 40);
   Script e = NewScript();
   e.Enter();
   int dos = 0;

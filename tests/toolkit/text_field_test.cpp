@@ -24,11 +24,11 @@ class Field : public ScreenTest {
 
   // Draws the screen, then runs the field active until Enter.
   std::string Type(Script& s, int width = 8) {
-    int active = 1;
+    bool active = true;
     DrawOnce([&] { toolkit::TextField(kX, kY, width, active); });
-    EXPECT_EQ(active, 0);  // never active in the drawing pass
+    EXPECT_FALSE(active);  // never active in the drawing pass
     Play(s);
-    active = 1;
+    active = true;
     return toolkit::TextField(kX, kY, width, active);
   }
   // The cursor: the underscore on the last row of cell i (its middle
@@ -74,7 +74,7 @@ TEST_F(Field, ExtendedKeysAreIgnored) {
 }
 
 TEST_F(Field, InactiveItOnlyDrawsTheEmptyField) {
-  int active = 0;
+  bool active = false;
   DrawOnce([&] { EXPECT_EQ(toolkit::TextField(kX, kY, 8, active), ""); });
   EXPECT_EQ(Pixel(kX, kY), 8);                 // sunken frame
   EXPECT_EQ(Pixel(kX + 54, kY + 11), 15);      // to (x + 6w + 6, y + 11)

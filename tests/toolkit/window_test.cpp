@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/kit.h"
+#include "platform/state.h"
 #include "support/screen_fixture.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
@@ -24,7 +25,7 @@ class Window : public ScreenTest {
   // Something to see under the window: stripes of colours 40..49.
   void PaintGround() {
     for (int y = 0; y < platform::kHeight; ++y)
-      platform::DrawLine(1, 40 + y % 10, 0, y, platform::kWidth - 1, y);
+      platform::DrawLine(40 + y % 10, 0, y, platform::kWidth - 1, y);
   }
   // One pass of a message window with an "Ok" button; true when done.
   bool Pass() {
@@ -47,17 +48,11 @@ class Window : public ScreenTest {
   int ok = 0;
 };
 
-TEST_F(Window, RectangleIsStoredAndReadByName) {
-  EXPECT_EQ(toolkit::WindowRect(1, 2, 3, 4, ""), 0);
-  EXPECT_EQ(toolkit::WindowRect(0, 0, 0, 0, "X1"), 1);
-  EXPECT_EQ(toolkit::WindowRect(0, 0, 0, 0, "Y1"), 2);
-  EXPECT_EQ(toolkit::WindowRect(0, 0, 0, 0, "X2"), 3);
-  EXPECT_EQ(toolkit::WindowRect(0, 0, 0, 0, "Y2"), 4);
-  EXPECT_EQ(toolkit::WindowRect(9, 9, 9, 9, "x1"), 0);
-  EXPECT_EQ(toolkit::WindowRect(9, 9, 9, 9, "Z"), 0);
-  EXPECT_EQ(toolkit::WindowRect(0, 0, 0, 0, "Y2"), 4);  // a named read stores nothing
+TEST_F(Window, RectangleIsStoredAndCleared) {
+  toolkit::SetWindowRect({1, 2, 3, 4});
+  EXPECT_EQ(toolkit::WindowRect(), (toolkit::Rect{1, 2, 3, 4}));
   toolkit::ClearWindowRect();
-  EXPECT_EQ(toolkit::WindowRect(0, 0, 0, 0, "X2"), 0);
+  EXPECT_EQ(toolkit::WindowRect(), toolkit::Rect{});
 }
 
 TEST_F(Window, DrawnWithTitleCloseBoxAndButton) {
@@ -86,7 +81,7 @@ TEST_F(Window, EscClosesAndPutsBackExactlyWhatWasUnder) {
   RunPasses([&] { return Pass(); });
   EXPECT_TRUE(closed);
   EXPECT_EQ(Screen(), before);
-  EXPECT_EQ(toolkit::WindowRect(0, 0, 0, 0, "X2"), 0);
+  EXPECT_EQ(toolkit::WindowRect().x2, 0);
   EXPECT_EQ(toolkit::KeyPeek(), toolkit::kNoKey);
 }
 
@@ -114,18 +109,18 @@ TEST_F(Window, DragsByTheTitleBarAsAPictureAndCloseRestoresTheScreen) {
   s.Wait(3).Down(x1 + 30, y1 + 6).Move(x1 + 50, y1 + 20).Shot(dragging).Move(x1 + 70, y1 + 36).Up();
   Play(s);
   RunPasses([&] { return Pass(); });
-  EXPECT_EQ(toolkit::WindowRect(0, 0, 0, 0, "X1"), x1 + 40);
-  EXPECT_EQ(toolkit::WindowRect(0, 0, 0, 0, "Y1"), y1 + 30);
-  EXPECT_EQ(toolkit::WindowRect(0, 0, 0, 0, "X2"), x2 + 40);
-  EXPECT_EQ(toolkit::WindowRect(0, 0, 0, 0, "Y2"), y2 + 30);
+  EXPECT_EQ(toolkit::WindowRect().x1, x1 + 40);
+  EXPECT_EQ(toolkit::WindowRect().y1, y1 + 30);
+  EXPECT_EQ(toolkit::WindowRect().x2, x2 + 40);
+  EXPECT_EQ(toolkit::WindowRect().y2, y2 + 30);
   EXPECT_EQ(dragging[static_cast<size_t>((y1 + 16) * platform::kWidth + x1 + 22)], 152);
   // The old place shows the stripes again.
   for (int y = y1; y < y1 + 30; ++y) EXPECT_EQ(Pixel(x1 + 5, y), 40 + y % 10);
   EXPECT_EQ(Pixel(x1 + 42, y1 + 32), 152);
   ExpectGolden("window_dragged");
   // The pointer is free again after the drag.
-  EXPECT_EQ(platform::state().area_x2, 319);
-  EXPECT_EQ(platform::state().area_y1, 0);
+  EXPECT_EQ(platform::state().areaX2, 319);
+  EXPECT_EQ(platform::state().areaY1, 0);
 
   Script c = NewScript();
   c.Esc();
@@ -151,9 +146,9 @@ TEST_F(Window, DraggedAgainstTheEdgesStopsWithTheWindowWhole) {
   s.Wait(3).Down(x1 + 30, y1 + 6).Move(319, 199).Move(319, 199).Up();
   Play(s);
   RunPasses([&] { return Pass(); });
-  EXPECT_EQ(toolkit::WindowRect(0, 0, 0, 0, "X2"), 319);
-  EXPECT_LE(toolkit::WindowRect(0, 0, 0, 0, "Y2"), 199);
-  EXPECT_EQ(Pixel(319, toolkit::WindowRect(0, 0, 0, 0, "Y1") + 5), 8);  // the frame's right edge
+  EXPECT_EQ(toolkit::WindowRect().x2, 319);
+  EXPECT_LE(toolkit::WindowRect().y2, 199);
+  EXPECT_EQ(Pixel(319, toolkit::WindowRect().y1 + 5), 8);  // the frame's right edge
 }
 
 TEST_F(Window, ADragStaysOnTheScreenWhateverThePointerReports) {
@@ -166,12 +161,12 @@ TEST_F(Window, ADragStaysOnTheScreenWhateverThePointerReports) {
   Frame atBottomRight{};
   Play(s);
   RunPasses([&] {
-    if (toolkit::WindowRect(0, 0, 0, 0, "X2") == 319 && atBottomRight[0] == 0) atBottomRight = Screen();
+    if (toolkit::WindowRect().x2 == 319 && atBottomRight[0] == 0) atBottomRight = Screen();
     return Pass();
   });
   EXPECT_EQ(atBottomRight[static_cast<size_t>(199 * platform::kWidth + 319)], 8);  // bottom-right corner
-  EXPECT_EQ(toolkit::WindowRect(0, 0, 0, 0, "X1"), 0);
-  EXPECT_EQ(toolkit::WindowRect(0, 0, 0, 0, "Y1"), 0);
+  EXPECT_EQ(toolkit::WindowRect().x1, 0);
+  EXPECT_EQ(toolkit::WindowRect().y1, 0);
   Script c = NewScript();
   c.Esc();
   Play(c);
@@ -258,21 +253,21 @@ TEST_F(Window, ClipsToTheBandsAroundTheWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "side " << c.side << " y1 " << c.y1 << " x2 " << c.x2);
     platform::SetClipWindow(5, 5, 10, 10);
-    toolkit::WindowRect(c.x1, c.y1, c.x2, c.y2, "");
+    toolkit::SetWindowRect({c.x1, c.y1, c.x2, c.y2});
     toolkit::ClipToWindowSide(c.side);
     const platform::State& p = platform::state();
-    EXPECT_EQ(p.clip_x1, c.cx1);
-    EXPECT_EQ(p.clip_y1, c.cy1);
-    EXPECT_EQ(p.clip_x2, c.cx2);
-    EXPECT_EQ(p.clip_y2, c.cy2);
+    EXPECT_EQ(p.clipX1, c.cx1);
+    EXPECT_EQ(p.clipY1, c.cy1);
+    EXPECT_EQ(p.clipX2, c.cx2);
+    EXPECT_EQ(p.clipY2, c.cy2);
   }
   toolkit::ClipToWindowSide(7);  // leaves the clip as it is
-  EXPECT_EQ(platform::state().clip_x2, 2);
+  EXPECT_EQ(platform::state().clipX2, 2);
   platform::SetClipWindow(0, 0, 319, 199);
 }
 
 TEST_F(Window, TextLinesAreCentredInTheWindow) {
-  toolkit::WindowRect(60, 40, 200, 120, "");
+  toolkit::SetWindowRect({60, 40, 200, 120});
   toolkit::WindowTextLine("  Hola  ", 10);
   // Centre 60 + 70 = 130, "Hola" 24 pixels from 118; the band y 65..74.
   EXPECT_TRUE(Filled(63, 65, 117, 74, 7));

@@ -75,6 +75,35 @@ TEST(Distance, SymmetricPairs) {
     EXPECT_EQ(quiz::Distance(c.x1, c.y1, c.x2, c.y2), quiz::Distance(c.x2, c.y2, c.x1, c.y1));
 }
 
+// The map's left and right edges meet: the way across an edge counts when
+// it is shorter.
+TEST(MapDistance, TakesTheShortWayRound) {
+  const struct {
+    int x1, x2, nearest, d;
+  } cases[] = {
+      {310, 10, 330, 20},   // east across the right edge
+      {10, 310, -10, 20},   // west across the left edge
+      {0, 319, -1, 1},      // neighbours across the edge
+      {10, 170, 170, 160},  // half way round either way: over the map
+      {10, 171, -149, 159},
+      {100, 100, 100, 1},
+      {20, 180, 180, 160},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(quiz::NearestX(c.x1, c.x2), c.nearest) << c.x1 << " -> " << c.x2;
+    EXPECT_EQ(quiz::MapDistance(c.x1, 100, c.x2, 100), c.d) << c.x1 << " -> " << c.x2;
+    EXPECT_EQ(quiz::MapDistance(c.x2, 100, c.x1, 100), c.d) << c.x2 << " -> " << c.x1;
+  }
+  // Papua New Guinea to French Polynesia: 57 east across the Pacific, not
+  // 263 west over Africa.
+  EXPECT_EQ(quiz::MapDistance(290, 143, 27, 151), quiz::Distance(290, 143, 347, 151));
+  EXPECT_EQ(quiz::TicketPrice(quiz::MapDistance(290, 143, 27, 151)), 678);
+  for (int x : {-321, -320, -1, 0, 319, 320, 639, 640})
+    EXPECT_EQ(quiz::WrapX(x), ((x % 320) + 320) % 320) << x;
+  EXPECT_EQ(quiz::WrapX(-1), 319);
+  EXPECT_EQ(quiz::WrapX(320), 0);
+}
+
 TEST(TicketPrice, ElevenPointSevenPerUnitRoundedDown) {
   EXPECT_EQ(quiz::TicketPrice(10), 117);
   EXPECT_EQ(quiz::TicketPrice(7), 81);  // 81.9

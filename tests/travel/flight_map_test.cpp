@@ -2,9 +2,10 @@
 // flies from Argentina to España over the program's own world map.
 #include <gtest/gtest.h>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/sprite_bundle.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "quiz/flight_animation.h"
 #include "quiz/flight_map.h"
 #include "tests/travel/support/travel_fixture.h"
@@ -45,12 +46,12 @@ TEST_F(TravelTest, FlightMapReplayFromArgentinaToSpain) {
                                      landed.string() + "\nkey Space\nwait 20\n");
   travel_test::LoadWorld();
   data::state().sound.buttonSound = "";
-  platform::state().pointer_level = 0;  // shown, as on the travel panel
+  platform::state().pointerLevel = 0;  // shown, as on the travel panel
   quiz::FlightMap(ArgentinaToSpain());
 
   // Cleared and the pointer back; the flight map hid it all along.
   EXPECT_EQ(std::count(platform::state().frame.begin(), platform::state().frame.end(), 0), 64000);
-  EXPECT_EQ(platform::state().pointer_level, 0);
+  EXPECT_EQ(platform::state().pointerLevel, 0);
 
   const Frame a = travel_test::ReadShot(before);
   const Frame b = travel_test::ReadShot(landed);
@@ -73,16 +74,16 @@ TEST_F(TravelTest, FlightMapReplayFromArgentinaToSpain) {
   EXPECT_EQ(At(b, ax, ay), 15);
   const auto planes = data::ReadAeroplanes();
   platform::state().frame = a;
-  platform::DrawCircle(1, 0, ax, ay, 2);
-  platform::DrawCircle(1, 15, ax, ay, 1);
-  platform::DrawCircle(1, 0, ex, ey, 2);
-  platform::DrawCircle(1, 15, ex, ey, 1);
+  platform::DrawCircle(0, ax, ay, 2);
+  platform::DrawCircle(15, ax, ay, 1);
+  platform::DrawCircle(0, ex, ey, 2);
+  platform::DrawCircle(15, ex, ey, 1);
   for (int w = 0; w <= path.steps; ++w) {
     int x = 0, y = 0;
     quiz::FlightPoint(path, w, x, y);
-    platform::DrawPoint(1, 15, x, y);
+    platform::DrawPoint(15, x, y);
   }
-  platform::BlockPutTransparent(1, 255, ex - 10, ey - 6, planes[quiz::kNorthEast]);
+  platform::BlockPutTransparent(255, ex - 10, ey - 6, planes[quiz::kNorthEast]);
   int differ = 0;
   for (size_t i = 0; i < b.size(); ++i) differ += b[i] != platform::state().frame[i];
   EXPECT_EQ(differ, 0);

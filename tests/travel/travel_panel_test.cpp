@@ -5,12 +5,14 @@
 #include <algorithm>
 
 #include "data/collation.h"
-#include "data/shared.h"
 #include "data/sprite_bundle.h"
-#include "game/participants.h"
+#include "data/state.h"
 #include "game/run_game.h"
+#include "game/state.h"
 #include "game/travel_panel.h"
 #include "game/turn_screen.h"
+#include "platform/cp850.h"
+#include "platform/state.h"
 #include "quiz/distance.h"
 #include "quiz/flight_path.h"
 #include "tests/travel/support/travel_fixture.h"
@@ -29,6 +31,14 @@ constexpr const char* kViajar = "down 205 50\nwait 8\nup\n";
 constexpr const char* kCancelar = "down 262 50\nwait 8\nup\n";
 
 int At(const Frame& f, int x, int y) { return f[static_cast<size_t>(y * 320 + x)]; }
+
+// The country number of a name of the index (UTF-8).
+int CountryNamed(const std::string& utf8) {
+  for (int k = 1; k <= data::kCountries; ++k)
+    if (data::state().countryNames[k] == platform::Utf8ToCp850(utf8)) return k;
+  ADD_FAILURE() << utf8 << " is not in the index";
+  return 1;
+}
 
 int ListPosition(int country) {
   const game::State& g = game::state();
@@ -70,7 +80,7 @@ class PanelTest : public TravelTest {
   // The turn screen drawn, then the script plays.
   void Start(const std::string& script) {
     travel_test::StartReplay(dir_, script);
-    platform::state().data_dir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();
+    platform::state().dataDir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();
     platform::SetFont(data::state().font);
     game::DrawTurnScreen(1);
     platform::PaletteSet(data::state().panelPalette, 0, 255);
@@ -295,6 +305,40 @@ TEST_F(PanelTest, F5ShowsTheCountriesVisitedAndTheRoute) {
   int fx = 0, fy = 0;
   Position(kFiyi, fx, fy);
   EXPECT_NE(At(route, fx + 2, fy), 4);
+}
+
+// The map is round: from Samoa the route to Papua New Guinea leaves the
+// left edge and comes back at the right one, priced the short
+// way; the F5 view draws a route flown that way the same.
+TEST_F(PanelTest, TheRouteAcrossThePacificTakesTheShortWay) {
+  travel_test::LoadWorld();
+  const int samoa = CountryNamed("Samoa"), png = CountryNamed("Papúa Nueva Guinea");
+  SetUpGame(samoa);
+  Start("wait 30\n" + Select(png) + "wait 10\n" + Shot("pacific") + kViajar + "wait 20\nkey Space\nwait 400\n" +
+        Shot("landed") + "key Space\nwait 10\n");
+  EXPECT_EQ(game::TravelPanel(1), 1);
+  EXPECT_EQ(Who().money, 5000 - 432);
+  int ax = 0, ay = 0, bx = 0, by = 0;
+  Position(png, ax, ay);
+  Position(samoa, bx, by);
+  ASSERT_GT(ax - bx, 160) << "the two are no longer far apart on the map";
+  auto crossed = [](const Frame& f, int colour, int y1, int y2) {
+    int edges = 0, middle = 0;
+    for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
+      edges += At(f, 0, y) == colour && At(f, 319, y) == colour ? 1 : 0;
+      middle += At(f, 160, y) == colour;
+    }
+    return edges > 0 && middle == 0;
+  };
+  const Frame pacific = Read("pacific");
+  EXPECT_TRUE(crossed(pacific, 15, ay, by));
+  EXPECT_TRUE(crossed(Read("landed"), 15, ay, by)) << "the trail";
+  travel_test::ExpectGolden("travel_pacific", pacific);
+
+  // Flown: the F5 view's red line crosses the edge as well.
+  Start("wait 30\nkey F5\nwait 10\n" + Shot("route") + "key Esc\nwait 10\n");
+  EXPECT_EQ(game::TravelPanel(1), 0);
+  EXPECT_TRUE(crossed(Read("route"), 4, ay, by));
 }
 
 }  // namespace

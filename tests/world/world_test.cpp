@@ -15,11 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "data/collation.h"
 #include "data/country_database.h"
 #include "data/country_index.h"
 #include "data/gif_writer.h"
-#include "data/shared.h"
-#include "platform/cp437.h"
+#include "data/state.h"
+#include "platform/cp850.h"
 #include "platform/png_file.h"
 
 namespace {
@@ -49,38 +50,9 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Spanish collation key of a code page 437 name: case and accents ignored,
-// ñ between n and o, blanks before punctuation before letters.
-std::string CollationKey(const std::string& cp437) {
-  std::string key;
-  for (unsigned char c : cp437) {
-    char base = 0;
-    switch (c) {
-      case 0xA0: case 0x85: case 0x83: case 0x84: base = 'a'; break;
-      case 0x82: case 0x90: case 0x8A: base = 'e'; break;
-      case 0xA1: case 0x8D: base = 'i'; break;
-      case 0xA2: case 0x95: base = 'o'; break;
-      case 0xA3: case 0x97: case 0x81: case 0x9A: base = 'u'; break;
-      case 0xA4: case 0xA5: key += static_cast<char>(0x40 + ('n' - 'a') * 2 + 1); continue;
-      default:
-        if (c >= 'A' && c <= 'Z') base = static_cast<char>(c - 'A' + 'a');
-        else if (c >= 'a' && c <= 'z') base = static_cast<char>(c);
-    }
-    if (base) key += static_cast<char>(0x40 + (base - 'a') * 2);
-    else if (c == ' ') key += '\x01';
-    else key += static_cast<char>(0x02 + (c % 0x3d));
-  }
-  return key;
-}
-
-// Code page 437 has no Á, Í, Ó, Ú: the data files write those capitals
-// without the accent.
-std::string WithoutCapitalAccents(std::string utf8) {
-  for (auto [from, to] : {std::pair{"Á", "A"}, {"Í", "I"}, {"Ó", "O"}, {"Ú", "U"}}) {
-    for (size_t at; (at = utf8.find(from)) != std::string::npos;) utf8.replace(at, 2, to);
-  }
-  return utf8;
-}
+// The lists' own Spanish collation key: case and accents ignored, ñ
+// between n and o, blanks before punctuation before letters.
+std::string CollationKey(const std::string& cp850) { return data::SpanishSortKey(cp850); }
 
 struct World {
   data::CountryIndex index = data::ReadCountryIndex(kAssets + "PAISES.NDX");
@@ -103,7 +75,7 @@ TEST(CountryList, ContinentsMatchTheContinentStringDigitForDigit) {
   for (size_t i = 0; i < sel.size(); i++) {
     EXPECT_EQ(sel[i][0], std::to_string(i + 1));
     EXPECT_EQ(sel[i][3][0], data::kContinents[i]) << sel[i][1];
-    EXPECT_EQ(platform::Utf8ToCp437(WithoutCapitalAccents(sel[i][1])), world().index[i + 1].name) << i + 1;
+    EXPECT_EQ(platform::Utf8ToCp850(sel[i][1]), world().index[i + 1].name) << i + 1;
     count[sel[i][3][0]]++;
   }
   EXPECT_EQ(count['4'], 46);
@@ -137,10 +109,10 @@ TEST(CountryList, NamesFollowSpanishCollationExceptTheMarkedEntries) {
 }
 
 TEST(CountryList, CollationKeyIgnoresCaseAndAccentsAndPutsEnyeAfterN) {
-  EXPECT_EQ(CollationKey("Peru"), CollationKey(platform::Utf8ToCp437("Perú")));
+  EXPECT_EQ(CollationKey("Peru"), CollationKey(platform::Utf8ToCp850("Perú")));
   EXPECT_EQ(CollationKey("PERU"), CollationKey("peru"));
-  EXPECT_LT(CollationKey("Nueva"), CollationKey(platform::Utf8ToCp437("Ñu")));
-  EXPECT_LT(CollationKey(platform::Utf8ToCp437("Ñu")), CollationKey("Oman"));
+  EXPECT_LT(CollationKey("Nueva"), CollationKey(platform::Utf8ToCp850("Ñu")));
+  EXPECT_LT(CollationKey(platform::Utf8ToCp850("Ñu")), CollationKey("Oman"));
   EXPECT_LT(CollationKey("Corea del Sur"), CollationKey("Coreano"));
 }
 
@@ -218,7 +190,7 @@ TEST(CountryDatabase, FactsAgreeWithTheSourceFigures) {
       EXPECT_EQ(f[3], "") << p[2];
     if (pickedCapital.count(p[1])) continue;
     std::string capital = p[4].empty() ? "" : capitals.count(p[4]) ? capitals[p[4]] : p[4];
-    EXPECT_EQ(f[2], platform::Utf8ToCp437(WithoutCapitalAccents(capital))) << p[2];
+    EXPECT_EQ(f[2], platform::Utf8ToCp850(capital)) << p[2];
   }
 }
 

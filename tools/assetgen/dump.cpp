@@ -14,7 +14,7 @@
 #include "data/records_file.h"
 #include "data/sprite_bundle.h"
 #include "data/text_file.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/platform.h"
 #include "tools/assetgen/sources.h"
 
@@ -48,8 +48,8 @@ std::string KindOf(const std::string& path) {
                   "banderas, aviones, bundle:SLOT, ndx, dbf, config, records, manual");
 }
 
-std::string Csv(const std::string& cp437) {
-  std::string s = platform::Cp437ToUtf8(cp437), out = "\"";
+std::string Csv(const std::string& cp850) {
+  std::string s = platform::Cp850ToUtf8(cp850), out = "\"";
   for (char c : s) out += c == '"' ? std::string("\"\"") : std::string(1, c);
   return out + "\"";
 }
@@ -166,7 +166,7 @@ void DumpRecords(const std::string& path, std::ostream& out) {
 
 void DumpManual(const std::string& path, std::ostream& out) {
   data::Manual m = data::ReadManual(path);
-  for (int i = 1; i <= m.count; ++i) out << platform::Cp437ToUtf8(m.lines[i]) << "\n";
+  for (int i = 1; i <= m.count; ++i) out << platform::Cp850ToUtf8(m.lines[i]) << "\n";
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "data/records_file.h"
 #include "data/sprite_bundle.h"
 #include "data/text_file.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/platform.h"
 #include "tools/assetgen/dump.h"
 #include "tools/assetgen/sources.h"
@@ -167,9 +167,9 @@ int Ndx(const std::string& in, const std::string& out) {
   data::CountryIndex index;
   for (int k = 1; k <= data::kCountries; ++k) {
     const CsvRow& r = rows[k - 1];
-    index[k].name = platform::Utf8ToCp437(r.fields[0]);
-    index[k].coordinate1 = platform::Utf8ToCp437(r.fields[1]);
-    index[k].coordinate2 = platform::Utf8ToCp437(r.fields[2]);
+    index[k].name = platform::Utf8ToCp850(r.fields[0]);
+    index[k].coordinate1 = platform::Utf8ToCp850(r.fields[1]);
+    index[k].coordinate2 = platform::Utf8ToCp850(r.fields[2]);
     long x = ParseInteger(r.fields[3], in, r.line, "x");
     long y = ParseInteger(r.fields[4], in, r.line, "y");
     if (x < data::kMapXMin || x > data::kMapXMax) SourceError(in, r.line, "x " + r.fields[3] + " outside 0..319");
@@ -186,7 +186,7 @@ int Dbf(const std::string& in, const std::string& out) {
   std::vector<data::CountryFacts> records;
   for (const CsvRow& r : rows) {
     data::CountryFacts f;
-    for (int c = 1; c <= data::kCategories; ++c) f[c] = platform::Utf8ToCp437(r.fields[c - 1]);
+    for (int c = 1; c <= data::kCategories; ++c) f[c] = platform::Utf8ToCp850(r.fields[c - 1]);
     records.push_back(f);
   }
   data::WriteCountryDatabase(out, records);
@@ -223,7 +223,7 @@ int Records(const std::string& in, const std::string& out) {
     if (r.fields.size() != 2) SourceError(in, r.line, "expected score,name");
     long score = ParseInteger(r.fields[0], in, r.line, "score");
     if (score < 0 || score > data::kMaxScore) SourceError(in, r.line, "score outside 0..99999");
-    std::string name = platform::Utf8ToCp437(r.fields[1]);
+    std::string name = platform::Utf8ToCp850(r.fields[1]);
     if (name.size() > 8) SourceError(in, r.line, "name longer than 8 characters");
     t.scores[i + 1] = static_cast<int32_t>(score);
     t.names[i + 1] = name;
@@ -234,7 +234,7 @@ int Records(const std::string& in, const std::string& out) {
 
 int Manual(const std::string& in, const std::string& out) {
   std::vector<std::string> lines;
-  for (const std::string& l : ReadLines(in)) lines.push_back(platform::Utf8ToCp437(l));
+  for (const std::string& l : ReadLines(in)) lines.push_back(platform::Utf8ToCp850(l));
   data::WriteManual(out, lines);
   return 0;
 }

@@ -1,6 +1,6 @@
 // fontconv: turns an X11 fixed font (PCF, ISO 10646 encoded, 6 pixels wide,
 // 7 above and 2 below the baseline, like misc-fixed 6x9) into the 6 x 8 code
-// page 437 font source that `assetgen font` reads.
+// page 850 font source that `assetgen font` reads.
 //
 //   fontconv IN.pcf OUT.txt
 //
@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "tools/font/pcf_font.h"
 
 namespace {
 
 constexpr int kWidth = 6, kHeight = 8;
 
-// Code page 437 shows pictures for the control codes and for 127.
+// Code page 850 shows pictures for the control codes and for 127.
 constexpr char32_t kLow[32] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
     0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
@@ -33,7 +33,7 @@ char32_t ShownCodePoint(int code) {
   if (code < 32) return kLow[code];
   if (code == 127) return 0x2302;
   if (code == 255) return 0x0020;  // no-break space
-  return platform::Cp437ToUnicode(static_cast<uint8_t>(code));
+  return platform::Cp850ToUnicode(static_cast<uint8_t>(code));
 }
 
 // The glyph in its full source cell: cell rows from the top of the font's

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "toolkit/toolkit.h"
@@ -12,7 +12,7 @@
 namespace kitgallery {
 namespace {
 
-using platform::Utf8ToCp437;
+using platform::Utf8ToCp850;
 
 // Everything the gallery screen keeps between passes.
 struct Gallery {
@@ -22,7 +22,7 @@ struct Gallery {
   std::vector<uint8_t> visited;
   std::array<int, 4> dma{0, 0, 0, 1};
   std::array<int, 4> dmaRecord{};
-  int nameActive = 0;
+  bool nameActive = false;
   std::string name;
   bool effects = true;
   int presses = 0;
@@ -40,18 +40,18 @@ void Status(Gallery& g, const std::string& text) {
 void DrawBackground() {
   platform::FillScreen(7);
   toolkit::Bevel(0, 0, 319, 199, 1);
-  toolkit::LabelPanel(4, 3, 315, 15, Utf8ToCp437("Galería de controles"));
+  toolkit::LabelPanel(4, 3, 315, 15, Utf8ToCp850("Galería de controles"));
   toolkit::EtchedFrame(4, 20, 86, 110);
   toolkit::EtchedFrame(92, 20, 164, 140);
   toolkit::EtchedFrame(170, 94, 315, 124);
   toolkit::LabelPanel(205, 88, 280, 100, "DMA");
   toolkit::MouseHide();
-  platform::DrawText(1, 0, 7, "Fallos", 98, 24);
-  platform::DrawText(1, 0, 7, "Dinero", 98, 52);
-  platform::DrawText(1, 0, 7, "Nombre", 98, 80);
-  platform::DrawText(1, 0, 7, "Pulsados", 98, 110);
-  platform::DrawText(1, 0, 7, "Efectos", 42, 156);
-  platform::DrawText(1, 0, 7, Utf8ToCp437("Comodín"), 8, 176);
+  platform::DrawText(0, 7, "Fallos", 98, 24);
+  platform::DrawText(0, 7, "Dinero", 98, 52);
+  platform::DrawText(0, 7, "Nombre", 98, 80);
+  platform::DrawText(0, 7, "Pulsados", 98, 110);
+  platform::DrawText(0, 7, "Efectos", 42, 156);
+  platform::DrawText(0, 7, Utf8ToCp850("Comodín"), 8, 176);
   toolkit::MouseShow();
 }
 
@@ -68,22 +68,22 @@ void MessageWindow(Gallery& g) {
       Status(g, "Ventana cerrada");
       break;
     }
-    if (toolkit::ScreenDrawn() == 0) {
-      toolkit::WindowTextLine(Utf8ToCp437("Arrastre la ventana por"), 0);
-      toolkit::WindowTextLine(Utf8ToCp437("su barra de título."), 10);
-      toolkit::WindowTextLine(Utf8ToCp437("Esc o la caja la cierran."), 20);
+    if (!toolkit::ScreenDrawn()) {
+      toolkit::WindowTextLine(Utf8ToCp850("Arrastre la ventana por"), 0);
+      toolkit::WindowTextLine(Utf8ToCp850("su barra de título."), 10);
+      toolkit::WindowTextLine(Utf8ToCp850("Esc o la caja la cierran."), 20);
     }
     if (toolkit::TextButton(24, 70, toolkit::CentreText("Ok", 8), 1, g.look->buttonSound) == 1) {
       Status(g, "Ventana: Ok");
-      toolkit::CloseBox(background, 1);
+      toolkit::CloseBox(background, true);
       break;
     }
     if (toolkit::TextButton(100, 70, toolkit::CentreText("Cancelar", 8), 2, g.look->exitSound) == 1) {
       Status(g, "Ventana: Cancelar");
-      toolkit::CloseBox(background, 1);
+      toolkit::CloseBox(background, true);
       break;
     }
-    if (toolkit::ScreenDrawn() == 0) toolkit::SetScreenPhase(1);
+    if (!toolkit::ScreenDrawn()) toolkit::SetScreenPhase(1);
   }
   toolkit::state() = outer;
 }
@@ -102,7 +102,7 @@ void RunGallery(const Look& look) {
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
   for (;;) {
-    if (toolkit::ScreenDrawn() == 0) DrawBackground();
+    if (!toolkit::ScreenDrawn()) DrawBackground();
     const std::string& sound = look.buttonSound;
 
     // Group 1: text buttons.
@@ -110,7 +110,7 @@ void RunGallery(const Look& look) {
       ++g.presses;
       Status(g, "Jugar");
     }
-    if (toolkit::TextButton(10, 46, toolkit::CentreText("Nombre", 11), 2, sound) == 1) g.nameActive = 1;
+    if (toolkit::TextButton(10, 46, toolkit::CentreText("Nombre", 11), 2, sound) == 1) g.nameActive = true;
     if (toolkit::TextButton(10, 66, toolkit::CentreText("Ventana", 11), 3, sound) == 1) MessageWindow(g);
     if (toolkit::TextButton(10, 86, toolkit::CentreText("Salir", 11), 4, look.exitSound) == 1) return;
 
@@ -119,11 +119,11 @@ void RunGallery(const Look& look) {
     if (toolkit::PictureButton(g.effects ? look.effectsOn : look.effectsOff, 42, 118, "E", 2, sound) == 1) {
       g.effects = !g.effects;
       toolkit::MouseHide();  // the raised face with the other picture
-      platform::BlockPut(1, 42 + 3, 118 + 3, g.effects ? look.effectsOn : look.effectsOff);
+      platform::BlockPut(42 + 3, 118 + 3, g.effects ? look.effectsOn : look.effectsOff);
       toolkit::MouseShow();
       Status(g, g.effects ? "Efectos: s\xA1" : "Efectos: no");
     }
-    if (toolkit::PictureButton(look.joker, 64, 166, "/", 3, sound) == 1) Status(g, Utf8ToCp437("Comodín"));
+    if (toolkit::PictureButton(look.joker, 64, 166, "/", 3, sound) == 1) Status(g, Utf8ToCp850("Comodín"));
 
     // Group 3: spinners.
     const int failures = toolkit::Spinner(98, 33, 9, 1, g.spinners[1], 1);
@@ -135,7 +135,9 @@ void RunGallery(const Look& look) {
 
     // Group 4: the list.
     const int before = g.country;
-    toolkit::ListBox(170, 20, 20, 4, look.countries, n, 1, "LISTA DE PAISES", g.country, g.visited, 1);
+    toolkit::ListBox({.x = 170, .y = 20, .width = 20, .rows = 4, .items = look.countries, .count = n,
+                      .title = "LISTA DE PAISES", .marks = g.visited, .letterJump = true},
+                     g.country);
     if (g.country != before) Status(g, look.countries[static_cast<size_t>(g.country)]);
 
     // No group: radio buttons and the text field.
@@ -143,20 +145,20 @@ void RunGallery(const Look& look) {
     toolkit::RadioButton(178, 108, "DMA 0", 1, 5, g.dma, g.dmaRecord, sound);
     toolkit::RadioButton(224, 108, "DMA 1", 2, 5, g.dma, g.dmaRecord, sound);
     toolkit::RadioButton(270, 108, "DMA 3", 3, 5, g.dma, g.dmaRecord, sound);
-    if (toolkit::ScreenDrawn() == 1 && g.dmaRecord[1] != dmaBefore)
+    if (toolkit::ScreenDrawn() && g.dmaRecord[1] != dmaBefore)
       Status(g, g.dmaRecord[1] == 1 ? "DMA 0" : g.dmaRecord[1] == 2 ? "DMA 1" : "DMA 3");
 
     // The field draws itself once and then only runs when "Nombre" opens it:
     // it flushes the pending key when it ends, so it is not called idle.
-    if (toolkit::ScreenDrawn() == 0 || g.nameActive == 1) {
+    if (!toolkit::ScreenDrawn() || g.nameActive) {
       const std::string typed = toolkit::TextField(98, 89, 8, g.nameActive);
-      if (g.nameActive == 1) {
-        g.nameActive = 0;
+      if (g.nameActive) {
+        g.nameActive = false;
         g.name = typed;
         Status(g, typed.empty() ? "Sin nombre" : "Nombre: " + typed);
       }
       toolkit::MouseHide();
-      platform::DrawText(1, 0, 7, g.name, 101, 90);
+      platform::DrawText(0, 7, g.name, 101, 90);
       toolkit::MouseShow();
     }
 
@@ -166,7 +168,7 @@ void RunGallery(const Look& look) {
       toolkit::LabelPanel(4, 184, 315, 196, g.status);
       g.statusChanged = false;
     }
-    if (toolkit::ScreenDrawn() == 0) toolkit::SetScreenPhase(1);
+    if (!toolkit::ScreenDrawn()) toolkit::SetScreenPhase(1);
   }
 }
 

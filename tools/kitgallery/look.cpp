@@ -5,7 +5,7 @@
 #include "data/palette_file.h"
 #include "data/sprite_bundle.h"
 #include "gallery.h"
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "test_font.h"

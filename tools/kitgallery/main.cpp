@@ -53,16 +53,16 @@ int main(int argc, char** argv) {
   try {
     code = Run(c);
   } catch (const platform::ScriptError& e) {
-    shell::EndSession();
+    shell::ResetProgram();
     std::cerr << e.message << "\n";
     return 2;
   } catch (const platform::FatalError& e) {
-    shell::EndSession();
+    shell::ResetProgram();
     std::cerr << e.message << "\n";
     return 1;
   } catch (const platform::QuitRequested&) {
     code = 0;
   }
-  shell::EndSession();
+  shell::ResetProgram();
   return code;
 }

@@ -14,11 +14,14 @@
 #include "data/font_file.h"
 #include "data/palette_file.h"
 #include "data/sprite_bundle.h"
-#include "platform/cp437.h"
+#include "platform/backend.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
+#include "platform/state.h"
 #include "shell/scrambled_texts.h"
+#include "shell/version.h"
 
 namespace {
 
@@ -26,58 +29,58 @@ using namespace platform;
 
 std::string dir, out;
 
-void Text(int fg, int bg, const std::string& utf8, int x, int y) { DrawText(1, fg, bg, Utf8ToCp437(utf8), x, y); }
+void Text(int fg, int bg, const std::string& utf8, int x, int y) { DrawText(fg, bg, Utf8ToCp850(utf8), x, y); }
 
 void Bevel(int x1, int y1, int x2, int y2, bool raised) {
   int a = raised ? 15 : 8, b = raised ? 8 : 15;
-  DrawLine(1, a, x1, y1, x2, y1);
-  DrawLine(1, b, x1, y2, x2, y2);
-  DrawLine(1, a, x1, y1, x1, y2);
-  DrawLine(1, b, x2, y1, x2, y2);
-  DrawPoint(1, 24, x1, y2);
-  DrawPoint(1, 24, x2, y1);
+  DrawLine(a, x1, y1, x2, y1);
+  DrawLine(b, x1, y2, x2, y2);
+  DrawLine(a, x1, y1, x1, y2);
+  DrawLine(b, x2, y1, x2, y2);
+  DrawPoint(24, x1, y2);
+  DrawPoint(24, x2, y1);
 }
 
 void Window(int x1, int y1, int x2, int y2, const std::string& title) {
-  DrawFilledBox(1, 7, x1, y1, x2, y2);
+  DrawFilledBox(7, x1, y1, x2, y2);
   Bevel(x1, y1, x2, y2, true);
-  DrawFilledBox(1, 152, x1 + 2, y1 + 2, x2 - 2, y1 + 11);
+  DrawFilledBox(152, x1 + 2, y1 + 2, x2 - 2, y1 + 11);
   Text(15, 152, title, x1 + 3, y1 + 2);
   Bevel(x1 + 2, y1 + 13, x2 - 2, y2 - 2, false);
-  DrawFilledBox(1, 7, x2 - 9, y1 + 4, x2 - 4, y1 + 9);
-  DrawLine(1, 0, x2 - 8, y1 + 5, x2 - 5, y1 + 8);
-  DrawLine(1, 0, x2 - 5, y1 + 5, x2 - 8, y1 + 8);
+  DrawFilledBox(7, x2 - 9, y1 + 4, x2 - 4, y1 + 9);
+  DrawLine(0, x2 - 8, y1 + 5, x2 - 5, y1 + 8);
+  DrawLine(0, x2 - 5, y1 + 5, x2 - 8, y1 + 8);
   Bevel(x2 - 10, y1 + 3, x2 - 3, y1 + 10, true);
 }
 
 void Button(int x, int y, std::string caption, bool focused = false) {
-  std::string cp = Utf8ToCp437(caption);
+  std::string cp = Utf8ToCp850(caption);
   int p = 0;
   if (cp.size() % 2 == 0) cp += ' ', p = 4;
   int n = static_cast<int>(cp.size());
-  DrawFilledBox(1, 7, x, y, x + 6 * n + 5, y + 15);
-  DrawText(1, 0, 7, cp, x + p + 3, y + 3);
+  DrawFilledBox(7, x, y, x + 6 * n + 5, y + 15);
+  DrawText(0, 7, cp, x + p + 3, y + 3);
   size_t hot = cp.find_first_not_of(' ');
-  DrawText(1, 4, 7, cp.substr(0, hot + 1), x + p + 3, y + 3);
+  DrawText(4, 7, cp.substr(0, hot + 1), x + p + 3, y + 3);
   Bevel(x + 1, y + 1, x + 6 * n + 5, y + 14, true);
   if (focused) {
-    DrawBox(1, 10, x + 2, y + 2, x + 6 * n + 4, y + 13);
-    DrawBox(1, 0, x, y, x + 6 * n + 6, y + 15);
+    DrawBox(10, x + 2, y + 2, x + 6 * n + 4, y + 13);
+    DrawBox(0, x, y, x + 6 * n + 6, y + 15);
   }
 }
 
 void PictureButton(const Image& img, int x, int y) {
   int w = data::BlockWidth(img), h = data::BlockHeight(img);
-  DrawFilledBox(1, 7, x + 1, y + 1, x + w + 4, y + h + 4);
-  BlockPut(1, x + 3, y + 3, img);
+  DrawFilledBox(7, x + 1, y + 1, x + w + 4, y + h + 4);
+  BlockPut(x + 3, y + 3, img);
   Bevel(x, y, x + w + 5, y + h + 5, true);
 }
 
 void NumberLit(int x, int y, int digits, int value) {
-  DrawFilledBox(1, 152, x + 1, y + 1, x + 6 * digits + 2, y + 8);
+  DrawFilledBox(152, x + 1, y + 1, x + 6 * digits + 2, y + 8);
   std::string t = std::to_string(value);
   t.insert(0, digits - t.size(), ' ');
-  DrawText(1, 15, 152, t, x + 2, y);
+  DrawText(15, 152, t, x + 2, y);
   Bevel(x, y, x + 6 * digits + 3, y + 9, false);
 }
 
@@ -103,7 +106,7 @@ int main(int argc, char** argv) {
   dir = std::string(argv[1]) + "/";
   out = argv[2];
   try {
-    state().backend = MakeHeadlessBackend("", "");
+    state().backend = MakeBackend("headless", {"", ""});
     DetectAdapter();
     EnterGraphicsMode();
     Palette panel = data::ReadPalette(dir + "PANEL.PAL");
@@ -117,20 +120,21 @@ int main(int argc, char** argv) {
       int w, h, c;
       PictureInfo(dir + pic, w, h, c, p);
       for (auto& v : p) v = static_cast<uint8_t>(v / 4);
-      PictureDraw(1, 0, 0, dir + pic);
+      PictureDraw(0, 0, dir + pic);
       Snap(pic[0] == 'I' ? "intro" : "farewell", p);
     }
 
     // The main menu.
     FillScreen(7);
-    Text(1, 7, "Trotamapa v1.01", 115, 180);
-    DrawText(1, 0, 7, Unscramble(shell::kMenuLineScrambled), 88, 190);
-    PictureDraw(1, 0, 0, dir + "QX7LOGO.000");
+    const std::string title = "Trotamapa v" + std::string(shell::kVersion);
+    Text(1, 7, title, (320 - 6 * static_cast<int>(title.size())) / 2, 180);
+    DrawText(0, 7, Unscramble(shell::kMenuLineScrambled), 88, 190);
+    PictureDraw(0, 0, dir + "QX7LOGO.000");
     Window(90, 43, 230, 163, "Trotamapa");
     const char* entries[] = {"Jugar", "Opciones", "Información", "Puntuaciones", "Créditos", "Salir del juego"};
     for (int i = 0; i < 6; ++i) {
       std::string e = entries[i];
-      int len = static_cast<int>(Utf8ToCp437(e).size()), pad = (21 - len) / 2;
+      int len = static_cast<int>(Utf8ToCp850(e).size()), pad = (21 - len) / 2;
       Button(94, 59 + 17 * i, std::string(pad, ' ') + e + std::string(pad, ' '), i == 0);
     }
     Snap("menu", panel);
@@ -138,7 +142,7 @@ int main(int argc, char** argv) {
     // Character selection.
     FillScreen(7);
     Bevel(41, 20, 278, 42, false);
-    DrawFilledBox(1, 152, 42, 21, 277, 41);
+    DrawFilledBox(152, 42, 21, 277, 41);
     Text(15, 152, "Jugador 1, seleccione su personaje.", 56, 26);
     for (int k = 0; k < 4; ++k) {
       int x = 41 + 61 * k;
@@ -153,16 +157,16 @@ int main(int argc, char** argv) {
 
     // Turn screen with a question window.
     FillScreen(0);
-    PictureDraw(1, 0, 61, dir + "PLANISF.000");
-    DrawFilledBox(1, 23, 0, 0, 49, 48);
-    BlockPutTransparent(1, 255, 0, 0, g[1]);
-    DrawFilledBox(1, 97, 0, 49, 49, 60);
+    PictureDraw(0, 61, dir + "PLANISF.000");
+    DrawFilledBox(23, 0, 0, 49, 48);
+    BlockPutTransparent(255, 0, 0, g[1]);
+    DrawFilledBox(97, 0, 49, 49, 60);
     Text(0, 97, "TOMAS", 10, 50);
     Bevel(0, 49, 49, 60, true);
     struct Box { int colour, y1, y2; const char* a; const char* b; };
     for (Box b : {Box{51, 0, 21, "Países", "recorridos"}, Box{53, 22, 43, "Respuestas", "correctas"},
                   Box{55, 44, 60, "Fallos", nullptr}}) {
-      DrawFilledBox(1, b.colour, 50, b.y1, 144, b.y2);
+      DrawFilledBox(b.colour, 50, b.y1, 144, b.y2);
       Bevel(50, b.y1, 144, b.y2, true);
       Text(0, b.colour, b.a, 52, b.y1 + (b.b ? 1 : 4));
       if (b.b) Text(0, b.colour, b.b, 52, b.y1 + 11);
@@ -173,16 +177,16 @@ int main(int argc, char** argv) {
     NumberLit(92, 48, 2, 1);
     NumberLit(126, 48, 2, 5);
     Bevel(145, 0, 182, 39, true);
-    DrawFilledBox(1, 50, 146, 1, 181, 38);
+    DrawFilledBox(50, 146, 1, 181, 38);
     Text(0, 50, "Puntos", 146, 10);
     NumberLit(147, 20, 5, 300);
     Bevel(182, 0, 279, 39, false);
-    DrawFilledBox(1, 99, 146, 41, 318, 59);
+    DrawFilledBox(99, 146, 41, 318, 59);
     Text(0, 99, "      Argentina       ", 167, 45);
     Bevel(145, 40, 319, 60, true);
     PictureButton(g[4], 284, 2);
-    DrawLine(1, 11, 100, 61, 100, 199);
-    DrawLine(1, 11, 0, 150, 319, 150);
+    DrawLine(11, 100, 61, 100, 199);
+    DrawLine(11, 0, 150, 319, 150);
     Window(77, 33, 241, 166, "Preguntas sobre el País");
     PictureButton(g[9], 77 + 144, 33 + 14);
     Text(0, 7, "¿Cuantos habitantes hay", 90, 33 + 40);
@@ -194,23 +198,23 @@ int main(int argc, char** argv) {
 
     // Travel: the list and a flight over the map.
     FillScreen(0);
-    PictureDraw(1, 0, 61, dir + "PLANISF.000");
-    DrawFilledBox(1, 7, 0, 0, 319, 60);
+    PictureDraw(0, 61, dir + "PLANISF.000");
+    DrawFilledBox(7, 0, 0, 319, 60);
     Bevel(0, 0, 319, 60, true);
     Bevel(50, 0, 196, 13, true);
-    DrawFilledBox(1, 4, 52, 2, 194, 11);
+    DrawFilledBox(4, 52, 2, 194, 11);
     Text(15, 4, "LISTA DE PAISES", 52 + 29, 2);
     Bevel(50, 13, 187, 58, true);
     Bevel(52, 15, 185, 56, false);
     const char* names[] = {"Afganistán", "Albania", "Alemania", "Andorra"};
     for (int r = 0; r < 4; ++r) {
-      std::string n = Utf8ToCp437(names[r]);
+      std::string n = Utf8ToCp850(names[r]);
       n.resize(22, ' ');
       int fg = r == 2 ? 205 : 0, bg = r == 1 ? 152 : 19;
       if (r == 1) fg = 15;
-      DrawText(1, fg, bg, n, 53, 16 + 10 * r);
+      DrawText(fg, bg, n, 53, 16 + 10 * r);
     }
-    DrawFilledBox(1, 238, 188, 20, 196, 51);
+    DrawFilledBox(238, 188, 20, 196, 51);
     Text(0, 7, "Dinero:", 200, 10);
     NumberLit(245, 10, 5, 750);
     Text(0, 7, "Pasaje:", 200, 25);
@@ -218,14 +222,14 @@ int main(int argc, char** argv) {
     const int dx[8] = {0, -1, 0, 1, -1, -1, 1, 1}, dy[8] = {-1, 0, 1, 0, -1, 1, 1, -1};
     for (int k = 0; k < 8; ++k) {
       int cx = 60 + 30 * k, cy = 130;
-      for (int t = 1; t < 12; ++t) DrawPoint(1, 15, cx - dx[k] * t, cy - dy[k] * t);
-      BlockPutTransparent(1, 255, cx - 8, cy - 8, planes[k]);
+      for (int t = 1; t < 12; ++t) DrawPoint(15, cx - dx[k] * t, cy - dy[k] * t);
+      BlockPutTransparent(255, cx - 8, cy - 8, planes[k]);
     }
     Snap("travel", panel);
 
     // Sound setup.
     FillScreen(7);
-    DrawFilledBox(1, 1, 6, 6, 149, 24);
+    DrawFilledBox(1, 6, 6, 149, 24);
     Text(18, 1, "Sound Blaster setup", 20, 10);
     Bevel(5, 5, 150, 25, false);
     PictureButton(g[6], 10, 140);
@@ -238,7 +242,7 @@ int main(int argc, char** argv) {
       Text(0, 7, std::to_string(220 + 20 * i) + "H", 25, 80 + 10 * i);
       Text(152, 7, std::string(1, '2' + (i == 0 ? 0 : i > 2 ? 6 : i * 2)), 31, 80 + 10 * i);
     }
-    DrawFilledCircle(1, 4, 19, 84, 2);
+    DrawFilledCircle(4, 19, 84, 2);
     // Records window.
     Window(200, 40, 316, 180, "POSICIONES");
     for (int n = 1; n <= 10; ++n)
@@ -247,7 +251,7 @@ int main(int argc, char** argv) {
 
     // The font: every glyph, and Spanish text in the screens' colour pairs.
     FillScreen(7);
-    for (int c = 0; c < 256; ++c) DrawText(1, 0, 19, std::string(1, static_cast<char>(c)), 4 + 10 * (c % 16), 4 + 10 * (c / 16));
+    for (int c = 0; c < 256; ++c) DrawText(0, 19, std::string(1, static_cast<char>(c)), 4 + 10 * (c % 16), 4 + 10 * (c / 16));
     const int pairs[][2] = {{0, 7}, {15, 152}, {18, 1}, {15, 4}, {0, 19}, {205, 19}, {4, 7}, {15, 23}, {0, 50}, {15, 135}};
     for (int i = 0; i < 10; ++i)
       Text(pairs[i][0], pairs[i][1], "¿Año? ¡Sí! Perú, Camerún, ñandú, km², 1º 2ª 30°", 166, 4 + 10 * i);

@@ -27,16 +27,20 @@
 #include <vector>
 
 #include "data/config_file.h"
-#include "data/shared.h"
-#include "game/participants.h"
+#include "data/state.h"
+#include "game/state.h"
 #include "options/state.h"
+#include "platform/backend.h"
 #include "platform/key_names.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
-#include "quiz/shared.h"
+#include "platform/state.h"
+#include "quiz/state.h"
+#include "shell/program.h"
 #include "shell/start_up.h"
 #include "shell/state.h"
 #include "toolkit/state.h"
+#include "toolkit/window.h"
 
 namespace fs = std::filesystem;
 
@@ -197,15 +201,15 @@ class Monkey : public platform::Backend {
       switch (in.kind) {
         case Input::kKey: platform::PushKey(s, in.key); break;
         case Input::kMove:
-          s.mouse_x = std::clamp(in.x, s.area_x1, s.area_x2);
-          s.mouse_y = std::clamp(in.y, s.area_y1, s.area_y2);
+          s.mouseX = std::clamp(in.x, s.areaX1, s.areaX2);
+          s.mouseY = std::clamp(in.y, s.areaY1, s.areaY2);
           break;
         case Input::kPress:
-          s.mouse_x = std::clamp(in.x, s.area_x1, s.area_x2);
-          s.mouse_y = std::clamp(in.y, s.area_y1, s.area_y2);
-          s.mouse_left = true;
+          s.mouseX = std::clamp(in.x, s.areaX1, s.areaX2);
+          s.mouseY = std::clamp(in.y, s.areaY1, s.areaY2);
+          s.mouseLeft = true;
           break;
-        case Input::kRelease: s.mouse_left = false; break;
+        case Input::kRelease: s.mouseLeft = false; break;
       }
     }
     pending_.clear();
@@ -219,7 +223,6 @@ class Monkey : public platform::Backend {
     if (++waits_ % 256 == 0 && W().Look()) throw TimeUp{};
   }
   platform::AudioOut* Audio() override { return audio_.get(); }
-  bool Headless() const override { return true; }
 
   uint64_t inputs() const { return inputs_; }
 
@@ -236,8 +239,7 @@ class Monkey : public platform::Backend {
   // The menu window (where Esc and the close box end the program) is left
   // alone most of the time, so the monkey gets into the screens behind it.
   static bool OnMenu() {
-    const toolkit::State& t = toolkit::state();
-    return t.x1 == 90 && t.y1 == 43 && t.x2 == 230 && t.y2 == 163;
+    return toolkit::WindowRect() == toolkit::Rect{90, 43, 230, 163};
   }
 
   // The next thing the monkey does, and when it does the one after.
@@ -293,17 +295,6 @@ class Monkey : public platform::Backend {
   bool release_ = false;
 };
 
-void ResetProgram() {
-  platform::SoundResetState();
-  platform::ResetState();
-  data::ResetState();
-  toolkit::ResetState();
-  quiz::ResetState();
-  game::ResetState();
-  options::ResetState();
-  shell::ResetState();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -325,12 +316,12 @@ int main(int argc, char** argv) {
   std::string failure;
   bool time_up = false;
   while (!time_up && failure.empty()) {
-    ResetProgram();
+    shell::ResetProgram();
     ++w.sessions;
     platform::State& s = platform::state();
-    s.data_dir = data;
-    s.user_dir = w.user.string();
-    s.screenshot_dir = (w.user / "screenshots").string();
+    s.dataDir = data;
+    s.userDir = w.user.string();
+    s.screenshotDir = (w.user / "screenshots").string();
     auto monkey = std::make_unique<Monkey>(seed * 1000003 + w.sessions);
     Monkey* m = monkey.get();
     s.backend = std::move(monkey);
@@ -354,7 +345,7 @@ int main(int argc, char** argv) {
     w.retraces += platform::state().retraces;
     if (!time_up && failure.empty() && w.Elapsed() >= w.total) time_up = true;
   }
-  ResetProgram();
+  shell::ResetProgram();
   fs::remove_all(w.user);
   std::fprintf(Report(), "soak: %llu sessions, %llu inputs, %.1f hours of play in %.1f minutes\n",
               static_cast<unsigned long long>(w.sessions), static_cast<unsigned long long>(w.inputs),

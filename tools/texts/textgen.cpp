@@ -5,7 +5,7 @@
 //
 // IN lines: NAME MAX_LENGTH TEXT ('#' lines are comments). The menu line
 // must be exactly its length (the menu centres it for 24 characters); the
-// others at most theirs. Character i (from 1) of the code page 437 text is
+// others at most theirs. Character i (from 1) of the code page 850 text is
 // stored raised by i, as UnscrambleText expects.
 #include <cstdio>
 #include <fstream>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/cp850.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     Text t;
     words >> t.name >> t.length >> std::ws;
     std::getline(words, t.plain);
-    std::string cp = platform::Utf8ToCp437(t.plain);
+    std::string cp = platform::Utf8ToCp850(t.plain);
     bool exact = t.name == "menu_line";
     if (t.name.empty() || !t.length || cp.empty() || cp.size() > t.length || (exact && cp.size() != t.length)) {
       std::fprintf(stderr, "textgen: %s:%d: \"%s\" is %zu characters, %s %zu\n", argv[1], n, t.plain.c_str(),
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
        "// The texts are stored scrambled: character i (from 1) raised by i.\n"
        "#pragma once\n#include <string_view>\n\nnamespace shell {\n\n";
   for (const Text& t : texts) {
-    std::string cp = platform::Utf8ToCp437(t.plain);
+    std::string cp = platform::Utf8ToCp850(t.plain);
     h << "// \"" << t.plain << "\"\n";
     h << "inline constexpr std::string_view " << Identifier(t.name) << "Scrambled{\"";
     char buf[8];

@@ -4,7 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/shared.h"
+#include "data/state.h"
+#include "platform/state.h"
 
 namespace testdata {
 
@@ -16,8 +17,8 @@ void FilesTest::SetUp() {
   std::filesystem::create_directories(dir_);
   platform::ResetState();
   data::ResetState();
-  platform::state().data_dir = dir_.string();
-  platform::state().user_dir = dir_.string();
+  platform::state().dataDir = dir_.string();
+  platform::state().userDir = dir_.string();
 }
 
 void FilesTest::TearDown() {

@@ -13,14 +13,16 @@
 #include "data/palette_file.h"
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
-#include "game/participants.h"
+#include "game/state.h"
 #include "game/run_game.h"
+#include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "quiz/answer_choices.h"
 #include "quiz/question.h"
-#include "quiz/shared.h"
+#include "quiz/state.h"
 #include "toolkit/input.h"
 #include "toolkit/state.h"
 
@@ -72,8 +74,8 @@ void ReplayTest::TearDown() {
 bool ReplayTest::Play(const std::string& script, uint64_t seed, const data::Config& config, bool sound) {
   ResetLayers();
   platform::State& s = platform::state();
-  s.data_dir = std::string(TROTAMAPA_SOURCE_DIR) + "/assets";
-  s.user_dir = dir_.string();
+  s.dataDir = std::string(TROTAMAPA_SOURCE_DIR) + "/assets";
+  s.userDir = dir_.string();
   const std::string script_path = Path("script.txt");
   {
     // Shots go to the test's directory.
@@ -82,8 +84,8 @@ bool ReplayTest::Play(const std::string& script, uint64_t seed, const data::Conf
     for (std::string line; std::getline(lines, line);)
       out << (line.rfind("shot ", 0) == 0 ? "shot " + Path(line.substr(5)) : line) << "\n";
   }
-  s.backend = platform::MakeHeadlessBackend(script_path, "");
-  s.backend_open = s.backend->Open();
+  s.backend = platform::MakeBackend("headless", {script_path, ""});
+  s.backendOpen = s.backend->Open();
   platform::SoundInit(sound);
   platform::SoundLogEnable(true);
   data::LoadCountryIndex();
@@ -155,7 +157,7 @@ int ReplayTest::RunProgram(const std::string& script, uint64_t seed) const {
 
 std::vector<PlannedQuestion> PlanQuestions(uint64_t seed, const data::Config& config, int country,
                                            const std::string& answers) {
-  platform::state().data_dir = std::string(TROTAMAPA_SOURCE_DIR) + "/assets";
+  platform::state().dataDir = std::string(TROTAMAPA_SOURCE_DIR) + "/assets";
   data::state().config = config;
   platform::SeedRandom(seed);
   std::array<quiz::Participant, 5> people;

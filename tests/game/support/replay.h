@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/shared.h"
+#include "data/state.h"
 #include "platform/png_file.h"
 
 namespace gametest {

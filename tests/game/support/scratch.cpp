@@ -1,9 +1,10 @@
 #include "tests/game/support/scratch.h"
 
-#include "data/shared.h"
-#include "game/participants.h"
+#include "data/state.h"
+#include "game/state.h"
 #include "platform/platform.h"
-#include "quiz/shared.h"
+#include "platform/state.h"
+#include "quiz/state.h"
 
 namespace gametest {
 
@@ -36,8 +37,8 @@ void ScratchTest::SetUp() {
   data::ResetState();
   quiz::ResetState();
   game::ResetState();
-  platform::state().data_dir = dir_.string();
-  platform::state().user_dir = dir_.string();
+  platform::state().dataDir = dir_.string();
+  platform::state().userDir = dir_.string();
 }
 
 void ScratchTest::TearDown() {

@@ -14,10 +14,12 @@
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
 #include "options/state.h"
+#include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"
 #include "toolkit/state.h"
@@ -57,8 +59,8 @@ void OptionsTest::SetUp() {
   user_ = dir_ / "user";
   fs::create_directories(user_);
   ResetLayers();
-  platform::state().data_dir = TROTAMAPA_SOURCE_DIR "/assets";
-  platform::state().user_dir = user_.string();
+  platform::state().dataDir = TROTAMAPA_SOURCE_DIR "/assets";
+  platform::state().userDir = user_.string();
 }
 
 void OptionsTest::TearDown() {
@@ -101,7 +103,7 @@ void OptionsTest::StartSession(const std::string& script) const {
   platform::State& p = platform::state();
   const fs::path file = dir_ / "script.txt";
   WriteBytes(file, script);
-  p.backend = platform::MakeHeadlessBackend(file.string(), "");
+  p.backend = platform::MakeBackend("headless", {file.string(), ""});
   ASSERT_NE(platform::DetectAdapter(), 0);
   data::LoadCountryIndex();
   platform::EnterGraphicsMode();

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace platformtest {
 namespace fs = std::filesystem;
@@ -32,8 +34,8 @@ void StartHeadless(const fs::path& dir, const std::string& script) {
   platform::ResetState();
   fs::path file = dir / "script.txt";
   WriteText(file, script);
-  platform::state().backend = platform::MakeHeadlessBackend(file.string(), "");
-  platform::state().backend_open = platform::state().backend->Open();
+  platform::state().backend = platform::MakeBackend("headless", {file.string(), ""});
+  platform::state().backendOpen = platform::state().backend->Open();
 }
 
 static std::string ReadText(const fs::path& p) {

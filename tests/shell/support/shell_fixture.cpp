@@ -9,9 +9,11 @@
 #include <sstream>
 
 #include "data/config_file.h"
-#include "data/shared.h"
+#include "data/state.h"
+#include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "shell/state.h"
 #include "toolkit/state.h"
 
@@ -136,9 +138,9 @@ void StartSession(const fs::path& dir, const std::string& script) {
   EndSession();
   WriteText(dir / "script.txt", PlaceShots(script, dir));
   platform::State& s = platform::state();
-  s.data_dir = AssetsDir().string();
-  s.user_dir = (dir / "user").string();
-  s.backend = platform::MakeHeadlessBackend((dir / "script.txt").string(), "");
+  s.dataDir = AssetsDir().string();
+  s.userDir = (dir / "user").string();
+  s.backend = platform::MakeBackend("headless", {(dir / "script.txt").string(), ""});
 }
 
 void EndSession() {

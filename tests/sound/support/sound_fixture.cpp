@@ -8,7 +8,9 @@
 
 #include <unistd.h>
 
+#include "platform/backend.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 
 namespace soundtest {
 namespace fs = std::filesystem;
@@ -34,7 +36,7 @@ fs::path FreshSession(const std::string& wav_path) {
   fs::path dir = TestDir() / (std::string(info->test_suite_name()) + "." + info->name());
   fs::remove_all(dir);
   fs::create_directories(dir);
-  platform::state().data_dir = dir.string();
+  platform::state().dataDir = dir.string();
   platform::state().backend =
       std::make_unique<ClockBackend>(platform::MakeVirtualAudioOut(wav_path));
   return dir;

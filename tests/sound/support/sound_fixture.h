@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace soundtest {
 
@@ -25,7 +27,6 @@ class ClockBackend : public platform::Backend {
   uint64_t NowMicros() override { return now_; }
   void WaitUntilMicros(uint64_t t) override;
   platform::AudioOut* Audio() override { return audio_.get(); }
-  bool Headless() const override { return true; }
 
  private:
   std::unique_ptr<platform::AudioOut> audio_;

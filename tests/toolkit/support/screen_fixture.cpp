@@ -9,6 +9,7 @@
 #include "platform/kit.h"
 #include "platform/png_file.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "test_font.h"
 #include "toolkit/screen.h"
 #include "toolkit/state.h"
@@ -110,8 +111,8 @@ Script& Script::Extended(uint8_t scan) {
   return Add(e, gap_);
 }
 
-Script& Script::Type(const std::string& cp437) {
-  for (char c : cp437) Char(c);
+Script& Script::Type(const std::string& cp850) {
+  for (char c : cp850) Char(c);
   return *this;
 }
 
@@ -138,11 +139,11 @@ void ScriptedBackend::Pump(platform::State& s) {
     events_.pop_front();
     switch (e.kind) {
       case Script::Event::kMove:
-        s.mouse_x = confine ? std::clamp(e.x, s.area_x1, s.area_x2) : e.x;
-        s.mouse_y = confine ? std::clamp(e.y, s.area_y1, s.area_y2) : e.y;
+        s.mouseX = confine ? std::clamp(e.x, s.areaX1, s.areaX2) : e.x;
+        s.mouseY = confine ? std::clamp(e.y, s.areaY1, s.areaY2) : e.y;
         break;
-      case Script::Event::kPress: s.mouse_left = true; break;
-      case Script::Event::kRelease: s.mouse_left = s.mouse_right = false; break;
+      case Script::Event::kPress: s.mouseLeft = true; break;
+      case Script::Event::kRelease: s.mouseLeft = s.mouseRight = false; break;
       case Script::Event::kKey:
         if (s.keys.size() < 15) s.keys.push_back(e.key);
         break;
@@ -159,8 +160,8 @@ void ScreenTest::SetUp() {
   auto b = std::make_unique<ScriptedBackend>();
   backend_ = b.get();
   s.backend = std::move(b);
-  s.video_mode = 0x13;
-  s.pointer_level = -1;  // hidden, as after a mouse reset: frames are the framebuffer
+  s.videoMode = 0x13;
+  s.pointerLevel = -1;  // hidden, as after a mouse reset: frames are the framebuffer
   const platform::Palette p = TestPalette();
   std::copy(p.begin(), p.end(), s.dac.begin());
   platform::SetFont(TestFont());
@@ -183,7 +184,7 @@ int ScreenTest::RunPasses(const std::function<bool()>& pass, int settle) {
   for (;;) {
     ++passes;
     const bool done = pass();
-    if (toolkit::ScreenDrawn() == 0) toolkit::SetScreenPhase(1);
+    if (!toolkit::ScreenDrawn()) toolkit::SetScreenPhase(1);
     if (done) break;
     if (backend_->Done()) {
       if (quiet_since == 0) quiet_since = Now();

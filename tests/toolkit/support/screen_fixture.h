@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
 namespace testkit {
 
@@ -41,7 +43,7 @@ class Script {
   Script& Space();
   Script& Backspace();
   Script& Extended(uint8_t scan);  // cursor keys and the like
-  Script& Type(const std::string& cp437);
+  Script& Type(const std::string& cp850);
   Script& Wait(int retraces);
   // The framebuffer as it is when this retrace comes, even in the middle of
   // a widget's own loop (a held press, a drag).
@@ -66,7 +68,6 @@ class ScriptedBackend : public platform::Backend {
   uint64_t NowMicros() override { return now_; }
   void WaitUntilMicros(uint64_t t) override { now_ = std::max(now_, t); }
   platform::AudioOut* Audio() override { return nullptr; }
-  bool Headless() const override { return true; }
 
   void Play(Script& script);
   bool Done() const { return events_.empty(); }

@@ -8,11 +8,13 @@
 #include "data/font_file.h"
 #include "data/palette_file.h"
 #include "data/picture.h"
-#include "data/shared.h"
+#include "data/state.h"
 #include "data/sprite_bundle.h"
-#include "game/participants.h"
+#include "game/state.h"
+#include "platform/backend.h"
 #include "platform/png_file.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 
 namespace travel_test {
 
@@ -34,7 +36,7 @@ void PaintPattern() {
   for (int y = 0; y < platform::kHeight; ++y)
     for (int x = 0; x < platform::kWidth; ++x) {
       int c = 16 + (x * 7 + y * 13) % 180;
-      platform::DrawPoint(1, c, x, y);
+      platform::DrawPoint(c, x, y);
     }
 }
 
@@ -47,8 +49,8 @@ void TravelTest::SetUp() {
   platform::ResetState();
   data::ResetState();
   game::ResetState();
-  platform::state().data_dir = dir_.string();
-  platform::state().user_dir = dir_.string();
+  platform::state().dataDir = dir_.string();
+  platform::state().userDir = dir_.string();
   std::vector<platform::Image> planes;
   for (int k = 1; k <= data::kAeroplanes; ++k) planes.push_back(PlanePicture(k));
   data::WriteBundle((dir_ / "AVIONES.DBG").string(), planes,
@@ -72,7 +74,7 @@ namespace travel_test {
 namespace fs = std::filesystem;
 
 void LoadWorld() {
-  platform::state().data_dir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();
+  platform::state().dataDir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();
   data::LoadCountryIndex();
   data::LoadPanelPalette();
   data::LoadFont();
@@ -85,10 +87,10 @@ void StartReplay(const fs::path& dir, const std::string& script) {
   platform::ResetState();
   const fs::path file = dir / "script.txt";
   std::ofstream(file, std::ios::binary) << script;
-  platform::state().backend = platform::MakeHeadlessBackend(file.string(), "");
-  platform::state().backend_open = platform::state().backend->Open();
-  platform::state().data_dir = dir.string();
-  platform::state().user_dir = dir.string();
+  platform::state().backend = platform::MakeBackend("headless", {file.string(), ""});
+  platform::state().backendOpen = platform::state().backend->Open();
+  platform::state().dataDir = dir.string();
+  platform::state().userDir = dir.string();
   platform::EnterGraphicsMode();
   platform::SoundLogEnable(true);
 }

@@ -108,6 +108,7 @@ struct State {
   platform::Image joker;
 
   SoundState sound;
+  bool configClampNoted = false;  // the note on out-of-range settings was given
 };
 
 State& state();

@@ -1,23 +1,30 @@
 // The SDL2 back end: a resizable window showing the 320x200 screen at 4:3
 // with sharp (nearest) scaling, the keyboard and mouse, and the sound card
-// output. The window draws nothing on its own initiative except to repaint
+// output through SDL_mixer. The window draws nothing on its own initiative except to repaint
 // the last frame after a resize or an expose. The sound keys (volume_keys.h)
 // are its own: they show the volume in the title for a moment, never on
 // the screen, which belongs to the game.
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <thread>
+#include <vector>
 
+#include "platform/backend/sdl.h"
 #include "platform/key_names.h"
 #include "platform/png_file.h"
+#include "platform/platform.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "platform/view_rect.h"
 #include "platform/volume_keys.h"
 
@@ -90,6 +97,71 @@ bool RealDisplay() {
   return asked && name == asked;
 }
 
+// The sound card output: SDL_mixer opens the device and pulls the sound
+// driver's mixer through its music hook. The device is opened in exactly
+// 16-bit stereo at the mixer's rate (SDL converts when the card differs),
+// with a 512-frame buffer: about 12 ms at 44.1 kHz, so a click is heard
+// well within 40 ms of its request.
+constexpr int kBufferFrames = 512;
+
+class SdlAudioOut : public AudioOut {
+ public:
+  ~SdlAudioOut() override { Close(); }
+
+  bool Open(int rate, AudioSource* source) override {
+    Close();
+    if (rate <= 0 || !source) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      source_ = source;
+      rate_ = rate;
+    }
+    Mix_HookMusic(&SdlAudioOut::Hook, this);
+    open_ = true;
+    return true;
+  }
+
+  void Close() override {
+    if (!open_) return;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::lock_guard<std::mutex> lock(mutex_);
+    source_ = nullptr;
+    rate_ = 0;
+    open_ = false;
+  }
+
+  void Lock() override { mutex_.lock(); }
+  void Unlock() override { mutex_.unlock(); }
+  int Rate() const override { return rate_; }
+
+ private:
+  // Runs on SDL's audio thread.
+  static void SDLCALL Hook(void* self, Uint8* stream, int len) {
+    auto* out = static_cast<SdlAudioOut*>(self);
+    std::lock_guard<std::mutex> lock(out->mutex_);
+    int frames = len / 4;
+    if (out->source_ && frames > 0) {
+      // The stream may not be aligned for 16-bit access.
+      static thread_local std::vector<int16_t> buf;
+      buf.resize(2 * static_cast<size_t>(frames));
+      out->source_->Render(buf.data(), frames);
+      std::memcpy(stream, buf.data(), 4 * static_cast<size_t>(frames));
+    }
+  }
+
+  std::mutex mutex_;
+  AudioSource* source_ = nullptr;
+  int rate_ = 0;
+  bool open_ = false;
+};
+
 class SdlBackend : public Backend {
  public:
   SdlBackend() : start_(Clock::now()) {}
@@ -152,7 +224,7 @@ class SdlBackend : public Backend {
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
-    title_until_ = 0;
+    titleUntil_ = 0;
   }
 
   void Present(const uint8_t* pixels, const uint8_t* palette) override {
@@ -164,17 +236,17 @@ class SdlBackend : public Backend {
   void Pump(State& s) override {
     if (!window_) return;
     uint64_t now = NowMicros();
-    if (now - last_pump_ < kPumpIntervalMicros && last_pump_ != 0) return;
-    last_pump_ = now;
-    if (title_until_ != 0 && now >= title_until_) {
+    if (now - lastPump_ < kPumpIntervalMicros && lastPump_ != 0) return;
+    lastPump_ = now;
+    if (titleUntil_ != 0 && now >= titleUntil_) {
       SDL_SetWindowTitle(window_, kTitle);
-      title_until_ = 0;
+      titleUntil_ = 0;
     }
     // A release that came with its own press is held back one pump, so a
     // quick tap is still seen with the button down once.
-    if (release_left_) s.mouse_left = false;
-    if (release_right_) s.mouse_right = false;
-    release_left_ = release_right_ = pressed_left_ = pressed_right_ = false;
+    if (releaseLeft_) s.mouseLeft = false;
+    if (releaseRight_) s.mouseRight = false;
+    releaseLeft_ = releaseRight_ = pressedLeft_ = pressedRight_ = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(s, e);
   }
@@ -192,8 +264,6 @@ class SdlBackend : public Backend {
     if (!audio_) audio_ = MakeSdlAudioOut();
     return audio_.get();
   }
-
-  bool Headless() const override { return false; }
 
  private:
   void Render() {
@@ -232,8 +302,8 @@ class SdlBackend : public Backend {
     double sx = static_cast<double>(ow) / ww, sy = static_cast<double>(oh) / wh;
     int px = 0, py = 0;
     WindowToScreen(ScreenView(ow, oh), (wx + 0.5) * sx, (wy + 0.5) * sy, px, py);
-    s.mouse_x = std::clamp(px, s.area_x1, s.area_x2);
-    s.mouse_y = std::clamp(py, s.area_y1, s.area_y2);
+    s.mouseX = std::clamp(px, s.areaX1, s.areaX2);
+    s.mouseY = std::clamp(py, s.areaY1, s.areaY2);
   }
 
   void ToggleFullscreen() {
@@ -246,7 +316,11 @@ class SdlBackend : public Backend {
   static void Screenshot(const State& s) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path dir = s.screenshot_dir.empty() ? fs::path("screenshots") : fs::path(s.screenshot_dir);
+    if (s.screenshotDir.empty()) {
+      std::fprintf(stderr, "Screenshot could not be written: there is no user directory\n");
+      return;
+    }
+    fs::path dir = s.screenshotDir;
     fs::create_directories(dir, ec);
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -258,10 +332,11 @@ class SdlBackend : public Backend {
       file = dir / ("trotamapa-" + std::string(stamp) + (n ? "-" + std::to_string(n) : "") + ".png");
       if (!fs::exists(file, ec)) break;
     }
-    if (WritePng(file.string(), s.frame.data(), kWidth, kHeight, s.dac.data()))
+    std::string why;
+    if (WritePng(file.string(), s.frame.data(), kWidth, kHeight, s.dac.data(), &why))
       std::printf("Screenshot: %s\n", file.string().c_str());
     else
-      std::fprintf(stderr, "Screenshot could not be written: %s\n", file.string().c_str());
+      std::fprintf(stderr, "Screenshot could not be written: %s %s\n", file.string().c_str(), why.c_str());
     std::fflush(stdout);
   }
 
@@ -275,7 +350,7 @@ class SdlBackend : public Backend {
     if (v == VolumeKey::kMute && key.repeat) return true;
     ApplyVolumeKey(v);
     SDL_SetWindowTitle(window_, VolumeTitle(SoundVolume(), SoundMuted()).c_str());
-    title_until_ = NowMicros() + kVolumeTitleMicros;
+    titleUntil_ = NowMicros() + kVolumeTitleMicros;
     return true;
   }
 
@@ -297,15 +372,15 @@ class SdlBackend : public Backend {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) s.quit = true;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
           Render();
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) s.mouse_left = s.mouse_right = false;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) s.mouseLeft = s.mouseRight = false;
         break;
       case SDL_KEYDOWN: {
         SDL_Keycode sym = e.key.keysym.sym;
         Uint16 mod = e.key.keysym.mod;
         // The character a sound key may type (the keypad's + and -) comes
         // next and is dropped with it.
-        swallow_text_ = SoundKey(e.key);
-        if (swallow_text_) break;
+        swallowText_ = SoundKey(e.key);
+        if (swallowText_) break;
         if ((sym == SDLK_RETURN && (mod & KMOD_ALT)) || sym == SDLK_F11) {
           if (!e.key.repeat) ToggleFullscreen();
           break;
@@ -318,10 +393,10 @@ class SdlBackend : public Backend {
           if (auto k = NamedKey(name)) PushKey(s, *k);
         break;
       }
-      case SDL_KEYUP: swallow_text_ = false; break;
+      case SDL_KEYUP: swallowText_ = false; break;
       case SDL_TEXTINPUT:
-        if (swallow_text_) {
-          swallow_text_ = false;
+        if (swallowText_) {
+          swallowText_ = false;
           break;
         }
         if (auto text = DecodeUtf8(e.text.text))
@@ -333,8 +408,8 @@ class SdlBackend : public Backend {
       case SDL_MOUSEBUTTONUP: {
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
         PointerTo(s, e.button.x, e.button.y);
-        if (e.button.button == SDL_BUTTON_LEFT) Button(s.mouse_left, pressed_left_, release_left_, down);
-        if (e.button.button == SDL_BUTTON_RIGHT) Button(s.mouse_right, pressed_right_, release_right_, down);
+        if (e.button.button == SDL_BUTTON_LEFT) Button(s.mouseLeft, pressedLeft_, releaseLeft_, down);
+        if (e.button.button == SDL_BUTTON_RIGHT) Button(s.mouseRight, pressedRight_, releaseRight_, down);
         break;
       }
       default: break;
@@ -348,15 +423,19 @@ class SdlBackend : public Backend {
   std::array<uint8_t, kWidth * kHeight> frame_{};
   std::array<uint8_t, 768> palette_{};
   std::unique_ptr<AudioOut> audio_;
-  uint64_t last_pump_ = 0;
-  uint64_t title_until_ = 0;  // when the title goes back from the volume
-  bool swallow_text_ = false;  // the next text came with a sound key
-  bool pressed_left_ = false, pressed_right_ = false;  // pressed in this pump
-  bool release_left_ = false, release_right_ = false;  // released in it too
+  uint64_t lastPump_ = 0;
+  uint64_t titleUntil_ = 0;  // when the title goes back from the volume
+  bool swallowText_ = false;  // the next text came with a sound key
+  bool pressedLeft_ = false, pressedRight_ = false;  // pressed in this pump
+  bool releaseLeft_ = false, releaseRight_ = false;  // released in it too
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<AudioOut> MakeSdlAudioOut() { return std::make_unique<SdlAudioOut>(); }
+
+namespace backend::sdl {
+std::unique_ptr<Backend> Make(const BackendArgs&) { return std::make_unique<SdlBackend>(); }
+}  // namespace backend::sdl
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "quiz/shared.h"
+#include "quiz/state.h"
 
 namespace quiz {
 

@@ -1,4 +1,5 @@
-// The participant table and the country list of one game.
+// The game layer's one state: the participant table and the country list
+// of one game.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "data/shared.h"
+#include "data/state.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/participants.h"
+#include "game/state.h"
 
 namespace game {
 

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend.h"
+#include "platform/platform.h"
 #include "platform/png_file.h"
 #include "platform/replay_script.h"
+#include "platform/state.h"
 
 namespace platform {
 namespace {
@@ -28,12 +31,12 @@ class HeadlessBackend : public Backend {
         case ScriptStep::kMove: MoveTo(s, st); break;
         case ScriptStep::kPress:
           MoveTo(s, st);
-          if (st.left) s.mouse_left = true;
-          if (st.right) s.mouse_right = true;
+          if (st.left) s.mouseLeft = true;
+          if (st.right) s.mouseRight = true;
           break;
         case ScriptStep::kRelease:
-          if (st.left) s.mouse_left = false;
-          if (st.right) s.mouse_right = false;
+          if (st.left) s.mouseLeft = false;
+          if (st.right) s.mouseRight = false;
           break;
         default: break;
       }
@@ -51,12 +54,11 @@ class HeadlessBackend : public Backend {
   }
 
   AudioOut* Audio() override { return audio_.get(); }
-  bool Headless() const override { return true; }
 
  private:
   static void MoveTo(State& s, const ScriptStep& st) {
-    s.mouse_x = std::clamp(st.x, s.area_x1, s.area_x2);
-    s.mouse_y = std::clamp(st.y, s.area_y1, s.area_y2);
+    s.mouseX = std::clamp(st.x, s.areaX1, s.areaX2);
+    s.mouseY = std::clamp(st.y, s.areaY1, s.areaY2);
   }
 
   // A step is due at its retrace start; the clock counts retraces from 0.
@@ -71,7 +73,7 @@ class HeadlessBackend : public Backend {
         break;
       }
       const ScriptStep& st = steps_[next_++];
-      due_ += static_cast<uint64_t>(st.retraces_after);
+      due_ += static_cast<uint64_t>(st.retracesAfter);
       switch (st.kind) {
         case ScriptStep::kWait: break;
         case ScriptStep::kQuit: quit_ = true; break;
@@ -83,8 +85,9 @@ class HeadlessBackend : public Backend {
 
   static void Shot(const ScriptStep& st) {
     const State& s = state();
-    if (!WritePng(st.path, s.frame.data(), kWidth, kHeight, s.dac.data()))
-      Fatal("Path/File access error: " + st.path);
+    std::string why;
+    if (!WritePng(st.path, s.frame.data(), kWidth, kHeight, s.dac.data(), &why))
+      Fatal("Path/File access error: " + st.path + " " + why);
   }
 
   std::vector<ScriptStep> steps_;
@@ -98,11 +101,14 @@ class HeadlessBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeHeadlessBackend(const std::string& script_path,
-                                             const std::string& audio_out_path) {
+namespace backend::headless {
+std::unique_ptr<Backend> Make(const BackendArgs& args) {
   std::vector<ScriptStep> steps;
-  if (!script_path.empty()) steps = LoadScript(script_path);
-  return std::make_unique<HeadlessBackend>(std::move(steps), MakeVirtualAudioOut(audio_out_path));
+  if (!args.script.empty()) steps = LoadScript(args.script);
+  if (!args.audioOut.empty())
+    if (std::string failure = CheckOutputPath(args.audioOut); !failure.empty()) Fatal(failure);
+  return std::make_unique<HeadlessBackend>(std::move(steps), MakeVirtualAudioOut(args.audioOut));
 }
+}  // namespace backend::headless
 
 }  // namespace platform

@@ -1,0 +1,50 @@
+// Files the program writes are replaced whole: the bytes go to a temporary
+// file beside the target (NAME.tmp<pid>), which is flushed to the disk and
+// renamed over it, so a write that fails or is cut short leaves the old file.
+// A symbolic link is written through to its target; a target that exists
+// and is not a regular file (a folder, a device, a pipe) is refused.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A file being written in place of path. Open creates the temporary file,
+// the caller writes to Stream(), Commit renames it into place; a file not
+// committed is removed when the object goes.
+class AtomicFile {
+ public:
+  AtomicFile() = default;
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+  ~AtomicFile() { Abandon(); }
+
+  bool Open(const std::string& path);
+  std::FILE* Stream() const { return stream_; }
+  // Flushes, syncs, renames and syncs the folder; false when any step fails.
+  bool Commit();
+  void Abandon();  // removes the temporary file, the target stays as it was
+  // Why the last Open or Commit failed: "is a directory", "is not a regular
+  // file", or "cannot be written: " and the system's reason.
+  const std::string& Why() const { return why_; }
+
+ private:
+  bool Fail(const std::string& why);
+  std::string target_, temp_, why_;
+  std::FILE* stream_ = nullptr;
+};
+
+// Replaces the file at path with bytes; false, with the reason in why when
+// given, when it cannot.
+[[nodiscard]] bool WriteFileAtomic(const std::string& path, std::string_view bytes,
+                                   std::string* why = nullptr);
+
+// The file a path names once its symbolic links are followed (the path
+// itself when it is no link or the link leads nowhere readable).
+std::string LinkTarget(const std::string& path);
+
+// The temporary-file name of a target for a process: target.tmp<pid>.
+std::string TemporaryName(const std::string& target, long pid);
+
+}  // namespace platform

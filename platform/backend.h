@@ -1,0 +1,82 @@
+// The seam between the portable platform and a back end. A back end shows
+// the frame, feeds input into the state and keeps the clock; it may give an
+// audio output the sound driver pulls from. Each one is one file in
+// platform/backend/ (template.cpp says what it implements) and one line in
+// platform/CMakeLists.txt; TROTAMAPA_BACKENDS picks the ones built in.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct State;
+
+// Sound output the back end pulls from: 16-bit signed stereo frames.
+class AudioSource {
+ public:
+  virtual ~AudioSource() = default;
+  virtual void Render(int16_t* interleaved_stereo, int frames) = 0;
+  // Lets frames pass unheard: everything moves on as if they had been
+  // rendered (what plays, what has ended), without making the samples.
+  virtual void Skip(int frames);
+};
+
+// Audio output of a back end. The sound driver owns the mixing; the back end
+// only moves samples to a device or to a WAV file on the virtual clock.
+class AudioOut {
+ public:
+  virtual ~AudioOut() = default;
+  // Starts pulling from source at the given rate; false when no device.
+  virtual bool Open(int rate, AudioSource* source) = 0;
+  virtual void Close() = 0;
+  // Held while the sound driver changes what the source plays.
+  virtual void Lock() = 0;
+  virtual void Unlock() = 0;
+  virtual int Rate() const = 0;
+  // What went wrong with a file the output writes ("Path/File access error:
+  // PATH ..."), empty when nothing did; a WAV file is whole once closed.
+  virtual std::string Failure() const { return {}; }
+};
+
+// The audio output of back ends on a virtual clock: AdvanceTo(t) pulls
+// every frame up to time t and appends it to a WAV file when a path is given.
+class VirtualAudioOut : public AudioOut {
+ public:
+  virtual void AdvanceTo(uint64_t micros) = 0;
+};
+std::unique_ptr<VirtualAudioOut> MakeVirtualAudioOut(const std::string& wav_path);
+// Why a file cannot be written at path (the fatal message), empty when it
+// can: checked before a session that would write it at its end.
+std::string CheckOutputPath(const std::string& path);
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual bool Open() = 0;  // false when no display can be opened
+  virtual void Close() = 0;
+  // pixels: 64000 palette indices; palette: 768 levels 0..63. The pointer,
+  // when visible, is already drawn into pixels by the caller.
+  virtual void Present(const uint8_t* pixels, const uint8_t* palette) = 0;
+  // Moves pending input into the state (mouse, key queue, quit request).
+  virtual void Pump(State& s) = 0;
+  virtual uint64_t NowMicros() = 0;
+  // Sleeps (a real clock) or advances the virtual clock until t.
+  virtual void WaitUntilMicros(uint64_t t) = 0;
+  virtual AudioOut* Audio() = 0;  // null when the back end has no audio
+};
+
+// What a back end is made with; each takes what it needs.
+struct BackendArgs {
+  std::string script;    // replay script the headless back end plays
+  std::string audioOut;  // WAV file the headless back end's sound goes to
+};
+
+// The back ends built in, in the order of TROTAMAPA_BACKENDS: the first is
+// the one a player gets.
+const std::vector<std::string>& BackendNames();
+// Null when no back end of that name is built in.
+std::unique_ptr<Backend> MakeBackend(const std::string& name, const BackendArgs& args = {});
+
+}  // namespace platform

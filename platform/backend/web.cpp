@@ -1,0 +1,384 @@
+// The browser back end (Emscripten). The game's loops stay as they are: a
+// retrace wait gives the thread back to the browser (emscripten_sleep, with
+// ASYNCIFY), which paints and delivers input meanwhile. The frame goes to the
+// page's canvas through putImageData, which the page scales at 4:3 with sharp
+// pixels; keys, the mouse and touches come through the html5 callbacks (a
+// tap is a click, a drag a drag); the sound goes to Web Audio, pulled like a
+// sound card. F11 toggles full screen, F12 downloads the screen as a PNG.
+// With a replay script (the page's ?replay= address), the headless back end
+// plays it on its virtual clock and this one only shows its frames, giving
+// the browser a moment now and then to paint them.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/key_names.h"
+#include "platform/platform.h"
+#include "platform/png_file.h"
+#include "platform/sound.h"
+#include "platform/volume_keys.h"
+
+// The page side (tools/web/page.js): the canvas, the audio context, the
+// downloads and the title.
+EM_JS(void, web_present, (const uint8_t* rgba), { Module.trotamapa.present(rgba); });
+EM_JS(int, web_point, (double client_x, double client_y), {
+  return Module.trotamapa.point(client_x, client_y);
+});
+EM_JS(int, web_audio_open, (int rate), { return Module.trotamapa.audioOpen(rate); });
+EM_JS(void, web_audio_close, (), { Module.trotamapa.audioClose(); });
+EM_JS(void, web_download, (const char* path, const char* name), {
+  Module.trotamapa.download(UTF8ToString(path), UTF8ToString(name));
+});
+EM_JS(void, web_title, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, web_fullscreen, (), { Module.trotamapa.toggleFullscreen(); });
+EM_JS(int, web_replay_path, (char* out, int size), {
+  const p = Module.trotamapa.replayPath || "";
+  stringToUTF8(p, out, size);
+  return p.length;
+});
+
+namespace platform {
+namespace {
+
+constexpr const char* kTitle = "Trotamapa";
+constexpr double kVolumeTitleMillis = 2000;
+// A replay gives the browser a turn to paint at least this often.
+constexpr double kReplayPaintMillis = 30;
+
+// The sound output: the page's script processor asks for frames, which the
+// source renders into this buffer. Everything runs on one thread, so the
+// lock has nothing to hold.
+class WebAudioOut : public AudioOut {
+ public:
+  bool Open(int rate, AudioSource* source) override {
+    source_ = source;
+    rate_ = web_audio_open(rate);
+    if (rate_ <= 0) source_ = nullptr;
+    return rate_ > 0;
+  }
+  void Close() override {
+    if (source_) web_audio_close();
+    source_ = nullptr;
+  }
+  void Lock() override {}
+  void Unlock() override {}
+  int Rate() const override { return rate_; }
+
+  int16_t* Render(int frames) {
+    buffer_.resize(static_cast<size_t>(frames) * 2);
+    if (source_)
+      source_->Render(buffer_.data(), frames);
+    else
+      std::fill(buffer_.begin(), buffer_.end(), 0);
+    return buffer_.data();
+  }
+
+ private:
+  AudioSource* source_ = nullptr;
+  int rate_ = 0;
+  std::vector<int16_t> buffer_;
+};
+
+WebAudioOut* g_audio = nullptr;  // the one the page pulls from
+
+// One input event as the callbacks saw it, handled at the next pump.
+struct Event {
+  enum Kind { kKey, kMove, kDown, kUp } kind;
+  Key key{};
+  int x = 0, y = 0;
+  bool right = false;
+};
+
+// The browser's names of the PC keyboard's extended keys, as this
+// program's names.
+const char* ExtendedKeyName(const std::string& key) {
+  static const char* const kNames[][2] = {
+      {"Enter", "Enter"},   {"Escape", "Esc"},  {"Tab", "Tab"},       {"Backspace", "Backspace"},
+      {"ArrowUp", "Up"},    {"ArrowDown", "Down"}, {"ArrowLeft", "Left"}, {"ArrowRight", "Right"},
+      {"Home", "Home"},     {"End", "End"},     {"PageUp", "PgUp"},   {"PageDown", "PgDn"},
+      {"Insert", "Ins"},    {"Delete", "Del"},  {"F1", "F1"},         {"F2", "F2"},
+      {"F3", "F3"},         {"F4", "F4"},       {"F5", "F5"},         {"F6", "F6"},
+      {"F7", "F7"},         {"F8", "F8"},       {"F9", "F9"},         {"F10", "F10"},
+  };
+  for (const auto& n : kNames)
+    if (key == n[0]) return n[1];
+  return nullptr;
+}
+
+class WebBackend : public Backend {
+ public:
+  explicit WebBackend(std::unique_ptr<Backend> replay) : replay_(std::move(replay)), start_(emscripten_get_now()) {}
+  ~WebBackend() override {
+    Close();
+    if (g_audio == &audio_) g_audio = nullptr;
+  }
+
+  bool Open() override {
+    if (open_) return true;
+    open_ = true;
+    rgba_.assign(kWidth * kHeight * 4, 0);
+    for (size_t i = 3; i < rgba_.size(); i += 4) rgba_[i] = 255;
+    web_present(rgba_.data());
+    if (replay_) return replay_->Open();
+    const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+    emscripten_set_keydown_callback(window, this, true, OnKey);
+    emscripten_set_mousedown_callback("#pantalla", this, true, OnMouse);
+    emscripten_set_mouseup_callback(window, this, true, OnMouse);
+    emscripten_set_mousemove_callback(window, this, true, OnMouse);
+    emscripten_set_touchstart_callback("#pantalla", this, true, OnTouch);
+    emscripten_set_touchmove_callback("#pantalla", this, true, OnTouch);
+    emscripten_set_touchend_callback("#pantalla", this, true, OnTouch);
+    emscripten_set_touchcancel_callback("#pantalla", this, true, OnTouch);
+    emscripten_set_blur_callback(window, this, true, OnBlur);
+    return true;
+  }
+
+  void Close() override {
+    if (!open_) return;
+    open_ = false;
+    if (replay_) {
+      replay_->Close();
+      return;
+    }
+    emscripten_html5_remove_all_event_listeners();
+  }
+
+  void Present(const uint8_t* pixels, const uint8_t* palette) override {
+    uint32_t lut[256];
+    for (int i = 0; i < 256; ++i)  // bytes R, G, B, A in memory
+      lut[i] = 0xFF000000u | static_cast<uint32_t>(WidenLevel(palette[3 * i + 2] & 63)) << 16 |
+               static_cast<uint32_t>(WidenLevel(palette[3 * i + 1] & 63)) << 8 | WidenLevel(palette[3 * i] & 63);
+    auto* out = reinterpret_cast<uint32_t*>(rgba_.data());
+    for (int i = 0; i < kWidth * kHeight; ++i) out[i] = lut[pixels[i]];
+    web_present(rgba_.data());
+  }
+
+  void Pump(State& s) override {
+    if (replay_) {
+      replay_->Pump(s);
+      return;
+    }
+    if (title_until_ != 0 && emscripten_get_now() >= title_until_) {
+      web_title(kTitle);
+      title_until_ = 0;
+    }
+    if (quit_) s.quit = true;
+    // A release that came with its own press is held back one pump, so a
+    // quick tap is still seen with the button down once.
+    if (release_left_) s.mouseLeft = false;
+    if (release_right_) s.mouseRight = false;
+    release_left_ = release_right_ = pressed_left_ = pressed_right_ = false;
+    for (const Event& e : events_) {
+      switch (e.kind) {
+        case Event::kKey: PushKey(s, e.key); break;
+        case Event::kMove: MoveTo(s, e.x, e.y); break;
+        case Event::kDown:
+        case Event::kUp: {
+          MoveTo(s, e.x, e.y);
+          bool down = e.kind == Event::kDown;
+          if (e.right)
+            Button(s.mouseRight, pressed_right_, release_right_, down);
+          else
+            Button(s.mouseLeft, pressed_left_, release_left_, down);
+          break;
+        }
+      }
+    }
+    events_.clear();
+  }
+
+  uint64_t NowMicros() override {
+    if (replay_) return replay_->NowMicros();
+    return static_cast<uint64_t>((emscripten_get_now() - start_) * 1000.0);
+  }
+
+  void WaitUntilMicros(uint64_t t) override {
+    if (replay_) {
+      replay_->WaitUntilMicros(t);
+      double now = emscripten_get_now();
+      if (now - last_paint_ >= kReplayPaintMillis) {
+        emscripten_sleep(0);
+        last_paint_ = emscripten_get_now();
+      }
+      return;
+    }
+    uint64_t now = NowMicros();
+    // The browser's timers wake a little late rather than early; the
+    // retrace clock counts from the time, so a late wake loses nothing.
+    if (t > now) emscripten_sleep(static_cast<unsigned>((t - now) / 1000));
+  }
+
+  AudioOut* Audio() override {
+    if (replay_) return replay_->Audio();
+    g_audio = &audio_;
+    return &audio_;
+  }
+
+ private:
+  static void MoveTo(State& s, int x, int y) {
+    s.mouseX = std::clamp(x, s.areaX1, s.areaX2);
+    s.mouseY = std::clamp(y, s.areaY1, s.areaY2);
+  }
+
+  static void Button(bool& state, bool& pressed_now, bool& release_later, bool down) {
+    if (down) {
+      state = pressed_now = true;
+      release_later = false;
+    } else if (pressed_now) {
+      release_later = true;
+    } else {
+      state = false;
+    }
+  }
+
+  void Pointer(Event::Kind kind, double client_x, double client_y, bool right = false) {
+    int p = web_point(client_x, client_y);
+    Event e{kind};
+    e.x = p & 0xFFFF;
+    e.y = p >> 16;
+    e.right = right;
+    events_.push_back(e);
+  }
+
+  // F12: the exact frame (without the pointer) as a download.
+  static void Screenshot() {
+    const State& s = state();
+    const std::string path = "/tmp/trotamapa-screen.png";
+    if (!WritePng(path, s.frame.data(), kWidth, kHeight, s.dac.data())) return;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char name[64];
+    std::strftime(name, sizeof name, "trotamapa-%Y%m%d-%H%M%S.png", &local);
+    web_download(path.c_str(), name);
+  }
+
+  // Ctrl+M, Ctrl+Up/Down and Ctrl with the keypad's + and -; the volume
+  // shows in the page's title for a moment.
+  bool SoundKey(const EmscriptenKeyboardEvent& k) {
+    std::string name = k.key;
+    if (std::string(k.code) == "NumpadAdd") name = "Keypad +";
+    if (std::string(k.code) == "NumpadSubtract") name = "Keypad -";
+    if (name == "ArrowUp") name = "Up";
+    if (name == "ArrowDown") name = "Down";
+    VolumeKey v = VolumeKeyFor(k.ctrlKey, k.altKey || k.metaKey, name);
+    if (v == VolumeKey::kNone) return false;
+    if (v == VolumeKey::kMute && k.repeat) return true;
+    ApplyVolumeKey(v);
+    web_title(VolumeTitle(SoundVolume(), SoundMuted()).c_str());
+    title_until_ = emscripten_get_now() + kVolumeTitleMillis;
+    return true;
+  }
+
+  // True when the page should not act on the key itself.
+  bool Key(const EmscriptenKeyboardEvent& k) {
+    if (SoundKey(k)) return true;
+    const std::string key = k.key;
+    if (key == "F11" || (key == "Enter" && k.altKey)) {
+      if (!k.repeat) web_fullscreen();
+      return true;
+    }
+    if (key == "F12") {
+      if (!k.repeat) Screenshot();
+      return true;
+    }
+    if (k.ctrlKey || k.altKey || k.metaKey) return false;  // the browser's own shortcuts
+    std::optional<platform::Key> typed;
+    if (const char* name = ExtendedKeyName(key))
+      typed = NamedKey(name);
+    else if (auto text = DecodeUtf8(key); text && text->size() == 1)
+      typed = CharKey((*text)[0]);
+    if (!typed) return false;
+    Event e{Event::kKey};
+    e.key = *typed;
+    events_.push_back(e);
+    return true;
+  }
+
+  static EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* k, void* self) {
+    return static_cast<WebBackend*>(self)->Key(*k);
+  }
+
+  static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* m, void* self) {
+    auto* b = static_cast<WebBackend*>(self);
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+      b->Pointer(Event::kMove, m->clientX, m->clientY);
+      return false;
+    }
+    if (m->button != 0 && m->button != 2) return false;
+    b->Pointer(type == EMSCRIPTEN_EVENT_MOUSEDOWN ? Event::kDown : Event::kUp, m->clientX, m->clientY,
+               m->button == 2);
+    return type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+  }
+
+  // One finger is the left button: it presses where it lands, drags, and
+  // lets go where it leaves.
+  static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* t, void* self) {
+    auto* b = static_cast<WebBackend*>(self);
+    for (int i = 0; i < t->numTouches; ++i) {
+      const EmscriptenTouchPoint& p = t->touches[i];
+      if (!p.isChanged) continue;
+      if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        if (b->finger_ >= 0) continue;
+        b->finger_ = p.identifier;
+        b->Pointer(Event::kDown, p.clientX, p.clientY);
+      } else if (p.identifier == b->finger_) {
+        bool moved = type == EMSCRIPTEN_EVENT_TOUCHMOVE;
+        b->Pointer(moved ? Event::kMove : Event::kUp, p.clientX, p.clientY);
+        if (!moved) b->finger_ = -1;
+      }
+    }
+    return true;  // no mouse events made up from the touch, no scrolling
+  }
+
+  // Leaving the page lets go of the buttons.
+  static EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* self) {
+    auto* b = static_cast<WebBackend*>(self);
+    Event e{Event::kUp};
+    e.x = state().mouseX;
+    e.y = state().mouseY;
+    b->events_.push_back(e);
+    e.right = true;
+    b->events_.push_back(e);
+    return false;
+  }
+
+  std::unique_ptr<Backend> replay_;
+  double start_;
+  double last_paint_ = 0;
+  bool open_ = false;
+  bool quit_ = false;
+  std::vector<uint8_t> rgba_;
+  std::vector<Event> events_;
+  WebAudioOut audio_;
+  double title_until_ = 0;
+  long finger_ = -1;  // the touch that is the button, -1 for none
+  bool pressed_left_ = false, pressed_right_ = false;  // pressed in this pump
+  bool release_left_ = false, release_right_ = false;  // released in it too
+};
+
+}  // namespace
+
+// The page's script processor asks for frames of 16-bit stereo.
+extern "C" EMSCRIPTEN_KEEPALIVE int16_t* trotamapa_audio_render(int frames) {
+  static std::vector<int16_t> silence;
+  if (g_audio) return g_audio->Render(frames);
+  silence.assign(static_cast<size_t>(frames) * 2, 0);
+  return silence.data();
+}
+
+namespace backend::web {
+std::unique_ptr<Backend> Make(const BackendArgs& args) {
+  char path[512];
+  std::unique_ptr<Backend> replay;
+  if (web_replay_path(path, sizeof path) > 0) replay = MakeBackend("headless", {path, args.audioOut});
+  return std::make_unique<WebBackend>(std::move(replay));
+}
+}  // namespace backend::web
+
+}  // namespace platform

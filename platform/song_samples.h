@@ -1,0 +1,46 @@
+// The samples of one play of a song, kept so that the next play replays
+// them instead of synthesising them again. Every play of a song starts on
+// a freshly reset chip, so its samples are the same each time.
+//
+// They are stored tightly and losslessly: each channel's sample predicted
+// from its two before (2a - b), the difference zig-zag coded into one to
+// three bytes of seven bits (most FM music takes one or two). A song of
+// 32 s takes about 4 MB instead of 5.6 MB, in blocks of 64 kB so that
+// recording on the audio thread never copies what it has.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class SongSamples {
+ public:
+  // Where a reader or the writer stands: the frame, the byte, and the last
+  // two samples of each channel.
+  struct Cursor {
+    uint64_t frame = 0;
+    size_t block = 0, at = 0;
+    int32_t last[2] = {0, 0}, before[2] = {0, 0};
+  };
+
+  // Appends frames of interleaved stereo.
+  void Append(const int16_t* stereo, int frames);
+  // Decodes up to frames frames at c into out (null: only moves on);
+  // returns the frames read, fewer at the end of what is stored.
+  int Read(Cursor& c, int16_t* out, int frames) const;
+  uint64_t Frames() const { return end_.frame; }
+  const Cursor& End() const { return end_; }
+  size_t Bytes() const;
+  void Clear();
+
+ private:
+  static constexpr size_t kBlockBytes = 64 << 10;
+  static constexpr size_t kMaxFrameBytes = 6;  // two samples of three bytes
+  std::vector<std::unique_ptr<uint8_t[]>> blocks_;
+  std::vector<size_t> used_;  // bytes used in each block
+  Cursor end_;
+};
+
+}  // namespace platform

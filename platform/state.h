@@ -1,0 +1,76 @@
+// The platform layer's one state: the display, the pointer, the key queue,
+// the clock and the paths. ResetState() makes it fresh (tests and the
+// program's own reset do).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/platform.h"
+
+namespace platform {
+
+struct State {
+  std::unique_ptr<Backend> backend;
+  bool backendOpen = false;  // opened by DetectAdapter, closed by LeaveGraphicsMode
+  // Framebuffer and the palette currently loaded in the display.
+  std::array<uint8_t, kWidth * kHeight> frame{};
+  std::array<uint8_t, 768> dac{};
+  bool dirty = true;  // frame or dac changed since the last present
+  int videoMode = 3;  // 3 text, 0x13 graphics
+  // Clip window, inclusive.
+  int clipX1 = 0, clipY1 = 0, clipX2 = kWidth - 1, clipY2 = kHeight - 1;
+  // Current font record (width, height, 256 glyphs of 16 rows).
+  std::array<uint8_t, 4098> font{};
+  // Pointer: position in screen pixels, buttons, show/hide nesting
+  // (visible when pointerLevel is 0, hidden below), confinement.
+  int mouseX = 160, mouseY = 100;
+  bool mouseLeft = false, mouseRight = false;
+  int pointerLevel = -1;
+  int areaX1 = 0, areaY1 = 0, areaX2 = kWidth - 1, areaY2 = kHeight - 1;
+  bool mousePresent = true;
+  // BIOS-style keyboard queue (at most 15 keys, further keys are dropped).
+  std::deque<Key> keys;
+  // The queue's first position, where the pending key lives (PeekKey), and
+  // whether the next typed key goes there (after a peek or a flush).
+  Key keySlot{};
+  bool keySlotOpen = true;
+  // Polls since the last retrace wait: busy loops get paced by the retrace.
+  int polls = 0;
+  uint64_t retraces = 0;  // retrace starts waited for so far
+  bool quit = false;
+  // What the last present showed of the pointer, and the frame it was
+  // composed into.
+  bool presentedPointer = false;
+  int presentedX = -1, presentedY = -1;
+  std::array<uint8_t, kWidth * kHeight> composed{};
+  // Paths.
+  std::string dataDir = "assets";
+  std::string userDir;
+  std::string screenshotDir;
+  bool userDirLocked = false;  // a UserDirLock of this process holds the lock
+};
+
+State& state();
+void ResetState();  // back to a fresh state with no back end
+// Closes the sound output, so a file it writes is complete, and returns
+// what went wrong with that file (AudioOut::Failure), empty when nothing did.
+std::string CloseSoundOutput();
+
+// What the platform starts with: a back end by name (BackendNames(); none
+// when empty) and the data and user directories (the defaults when empty).
+struct StartArgs {
+  std::string backend;
+  BackendArgs backendArgs;
+  std::string dataDir;
+  std::string userDir;
+};
+// Sets the paths (screenshots go to the user directory's screenshots/) and
+// makes the back end; fatal when no back end of that name is built in.
+void StartPlatform(const StartArgs& args);
+
+
+}  // namespace platform

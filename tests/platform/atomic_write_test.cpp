@@ -1,0 +1,133 @@
+// Every file the program writes goes through one atomic write: through
+// symbolic links to their target, never over a folder, device or pipe, and
+// a failure is told to the caller; the --audio-out WAV file is one of them.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/atomic_file.h"
+#include "support/platform_fixture.h"
+#include "tests/common/game_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct Case {
+  const char* what;
+  std::function<void(const fs::path& dir)> make;  // what lies at dir/"out" before the write
+  const char* why;                                // "" when the write succeeds
+  const char* written;                            // the file that then holds the bytes
+  std::vector<std::string> after;                 // names in dir afterwards
+};
+
+TEST(AtomicWrite, FollowsLinksRefusesWhatIsNoRegularFileAndSaysWhy) {
+  const std::vector<Case> cases = {
+      {"a new file", [](const fs::path&) {}, "", "out", {"out"}},
+      {"an old file", [](const fs::path& d) { platformtest::WriteText(d / "out", "old"); }, "", "out", {"out"}},
+      {"a link to a file",
+       [](const fs::path& d) {
+         platformtest::WriteText(d / "real", "old");
+         fs::create_symlink("real", d / "out");
+       },
+       "", "real", {"out", "real"}},
+      {"a link to a link in a folder",
+       [](const fs::path& d) {
+         fs::create_directory(d / "sub");
+         platformtest::WriteText(d / "sub" / "real", "old");
+         fs::create_symlink("real", d / "sub" / "link");
+         fs::create_symlink("sub/link", d / "out");
+       },
+       "", "sub/real", {"out", "sub"}},
+      {"a link to nothing yet", [](const fs::path& d) { fs::create_symlink("real", d / "out"); }, "", "real",
+       {"out", "real"}},
+      {"a folder", [](const fs::path& d) { fs::create_directory(d / "out"); }, "is a directory", "", {"out"}},
+      {"a link to a folder",
+       [](const fs::path& d) {
+         fs::create_directory(d / "real");
+         fs::create_symlink("real", d / "out");
+       },
+       "is a directory", "", {"out", "real"}},
+      {"a pipe", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "out").c_str(), 0644), 0); },
+       "is not a regular file", "", {"out"}},
+      {"a missing folder", [](const fs::path& d) { fs::remove(d); }, "cannot be written: No such file or directory", "",
+       {}},
+  };
+  const fs::path root = platformtest::ScratchDir();
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = root / std::to_string(n++);
+    fs::create_directories(dir);
+    c.make(dir);
+    const std::string target = (dir / "out").string();
+    const auto kind = fs::symlink_status(target).type();
+    std::string why = "unset";
+    EXPECT_EQ(platform::WriteFileAtomic(target, "new bytes", &why), *c.why == '\0');
+    EXPECT_EQ(why, c.why);
+    if (*c.written) EXPECT_EQ(gamerun::ReadBytes(dir / c.written), "new bytes");
+    EXPECT_EQ(fs::symlink_status(target).type(), *c.why || kind != fs::file_type::not_found ? kind : fs::file_type::regular)
+        << "the name keeps its kind: a link stays a link, a pipe a pipe";
+    if (fs::exists(dir)) EXPECT_EQ(Names(dir), c.after) << "no temporary file is left";
+  }
+}
+
+TEST(AtomicWrite, AFileNotCommittedLeavesTheOldOne) {
+  const fs::path dir = platformtest::ScratchDir();
+  platformtest::WriteText(dir / "OUT", "old");
+  {
+    platform::AtomicFile f;
+    ASSERT_TRUE(f.Open((dir / "OUT").string()));
+    std::fputs("half", f.Stream());
+  }
+  EXPECT_EQ(gamerun::ReadBytes(dir / "OUT"), "old");
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"OUT"});
+}
+
+// The headless run's WAV file: written through a link, refused over a pipe
+// or a folder or in a missing folder, each refusal a line and exit code 1
+// before anything plays.
+TEST(AtomicWrite, AudioOutWritesThroughLinksAndRefusesOtherTargets) {
+  const fs::path dir = platformtest::ScratchDir();
+  platformtest::WriteText(dir / "script.txt", "wait 30\nkey Esc\nwait 30\n");
+  fs::create_symlink("real.wav", dir / "link.wav");
+  fs::create_directory(dir / "folder.wav");
+  ASSERT_EQ(::mkfifo((dir / "pipe.wav").c_str(), 0644), 0);
+  struct Row {
+    const char* out;
+    const char* why;  // "" when it plays
+  } rows[] = {
+      {"link.wav", ""},
+      {"pipe.wav", " is not a regular file"},
+      {"folder.wav", " is a directory"},
+      {"missing/x.wav", " cannot be written: No such file or directory"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.out);
+    const std::string out = (dir / r.out).string();
+    gamerun::Result run = gamerun::Run({"--headless", "--script", (dir / "script.txt").string(), "--user-dir",
+                                        (dir / "user").string(), "--audio-out", out},
+                                       dir, 60);
+    if (*r.why) {
+      EXPECT_EQ(run.exit_code, 1);
+      EXPECT_EQ(run.err, "Path/File access error: " + out + r.why + "\n");
+    } else {
+      EXPECT_EQ(run.exit_code, 0) << run.err;
+      EXPECT_TRUE(fs::is_symlink(dir / "link.wav"));
+      EXPECT_EQ(gamerun::ReadBytes(dir / "real.wav").substr(0, 4), "RIFF");
+    }
+  }
+  EXPECT_TRUE(fs::is_fifo(dir / "pipe.wav"));
+  EXPECT_TRUE(fs::is_directory(dir / "folder.wav"));
+}
+
+}  // namespace

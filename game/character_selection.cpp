@@ -66,12 +66,12 @@ int SelectCharacters() {
   const std::array<unsigned char, 5> fkeys = {0, platform::scan::F1, platform::scan::F2, platform::scan::F3,
                                                platform::scan::F4};
   for (;;) {
-    const int go = toolkit::TextButton(111, 160, "   CONTINUAR   ", 1, d.sound.buttonSound);
+    const int go = toolkit::TextButton(111, 160, "   CONTINUAR   ", d.sound.buttonSound);
     std::array<int, 5> picked{};
     for (int k = 1; k <= 4; ++k)
-      picked[k] = toolkit::PictureButton(d.portraits[k], ColumnX(k), 73, toolkit::ExtendedKey(fkeys[k]), k,
+      picked[k] = toolkit::PictureButton(d.portraits[k], ColumnX(k), 73, toolkit::ExtendedKey(fkeys[k]),
                                          d.sound.buttonSound);
-    if (toolkit::PictureButton(d.exitButton, 285, 3, "\x1b", 5, d.sound.exitSound)) {
+    if (toolkit::PictureButton(d.exitButton, 285, 3, "\x1b", d.sound.exitSound)) {
       left = true;
       break;
     }

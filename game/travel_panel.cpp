@@ -116,10 +116,9 @@ std::vector<std::string> Refusal(const Participant& who, int32_t price) {
 // as a screen of its own; the panel's passes then go on where they were.
 void ShowNotice(const std::vector<std::string>& lines) {
   const int active = toolkit::ActiveGroup();
-  const std::vector<int> status(2, 0);
   toolkit::SetScreenPhase(0);
   for (;;) {
-    if (toolkit::WindowFrame(80, 90, 240, 140, "Un momento...", noticeBackground, noticeWindow, 0, status))
+    if (toolkit::WindowFrame(80, 90, 240, 140, "Un momento...", noticeBackground, noticeWindow))
       break;
     if (!toolkit::ScreenDrawn()) {
       for (size_t i = 0; i < lines.size(); ++i) toolkit::WindowTextLine(lines[i], static_cast<int>(10 * i));
@@ -187,20 +186,19 @@ bool CategoryLeftHere(int p) {
 
 int OfferJourneyEnd() {
   auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
-  const std::vector<int> status(2, 0);
   const std::string sound = data::state().sound.buttonSound;
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
   int accepted = 0;
   for (;;) {
-    if (toolkit::WindowFrame(60, 66, 260, 156, "Fin del viaje", noticeBackground, noticeWindow, 0, status))
+    if (toolkit::WindowFrame(60, 66, 260, 156, "Fin del viaje", noticeBackground, noticeWindow))
       break;
     // Going on holds the focus, so a stray Enter does not end the journey.
-    if (toolkit::TextButton(30, 66, " Seguir ", 1, sound)) {
+    if (toolkit::TextButton(30, 66, " Seguir ", sound)) {
       toolkit::CloseBox(noticeBackground, true);
       break;
     }
-    if (toolkit::TextButton(112, 66, " Terminar ", 2, sound)) {
+    if (toolkit::TextButton(112, 66, " Terminar ", sound)) {
       accepted = 1;
       toolkit::CloseBox(noticeBackground, true);
       break;
@@ -260,7 +258,7 @@ int TravelPanel(int p) {
     }
     UpdatePanel(who, lastDrawn);
 
-    if (toolkit::TextButton(200, 43, "Viajar", 1, sound)) {
+    if (toolkit::TextButton(200, 43, "Viajar", sound)) {
       const std::vector<std::string> why = Refusal(who, PriceBetween(who.currentCountry, who.destination));
       if (why.empty()) {
         Fly(p);
@@ -270,7 +268,7 @@ int TravelPanel(int p) {
     }
 
     const std::string key = toolkit::KeyPeek();
-    if (toolkit::TextButton(255, 43, "Cancelar", 2, sound) || key == kKeyEsc) {
+    if (toolkit::TextButton(255, 43, "Cancelar", sound) || key == kKeyEsc) {
       // The Esc stops here: left pending it would press the turn screen's
       // exit button and end the participant's game.
       toolkit::KeyFlush();

@@ -145,10 +145,10 @@ void OptionsScreen() {
     const bool firstPass = !toolkit::ScreenDrawn();
     bool afresh = false;
     const std::string& sound = d.sound.buttonSound;
-    if (toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), 1, sound)) {
+    if (toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), sound)) {
       SoundCardSetup();
       DrawConfigurationPanel();
-      toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), 1, d.sound.buttonSound);
+      toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), d.sound.buttonSound);
       s.originShown = 0;
       afresh = true;
     }
@@ -163,19 +163,19 @@ void OptionsScreen() {
       RedrawOriginList(c.origin);
     }
 
-    c.jokersAtStart = static_cast<int16_t>(toolkit::Spinner(190, 135, 9, 1, c.jokersAtStart, 1));
-    c.moneyAtStart = toolkit::Spinner(266, 135, 1000, 10, c.moneyAtStart, 2);
-    c.failureLimit = static_cast<int16_t>(toolkit::Spinner(172, 152, 99, 1, c.failureLimit, 3));
+    c.jokersAtStart = static_cast<int16_t>(toolkit::Spinner(190, 135, 9, 1, c.jokersAtStart));
+    c.moneyAtStart = toolkit::Spinner(266, 135, 1000, 10, c.moneyAtStart);
+    c.failureLimit = static_cast<int16_t>(toolkit::Spinner(172, 152, 99, 1, c.failureLimit));
 
     int origin = c.origin;
     OriginList(origin);
     c.origin = static_cast<int16_t>(origin);
     if (c.origin != s.originShown) ShowOrigin(c.origin);
 
-    if (toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, 1, d.sound.exitSound) || okPressed) return;
-    const bool save = toolkit::TextButton(133, 180, "Grabar", 2, d.sound.buttonSound) != 0;
-    const bool cancel = toolkit::TextButton(184, 180, "Cancelar", 3, d.sound.buttonSound) != 0;
-    okPressed = toolkit::TextButton(247, 180, "   Ok   ", 4, d.sound.buttonSound) != 0;
+    if (toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, d.sound.exitSound) || okPressed) return;
+    const bool save = toolkit::TextButton(133, 180, "Grabar", d.sound.buttonSound) != 0;
+    const bool cancel = toolkit::TextButton(184, 180, "Cancelar", d.sound.buttonSound) != 0;
+    okPressed = toolkit::TextButton(247, 180, "   Ok   ", d.sound.buttonSound) != 0;
     if (cancel) {
       data::LoadConfig();
       MatchBlasterFile();

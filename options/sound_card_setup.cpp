@@ -106,12 +106,12 @@ void SoundCardSetup() {
 
   for (;;) {
     const std::string& sound = d.sound.buttonSound;
-    if (toolkit::PictureButton(s.musicButton, 10, 140, "M", 1, sound))
+    if (toolkit::PictureButton(s.musicButton, 10, 140, "M", sound))
       Flip(c.musicFlag, s.musicButton, d.musicOn, d.musicOff, 13, 143);
-    if (toolkit::PictureButton(s.effectsButton, 58, 140, "S", 2, sound))
+    if (toolkit::PictureButton(s.effectsButton, 58, 140, "S", sound))
       Flip(c.effectsFlag, s.effectsButton, d.effectsOn, d.effectsOff, 61, 143);
-    const bool cancel = toolkit::TextButton(175, 176, "Cancelar", 1, sound) != 0;
-    if (cancel || toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, 3, d.sound.exitSound)) {
+    const bool cancel = toolkit::TextButton(175, 176, "Cancelar", sound) != 0;
+    if (cancel || toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, d.sound.exitSound)) {
       c.musicFlag = entry.musicFlag;
       c.effectsFlag = entry.effectsFlag;
       Leave();
@@ -120,7 +120,7 @@ void SoundCardSetup() {
     RadioGroup(kPorts, s.portChosen, s.portRecord, sound);
     RadioGroup(kInterrupts, s.interruptChosen, s.interruptRecord, sound);
     RadioGroup(kDmas, s.dmaChosen, s.dmaRecord, sound);
-    if (toolkit::TextButton(242, 176, " Aceptar ", 2, sound)) break;
+    if (toolkit::TextButton(242, 176, " Aceptar ", sound)) break;
     if (!toolkit::ScreenDrawn()) {
       toolkit::SetScreenPhase(1);
       toolkit::MouseShow();

@@ -57,21 +57,29 @@ std::array<std::string, data::kRecords + 1> RecordDisplayLines(const data::Recor
 void SaveRecord(const std::string& name, int32_t points, platform::Image& background,
                 platform::Image& windowBlock) {
   data::RecordsTable table = data::LoadRecords();
-  if (InsertRecord(table, name, points) != 0) data::SaveRecords(table);
-  ShowRecords(background, windowBlock);
+  const int at = InsertRecord(table, name, points);
+  if (at != 0) data::SaveRecords(table);
+  ShowRecords(background, windowBlock, at);
 }
 
-void ShowRecords(platform::Image& background, platform::Image& windowBlock) {
+void ShowRecords(platform::Image& background, platform::Image& windowBlock, int highlight) {
   const auto lines = RecordDisplayLines(data::LoadRecords());
   toolkit::SetScreenPhase(0);
   for (;;) {
-    if (toolkit::WindowFrame(102, 30, 218, 170, "POSICIONES", background, windowBlock, 0, {}) == 1)
+    if (toolkit::WindowFrame(102, 30, 218, 170, "POSICIONES", background, windowBlock) == 1)
       break;
     if (!toolkit::ScreenDrawn()) {
       const int x1 = toolkit::WindowRect().x1, y1 = toolkit::WindowRect().y1;
       toolkit::MouseHide();
-      for (int n = 1; n <= data::kRecords; ++n)
-        platform::DrawText(kFirstLineColour + n - 1, colour::kGrey, lines[n], x1 + 4, y1 + 12 * n + 5);
+      for (int n = 1; n <= data::kRecords; ++n) {
+        const int y = y1 + 12 * n + 5;
+        if (n == highlight) {
+          platform::DrawFilledBox(colour::kBlack, x1 + 2, y - 1, x1 + 113, y + 10);
+          platform::DrawText(colour::kWhite, colour::kBlack, lines[n], x1 + 4, y);
+        } else {
+          platform::DrawText(kFirstLineColour + n - 1, colour::kGrey, lines[n], x1 + 4, y);
+        }
+      }
       toolkit::MouseShow();
       toolkit::SetScreenPhase(1);
     }

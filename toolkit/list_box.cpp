@@ -198,7 +198,7 @@ void LetterJump(List& l, ListKind& k, const std::string& key) {
 }  // namespace
 
 int ListBox(const ListBoxArgs& args, int& selection) {
-  const int x = args.x, y = args.y, index = args.index;
+  const int x = args.x, y = args.y;
   const std::span<const std::string> items = args.items;
   const std::string& title = args.title;
   ListKind& k = state().list;
@@ -212,6 +212,7 @@ int ListBox(const ListBoxArgs& args, int& selection) {
     l.B += 13;
   }
   const bool drawing = !ScreenDrawn();
+  const int index = MemberIndex(k, x, y, drawing);
   int mx = 0, my = 0, left = 0, right = 0;
   MouseRead(mx, my, left, right);
   PendingKey key;

@@ -1,14 +1,14 @@
 // The SDL2 back end: a resizable window showing the 320x200 screen at 4:3
 // with sharp (nearest) scaling, the keyboard and mouse, and the sound card
-// output through SDL_mixer. The window draws nothing on its own initiative except to repaint
-// the last frame after a resize or an expose. The sound keys (volume_keys.h)
+// output on SDL's audio device. The window draws nothing on its own
+// initiative except to repaint the last frame after a resize or an expose. The sound keys (volume_keys.h)
 // are its own: they show the volume in the title for a moment, never on
 // the screen, which belongs to the game.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,12 +97,17 @@ bool RealDisplay() {
   return asked && name == asked;
 }
 
-// The sound card output: SDL_mixer opens the device and pulls the sound
-// driver's mixer through its music hook. The device is opened in exactly
-// 16-bit stereo at the mixer's rate (SDL converts when the card differs),
-// with a 512-frame buffer: about 12 ms at 44.1 kHz, so a click is heard
-// well within 40 ms of its request.
+// The sound card output: SDL's audio device, opened in exactly 16-bit
+// stereo at the mixer's rate (SDL converts when the card differs), with a
+// 512-frame buffer: about 12 ms at 44.1 kHz, so a click is heard well within
+// 40 ms of its request. The device is opened and closed on a thread of its
+// own: without any device SDL tries every driver in turn, which takes about
+// 100 ms, and the window's first picture does not wait for that; what plays
+// meanwhile starts when the device is ready. While nothing sounds for
+// kIdleMicros the device is closed (SDL's audio thread wakes for every
+// buffer even when paused) and the next sound opens it again.
 constexpr int kBufferFrames = 512;
+constexpr auto kIdle = std::chrono::seconds(2);
 
 class SdlAudioOut : public AudioOut {
  public:
@@ -111,39 +116,104 @@ class SdlAudioOut : public AudioOut {
   bool Open(int rate, AudioSource* source) override {
     Close();
     if (rate <= 0 || !source) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return false;
-    }
     {
       std::lock_guard<std::mutex> lock(mutex_);
       source_ = source;
       rate_ = rate;
     }
-    Mix_HookMusic(&SdlAudioOut::Hook, this);
-    open_ = true;
+    {
+      std::lock_guard<std::mutex> lock(control_);
+      quit_ = false;
+      wanted_ = true;  // at once: the first sound comes soon after
+      sounding_ = false;
+      quietSince_ = Clock::now();
+      lost_.clear();
+    }
+    worker_ = std::thread(&SdlAudioOut::Run, this);
     return true;
   }
 
   void Close() override {
-    if (!open_) return;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!worker_.joinable()) return;
+    {
+      std::lock_guard<std::mutex> lock(control_);
+      quit_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
     std::lock_guard<std::mutex> lock(mutex_);
     source_ = nullptr;
     rate_ = 0;
-    open_ = false;
   }
 
   void Lock() override { mutex_.lock(); }
   void Unlock() override { mutex_.unlock(); }
   int Rate() const override { return rate_; }
 
+  void SetSounding(bool sounding) override {
+    std::lock_guard<std::mutex> lock(control_);
+    if (sounding == sounding_) return;
+    sounding_ = sounding;
+    if (sounding) wanted_ = true;
+    quietSince_ = Clock::now();
+    changed_.notify_all();
+  }
+
+  std::string Lost() const override {
+    std::lock_guard<std::mutex> lock(control_);
+    return lost_;
+  }
+
  private:
+  // The device's own thread: opens it when wanted, closes it after a quiet
+  // spell and at the end. One failed opening is final.
+  void Run() {
+    bool initialised = false;
+    SDL_AudioDeviceID device = 0;
+    std::unique_lock<std::mutex> lock(control_);
+    while (!quit_) {
+      if (!device && wanted_ && lost_.empty()) {
+        lock.unlock();
+        std::string error;
+        initialised = initialised || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (initialised) {
+          SDL_AudioSpec want{}, have{};
+          want.freq = rate_;
+          want.format = AUDIO_S16SYS;
+          want.channels = 2;
+          want.samples = kBufferFrames;
+          want.callback = &SdlAudioOut::Fill;
+          want.userdata = this;
+          device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+          if (device) SDL_PauseAudioDevice(device, 0);
+        }
+        if (!device) error = SDL_GetError();
+        lock.lock();
+        if (!device) lost_ = error.empty() ? "SDL" : error;
+        continue;
+      }
+      if (device && !sounding_) {
+        const auto until = quietSince_ + kIdle;
+        if (Clock::now() >= until) {
+          wanted_ = false;
+          lock.unlock();
+          SDL_CloseAudioDevice(device);
+          device = 0;
+          lock.lock();
+          continue;
+        }
+        changed_.wait_until(lock, until);
+        continue;
+      }
+      changed_.wait(lock);
+    }
+    lock.unlock();
+    if (device) SDL_CloseAudioDevice(device);
+    if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
   // Runs on SDL's audio thread.
-  static void SDLCALL Hook(void* self, Uint8* stream, int len) {
+  static void SDLCALL Fill(void* self, Uint8* stream, int len) {
     auto* out = static_cast<SdlAudioOut*>(self);
     std::lock_guard<std::mutex> lock(out->mutex_);
     int frames = len / 4;
@@ -153,13 +223,22 @@ class SdlAudioOut : public AudioOut {
       buf.resize(2 * static_cast<size_t>(frames));
       out->source_->Render(buf.data(), frames);
       std::memcpy(stream, buf.data(), 4 * static_cast<size_t>(frames));
+    } else {
+      std::memset(stream, 0, static_cast<size_t>(len));
     }
   }
 
-  std::mutex mutex_;
+  std::mutex mutex_;  // what the audio thread pulls
   AudioSource* source_ = nullptr;
   int rate_ = 0;
-  bool open_ = false;
+  mutable std::mutex control_;  // what the device's thread does
+  std::condition_variable changed_;
+  std::thread worker_;
+  bool quit_ = false;
+  bool wanted_ = false;    // the device should be open
+  bool sounding_ = false;  // something plays
+  Clock::time_point quietSince_;
+  std::string lost_;  // why the device could not be opened
 };
 
 class SdlBackend : public Backend {

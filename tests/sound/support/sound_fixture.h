@@ -43,6 +43,14 @@ class BrokenAudioOut : public platform::AudioOut {
   int Rate() const override { return 0; }
 };
 
+// An output that opens, then finds it has no device after all.
+class LostAudioOut : public BrokenAudioOut {
+ public:
+  bool Open(int, platform::AudioSource*) override { return true; }
+  int Rate() const override { return 44100; }
+  std::string Lost() const override { return "no device here"; }
+};
+
 // This process's folder for test files, and its removal.
 std::filesystem::path TestDir();
 void RemoveTestDir();

@@ -37,6 +37,10 @@ struct State {
   // The card choices last written into BLASTER.BAT by this run; port 0
   // when it has not been written.
   int blasterPort = 0, blasterInterrupt = 0, blasterDma = 0;
+  // The card choices of the configuration as saved (as CONFIG.DAT holds
+  // them, or the shipped ones played with): what BLASTER.BAT must say when
+  // the options screen is left.
+  int savedPort = 0, savedInterrupt = 0, savedDma = 0;
 };
 
 State& state();

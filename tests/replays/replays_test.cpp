@@ -85,7 +85,7 @@ TEST_P(WholeGame, FromTheIntroToTheFarewell) {
   std::vector<std::string> files;
   for (const auto& e : fs::directory_iterator(user)) files.push_back(e.path().filename().string());
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::string>{"CONFIG.DAT", "RECORDS.DAT"}));
+  EXPECT_EQ(files, (std::vector<std::string>{"CONFIG.DAT", "RECORDS.DAT", "trotamapa.lock"}));
 
   // The screens.
   for (const char* g : r.goldens)

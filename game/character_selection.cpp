@@ -25,8 +25,10 @@ void HeaderBox() {
   platform::DrawFilledBox(colour::kBlue, 42, 21, 277, 41);
 }
 
-void HeaderLine(const std::string& text, int x, int y) {
-  platform::DrawText(colour::kWhite, colour::kBlue, text, x, y);
+// A line of the header box (x 42..277), centred.
+void HeaderLine(const std::string& utf8, int y) {
+  const std::string text = platform::Utf8ToCp850(utf8);
+  platform::DrawText(colour::kWhite, colour::kBlue, text, 42 + (236 - 6 * static_cast<int>(text.size())) / 2, y);
 }
 
 void DrawSelectionScreen() {
@@ -36,7 +38,7 @@ void DrawSelectionScreen() {
   platform::FillScreen(colour::kGrey);
   toolkit::Bevel(41, 20, 278, 42, 0);
   platform::DrawFilledBox(colour::kBlue, 42, 21, 277, 41);
-  HeaderLine("Jugador 1, seleccione su personaje.", 56, 26);
+  HeaderLine("Jugador 1, selecciona tu personaje.", 26);
   for (int k = 1; k <= 4; ++k) {
     const int x = ColumnX(k);
     platform::DrawText(colour::kBlack, colour::kGrey, "F" + std::to_string(k), x + 22, 63);
@@ -64,12 +66,12 @@ int SelectCharacters() {
   const std::array<unsigned char, 5> fkeys = {0, platform::scan::F1, platform::scan::F2, platform::scan::F3,
                                                platform::scan::F4};
   for (;;) {
-    const int go = toolkit::TextButton(111, 160, "   CONTINUAR   ", 1, d.sound.buttonSound);
+    const int go = toolkit::TextButton(111, 160, "   CONTINUAR   ", d.sound.buttonSound);
     std::array<int, 5> picked{};
     for (int k = 1; k <= 4; ++k)
-      picked[k] = toolkit::PictureButton(d.portraits[k], ColumnX(k), 73, toolkit::ExtendedKey(fkeys[k]), k,
+      picked[k] = toolkit::PictureButton(d.portraits[k], ColumnX(k), 73, toolkit::ExtendedKey(fkeys[k]),
                                          d.sound.buttonSound);
-    if (toolkit::PictureButton(d.exitButton, 285, 3, "\x1b", 5, d.sound.exitSound)) {
+    if (toolkit::PictureButton(d.exitButton, 285, 3, "\x1b", d.sound.exitSound)) {
       left = true;
       break;
     }
@@ -93,12 +95,12 @@ int SelectCharacters() {
       HeaderBox();
       if (i < 4) {
         ++i;
-        HeaderLine("Jugador " + std::to_string(i) + ", seleccione su personaje.", 56, 21);
-        HeaderLine(" o presione continuar para Jugar.", 59, 31);
+        HeaderLine("Jugador " + std::to_string(i) + ", selecciona tu personaje.", 21);
+        HeaderLine("o pulsa CONTINUAR para jugar.", 31);
       } else {
         ++i;
-        HeaderLine(platform::Utf8ToCp850("Todos los personajes están listos."), 56, 21);
-        HeaderLine("  presione continuar para Jugar.  ", 56, 31);
+        HeaderLine("Todos los personajes están listos.", 21);
+        HeaderLine("Pulsa CONTINUAR para jugar.", 31);
       }
       toolkit::MouseShow();
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/state.h"
 #include "game/state.h"
 #include "platform/cp850.h"
 #include "toolkit/screen.h"
@@ -21,10 +22,8 @@ struct Line {
 // drawing pass.
 void RunNotice(int x1, int y1, int x2, int y2, const char* title, const std::vector<Line>& lines,
                platform::Image& background, platform::Image& windowBlock) {
-  const std::array<int, 2> status{};  // the window belongs to no participant
   for (;;) {
-    if (toolkit::WindowFrame(x1, y1, x2, y2, platform::Utf8ToCp850(title), background, windowBlock, 0,
-                             status))
+    if (toolkit::WindowFrame(x1, y1, x2, y2, platform::Utf8ToCp850(title), background, windowBlock))
       break;
     if (!toolkit::ScreenDrawn()) {
       for (const Line& l : lines) toolkit::WindowTextLine(platform::Utf8ToCp850(l.utf8), l.offset);
@@ -40,7 +39,7 @@ void ShowAnswerFirstNotice() {
   toolkit::SetScreenPhase(0);
   State& g = state();
   RunNotice(100, 70, 220, 130, "Un momento...",
-            {{0, "Debe responder por"}, {10, "lo menos 1 pregunta"}, {20, "antes de viajar a"}, {30, "otro país."}},
+            {{0, "Debes responder por"}, {10, "lo menos 1 pregunta"}, {20, "antes de viajar a"}, {30, "otro país."}},
             g.noticeBackground, g.noticeWindow);
   toolkit::ClearWindowRect();
 }
@@ -48,7 +47,7 @@ void ShowAnswerFirstNotice() {
 void ShowJourneyEnd(platform::Image& background, platform::Image& windowBlock) {
   toolkit::SetScreenPhase(0);
   RunNotice(70, 42, 250, 158, "VIAJE TERMINADO",
-            {{2, "Tu has logrado completar el"},
+            {{2, "Tú has logrado completar el"},
              {14, "recorrido programado."},
              {26, "Ahora podrás, si lo deseas,"},
              {38, "cambiar la configuración"},
@@ -59,14 +58,28 @@ void ShowJourneyEnd(platform::Image& background, platform::Image& windowBlock) {
             background, windowBlock);
 }
 
+void ShowFailureLimitNotice(int p) {
+  const Participant& r = state().participants[p];
+  const int limit = data::state().config.failureLimit;
+  const std::string fallos = std::to_string(limit) + (limit == 1 ? " fallo: tu viaje" : " fallos: tu viaje");
+  const std::string puntos = std::to_string(r.points) + (r.points == 1 ? " punto." : " puntos.");
+  toolkit::SetFocusGroup(1);
+  toolkit::SetScreenPhase(0);
+  State& g = state();
+  RunNotice(80, 60, 240, 140, "Límite de fallos",
+            {{5, "Has llegado al límite de"}, {15, fallos.c_str()}, {25, "termina aquí con"}, {35, puntos.c_str()}},
+            g.noticeBackground, g.noticeWindow);
+  toolkit::ClearWindowRect();
+}
+
 void ShowNoGameNotice(NoGame why) {
   toolkit::SetFocusGroup(1);
   toolkit::SetScreenPhase(0);
   State& g = state();
   const std::vector<Line> lines =
       why == NoGame::kNoFailuresAllowed
-          ? std::vector<Line>{{0, "El límite de fallos"}, {10, "es 0: nadie puede"}, {20, "jugar. Cámbielo en"}, {30, "Opciones."}}
-          : std::vector<Line>{{0, "No hay continentes"}, {10, "para viajar."}, {20, "Elija alguno en"}, {30, "Opciones."}};
+          ? std::vector<Line>{{0, "El límite de fallos"}, {10, "es 0: nadie puede"}, {20, "jugar. Cámbialo en"}, {30, "Opciones."}}
+          : std::vector<Line>{{0, "No hay continentes"}, {10, "para viajar."}, {20, "Elige alguno en"}, {30, "Opciones."}};
   RunNotice(100, 70, 220, 130, "No se puede jugar", lines, g.noticeBackground, g.noticeWindow);
   toolkit::ClearWindowRect();
 }

@@ -12,6 +12,10 @@ void ShowAnswerFirstNotice();
 // "VIAJE TERMINADO", in the question window's two blocks.
 void ShowJourneyEnd(platform::Image& background, platform::Image& windowBlock);
 
+// "Límite de fallos": participant p has reached the failure limit, and the
+// window says so with the points, over the turn screen, before the records.
+void ShowFailureLimitNotice(int p);
+
 // Why no game can start: a failure limit of 0 or no continent enabled.
 enum class NoGame { kNoFailuresAllowed, kNoContinent };
 void ShowNoGameNotice(NoGame why);

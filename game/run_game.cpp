@@ -3,6 +3,7 @@
 #include "data/state.h"
 #include "game/colours.h"
 #include "game/notices.h"
+#include "game/results_screen.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
 #include "platform/kit.h"
@@ -33,7 +34,7 @@ void ShowNextParticipant(int p) {
   const Participant& r = state().participants[p];
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
   platform::FillScreen(colour::kBlack);
-  platform::DrawText(colour::kRed, colour::kBlack, "PROXIMO PARTICIPANTE", 100, 20);
+  platform::DrawText(colour::kHeadingOnBlack, colour::kBlack, "PR\xE0XIMO PARTICIPANTE", 100, 20);
   platform::DrawFilledBox(colour::kDarkGrey, 135, 65, 184, 113);
   if (r.character >= 1 && r.character <= 4)
     platform::BlockPutTransparent(colour::kKey, 135, 65, d.portraits[r.character]);
@@ -43,7 +44,7 @@ void ShowNextParticipant(int p) {
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
   for (;;) {
-    if (toolkit::TextButton(111, 160, "   CONTINUAR   ", 1, d.sound.buttonSound)) break;
+    if (toolkit::TextButton(111, 160, "   CONTINUAR   ", d.sound.buttonSound)) break;
     if (!toolkit::ScreenDrawn()) {
       toolkit::SetScreenPhase(1);
       toolkit::MouseShow();
@@ -80,6 +81,7 @@ void RunGame() {
       played = true;
     }
   }
+  ShowResults(n);
 }
 
 }  // namespace game

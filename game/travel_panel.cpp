@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/collation.h"
 #include "data/picture.h"
 #include "data/state.h"
 #include "game/colours.h"
@@ -105,8 +106,8 @@ void RouteView(const Participant& who) {
 // Why "Viajar" cannot buy the highlighted ticket; empty when it can.
 std::vector<std::string> Refusal(const Participant& who, int32_t price) {
   auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
-  if (who.destination == who.currentCountry) return {cp("Ya está en ese país."), cp("Elija otro destino.")};
-  if (who.visited[who.destination]) return {cp("Ya estuvo en ese país."), cp("Elija otro destino.")};
+  if (who.destination == who.currentCountry) return {cp("Ya estás en ese país."), cp("Elige otro destino.")};
+  if (who.visited[who.destination]) return {cp("Ya estuviste en ese país."), cp("Elige otro destino.")};
   if (who.money < price) return {cp("Dinero insuficiente"), cp("para ese pasaje.")};
   return {};
 }
@@ -115,10 +116,9 @@ std::vector<std::string> Refusal(const Participant& who, int32_t price) {
 // as a screen of its own; the panel's passes then go on where they were.
 void ShowNotice(const std::vector<std::string>& lines) {
   const int active = toolkit::ActiveGroup();
-  const std::vector<int> status(2, 0);
   toolkit::SetScreenPhase(0);
   for (;;) {
-    if (toolkit::WindowFrame(80, 90, 240, 140, "Un momento...", noticeBackground, noticeWindow, 0, status))
+    if (toolkit::WindowFrame(80, 90, 240, 140, "Un momento...", noticeBackground, noticeWindow))
       break;
     if (!toolkit::ScreenDrawn()) {
       for (size_t i = 0; i < lines.size(); ++i) toolkit::WindowTextLine(lines[i], static_cast<int>(10 * i));
@@ -186,20 +186,19 @@ bool CategoryLeftHere(int p) {
 
 int OfferJourneyEnd() {
   auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
-  const std::vector<int> status(2, 0);
   const std::string sound = data::state().sound.buttonSound;
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
   int accepted = 0;
   for (;;) {
-    if (toolkit::WindowFrame(60, 66, 260, 156, "Fin del viaje", noticeBackground, noticeWindow, 0, status))
+    if (toolkit::WindowFrame(60, 66, 260, 156, "Fin del viaje", noticeBackground, noticeWindow))
       break;
     // Going on holds the focus, so a stray Enter does not end the journey.
-    if (toolkit::TextButton(30, 66, " Seguir ", 1, sound)) {
+    if (toolkit::TextButton(30, 66, " Seguir ", sound)) {
       toolkit::CloseBox(noticeBackground, true);
       break;
     }
-    if (toolkit::TextButton(112, 66, " Terminar ", 2, sound)) {
+    if (toolkit::TextButton(112, 66, " Terminar ", sound)) {
       accepted = 1;
       toolkit::CloseBox(noticeBackground, true);
       break;
@@ -208,7 +207,7 @@ int OfferJourneyEnd() {
       toolkit::WindowTextLine(cp("No quedan preguntas en este"), 0);
       toolkit::WindowTextLine(cp("país y el dinero no alcanza"), 10);
       toolkit::WindowTextLine(cp("para ningún pasaje."), 20);
-      toolkit::WindowTextLine(cp("¿Termina aquí su viaje?"), 34);
+      toolkit::WindowTextLine(cp("¿Terminas aquí tu viaje?"), 34);
       toolkit::SetScreenPhase(1);
     }
   }
@@ -222,10 +221,17 @@ int TravelPanel(int p) {
   const int n = state().listLength;
   const std::string& sound = d.sound.buttonSound;
 
-  // Exactly the countries of the game's list; the marks are the visited flags.
+  // Exactly the countries of the game's list, shown in alphabetical order
+  // (row r shows list position order[r]); the marks are the visited flags.
+  const std::vector<int> order = data::SpanishOrder(d.countryNames, n);
+  std::vector<int> rowOf(static_cast<size_t>(n) + 1, 1);
   std::vector<std::string> items(static_cast<size_t>(n) + 1);
-  for (int i = 1; i <= n; ++i) items[static_cast<size_t>(i)] = d.countryNames[i];
-  const std::span<const uint8_t> marks(who.visited.data(), static_cast<size_t>(n) + 1);
+  std::vector<uint8_t> marks(static_cast<size_t>(n) + 1, 0);
+  for (int r = 1; r <= n; ++r) {
+    const int i = order[static_cast<size_t>(r)];
+    rowOf[static_cast<size_t>(i)] = r;
+    items[static_cast<size_t>(r)] = d.countryNames[i];
+  }
 
   toolkit::MouseHide();
   PutMapBackground();
@@ -239,9 +245,12 @@ int TravelPanel(int p) {
   bool offered = false;
 
   for (;;) {
+    for (int r = 1; r <= n; ++r) marks[static_cast<size_t>(r)] = who.visited[static_cast<size_t>(order[static_cast<size_t>(r)])];
+    int row = who.destination >= 1 && who.destination <= n ? rowOf[static_cast<size_t>(who.destination)] : 1;
     toolkit::ListBox({.x = 50, .y = 0, .width = 22, .rows = 4, .items = items, .count = n,
-                      .title = "LISTA DE PAISES", .marks = marks, .letterJump = true},
-                     who.destination);
+                      .title = "LISTA DE PA\xD6SES", .marks = marks, .letterJump = true},
+                     row);
+    if (row >= 1 && row <= n) who.destination = order[static_cast<size_t>(row)];
     if (d.sound.musicActive && platform::SoundStatus(platform::kMusicDevice) == 0) {
       int status = 0;
       platform::SoundLoad(platform::kMusicDevice, "TOY.CMF", status);
@@ -249,7 +258,7 @@ int TravelPanel(int p) {
     }
     UpdatePanel(who, lastDrawn);
 
-    if (toolkit::TextButton(200, 43, "Viajar", 1, sound)) {
+    if (toolkit::TextButton(200, 43, "Viajar", sound)) {
       const std::vector<std::string> why = Refusal(who, PriceBetween(who.currentCountry, who.destination));
       if (why.empty()) {
         Fly(p);
@@ -259,7 +268,7 @@ int TravelPanel(int p) {
     }
 
     const std::string key = toolkit::KeyPeek();
-    if (toolkit::TextButton(255, 43, "Cancelar", 2, sound) || key == kKeyEsc) {
+    if (toolkit::TextButton(255, 43, "Cancelar", sound) || key == kKeyEsc) {
       // The Esc stops here: left pending it would press the turn screen's
       // exit button and end the participant's game.
       toolkit::KeyFlush();

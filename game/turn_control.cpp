@@ -25,9 +25,11 @@ struct Turn {
   int p = 0, n = 0;
   int questions = 0;       // questions requested in this turn
   bool answered = false;   // a question has been judged in this turn
+  bool shown = false;      // a question has been shown in this turn
   int enabled = 0;         // categories enabled in the configuration
   bool exhausted = false;  // nothing left to ask in this country
   bool leaving = false;    // the exit button
+  bool journeyEnded = false;  // ended in the travel panel
   bool dark = true;        // built on a black palette, not yet faded in
 };
 
@@ -47,12 +49,12 @@ void KeepMusicPlaying() {
 
 // The three controls of the turn loop; each returns whether it was
 // activated in this pass.
-int QuestionsButton() { return toolkit::TextButton(5, 183, " PREGUNTAS ", 1, data::state().sound.buttonSound); }
+int QuestionsButton() { return toolkit::TextButton(5, 183, " PREGUNTAS ", data::state().sound.buttonSound); }
 int ExitButton() {
   const data::State& d = data::state();
-  return toolkit::PictureButton(d.exitButton, 284, 2, "\x1b", 1, d.sound.exitSound);
+  return toolkit::PictureButton(d.exitButton, 284, 2, "\x1b", d.sound.exitSound);
 }
-int TravelButton() { return toolkit::TextButton(120, 183, " VIAJAR ", 2, data::state().sound.buttonSound); }
+int TravelButton() { return toolkit::TextButton(120, 183, " VIAJAR ", data::state().sound.buttonSound); }
 
 // One drawing pass of the three controls, for a turn screen that was built
 // anew and is left at once; nothing they might report is wanted.
@@ -73,19 +75,25 @@ bool QuestionWindow(Turn& t) {
   const int limit = data::state().config.failureLimit;
   if (data::state().sound.musicActive && platform::SoundStatus(platform::kMusicDevice))
     platform::SoundStop(platform::kMusicDevice);
-  const std::string title = platform::Utf8ToCp850("Preguntas sobre el País");
+  const std::string title = platform::Utf8ToCp850("Preguntas sobre el país");
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
   bool needed = true;
   quiz::Question q;
   for (;;) {
-    const std::array<int, 5> status = {0, r.rightAnswers, r.failures, static_cast<int>(r.money),
-                                       static_cast<int>(r.points)};
-    if (toolkit::WindowFrame(77, 33, 241, 166, title, g.questionBackground, g.questionWindow, t.p, status))
-      break;
+    // The figures under the window are those of when it opened; a drag
+    // shows the current ones.
+    const auto figures = [&] {
+      toolkit::MouseHide();
+      DrawFigures(t.p);
+      toolkit::MouseShow();
+    };
+    if (toolkit::WindowFrame(77, 33, 241, 166, title, g.questionBackground, g.questionWindow, figures)) break;
     if (needed) {
       toolkit::SetScreenPhase(0);
-      ++t.questions;
+      // A question left open in this turn comes back and is no new question.
+      if (!(t.shown && quiz::HasOpenQuestion(r, CountryNumber(r.currentCountry)))) ++t.questions;
+      t.shown = true;
       // Several participants take at most three questions a turn.
       if (t.questions == 4 && t.n > 1) {
         toolkit::MouseShow();
@@ -106,13 +114,14 @@ bool QuestionWindow(Turn& t) {
     if (press.Any()) {
       toolkit::SetFocusGroup(1);
       const int closed = quiz::JudgeAnswer(press, r, q, g.questionBackground);
+      DrawFiguresAroundWindow(t.p);
       needed = true;
       t.answered = true;
       if (closed) break;
     }
   }
   toolkit::SetScreenPhase(0);
-  DrawCounters(t.p);
+  DrawFigures(t.p);
   return false;
 }
 
@@ -128,7 +137,10 @@ void EndTurn(Turn& t) {
     platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
     ShowJourneyEnd(g.questionBackground, g.questionWindow);
     r.failures = limit;
+    t.journeyEnded = true;
   }
+  // Failed out, not left nor finished: the participant is told why.
+  if (r.failures >= limit && !t.leaving && !t.journeyEnded) ShowFailureLimitNotice(t.p);
   if (r.failures >= limit || t.leaving) {
     r.failures = limit;
     quiz::SaveRecord(r.name, r.points, g.questionBackground, g.questionWindow);
@@ -174,6 +186,7 @@ int PlayTurn(int p, int n) {
         // The journey ended in the panel: the records window opens over
         // the whole turn screen, as after the exit button.
         DrawTurnControls();
+        t.journeyEnded = true;
         break;
       }
       continue;

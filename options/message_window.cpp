@@ -12,10 +12,9 @@ namespace options {
 
 void MessageWindow(const std::string& title, const std::vector<std::string>& lines) {
   State& s = state();
-  const std::array<int, 5> status{};  // no participant's figures to redraw
   toolkit::SetScreenPhase(0);
   for (;;) {
-    if (toolkit::WindowFrame(60, 72, 260, 128, title, s.background, s.windowBlock, 0, status)) break;
+    if (toolkit::WindowFrame(60, 72, 260, 128, title, s.background, s.windowBlock)) break;
     if (!toolkit::ScreenDrawn()) {
       for (size_t i = 0; i < lines.size(); ++i) toolkit::WindowTextLine(lines[i], 2 + 12 * static_cast<int>(i));
       toolkit::SetScreenPhase(1);
@@ -28,7 +27,7 @@ void ShowWriteFailure(const std::string& file) {
   const toolkit::State outer = toolkit::state();
   MessageWindow("ERROR AL GRABAR", {Utf8ToCp850("No se pudo grabar " + file + "."),
                                     Utf8ToCp850("El archivo anterior no cambió."),
-                                    Utf8ToCp850("Revise el disco y sus permisos.")});
+                                    Utf8ToCp850("Revisa el disco y sus permisos.")});
   toolkit::state() = outer;
 }
 

@@ -31,10 +31,10 @@ struct Option {
 };
 
 constexpr Option kPorts[] = {{"220H", 15, 80, 2}, {"240H", 15, 90, 2}, {"260H", 15, 100, 2}, {"280H", 15, 110, 2}};
-constexpr Option kInterrupts[] = {{"INTERRUPT 2", 121, 80, 1},  {"INTERRUPT 3", 121, 90, 2},
-                                  {"INTERRUPT 4", 121, 100, 3}, {"INTERRUPT 5", 121, 110, 4},
-                                  {"INTERRUPT 7", 121, 120, 5}, {"INTERRUPT 10", 121, 130, 7}};
-constexpr Option kDmas[] = {{"DMA 0", 239, 80, 5}, {"DMA 1", 239, 90, 5}, {"DMA 3", 239, 100, 5}};
+constexpr Option kInterrupts[] = {{"INTERRUPCI\xE0N 2", 117, 80, 1},  {"INTERRUPCI\xE0N 3", 117, 90, 2},
+                                  {"INTERRUPCI\xE0N 4", 117, 100, 3}, {"INTERRUPCI\xE0N 5", 117, 110, 4},
+                                  {"INTERRUPCI\xE0N 7", 117, 120, 5}, {"INTERRUPCI\xE0N 10", 117, 130, 7}};
+constexpr Option kDmas[] = {{"DMA 0", 243, 80, 5}, {"DMA 1", 243, 90, 5}, {"DMA 3", 243, 100, 5}};
 
 void Choose(std::span<int> chosen, std::span<int> record, int choice) {
   std::fill(chosen.begin(), chosen.end(), 0);
@@ -71,14 +71,14 @@ void DrawBackground() {
   toolkit::MouseHide();
   platform::FillScreen(colour::kGrey);
   toolkit::SetScreenPhase(0);
-  toolkit::LabelPanel(5, 5, 150, 25, "Sound Blaster setup");
+  toolkit::LabelPanel(5, 5, 150, 25, "Tarjeta de sonido");
   toolkit::EtchedFrame(3, 44, 316, 196);
   toolkit::EtchedFrame(10, 70, 94, 130);
-  toolkit::EtchedFrame(116, 70, 210, 150);
-  toolkit::EtchedFrame(234, 70, 302, 120);
-  toolkit::LabelPanel(10, 50, 94, 66, "Base I/O port");
-  toolkit::LabelPanel(116, 50, 210, 66, "DAC Interrupt");
-  toolkit::LabelPanel(234, 50, 302, 66, "DMA chanel");
+  toolkit::EtchedFrame(112, 70, 220, 150);
+  toolkit::EtchedFrame(238, 70, 306, 120);
+  toolkit::LabelPanel(10, 50, 94, 66, "Puerto E/S");
+  toolkit::LabelPanel(112, 50, 220, 66, platform::Utf8ToCp850("Interrupción"));
+  toolkit::LabelPanel(238, 50, 306, 66, "Canal DMA");
 }
 
 void Leave() {
@@ -106,12 +106,12 @@ void SoundCardSetup() {
 
   for (;;) {
     const std::string& sound = d.sound.buttonSound;
-    if (toolkit::PictureButton(s.musicButton, 10, 140, "M", 1, sound))
+    if (toolkit::PictureButton(s.musicButton, 10, 140, "M", sound))
       Flip(c.musicFlag, s.musicButton, d.musicOn, d.musicOff, 13, 143);
-    if (toolkit::PictureButton(s.effectsButton, 58, 140, "S", 2, sound))
+    if (toolkit::PictureButton(s.effectsButton, 58, 140, "S", sound))
       Flip(c.effectsFlag, s.effectsButton, d.effectsOn, d.effectsOff, 61, 143);
-    const bool cancel = toolkit::TextButton(175, 176, "Cancelar", 1, sound) != 0;
-    if (cancel || toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, 3, d.sound.exitSound)) {
+    const bool cancel = toolkit::TextButton(175, 176, "Cancelar", sound) != 0;
+    if (cancel || toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, d.sound.exitSound)) {
       c.musicFlag = entry.musicFlag;
       c.effectsFlag = entry.effectsFlag;
       Leave();
@@ -120,7 +120,7 @@ void SoundCardSetup() {
     RadioGroup(kPorts, s.portChosen, s.portRecord, sound);
     RadioGroup(kInterrupts, s.interruptChosen, s.interruptRecord, sound);
     RadioGroup(kDmas, s.dmaChosen, s.dmaRecord, sound);
-    if (toolkit::TextButton(242, 176, " Aceptar ", 2, sound)) break;
+    if (toolkit::TextButton(242, 176, " Aceptar ", sound)) break;
     if (!toolkit::ScreenDrawn()) {
       toolkit::SetScreenPhase(1);
       toolkit::MouseShow();
@@ -134,10 +134,12 @@ void SoundCardSetup() {
     c.portChoice = static_cast<int16_t>(newPort);
     c.interruptChoice = static_cast<int16_t>(newInterrupt);
     c.dmaChoice = static_cast<int16_t>(newDma);
-    MessageWindow("MENSAJE", {platform::Utf8ToCp850("Para que la nueva configuración"),
-                              "tenga efecto, por favor grabela", "y reinicie el programa."});
+    // The settings are only kept: the sound goes through the computer's
+    // own audio output whatever they say.
     try {
       WriteBlasterFile(c);
+      MessageWindow("MENSAJE", {"Datos guardados en BLASTER.BAT.", "No cambian el sonido: suena por",
+                                "la salida de audio del equipo."});
     } catch (const platform::FatalError&) {
       ShowWriteFailure("BLASTER.BAT");
     }

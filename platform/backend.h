@@ -38,6 +38,13 @@ class AudioOut {
   // What went wrong with a file the output writes ("Path/File access error:
   // PATH ..."), empty when nothing did; a WAV file is whole once closed.
   virtual std::string Failure() const { return {}; }
+  // Whether anything sounds (music, a recording, a tone), told by the sound
+  // driver after each request and at every retrace: an output may let its
+  // device go while nothing does, and take it again when something will.
+  virtual void SetSounding(bool) {}
+  // Why the device could not be had after all, by an output that opens it
+  // in the background; empty while all is well. The driver then has no card.
+  virtual std::string Lost() const { return {}; }
 };
 
 // The audio output of back ends on a virtual clock: AdvanceTo(t) pulls

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/platform.h"
+#include "platform/sound.h"
 #include "platform/state.h"
 
 namespace platform {
@@ -62,6 +63,7 @@ void NextRetrace() {
     s.backend->WaitUntilMicros(RetraceTime(n));
     s.retraces = n;
     s.backend->Pump(s);
+    SoundRetrace();
   } else {
     ++s.retraces;
   }

@@ -62,6 +62,11 @@ bool SoundMuted();
 // or not there is audio output. Frequency 0 is a rest.
 void SpeakerTone(double frequency_hz, double ticks);
 
+// Called by the retrace clock at every retrace: tells the audio output
+// whether anything sounds (it may let its device go meanwhile) and gives
+// up the card when the output could not have its device after all.
+void SoundRetrace();
+
 // Every request, with the virtual time in retraces, when logging is on.
 struct SoundCall {
   uint64_t retrace;

@@ -114,6 +114,25 @@ void ApplyVolume() {
   d.mixer->SetVolume(gain);
 }
 
+// Tells the output whether anything sounds; without its device after all,
+// the driver has no card from here on.
+void Heartbeat() {
+  Driver& d = D();
+  if (!d.out) return;
+  const std::string lost = d.out->Lost();
+  if (!lost.empty()) {
+    std::fprintf(stderr, "Sin sonido: no hay dispositivo de audio (%s)\n", lost.c_str());
+    SoundShutdown();
+    return;
+  }
+  bool sounding = false;
+  {
+    Locked lock;
+    sounding = d.mixer->Sounding();
+  }
+  d.out->SetSounding(sounding);
+}
+
 // The file's stamp, or the status code of why there is none.
 int Stamp(const std::string& path, FileStamp& stamp) {
   namespace fs = std::filesystem;
@@ -246,6 +265,7 @@ int SoundDriverPresent() {
 
 void SoundLoad(int device, const std::string& file, int& status) {
   status = Load(device, file);
+  Heartbeat();
   Log("load " + std::to_string(device) + " " + file + " " + std::to_string(status));
 }
 
@@ -253,18 +273,24 @@ void SoundStart(int device) {
   Log("start " + std::to_string(device));
   Driver& d = D();
   if (!d.card) return;
-  Locked lock;
-  if (device == kMusicDevice) d.mixer->StartMusic();
-  if (device == kVoiceDevice) d.mixer->StartVoice();
+  {
+    Locked lock;
+    if (device == kMusicDevice) d.mixer->StartMusic();
+    if (device == kVoiceDevice) d.mixer->StartVoice();
+  }
+  Heartbeat();
 }
 
 void SoundStop(int device) {
   Log("stop " + std::to_string(device));
   Driver& d = D();
   if (!d.card) return;
-  Locked lock;
-  if (device == kMusicDevice) d.mixer->StopMusic();
-  if (device == kVoiceDevice) d.mixer->StopVoice();
+  {
+    Locked lock;
+    if (device == kMusicDevice) d.mixer->StopMusic();
+    if (device == kVoiceDevice) d.mixer->StopVoice();
+  }
+  Heartbeat();
 }
 
 int SoundStatus(int device) {
@@ -319,11 +345,16 @@ void SpeakerTone(double frequency_hz, double ticks) {
   uint64_t start = s.backend->NowMicros();
   if (d.mixer) {
     auto frames = static_cast<int64_t>(std::llround(micros * d.mixer->Rate() / 1e6));
-    Locked lock;
-    d.mixer->QueueTone(std::isfinite(frequency_hz) ? frequency_hz : 0, frames);
+    {
+      Locked lock;
+      d.mixer->QueueTone(std::isfinite(frequency_hz) ? frequency_hz : 0, frames);
+    }
+    Heartbeat();
   }
   s.backend->WaitUntilMicros(start + static_cast<uint64_t>(std::llround(micros)));
 }
+
+void SoundRetrace() { Heartbeat(); }
 
 void SoundLogEnable(bool on) { D().logOn = on; }
 

@@ -40,6 +40,9 @@ class SoundMixer : public AudioSource {
   // PC speaker: tones play one after another, each for its frames.
   void QueueTone(double hz, int64_t frames);
 
+  // Whether anything plays: music, a recording or a tone.
+  bool Sounding() const { return musicOn_ || voiceOn_ || !tones_.empty(); }
+
   enum Channel { kMaster, kVoice, kMusic, kSpeaker, kChannels };
   void SetGain(Channel c, double gain);  // 0..1
   // The player's volume over everything the game set (0..1; 1 leaves the

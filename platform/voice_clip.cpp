@@ -1,7 +1,6 @@
-// VOC files are decoded here rather than by SDL_mixer: SDL_mixer converts a
-// chunk only to the format of an open device, and the headless back end has
-// none. One decoder for both back ends keeps the WAV a replay renders equal
-// to what the sound card plays.
+// VOC files are decoded here, by one decoder for every back end, whether or
+// not it has a device: the WAV a replay renders equals what the sound card
+// plays.
 #include "platform/voice_clip.h"
 
 #include <cstring>

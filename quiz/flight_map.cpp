@@ -73,13 +73,13 @@ void FlightMap(const Trip& trip) {
   // Later texts overlap the last cell of earlier ones: the order matters.
   platform::DrawText(colour::kWhite, kLabelsGround, " ORIGEN  : ", 10, 20);
   platform::DrawText(colour::kWhite, kLabelsGround, " DESTINO : ", 10, 30);
-  platform::DrawText(colour::kWhite, kLabelsGround, "PAISES                  ", 75, 10);
+  platform::DrawText(colour::kWhite, kLabelsGround, "PA\xD6SES                  ", 75, 10);
   platform::DrawText(colour::kWhite, kNamesGround, "COORDENADAS     ", 213, 10);
   platform::DrawText(colour::kWhite, kNamesGround, toolkit::FitText(trip.fromName, 24), 75, 20);
   platform::DrawText(colour::kWhite, kNamesGround, toolkit::FitText(trip.toName, 24), 75, 30);
   platform::DrawText(colour::kWhite, kCoordinatesGround, CoordinateLine(trip.from), 213, 20);
   platform::DrawText(colour::kWhite, kCoordinatesGround, CoordinateLine(trip.to), 213, 30);
-  platform::DrawText(colour::kRed, colour::kGrey, "Presione cualquier tecla para continuar...", 31, 48);
+  platform::DrawText(colour::kRed, colour::kGrey, "Pulsa cualquier tecla para continuar...", 43, 48);
 
   for (int country : trip.visited) {
     int x = 0, y = 0;

@@ -32,31 +32,30 @@ std::vector<MessageLine> Lines(std::initializer_list<std::pair<int, const char*>
 
 std::vector<MessageLine> QuestionMessageLines(int code, int jokersLeft) {
   switch (code) {
-    case 1: return Lines({{20, "¿De cuantos Kilómetros"}, {30, "Cuadrados es la"}, {40, "superficie del país?"}});
-    case 2: return Lines({{25, "¿Cual es la Capital"}, {35, "del País?"}});
-    case 3: return Lines({{25, "¿Cuantos habitantes hay"}, {35, "por km²?"}});
-    case 4: return Lines({{20, "¿Cual es el porcentaje"}, {30, "de urbanización del"}, {40, "País?"}});
-    case 5: return Lines({{25, "¿Cual es el tipo de"}, {35, "gobierno?"}});
-    case 6: return Lines({{20, "¿Cual es el grupo"}, {30, "étnico predominante"}, {40, "de la región?"}});
-    case 7: return Lines({{25, "¿Cual es la religión"}, {35, "predominante?"}});
-    case 8: return Lines({{20, "¿Cual es el principal"}, {30, "producto de"}, {40, "importación?"}});
-    case 9: return Lines({{20, "¿Cual es el principal"}, {30, "producto de"}, {40, "exportación?"}});
-    case 10: return Lines({{25, "¿Cual es el principal"}, {35, "producto agrícola?"}});
-    case kMessageRight: return Lines({{20, "¡Respuesta correcta!"}, {30, "ganas $250 mas"}});
+    case 1: return Lines({{20, "¿De cuántos kilómetros"}, {30, "cuadrados es la"}, {40, "superficie del país?"}});
+    case 2: return Lines({{25, "¿Cuál es la capital"}, {35, "del país?"}});
+    case 3: return Lines({{25, "¿Cuántos habitantes hay"}, {35, "por kilómetro cuadrado?"}});
+    case 4: return Lines({{20, "¿Cuál es el porcentaje"}, {30, "de urbanización del"}, {40, "país?"}});
+    case 5: return Lines({{25, "¿Cuál es el tipo de"}, {35, "gobierno?"}});
+    case 6: return Lines({{20, "¿Cuál es el grupo"}, {30, "étnico predominante"}, {40, "del país?"}});
+    case 7: return Lines({{25, "¿Cuál es la religión"}, {35, "predominante?"}});
+    case 8: return Lines({{20, "¿Cuál es el principal"}, {30, "producto de"}, {40, "importación?"}});
+    case 9: return Lines({{20, "¿Cuál es el principal"}, {30, "producto de"}, {40, "exportación?"}});
+    case 10: return Lines({{25, "¿Cuál es el principal"}, {35, "producto agrícola?"}});
+    case kMessageRight: return Lines({{20, "¡Respuesta correcta!"}, {30, "ganas $250 más"}});
     case kMessageWrong: return Lines({{35, "¡Respuesta incorrecta!"}});
     case kMessageJoker: {
       auto lines = Lines({{30, "¡Avanza sin responder!"}});
       if (jokersLeft == 1) {
-        lines.push_back({45, platform::Utf8ToCp850("Solo te resta 1 Comodín")});
+        lines.push_back({45, platform::Utf8ToCp850("Solo te queda 1 comodín")});
       } else if (jokersLeft >= 2) {
-        lines.push_back({45, "Solo te restan " + std::to_string(jokersLeft) + " Comodines"});
+        lines.push_back({45, "Solo te quedan " + std::to_string(jokersLeft) + " comodines"});
       } else {
-        lines.push_back({40, "Ya no te quedan"});
-        lines.push_back({50, "Comodines"});
+        lines.push_back({45, "Ya no te quedan comodines"});
       }
       return lines;
     }
-    case kMessageNoneLeft: return Lines({{20, "No puede seguir"}, {30, "respondiendo..."}, {40, "Elija nuevo destino"}});
+    case kMessageNoneLeft: return Lines({{20, "No puedes seguir"}, {30, "respondiendo..."}, {40, "Elige un nuevo destino"}});
     case kMessageRightAtCap:
       return Lines({{20, "¡Respuesta correcta!"}, {30, "Tu dinero está al tope"}});
     default: return {};
@@ -124,23 +123,6 @@ void ClearPanelAndAnswers() {
   toolkit::MouseShow();
 }
 
-// The dashboard's figures in the four bands around the window; the window
-// itself stays untouched.
-void RefreshFiguresAroundWindow(const Participant& p) {
-  const int limit = data::state().config.failureLimit;
-  toolkit::MouseHide();
-  for (int side = 1; side <= 4; ++side) {
-    toolkit::ClipToWindowSide(side);
-    toolkit::NumberBoxLit(114, 6, 4, p.countriesTravelled);
-    toolkit::NumberBoxLit(114, 28, 4, p.rightAnswers);
-    toolkit::NumberBoxLit(92, 48, 2, p.failures);
-    toolkit::NumberBoxLit(126, 48, 2, limit);
-    toolkit::NumberBoxLit(147, 20, 5, p.points);
-  }
-  toolkit::MouseShow();
-  toolkit::ClipToWindowSide(0);
-}
-
 }  // namespace
 
 void ShowQuestionMessage(int code, const Participant& p) {
@@ -157,7 +139,18 @@ void ShowQuestionMessage(int code, const Participant& p) {
   toolkit::MouseShow();
 }
 
+bool HasOpenQuestion(const Participant& p, int country) {
+  return p.openCategory >= 1 && p.openCategory <= kQuestionKinds && p.openCountry == country;
+}
+
 Question PrepareQuestion(Participant& p, int country, platform::Image& background) {
+  AnswerTable& a = state().answers;
+  if (HasOpenQuestion(p, country)) {
+    for (int i = 1; i <= 3; ++i) a[i][p.openCategory] = p.openAnswers[i];
+    ShowQuestionMessage(p.openCategory, p);
+    toolkit::MouseShow();
+    return {p.openCategory, p.openRight};
+  }
   const int c = ChooseCategory(p, AskableCategories(country));
   if (c == 0) {
     ShowQuestionMessage(kMessageNoneLeft, p);
@@ -172,6 +165,10 @@ Question PrepareQuestion(Participant& p, int country, platform::Image& backgroun
   Question q;
   q.category = c;
   q.rightPosition = DrawAnswerChoices(country, c);
+  p.openCountry = country;
+  p.openCategory = c;
+  p.openRight = q.rightPosition;
+  for (int i = 1; i <= 3; ++i) p.openAnswers[i] = a[i][c];
   ShowQuestionMessage(c, p);
   toolkit::MouseShow();
   return q;
@@ -180,12 +177,12 @@ Question PrepareQuestion(Participant& p, int country, platform::Image& backgroun
 AnswerPress AnswerPass(const Participant& p, int category) {
   const data::State& d = data::state();
   AnswerPress press;
-  press.joker = toolkit::PictureButton(d.joker, 144, 14, "/", 1, d.sound.buttonSound);
+  press.joker = toolkit::PictureButton(d.joker, 144, 14, "/", d.sound.buttonSound);
   if (p.jokers < 1) press.joker = 0;
   const AnswerTable& a = state().answers;
   const int c = std::clamp(category, 0, kQuestionKinds);
   for (int i = 1; i <= 3; ++i)
-    press.answer[i] = toolkit::TextButton(4, 80 + 17 * (i - 1), toolkit::CentreText(a[i][c], 25), i, d.sound.buttonSound);
+    press.answer[i] = toolkit::TextButton(4, 80 + 17 * (i - 1), toolkit::CentreText(a[i][c], 25), d.sound.buttonSound);
   toolkit::SetScreenPhase(1);
   return press;
 }
@@ -193,6 +190,7 @@ AnswerPress AnswerPass(const Participant& p, int category) {
 int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, platform::Image& background) {
   const Outcome outcome =
       JudgeOutcome(press.answer[1], press.answer[2], press.answer[3], q.rightPosition, press.joker);
+  p.openCategory = 0;
   const bool paid = ScoreAnswer(p, q.category, outcome);
   switch (outcome) {
     case Outcome::kRight: ShowQuestionMessage(paid ? kMessageRight : kMessageRightAtCap, p); break;
@@ -211,10 +209,10 @@ int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, pla
   toolkit::SetScreenPhase(0);
   for (;;) {
     if (outcome == Outcome::kRight) {
-      if (toolkit::TextButton(52, 59, toolkit::CentreText("Ok", 8), 1, sound)) break;
+      if (toolkit::TextButton(52, 59, toolkit::CentreText("Ok", 8), sound)) break;
     } else {
-      if (toolkit::TextButton(17, 80, toolkit::CentreText("Ok", 3), 1, sound)) break;
-      if (toolkit::TextButton(50, 80, toolkit::CentreText("Ver respuesta", 15), 2, sound)) {
+      if (toolkit::TextButton(17, 80, toolkit::CentreText("Ok", 3), sound)) break;
+      if (toolkit::TextButton(50, 80, toolkit::CentreText("Ver respuesta", 15), sound)) {
         if (outcome == Outcome::kJoker) {
           toolkit::MouseHide();
           toolkit::WindowTextLine(right, 20);
@@ -231,7 +229,6 @@ int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, pla
       break;
     }
   }
-  RefreshFiguresAroundWindow(p);
   return closed;
 }
 

@@ -10,17 +10,17 @@ namespace shell {
 inline constexpr std::string_view kAcknowledgements[3] = {
     "quienes publican datos libres: mapas, banderas y datos de los países;",
     "los autores de SDL, AdPlug, espeak-ng, sox y las fuentes de X11;",
-    "y a usted, por viajar con Trotamapa.",
+    "y a ti, por viajar con Trotamapa.",
 };
 
-// The distribution notice, before "ANTE CUALQUIER DUDA COMUNIQUESE A LOS
-// SIGUIENTES TELEFONOS:".
+// The distribution notice, before "ANTE CUALQUIER DUDA, COMUNÍCATE CON LOS
+// SIGUIENTES TELÉFONOS:".
 inline constexpr std::string_view kDistributionNotice =
     "Trotamapa es software libre: se distribuye con su código fuente y su licencia.";
 
 // The contact line, after eight blanks: there are no telephones to call.
 inline constexpr std::string_view kContactLine =
-    "Sin teléfonos: informe los problemas en el registro del proyecto.";
+    "Sin teléfonos: informa de los problemas en el registro del proyecto.";
 
 // Shown with "STOP" when the display cannot show 320 x 200 with 256 colours.
 inline constexpr std::string_view kStopExplanation =

@@ -31,7 +31,7 @@ void ManualViewer(const platform::Image& exitImage, const std::string& exitSound
   int selection = 1;
   toolkit::SetFocusGroup(4);
   for (;;) {
-    if (toolkit::PictureButton(exitImage, 285, 3, toolkit::kKeyEsc, 1, exitSound)) break;
+    if (toolkit::PictureButton(exitImage, 285, 3, toolkit::kKeyEsc, exitSound)) break;
     toolkit::ListBox({.x = 3, .y = 3, .width = 44, .rows = 17, .items = items, .count = data::kManualLines,
                       .title = "MANUAL DE USO", .marks = marks},
                      selection);

@@ -10,14 +10,14 @@
 
 namespace toolkit {
 
-// Index: the button's number among the screen's text buttons, 1, 2, 3 ... in
-// call order. The hot letter is the caption's first non-blank character; its
-// key works while group 1 has the keyboard.
-bool TextButton(int x, int y, const std::string& caption, int index, const std::string& sound);
+// The buttons of each group number themselves in the order the screen calls
+// them. A text button's hot letter is the caption's first non-blank
+// character; its key works while group 1 has the keyboard.
+bool TextButton(int x, int y, const std::string& caption, const std::string& sound);
 
 // The hot key is a whole key text ("/" or the Esc character) and works
 // whichever group has the keyboard.
-bool PictureButton(const platform::Image& image, int x, int y, const std::string& hotKey, int index,
-                  const std::string& sound);
+bool PictureButton(const platform::Image& image, int x, int y, const std::string& hotKey,
+                   const std::string& sound);
 
 }  // namespace toolkit

@@ -1,9 +1,24 @@
 #include "toolkit/focus.h"
 
+#include <algorithm>
+
 #include "toolkit/keys.h"
 #include "toolkit/screen.h"
 
 namespace toolkit {
+
+int MemberIndex(GroupKind& k, int x, int y, bool drawing) {
+  const std::pair<int, int> place{x, y};
+  if (drawing && k.pass != state().pass) {
+    k.pass = state().pass;
+    k.places.clear();
+  }
+  const auto found = std::find(k.places.begin(), k.places.end(), place);
+  if (found != k.places.end()) return static_cast<int>(found - k.places.begin()) + 1;
+  // A widget the drawing pass did not call counts after the others.
+  if (drawing) k.places.push_back(place);
+  return static_cast<int>(k.places.size()) + (drawing ? 0 : 1);
+}
 
 void ResetKind(GroupKind& k) {
   k.count = 0;

@@ -24,6 +24,11 @@ struct PendingKey {
 // takes the focus look, or acts as if clicked (its key, Enter or space).
 enum class Look { kRedraw, kIdle, kFocusArrived, kActivated };
 
+// The member number of the widget at (x, y). The first member a drawing
+// pass calls is 1 and the others follow in call order; later passes find a
+// member by its place, so a pass that stops early or a widget left out of
+// the screen changes no one's number.
+int MemberIndex(GroupKind& k, int x, int y, bool drawing);
 // Member 1's drawing pass starts the kind afresh.
 void ResetKind(GroupKind& k);
 // Every member counts itself and registers its group in the drawing pass.

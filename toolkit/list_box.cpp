@@ -36,7 +36,7 @@ void DrawRow(const List& l, const ListKind& k, int row, bool highlighted) {
   const int i = ItemOfRow(l, k, row);
   const int background = highlighted ? colour::kBlue : colour::kListGround;
   int foreground = highlighted ? colour::kWhite : colour::kBlack;
-  if (i > 0 && Marked(l, i)) foreground = colour::kMarked;
+  if (i > 0 && Marked(l, i)) foreground = highlighted ? colour::kMarkedLit : colour::kMarked;
   const std::string text = FitText(i > 0 ? l.items[static_cast<size_t>(i)] : std::string(), l.W);
   platform::DrawText(foreground, background, text, l.x + 3, l.y + 10 * row - 7);
 }
@@ -198,7 +198,7 @@ void LetterJump(List& l, ListKind& k, const std::string& key) {
 }  // namespace
 
 int ListBox(const ListBoxArgs& args, int& selection) {
-  const int x = args.x, y = args.y, index = args.index;
+  const int x = args.x, y = args.y;
   const std::span<const std::string> items = args.items;
   const std::string& title = args.title;
   ListKind& k = state().list;
@@ -212,6 +212,7 @@ int ListBox(const ListBoxArgs& args, int& selection) {
     l.B += 13;
   }
   const bool drawing = !ScreenDrawn();
+  const int index = MemberIndex(k, x, y, drawing);
   int mx = 0, my = 0, left = 0, right = 0;
   MouseRead(mx, my, left, right);
   PendingKey key;

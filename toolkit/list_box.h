@@ -15,7 +15,6 @@ struct ListBoxArgs {
   // to what items holds.
   std::span<const std::string> items;
   int count = 0;
-  int index = 1;  // the list's number among the screen's lists
   // With a title the list moves 13 pixels down under a title bar.
   std::string title;
   // Item i shows in the marked colour when marks[i] is 1.

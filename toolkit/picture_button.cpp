@@ -52,12 +52,13 @@ bool InHitArea(const Layout& l, int mx, int my) {
 
 }  // namespace
 
-bool PictureButton(const platform::Image& image, int x, int y, const std::string& hotKey, int index,
-                  const std::string& sound) {
+bool PictureButton(const platform::Image& image, int x, int y, const std::string& hotKey,
+                   const std::string& sound) {
   ButtonKind& k = state().picture;
   const Layout l{x + state().window.x1, y + state().window.y1, platform::ImageWidth(image), platform::ImageHeight(image)};
   const RingRecord own{x + 2, y + 2, x + l.W + 3, y + l.H + 3};
   const bool drawing = !ScreenDrawn();
+  const int index = MemberIndex(k, x, y, drawing);
 
   Look look = Look::kIdle;
   PendingKey key;

@@ -10,6 +10,7 @@ void SetScreenPhase(int phase) {
   State& s = state();
   if (phase == 0) {
     s.drawn = false;
+    ++s.pass;
     s.registry.fill(0);
   } else if (phase == 1) {
     s.drawn = true;

@@ -43,11 +43,12 @@ int Increase(int value, int step, int maximum) { return value < maximum ? std::m
 
 }  // namespace
 
-int Spinner(int x, int y, int maximum, int step, int value, int index) {
+int Spinner(int x, int y, int maximum, int step, int value) {
   SpinnerKind& k = state().spinner;
   const int n = static_cast<int>(std::to_string(maximum).size());
   const Box b{x, y, n, 6 * n + x + 16, y + 13};
   const bool drawing = !ScreenDrawn();
+  const int index = MemberIndex(k, x, y, drawing);
   int mx = 0, my = 0, left = 0, right = 0;
   MouseRead(mx, my, left, right);
   PendingKey key;

@@ -6,6 +6,6 @@
 namespace toolkit {
 
 // Returns the new value, kept within 0..maximum.
-int Spinner(int x, int y, int maximum, int step, int value, int index);
+int Spinner(int x, int y, int maximum, int step, int value);
 
 }  // namespace toolkit

@@ -12,12 +12,17 @@
 //   toolkit::state() = outer;
 #pragma once
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace toolkit {
 
 // The bookkeeping every focus group kind shares: members are numbered 1, 2,
-// 3 ... in call order within the screen.
+// 3 ... in the order the screen's drawing pass calls them, and known in
+// later passes by their place.
 struct GroupKind {
+  int pass = -1;  // the drawing pass that numbered the members
+  std::vector<std::pair<int, int>> places;  // by member number - 1: its (x, y)
   int count = 0;       // members called in the drawing pass
   int focus = 1;       // the focused member
   int latch = 1;       // Tab latch: 1 until the group's first call after the keyboard arrives
@@ -62,6 +67,7 @@ struct State {
   // The one window rectangle; all zeros when no window is open.
   Rect window;
   bool drawn = false;            // false during a screen's drawing pass
+  int pass = 0;                  // counts the drawing passes begun
   std::array<int, 5> registry{};  // by group 1..4: the screen has a member
   int active = 0;                // the group that receives the keyboard, 0 none
   int current = 1;               // where the Tab key starts its search

@@ -76,11 +76,12 @@ bool InHitArea(const Layout& l, int mx, int my) {
 
 }  // namespace
 
-bool TextButton(int x, int y, const std::string& caption, int index, const std::string& sound) {
+bool TextButton(int x, int y, const std::string& caption, const std::string& sound) {
   ButtonKind& k = state().text;
   const Layout l = MakeLayout(x, y, caption);
   const RingRecord own{x + 2, y + 2, x + 6 * l.n + 4, y + 13};
   const bool drawing = !ScreenDrawn();
+  const int index = MemberIndex(k, x, y, drawing);
   std::string hot;  // never equals a key text when the caption is blank
   if (l.hot != std::string::npos)
     hot = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(l.caption[l.hot]))));

@@ -1,14 +1,14 @@
 // The SDL2 back end: a resizable window showing the 320x200 screen at 4:3
 // with sharp (nearest) scaling, the keyboard and mouse, and the sound card
-// output through SDL_mixer. The window draws nothing on its own initiative except to repaint
-// the last frame after a resize or an expose. The sound keys (volume_keys.h)
+// output on SDL's audio device. The window draws nothing on its own
+// initiative except to repaint the last frame after a resize or an expose. The sound keys (volume_keys.h)
 // are its own: they show the volume in the title for a moment, never on
 // the screen, which belongs to the game.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +26,7 @@
 #include "platform/sound.h"
 #include "platform/state.h"
 #include "platform/view_rect.h"
+#include "platform/screen_note.h"
 #include "platform/volume_keys.h"
 
 namespace platform {
@@ -97,12 +98,17 @@ bool RealDisplay() {
   return asked && name == asked;
 }
 
-// The sound card output: SDL_mixer opens the device and pulls the sound
-// driver's mixer through its music hook. The device is opened in exactly
-// 16-bit stereo at the mixer's rate (SDL converts when the card differs),
-// with a 512-frame buffer: about 12 ms at 44.1 kHz, so a click is heard
-// well within 40 ms of its request.
+// The sound card output: SDL's audio device, opened in exactly 16-bit
+// stereo at the mixer's rate (SDL converts when the card differs), with a
+// 512-frame buffer: about 12 ms at 44.1 kHz, so a click is heard well within
+// 40 ms of its request. The device is opened and closed on a thread of its
+// own: without any device SDL tries every driver in turn, which takes about
+// 100 ms, and the window's first picture does not wait for that; what plays
+// meanwhile starts when the device is ready. While nothing sounds for
+// kIdleMicros the device is closed (SDL's audio thread wakes for every
+// buffer even when paused) and the next sound opens it again.
 constexpr int kBufferFrames = 512;
+constexpr auto kIdle = std::chrono::seconds(2);
 
 class SdlAudioOut : public AudioOut {
  public:
@@ -111,39 +117,104 @@ class SdlAudioOut : public AudioOut {
   bool Open(int rate, AudioSource* source) override {
     Close();
     if (rate <= 0 || !source) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return false;
-    }
     {
       std::lock_guard<std::mutex> lock(mutex_);
       source_ = source;
       rate_ = rate;
     }
-    Mix_HookMusic(&SdlAudioOut::Hook, this);
-    open_ = true;
+    {
+      std::lock_guard<std::mutex> lock(control_);
+      quit_ = false;
+      wanted_ = true;  // at once: the first sound comes soon after
+      sounding_ = false;
+      quietSince_ = Clock::now();
+      lost_.clear();
+    }
+    worker_ = std::thread(&SdlAudioOut::Run, this);
     return true;
   }
 
   void Close() override {
-    if (!open_) return;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!worker_.joinable()) return;
+    {
+      std::lock_guard<std::mutex> lock(control_);
+      quit_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
     std::lock_guard<std::mutex> lock(mutex_);
     source_ = nullptr;
     rate_ = 0;
-    open_ = false;
   }
 
   void Lock() override { mutex_.lock(); }
   void Unlock() override { mutex_.unlock(); }
   int Rate() const override { return rate_; }
 
+  void SetSounding(bool sounding) override {
+    std::lock_guard<std::mutex> lock(control_);
+    if (sounding == sounding_) return;
+    sounding_ = sounding;
+    if (sounding) wanted_ = true;
+    quietSince_ = Clock::now();
+    changed_.notify_all();
+  }
+
+  std::string Lost() const override {
+    std::lock_guard<std::mutex> lock(control_);
+    return lost_;
+  }
+
  private:
+  // The device's own thread: opens it when wanted, closes it after a quiet
+  // spell and at the end. One failed opening is final.
+  void Run() {
+    bool initialised = false;
+    SDL_AudioDeviceID device = 0;
+    std::unique_lock<std::mutex> lock(control_);
+    while (!quit_) {
+      if (!device && wanted_ && lost_.empty()) {
+        lock.unlock();
+        std::string error;
+        initialised = initialised || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (initialised) {
+          SDL_AudioSpec want{}, have{};
+          want.freq = rate_;
+          want.format = AUDIO_S16SYS;
+          want.channels = 2;
+          want.samples = kBufferFrames;
+          want.callback = &SdlAudioOut::Fill;
+          want.userdata = this;
+          device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+          if (device) SDL_PauseAudioDevice(device, 0);
+        }
+        if (!device) error = SDL_GetError();
+        lock.lock();
+        if (!device) lost_ = error.empty() ? "SDL" : error;
+        continue;
+      }
+      if (device && !sounding_) {
+        const auto until = quietSince_ + kIdle;
+        if (Clock::now() >= until) {
+          wanted_ = false;
+          lock.unlock();
+          SDL_CloseAudioDevice(device);
+          device = 0;
+          lock.lock();
+          continue;
+        }
+        changed_.wait_until(lock, until);
+        continue;
+      }
+      changed_.wait(lock);
+    }
+    lock.unlock();
+    if (device) SDL_CloseAudioDevice(device);
+    if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
   // Runs on SDL's audio thread.
-  static void SDLCALL Hook(void* self, Uint8* stream, int len) {
+  static void SDLCALL Fill(void* self, Uint8* stream, int len) {
     auto* out = static_cast<SdlAudioOut*>(self);
     std::lock_guard<std::mutex> lock(out->mutex_);
     int frames = len / 4;
@@ -153,13 +224,22 @@ class SdlAudioOut : public AudioOut {
       buf.resize(2 * static_cast<size_t>(frames));
       out->source_->Render(buf.data(), frames);
       std::memcpy(stream, buf.data(), 4 * static_cast<size_t>(frames));
+    } else {
+      std::memset(stream, 0, static_cast<size_t>(len));
     }
   }
 
-  std::mutex mutex_;
+  std::mutex mutex_;  // what the audio thread pulls
   AudioSource* source_ = nullptr;
   int rate_ = 0;
-  bool open_ = false;
+  mutable std::mutex control_;  // what the device's thread does
+  std::condition_variable changed_;
+  std::thread worker_;
+  bool quit_ = false;
+  bool wanted_ = false;    // the device should be open
+  bool sounding_ = false;  // something plays
+  Clock::time_point quietSince_;
+  std::string lost_;  // why the device could not be opened
 };
 
 class SdlBackend : public Backend {
@@ -221,6 +301,9 @@ class SdlBackend : public Backend {
       SDL_DestroyWindow(window_);
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
+    if (note_) SDL_DestroyTexture(note_);
+    note_ = nullptr;
+    noteUntil_ = 0;
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
@@ -241,6 +324,12 @@ class SdlBackend : public Backend {
     if (titleUntil_ != 0 && now >= titleUntil_) {
       SDL_SetWindowTitle(window_, kTitle);
       titleUntil_ = 0;
+    }
+    if (noteUntil_ != 0 && now >= noteUntil_) {
+      SDL_DestroyTexture(note_);
+      note_ = nullptr;
+      noteUntil_ = 0;
+      Render();
     }
     // A release that came with its own press is held back one pump, so a
     // quick tap is still seen with the button down once.
@@ -290,6 +379,13 @@ class SdlBackend : public Backend {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &r);
+    if (note_) {
+      // Scaled as the picture is, so it reads the same at any window size.
+      auto scaled = [&](int n, int size, int of) { return static_cast<int>(static_cast<long long>(n) * size / of); };
+      SDL_Rect d{v.x + scaled(kScreenNoteMargin, v.w, kWidth), v.y + scaled(kScreenNoteMargin, v.h, kHeight),
+                 scaled(noteW_, v.w, kWidth), scaled(noteH_, v.h, kHeight)};
+      SDL_RenderCopy(renderer_, note_, nullptr, &d);
+    }
     SDL_RenderPresent(renderer_);
   }
 
@@ -312,13 +408,30 @@ class SdlBackend : public Backend {
     Render();
   }
 
+  // The note over the picture for two seconds, in the game's font; before
+  // the font is loaded there is only the title or the terminal.
+  void ShowNote(const std::string& text, const State& s) {
+    const ScreenNote n = MakeScreenNote(text, s.font);
+    if (n.width == 0) return;
+    if (note_) SDL_DestroyTexture(note_);
+    note_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, n.width, n.height);
+    if (!note_) return;
+    SDL_SetTextureBlendMode(note_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(note_, SDL_ScaleModeNearest);
+    SDL_UpdateTexture(note_, nullptr, n.argb.data(), n.width * 4);
+    noteW_ = n.width;
+    noteH_ = n.height;
+    noteUntil_ = NowMicros() + kScreenNoteMicros;
+    Render();
+  }
+
   // F12: the exact frame (without the pointer) into the screenshot folder.
-  static void Screenshot(const State& s) {
+  static bool Screenshot(const State& s) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (s.screenshotDir.empty()) {
       std::fprintf(stderr, "Screenshot could not be written: there is no user directory\n");
-      return;
+      return false;
     }
     fs::path dir = s.screenshotDir;
     fs::create_directories(dir, ec);
@@ -333,16 +446,18 @@ class SdlBackend : public Backend {
       if (!fs::exists(file, ec)) break;
     }
     std::string why;
-    if (WritePng(file.string(), s.frame.data(), kWidth, kHeight, s.dac.data(), &why))
+    const bool written = WritePng(file.string(), s.frame.data(), kWidth, kHeight, s.dac.data(), &why);
+    if (written)
       std::printf("Screenshot: %s\n", file.string().c_str());
     else
       std::fprintf(stderr, "Screenshot could not be written: %s %s\n", file.string().c_str(), why.c_str());
     std::fflush(stdout);
+    return written;
   }
 
   // Ctrl+M, Ctrl+Up/Down and Ctrl with the keypad's + and -: true when the
   // press was one of them. A held mute key flips the mute once.
-  bool SoundKey(const SDL_KeyboardEvent& key) {
+  bool SoundKey(const SDL_KeyboardEvent& key, const State& s) {
     Uint16 mod = key.keysym.mod;
     VolumeKey v = VolumeKeyFor((mod & KMOD_CTRL) != 0, (mod & (KMOD_ALT | KMOD_GUI)) != 0,
                                SDL_GetKeyName(key.keysym.sym));
@@ -351,6 +466,7 @@ class SdlBackend : public Backend {
     ApplyVolumeKey(v);
     SDL_SetWindowTitle(window_, VolumeTitle(SoundVolume(), SoundMuted()).c_str());
     titleUntil_ = NowMicros() + kVolumeTitleMicros;
+    ShowNote(VolumeNote(SoundVolume(), SoundMuted()), s);
     return true;
   }
 
@@ -379,14 +495,14 @@ class SdlBackend : public Backend {
         Uint16 mod = e.key.keysym.mod;
         // The character a sound key may type (the keypad's + and -) comes
         // next and is dropped with it.
-        swallowText_ = SoundKey(e.key);
+        swallowText_ = SoundKey(e.key, s);
         if (swallowText_) break;
         if ((sym == SDLK_RETURN && (mod & KMOD_ALT)) || sym == SDLK_F11) {
           if (!e.key.repeat) ToggleFullscreen();
           break;
         }
         if (sym == SDLK_F12) {
-          if (!e.key.repeat) Screenshot(s);
+          if (!e.key.repeat) ShowNote(ScreenshotNote(Screenshot(s)), s);
           break;
         }
         if (const char* name = ExtendedKeyName(sym, mod & KMOD_NUM))
@@ -419,6 +535,9 @@ class SdlBackend : public Backend {
   Clock::time_point start_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* note_ = nullptr;  // the note over the picture, while it shows
+  int noteW_ = 0, noteH_ = 0;
+  uint64_t noteUntil_ = 0;
   SDL_Texture* texture_ = nullptr;
   std::array<uint8_t, kWidth * kHeight> frame_{};
   std::array<uint8_t, 768> palette_{};

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/game_run.h"
+#include "tests/common/files.h"
+#include "tests/common/run.h"
 
 namespace {
 
@@ -50,8 +51,9 @@ enum class Stage { kTour, kGame, kFlight, kOptions, kSoundCard };
   "key J\nwait 100\nkey F1\nwait 20\ntext ANA\nkey Enter\nwait 30\n"                    \
   "click 150 167\nwait 150\nclick 150 167\nwait 200\n"                                  \
   "click 40 190\nwait 100\nclick 150 121\nwait 60\nkey Enter\nwait 60\n"
-// The exit picture of the turn screen ends the game: the records window.
-#define LEAVE "key Esc\nwait 100\nkey Esc\nwait 100\n"
+// The exit picture of the turn screen ends the game: the records window,
+// then the results.
+#define LEAVE "key Esc\nwait 100\nkey Esc\nwait 100\nkey Enter\nwait 100\n"
 
 // From the intro through the manual, the records and the credits windows
 // to the farewell picture and text.
@@ -74,11 +76,12 @@ const char* const kOptions = TO_MENU
 
 // The sound card setup: port 260H accepted writes BLASTER.BAT; its message
 // and, when the file cannot be written, the error are closed with Esc (or
-// the second Esc leaves the options screen), "Ok" leaves.
+// the second Esc leaves the options screen), "Ok" leaves without a save, so
+// BLASTER.BAT is written again for the saved port 220H.
 const char* const kSoundCard = TO_MENU
     "key O\nwait 100\nclick 40 187\nwait 30\nkey 6\nwait 10\nclick 270 183\nwait 20\n"
     "key Esc\nwait 100\nkey Esc\nwait 100\nclick 270 187\nwait 100\n" FAREWELL;
-constexpr const char* kBlaster260 = "@ECHO OFF\r\nSET BLASTER=A260 I5 D1 T3\r\n";
+constexpr const char* kBlasterSaved = "@ECHO OFF\r\nSET BLASTER=A220 I5 D1 T3\r\n";
 
 const char* ScriptFor(Stage stage) {
   switch (stage) {
@@ -248,24 +251,14 @@ std::string RowName(const ::testing::TestParamInfo<Row>& info) {
   return std::string(r.place == Place::kUser ? "User" : "") + Name(r.file) + "_" + DamageName(r.damage);
 }
 
-fs::path Scratch(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("trotamapa_badfiles_" + std::to_string(getpid())) / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  for (fs::path p = dir; p != fs::temp_directory_path(); p = p.parent_path())
-    fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                           fs::perms::others_read | fs::perms::others_exec);
-  return dir;
-}
-
 void Damage_(const fs::path& path, Damage d, const std::string& file) {
-  const std::string bytes = gamerun::ReadBytes(path);
+  const std::string bytes = tests::ReadBytes(path);
   switch (d) {
     case Damage::kMissing: fs::remove(path); break;
-    case Damage::kEmpty: gamerun::WriteBytes(path, ""); break;
-    case Damage::kTruncated: gamerun::WriteBytes(path, bytes.substr(0, std::min<size_t>(bytes.size() / 2, 1000))); break;
-    case Damage::kShort: gamerun::WriteBytes(path, bytes.substr(0, bytes.size() - 1)); break;
-    case Damage::kLong: gamerun::WriteBytes(path, bytes + "\x1A"); break;
+    case Damage::kEmpty: tests::WriteBytes(path, ""); break;
+    case Damage::kTruncated: tests::WriteBytes(path, bytes.substr(0, std::min<size_t>(bytes.size() / 2, 1000))); break;
+    case Damage::kShort: tests::WriteBytes(path, bytes.substr(0, bytes.size() - 1)); break;
+    case Damage::kLong: tests::WriteBytes(path, bytes + "\x1A"); break;
     case Damage::kByte: {
       const ByteEdit* e = std::find_if(std::begin(kByteEdits), std::end(kByteEdits),
                                        [&](const ByteEdit& b) { return file == b.file; });
@@ -274,7 +267,7 @@ void Damage_(const fs::path& path, Damage d, const std::string& file) {
       std::string changed = bytes;
       ASSERT_NE(changed[e->offset], e->value);
       changed[e->offset] = e->value;
-      gamerun::WriteBytes(path, changed);
+      tests::WriteBytes(path, changed);
       break;
     }
     case Damage::kFolder:
@@ -309,16 +302,16 @@ class BadFiles : public ::testing::TestWithParam<Row> {};
 
 TEST_P(BadFiles, EndClearlyOrPlayOn) {
   const Row& row = GetParam();
-  const fs::path dir = Scratch(RowName({row, 0}));
+  const fs::path dir = tests::ScratchDir();
   const fs::path data = dir / "data", user = dir / "user";
-  fs::copy(gamerun::AssetsDir(), data);
+  fs::copy(tests::AssetsDir(), data);
   const std::string file = row.file;
   // The shipped CONFIG.DAT and RECORDS.DAT are only read on a first run.
   const bool first_run = row.place == Place::kData && (file == "CONFIG.DAT" || file == "RECORDS.DAT");
   if (!first_run) {
     fs::create_directory(user);
     for (const char* own : {"CONFIG.DAT", "RECORDS.DAT"}) fs::copy_file(data / own, user / own);
-    if (file == "BLASTER.BAT") gamerun::WriteBytes(user / file, "@ECHO OFF\r\nSET BLASTER=A220 I5 D1 T3\r\n");
+    if (file == "BLASTER.BAT") tests::WriteBytes(user / file, "@ECHO OFF\r\nSET BLASTER=A220 I5 D1 T3\r\n");
   }
   // "PREG*.VOC" stands for the ten files of that name, damaged alike.
   std::vector<std::string> names = {file};
@@ -330,27 +323,26 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     Damage_((row.place == Place::kData ? data : user) / name, row.damage, file);
     if (HasFatalFailure()) return;
   }
-  gamerun::WriteBytes(dir / "script.txt", ScriptFor(row.stage));
+  tests::WriteBytes(dir / "script.txt", ScriptFor(row.stage));
   const bool as_nobody = row.damage == Damage::kUnreadable && geteuid() == 0;
-  if (as_nobody) gamerun::GiveToNobody(dir);
+  if (as_nobody) tests::GiveToNobody(dir);
 
-  const auto data_before = gamerun::Snapshot(data);
-  const auto user_before = gamerun::Snapshot(user);
-  const gamerun::Result run =
-      gamerun::Run({"--headless", "--script", (dir / "script.txt").string(), "--data", data.string(),
-                    "--user-dir", user.string(), "--seed", "7", row.stage == Stage::kFlight ? "tiza" : "--nosound"},
-                   dir, 120, as_nobody);
+  const auto data_before = tests::Snapshot(data);
+  const auto user_before = tests::Snapshot(user);
+  const tests::RunResult run =
+      tests::Run({"--headless", "--script", (dir / "script.txt").string(), "--data", data.string(),
+                    "--user-dir", user.string(), "--seed", "7", row.stage == Stage::kFlight ? "tiza" : "--nosound"}, dir, {.timeoutSeconds = 120, .asNobody = as_nobody});
 
-  ASSERT_FALSE(run.timed_out) << "the program hung";
+  ASSERT_FALSE(run.timedOut) << "the program hung";
   ASSERT_EQ(run.signal, 0) << "the program was killed by signal " << run.signal << "\n" << run.err;
   if (!row.fatal.empty()) {
-    EXPECT_EQ(run.exit_code, 1) << run.err;
+    EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(Lines(run.err), 1) << run.err;
     EXPECT_EQ(run.err.rfind(row.fatal, 0), 0u) << "standard error: " << run.err;
     EXPECT_NE(run.err.find(file.substr(0, file.find('*'))), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("FIN DEL PROGRAMA"), std::string::npos);
   } else {
-    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("FIN DEL PROGRAMA..."), std::string::npos) << "the script did not reach the farewell";
     EXPECT_EQ(run.err, row.note);
   }
@@ -359,20 +351,23 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
   // copies of the shipped CONFIG.DAT and RECORDS.DAT where it has none; a
   // game may rewrite RECORDS.DAT with a table in the program's form,
   // "Grabar" CONFIG.DAT with the settings in play (the shipped ones here),
-  // the sound card setup BLASTER.BAT with its setting; nothing else in it
-  // changes.
-  EXPECT_EQ(gamerun::Snapshot(data), data_before) << "the data directory was changed";
-  const auto user_after = gamerun::Snapshot(user);
+  // the sound card setup BLASTER.BAT with its setting, and a save leaves
+  // the empty lock file; nothing else in it changes.
+  EXPECT_EQ(tests::Snapshot(data), data_before) << "the data directory was changed";
+  const auto user_after = tests::Snapshot(user);
   const bool plays = row.stage == Stage::kGame || row.stage == Stage::kFlight;
   for (const auto& [name, bytes] : user_after) {
     auto was = user_before.find(name);
     if (was != user_before.end() && bytes == was->second) continue;
-    if (name == "RECORDS.DAT" && plays && was != user_before.end()) {
+    // A game played may enter its score, also into a copy made at start-up.
+    if (name == "RECORDS.DAT" && plays && (was != user_before.end() || bytes != data_before.at(name))) {
       EXPECT_TRUE(IsRecordsTable(bytes)) << "RECORDS.DAT was left as:\n" << bytes;
     } else if (name == "CONFIG.DAT" && (row.stage == Stage::kOptions || was == user_before.end())) {
       EXPECT_EQ(bytes, data_before.at("CONFIG.DAT")) << "CONFIG.DAT is not the shipped settings";
     } else if (name == "BLASTER.BAT" && row.stage == Stage::kSoundCard) {
-      EXPECT_EQ(bytes, kBlaster260) << "BLASTER.BAT is not the setting accepted";
+      EXPECT_EQ(bytes, kBlasterSaved) << "BLASTER.BAT is not the saved setting";
+    } else if (name == "trotamapa.lock" && bytes.empty()) {
+      // The lock a save takes: an empty file, left for the next save.
     } else if (name == "RECORDS.DAT" && was == user_before.end()) {
       EXPECT_EQ(bytes, data_before.count(name) ? data_before.at(name) : "") << name << " is not the shipped copy";
     } else {
@@ -381,7 +376,6 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
   }
   for (const auto& [name, bytes] : user_before)
     EXPECT_TRUE(user_after.count(name)) << name << " was removed";
-  fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, BadFiles, ::testing::ValuesIn(Rows()), RowName);

@@ -87,6 +87,22 @@ TEST_F(ReplayTest, OneParticipantAnswersRightAndWrong) {
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "load 2 BOTON.VOC 0"), sounds.end());
 }
 
+// Closing the question window is no skip: the same question comes back with
+// its answers in the same order, and no new question is drawn for it.
+TEST_F(ReplayTest, AClosedQuestionComesBackUntilAnswered) {
+  const data::Config config = PlainConfig();
+  const auto plan = gametest::PlanQuestions(7, config, 1, "rr");
+  ASSERT_EQ(plan.size(), 2u);
+  std::string script = OneParticipant() + Click(at::kQuestions, 100) + "shot first.png\n" + Key("Esc") +
+                       Click(at::kQuestions, 100) + "shot again.png\n" + Key("Esc") + Click(at::kQuestions, 100);
+  script += gametest::AnswerOk(plan[0]) + gametest::AnswerOk(plan[1]) + Key("Esc");
+  EXPECT_FALSE(Play(script, 7, config));
+  EXPECT_TRUE(SameRegion(Shot("first.png"), Shot("again.png"), 77, 33, 241, 166));
+  const game::Participant& r = game::state().participants[1];
+  EXPECT_EQ(r.rightAnswers, 2);
+  EXPECT_EQ(r.failures, 0);
+}
+
 TEST_F(ReplayTest, TheJokerPassesAQuestionAndIsSpent) {
   data::Config config = PlainConfig();
   config.jokersAtStart = 1;
@@ -125,8 +141,10 @@ TEST_F(ReplayTest, TheFailureLimitEndsTheGameAndTheScoreEntersTheRecords) {
   ASSERT_EQ(plan.size(), 4u);
   std::string script = OneParticipant("LUZ") + Click(at::kQuestions, 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
-  // The next question request ends the turn and the table shows.
-  script += "wait 60\nshot records.png\n" + Key("Esc", 100);
+  // The next question request ends the turn: a window says why, the table
+  // shows with the new entry lit, then the results of the game.
+  script += "wait 60\nshot limit.png\n" + Key("Esc") + "shot records.png\n" + Key("Esc", 100) + "shot results.png\n" +
+            Key("Enter", 100);
   EXPECT_TRUE(Play(script, 11, config));
 
   const game::Participant& r = game::state().participants[1];
@@ -190,12 +208,25 @@ TEST_F(ReplayTest, TwoParticipantsTakeThreeQuestionsATurn) {
   EXPECT_FALSE(SameRegion(Shot("next1.png"), Shot("next2.png"), 135, 65, 184, 125));
 }
 
+TEST_F(ReplayTest, NamesTakeSpanishLettersInCapitals) {
+  // Typed small, kept and shown as capitals in code page 850.
+  std::string script = "wait 100\n" + Pick("F1", "begoña") + Pick("F2", "inés") + Pick("F3", "álvaro") +
+                       Pick("F4", "ÚRSÜLÍÓ") + "shot names.png\n";
+  EXPECT_FALSE(Play(script, 1, PlainConfig()));
+  const game::State& g = game::state();
+  EXPECT_EQ(g.participants[1].name, "BEGO\xA5" "A");
+  EXPECT_EQ(g.participants[2].name, "IN\x90S");
+  EXPECT_EQ(g.participants[3].name, "\xB5LVARO");
+  EXPECT_EQ(g.participants[4].name, "\xE9RS\x9AL\xD6\xE0");
+  ExpectGolden("names");
+}
+
 TEST_F(ReplayTest, WithoutCategoriesOnlyTheExitEndsTheTurn) {
   data::Config config = PlainConfig();
   for (int c = 1; c <= 10; ++c) config.flags[c] = 0;
   std::string script = OneParticipant() + "shot turn.png\n" + Click(at::kQuestions, 100) + "shot asked.png\n" +
                        Click(at::kTravel, 100) + "shot notice.png\n" + Key("Esc") + "shot closed.png\n" +
-                       Key("Esc", 100) + "shot records.png\n" + Key("Esc", 100);
+                       Key("Esc", 100) + "shot records.png\n" + Key("Esc", 100) + Key("Enter", 100);
   EXPECT_TRUE(Play(script, 1, config));
 
   const game::Participant& r = game::state().participants[1];
@@ -335,7 +366,8 @@ TEST_F(ReplayTest, FromTheMenuToTheRecords) {
                        Click(at::kQuestions, 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
   // Leave the game: the table shows, then the menu, then "Puntuaciones".
-  script += Key("Esc") + Key("Esc", 100) + "shot left.png\n" + Key("Esc", 200) + Key("P", 100) + "shot menu_records.png\n";
+  script += Key("Esc") + Key("Esc", 100) + "shot left.png\n" + Key("Esc", 100) + Key("Enter", 200) +
+            Key("P", 100) + "shot menu_records.png\n";
   EXPECT_EQ(RunProgram(script, 4), 0);
 
   const data::RecordsTable table = data::ReadRecords(Path("RECORDS.DAT"));

@@ -6,7 +6,8 @@
 
 #include <regex>
 
-#include "tests/common/game_run.h"
+#include "tests/common/files.h"
+#include "tests/common/run.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 
 // A value of the build's CMakeCache.txt.
 std::string CacheValue(const std::string& name) {
-  std::istringstream in(gamerun::ReadBytes(fs::path(TROTAMAPA_BINARY_DIR) / "CMakeCache.txt"));
+  std::istringstream in(tests::ReadBytes(fs::path(TROTAMAPA_BINARY_DIR) / "CMakeCache.txt"));
   for (std::string line; std::getline(in, line);)
     if (line.rfind(name + ":", 0) == 0) return line.substr(line.find('=') + 1);
   return "";
@@ -23,7 +24,7 @@ std::string CacheValue(const std::string& name) {
 // The keys of the [Desktop Entry] group.
 std::map<std::string, std::string> DesktopEntry(const fs::path& file) {
   std::map<std::string, std::string> keys;
-  std::istringstream in(gamerun::ReadBytes(file));
+  std::istringstream in(tests::ReadBytes(file));
   bool group = false;
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
@@ -40,12 +41,8 @@ std::map<std::string, std::string> DesktopEntry(const fs::path& file) {
 class Install : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("trotamapa_install_" + std::to_string(getpid()));
-    fs::remove_all(dir_);
+    dir_ = tests::ScratchDir();
     fs::create_directories(dir_ / "stage");
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(dir_);
   }
   fs::path dir_;
 };
@@ -55,19 +52,20 @@ TEST_F(Install, StagedCopyHasEverythingAndRunsFromItsMenuEntry) {
   const std::string prefix = CacheValue("CMAKE_INSTALL_PREFIX");
   ASSERT_FALSE(cmake.empty());
   ASSERT_FALSE(prefix.empty());
-  const std::string command = "DESTDIR='" + (dir_ / "stage").string() + "' '" + cmake + "' --install '" +
-                              TROTAMAPA_BINARY_DIR + "' >'" + (dir_ / "install.txt").string() + "' 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << gamerun::ReadBytes(dir_ / "install.txt");
+  const tests::RunResult install =
+      tests::Run({"--install", TROTAMAPA_BINARY_DIR}, dir_,
+                 {.program = cmake, .timeoutSeconds = 300, .env = {"DESTDIR=" + (dir_ / "stage").string()}});
+  ASSERT_EQ(install.exitCode, 0) << install.out << install.err;
   const fs::path root = dir_ / "stage" / fs::path(prefix).relative_path();
 
   // The executable, every data file, the menu entry, the icons.
   const fs::path exe = root / "bin/trotamapa";
   ASSERT_TRUE(fs::is_regular_file(exe));
   EXPECT_NE(fs::status(exe).permissions() & fs::perms::others_exec, fs::perms::none);
-  for (const auto& e : fs::directory_iterator(gamerun::AssetsDir())) {
+  for (const auto& e : fs::directory_iterator(tests::AssetsDir())) {
     const fs::path installed = root / "share/trotamapa" / e.path().filename();
     ASSERT_TRUE(fs::is_regular_file(installed)) << installed;
-    EXPECT_EQ(gamerun::ReadBytes(installed), gamerun::ReadBytes(e.path())) << installed;
+    EXPECT_EQ(tests::ReadBytes(installed), tests::ReadBytes(e.path())) << installed;
   }
   const fs::path desktop = root / "share/applications/trotamapa.desktop";
   ASSERT_TRUE(fs::is_regular_file(desktop));
@@ -75,7 +73,7 @@ TEST_F(Install, StagedCopyHasEverythingAndRunsFromItsMenuEntry) {
     const std::string n = std::to_string(size);
     const fs::path icon = root / "share/icons/hicolor" / (n + "x" + n) / "apps/trotamapa.png";
     ASSERT_TRUE(fs::is_regular_file(icon)) << icon;
-    EXPECT_EQ(gamerun::ReadBytes(icon).substr(1, 3), "PNG") << icon;
+    EXPECT_EQ(tests::ReadBytes(icon).substr(1, 3), "PNG") << icon;
   }
 
   // The menu entry: an application named for the game, run without a
@@ -93,25 +91,24 @@ TEST_F(Install, StagedCopyHasEverythingAndRunsFromItsMenuEntry) {
   // farewell, with the installed data (the new user directory receives
   // the installed CONFIG.DAT).
   const fs::path user = dir_ / "user";
-  gamerun::WriteBytes(dir_ / "script.txt",
+  tests::WriteBytes(dir_ / "script.txt",
                       "wait 40\nkey Enter\nwait 60\nkey I\nwait 80\nkey Esc\nwait 80\nkey P\nwait 40\nkey Esc\n"
                       "wait 40\nkey S\nwait 60\nkey Enter\nwait 60\n");
   const std::string path = "PATH=" + (root / "bin").string() + ":/usr/bin:/bin";
-  const gamerun::Result run = gamerun::Run({"--headless", "--script", (dir_ / "script.txt").string(), "--user-dir",
-                                            user.string()},
-                                           dir_, 60, false, root / "bin" / keys["Exec"], "/", {path});
-  ASSERT_FALSE(run.timed_out);
-  EXPECT_EQ(run.exit_code, 0) << run.err;
+  const tests::RunResult run = tests::Run({"--headless", "--script", (dir_ / "script.txt").string(), "--user-dir",
+                                            user.string()}, dir_, {.program = root / "bin" / keys["Exec"], .timeoutSeconds = 60, .cwd = "/", .env = {path}});
+  ASSERT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_NE(run.out.find("FIN DEL PROGRAMA..."), std::string::npos);
-  EXPECT_EQ(gamerun::ReadBytes(user / "CONFIG.DAT"), gamerun::ReadBytes(root / "share/trotamapa/CONFIG.DAT"));
+  EXPECT_EQ(tests::ReadBytes(user / "CONFIG.DAT"), tests::ReadBytes(root / "share/trotamapa/CONFIG.DAT"));
   // Without its data the installed copy says what is missing (unless a
   // real installation under the same prefix stands in).
   if (fs::exists(fs::path(prefix) / "share/trotamapa")) return;
   fs::rename(root / "share/trotamapa", root / "share/elsewhere");
-  const gamerun::Result lost =
-      gamerun::Run({"--headless", "--user-dir", user.string()}, dir_, 60, false, exe, "/", {path});
-  EXPECT_EQ(lost.exit_code, 1);
+  const tests::RunResult lost =
+      tests::Run({"--headless", "--user-dir", user.string()}, dir_, {.program = exe, .timeoutSeconds = 60, .cwd = "/", .env = {path}});
+  EXPECT_EQ(lost.exitCode, 1);
   EXPECT_EQ(lost.err, "File not found: PAISES.NDX\n");
 }
 
@@ -119,16 +116,16 @@ TEST_F(Install, StagedCopyHasEverythingAndRunsFromItsMenuEntry) {
 TEST_F(Install, IconsAreMadeFromTheIntroPicture) {
   const fs::path tool = fs::path(TROTAMAPA_BINARY_DIR) / "tools/icon/makeicon";
   ASSERT_TRUE(fs::exists(tool));
-  const std::string command = "'" + tool.string() + "' '" + (gamerun::AssetsDir() / "INTRO.000").string() + "' '" +
-                              (dir_ / "icons").string() + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(tests::Run({(tests::AssetsDir() / "INTRO.000").string(), (dir_ / "icons").string()}, dir_,
+                       {.program = tool}).exitCode,
+            0);
   const fs::path kept = fs::path(TROTAMAPA_SOURCE_DIR) / "packaging/icons";
   int files = 0;
   for (const auto& e : fs::recursive_directory_iterator(dir_ / "icons")) {
     if (!e.is_regular_file()) continue;
     ++files;
     const fs::path rel = fs::relative(e.path(), dir_ / "icons");
-    EXPECT_EQ(gamerun::ReadBytes(e.path()), gamerun::ReadBytes(kept / rel)) << rel << " differs from the tool's";
+    EXPECT_EQ(tests::ReadBytes(e.path()), tests::ReadBytes(kept / rel)) << rel << " differs from the tool's";
   }
   EXPECT_EQ(files, 5);
 }

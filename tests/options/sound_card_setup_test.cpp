@@ -68,9 +68,9 @@ TEST_F(SoundCardSetup, TheSameCardAgainWritesNothing) {
   EXPECT_FALSE(HasBlaster());
 }
 
-TEST_F(SoundCardSetup, BlasterFileWaitsForTheMessageToClose) {
+TEST_F(SoundCardSetup, TheMessageSaysTheFileIsWrittenAndTheSoundUnchanged) {
   EXPECT_FALSE(Run(Key("6") + kAccept + Shot("message.png")));
-  EXPECT_FALSE(HasBlaster());
+  EXPECT_TRUE(HasBlaster());
   ExpectGolden(ShotPath("message.png"), "sound_setup_message.png");
 }
 
@@ -78,8 +78,8 @@ TEST_F(SoundCardSetup, AFailedBlasterWriteKeepsTheOldFile) {
   WriteConfig(DefaultConfig());
   WriteUser("BLASTER.BAT", "@ECHO OFF\r\nSET BLASTER=A220 I5 D1 T3\r\n");
   MakeUserDirReadOnly();
-  // The restart notice, then the failure notice; the setup still returns.
-  ASSERT_TRUE(Run(Key("8") + kAccept + kCloseMessage + Shot("failed.png") + kCloseMessage));
+  // Only the failure notice: nothing was saved. The setup still returns.
+  ASSERT_TRUE(Run(Key("8") + kAccept + Shot("failed.png") + kCloseMessage));
   EXPECT_EQ(ReadUser("BLASTER.BAT"), "@ECHO OFF\r\nSET BLASTER=A220 I5 D1 T3\r\n");
   EXPECT_EQ(Memory().portChoice, 4);
   ExpectGolden(ShotPath("failed.png"), "blaster_failed.png");

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/atomic_file.h"
-#include "support/platform_fixture.h"
-#include "tests/common/game_run.h"
+#include "tests/common/files.h"
+#include "tests/common/run.h"
 
 namespace {
 
@@ -33,17 +33,17 @@ struct Case {
 TEST(AtomicWrite, FollowsLinksRefusesWhatIsNoRegularFileAndSaysWhy) {
   const std::vector<Case> cases = {
       {"a new file", [](const fs::path&) {}, "", "out", {"out"}},
-      {"an old file", [](const fs::path& d) { platformtest::WriteText(d / "out", "old"); }, "", "out", {"out"}},
+      {"an old file", [](const fs::path& d) { tests::WriteBytes(d / "out", "old"); }, "", "out", {"out"}},
       {"a link to a file",
        [](const fs::path& d) {
-         platformtest::WriteText(d / "real", "old");
+         tests::WriteBytes(d / "real", "old");
          fs::create_symlink("real", d / "out");
        },
        "", "real", {"out", "real"}},
       {"a link to a link in a folder",
        [](const fs::path& d) {
          fs::create_directory(d / "sub");
-         platformtest::WriteText(d / "sub" / "real", "old");
+         tests::WriteBytes(d / "sub" / "real", "old");
          fs::create_symlink("real", d / "sub" / "link");
          fs::create_symlink("sub/link", d / "out");
        },
@@ -62,7 +62,7 @@ TEST(AtomicWrite, FollowsLinksRefusesWhatIsNoRegularFileAndSaysWhy) {
       {"a missing folder", [](const fs::path& d) { fs::remove(d); }, "cannot be written: No such file or directory", "",
        {}},
   };
-  const fs::path root = platformtest::ScratchDir();
+  const fs::path root = tests::ScratchDir();
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -74,7 +74,7 @@ TEST(AtomicWrite, FollowsLinksRefusesWhatIsNoRegularFileAndSaysWhy) {
     std::string why = "unset";
     EXPECT_EQ(platform::WriteFileAtomic(target, "new bytes", &why), *c.why == '\0');
     EXPECT_EQ(why, c.why);
-    if (*c.written) EXPECT_EQ(gamerun::ReadBytes(dir / c.written), "new bytes");
+    if (*c.written) EXPECT_EQ(tests::ReadBytes(dir / c.written), "new bytes");
     EXPECT_EQ(fs::symlink_status(target).type(), *c.why || kind != fs::file_type::not_found ? kind : fs::file_type::regular)
         << "the name keeps its kind: a link stays a link, a pipe a pipe";
     if (fs::exists(dir)) EXPECT_EQ(Names(dir), c.after) << "no temporary file is left";
@@ -82,14 +82,14 @@ TEST(AtomicWrite, FollowsLinksRefusesWhatIsNoRegularFileAndSaysWhy) {
 }
 
 TEST(AtomicWrite, AFileNotCommittedLeavesTheOldOne) {
-  const fs::path dir = platformtest::ScratchDir();
-  platformtest::WriteText(dir / "OUT", "old");
+  const fs::path dir = tests::ScratchDir();
+  tests::WriteBytes(dir / "OUT", "old");
   {
     platform::AtomicFile f;
     ASSERT_TRUE(f.Open((dir / "OUT").string()));
     std::fputs("half", f.Stream());
   }
-  EXPECT_EQ(gamerun::ReadBytes(dir / "OUT"), "old");
+  EXPECT_EQ(tests::ReadBytes(dir / "OUT"), "old");
   EXPECT_EQ(Names(dir), std::vector<std::string>{"OUT"});
 }
 
@@ -97,8 +97,8 @@ TEST(AtomicWrite, AFileNotCommittedLeavesTheOldOne) {
 // or a folder or in a missing folder, each refusal a line and exit code 1
 // before anything plays.
 TEST(AtomicWrite, AudioOutWritesThroughLinksAndRefusesOtherTargets) {
-  const fs::path dir = platformtest::ScratchDir();
-  platformtest::WriteText(dir / "script.txt", "wait 30\nkey Esc\nwait 30\n");
+  const fs::path dir = tests::ScratchDir();
+  tests::WriteBytes(dir / "script.txt", "wait 30\nkey Esc\nwait 30\n");
   fs::create_symlink("real.wav", dir / "link.wav");
   fs::create_directory(dir / "folder.wav");
   ASSERT_EQ(::mkfifo((dir / "pipe.wav").c_str(), 0644), 0);
@@ -114,16 +114,15 @@ TEST(AtomicWrite, AudioOutWritesThroughLinksAndRefusesOtherTargets) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.out);
     const std::string out = (dir / r.out).string();
-    gamerun::Result run = gamerun::Run({"--headless", "--script", (dir / "script.txt").string(), "--user-dir",
-                                        (dir / "user").string(), "--audio-out", out},
-                                       dir, 60);
+    tests::RunResult run = tests::Run({"--headless", "--script", (dir / "script.txt").string(), "--user-dir",
+                                        (dir / "user").string(), "--audio-out", out}, dir, {.timeoutSeconds = 60});
     if (*r.why) {
-      EXPECT_EQ(run.exit_code, 1);
+      EXPECT_EQ(run.exitCode, 1);
       EXPECT_EQ(run.err, "Path/File access error: " + out + r.why + "\n");
     } else {
-      EXPECT_EQ(run.exit_code, 0) << run.err;
+      EXPECT_EQ(run.exitCode, 0) << run.err;
       EXPECT_TRUE(fs::is_symlink(dir / "link.wav"));
-      EXPECT_EQ(gamerun::ReadBytes(dir / "real.wav").substr(0, 4), "RIFF");
+      EXPECT_EQ(tests::ReadBytes(dir / "real.wav").substr(0, 4), "RIFF");
     }
   }
   EXPECT_TRUE(fs::is_fifo(dir / "pipe.wav"));

@@ -16,7 +16,7 @@
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/state.h"
-#include "support/platform_fixture.h"
+#include "tests/common/files.h"
 
 namespace {
 
@@ -37,14 +37,14 @@ fs::path ShippedData(const fs::path& dir, const std::string& config = "", const 
   if (config.empty())
     fs::copy_file(fs::path(TROTAMAPA_SOURCE_DIR) / "assets/CONFIG.DAT", dir / "data" / "CONFIG.DAT");
   else
-    platformtest::WriteText(dir / "data" / "CONFIG.DAT", config);
-  platformtest::WriteText(dir / "data" / "RECORDS.DAT", records);
+    tests::WriteBytes(dir / "data" / "CONFIG.DAT", config);
+  tests::WriteBytes(dir / "data" / "RECORDS.DAT", records);
   state().dataDir = (dir / "data").string();
   return dir / "data";
 }
 
 TEST(UserFiles, FirstRunGetsTheShippedFilesOnceReadAndLaterRunsKeepTheirOwn) {
-  auto dir = platformtest::ScratchDir();
+  auto dir = tests::ScratchDir();
   platform::ResetState();
   const fs::path data = ShippedData(dir);
   state().userDir = (dir / "home" / "a" / "trotamapa").string();
@@ -53,7 +53,7 @@ TEST(UserFiles, FirstRunGetsTheShippedFilesOnceReadAndLaterRunsKeepTheirOwn) {
   EXPECT_EQ(Read(dir / "home/a/trotamapa/CONFIG.DAT"), Read(data / "CONFIG.DAT"));
   EXPECT_EQ(Read(dir / "home/a/trotamapa/RECORDS.DAT"), "100  ANA\r\n");
 
-  platformtest::WriteText(dir / "home/a/trotamapa/CONFIG.DAT", "my config");
+  tests::WriteBytes(dir / "home/a/trotamapa/CONFIG.DAT", "my config");
   fs::remove(dir / "home/a/trotamapa/RECORDS.DAT");
   fs::remove(data / "RECORDS.DAT");
   platform::PrepareUserDir();
@@ -65,7 +65,7 @@ TEST(UserFiles, FirstRunGetsTheShippedFilesOnceReadAndLaterRunsKeepTheirOwn) {
 
   // A damaged shipped CONFIG.DAT ends the first run before it is copied, so
   // a later run does not take the copy for the user's own.
-  platformtest::WriteText(data / "CONFIG.DAT", " 1 \r\n 0 \r\n");
+  tests::WriteBytes(data / "CONFIG.DAT", " 1 \r\n 0 \r\n");
   state().userDir = (dir / "new").string();
   platform::PrepareUserDir();
   try {
@@ -81,7 +81,7 @@ TEST(UserFiles, FirstRunGetsTheShippedFilesOnceReadAndLaterRunsKeepTheirOwn) {
 // directory at all, or none when neither HOME nor XDG_DATA_HOME is set) is
 // noted, and the run goes on with the shipped files.
 TEST(UserFiles, AnUnwritableUserDirectoryIsNotedNotFatal) {
-  auto dir = platformtest::ScratchDir();
+  auto dir = tests::ScratchDir();
   platform::ResetState();
   ShippedData(dir);
 
@@ -97,7 +97,7 @@ TEST(UserFiles, AnUnwritableUserDirectoryIsNotedNotFatal) {
   EXPECT_EQ(Read(dir / "user" / "RECORDS.DAT"), "100  ANA\r\n");
 
   // A file where the directory should be: nothing can be made there.
-  platformtest::WriteText(dir / "file", "not a folder");
+  tests::WriteBytes(dir / "file", "not a folder");
   state().userDir = (dir / "file" / "trotamapa").string();
   testing::internal::CaptureStderr();
   EXPECT_NO_THROW(platform::PrepareUserDir());
@@ -121,7 +121,7 @@ TEST(UserFiles, AnUnwritableUserDirectoryIsNotedNotFatal) {
 // Temporary files of the program's own naming left by a killed run go at
 // start-up; those of a process still running, and anything else, stay.
 TEST(UserFiles, StaleTemporaryFilesAreRemovedAtStartUp) {
-  auto dir = platformtest::ScratchDir();
+  auto dir = tests::ScratchDir();
   platform::ResetState();
   state().userDir = (dir / "user").string();
   state().screenshotDir = (dir / "user" / "screenshots").string();
@@ -134,8 +134,8 @@ TEST(UserFiles, StaleTemporaryFilesAreRemovedAtStartUp) {
                                             "screenshots/trotamapa-20260101-120000.png.tmp" + gone};
   const std::vector<std::string> kept = {"RECORDS.DAT.tmp" + alive, "NOTES.TXT.tmp" + gone, "CONFIG.DAT.tmp",
                                          "CONFIG.DAT.tmpx1", "RECORDS.DAT", "trotamapa.lock"};
-  for (const auto& n : removed) platformtest::WriteText(dir / "user" / n, "half");
-  for (const auto& n : kept) platformtest::WriteText(dir / "user" / n, "mine");
+  for (const auto& n : removed) tests::WriteBytes(dir / "user" / n, "half");
+  for (const auto& n : kept) tests::WriteBytes(dir / "user" / n, "mine");
   const fs::path folder = dir / "user" / "screenshots" / ("trotamapa-x.png.tmp" + gone);
   fs::create_directory(folder);  // not a file the program made
   platform::PrepareUserDir();

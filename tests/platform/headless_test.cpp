@@ -7,7 +7,9 @@
 #include "platform/platform.h"
 #include "platform/png_file.h"
 #include "platform/state.h"
-#include "support/platform_fixture.h"
+#include "tests/common/files.h"
+#include "tests/common/program.h"
+#include "tests/common/script.h"
 #include "toolkit/input.h"
 
 namespace {
@@ -21,8 +23,8 @@ uint64_t Retraces() {
 }
 
 TEST(Headless, ABusyPollLoopMovesTheVirtualClock) {
-  auto dir = platformtest::ScratchDir();
-  platformtest::StartHeadless(dir, "wait 1000\n");
+  auto dir = tests::ScratchDir();
+  tests::StartProgram({.script = tests::WriteScript(dir, "wait 1000\n")});
   // A loop that only polls, as a screen waiting for input does.
   for (int i = 0; i < 48 * 30; ++i) platform::Poll();
   EXPECT_EQ(Retraces(), 30u);
@@ -32,8 +34,8 @@ TEST(Headless, ABusyPollLoopMovesTheVirtualClock) {
 }
 
 TEST(Headless, ScriptInputArrivesOnItsRetrace) {
-  auto dir = platformtest::ScratchDir();
-  platformtest::StartHeadless(dir, "wait 3\nkey x\nclick 10 20\nrclick 30 40\n");
+  auto dir = tests::ScratchDir();
+  tests::StartProgram({.script = tests::WriteScript(dir, "wait 3\nkey x\nclick 10 20\nrclick 30 40\n")});
   auto at = [](uint64_t n) {
     while (Retraces() < n) platform::NextRetrace();
   };
@@ -63,8 +65,8 @@ TEST(Headless, ScriptInputArrivesOnItsRetrace) {
 }
 
 TEST(Headless, MovesAreHeldInsideThePointerArea) {
-  auto dir = platformtest::ScratchDir();
-  platformtest::StartHeadless(dir, "move 300 190\nmove 0 0\n");
+  auto dir = tests::ScratchDir();
+  tests::StartProgram({.script = tests::WriteScript(dir, "move 300 190\nmove 0 0\n")});
   platform::SetPointerArea(50, 60, 250, 150);
   platform::NextRetrace();
   EXPECT_EQ(state().mouseX, 250);
@@ -75,9 +77,9 @@ TEST(Headless, MovesAreHeldInsideThePointerArea) {
 }
 
 TEST(Headless, ShotWritesTheFramebufferAsIndexedPng) {
-  auto dir = platformtest::ScratchDir();
+  auto dir = tests::ScratchDir();
   fs::path png = dir / "frame.png";
-  platformtest::StartHeadless(dir, "wait 2\nshot " + png.string() + "\n");
+  tests::StartProgram({.script = tests::WriteScript(dir, "wait 2\nshot " + png.string() + "\n")});
   platform::State& s = state();
   s.videoMode = 0x13;
   for (int i = 0; i < platform::kWidth * platform::kHeight; ++i) s.frame[i] = static_cast<uint8_t>(i % 251);
@@ -107,8 +109,8 @@ TEST(Headless, ShotWritesTheFramebufferAsIndexedPng) {
 }
 
 TEST(Headless, QuitEndsTheRunAtOnceAndNoScriptEndsItAtTheFirstWait) {
-  auto dir = platformtest::ScratchDir();
-  platformtest::StartHeadless(dir, "wait 2\nquit\nkey a\n");
+  auto dir = tests::ScratchDir();
+  tests::StartProgram({.script = tests::WriteScript(dir, "wait 2\nquit\nkey a\n")});
   platform::NextRetrace();
   EXPECT_THROW(platform::NextRetrace(), platform::QuitRequested);
   EXPECT_TRUE(state().keys.empty());

@@ -4,7 +4,9 @@
 
 #include "platform/platform.h"
 #include "platform/state.h"
-#include "support/platform_fixture.h"
+#include "tests/common/files.h"
+#include "tests/common/program.h"
+#include "tests/common/script.h"
 #include "toolkit/input.h"
 #include "toolkit/wait_for_key.h"
 
@@ -123,7 +125,7 @@ TEST_F(Input, KeyTextsOfExtendedAndSpanishKeys) {
     std::string text;
   };
   const Case cases[] = {
-      {0, 0x48, std::string("\0H", 2)},   {224, 0x48, std::string("\0H", 2)},  // grey cursor block
+      {0, 0x48, std::string("\0H", 2)},   {0xE0, 0, "\xE0"},  // Ó is a character, not a key prefix
       {0, 0x4B, std::string("\0K", 2)},   {0, 0x4D, std::string("\0M", 2)},
       {0, 0x50, std::string("\0P", 2)},   {0, 0x3B, std::string("\0;", 2)},
       {0, 0x3E, std::string("\0>", 2)},   {13, 0x1C, "\r"},
@@ -155,16 +157,16 @@ TEST_F(Input, InOrderReadersSeeOnlyKeysTypedAfterTheLastPeek) {
 }
 
 TEST_F(Input, WaitForKeyOrClickEndsOnAKeyOrALeftClickButNotARightClick) {
-  auto dir = platformtest::ScratchDir();
+  auto dir = tests::ScratchDir();
   // A key typed before the wait is flushed; the right click does not end it.
-  platformtest::StartHeadless(dir, "rclick 10 10\nwait 20\nclick 5 5\nwait 100\n");
+  tests::StartProgram({.script = tests::WriteScript(dir, "rclick 10 10\nwait 20\nclick 5 5\nwait 100\n")});
   platform::PushKey(state(), platform::Key{'q', 0x10});
   toolkit::WaitForKeyOrClick();
   uint64_t at = static_cast<uint64_t>(state().backend->NowMicros() / platform::kRetraceMicros + 0.5);
   EXPECT_EQ(at, 32u) << "rclick (2 + 10 retraces), wait 20, then the left press";
   EXPECT_TRUE(state().keys.empty());
 
-  platformtest::StartHeadless(dir, "wait 5\nkey Esc\nwait 100\n");
+  tests::StartProgram({.script = tests::WriteScript(dir, "wait 5\nkey Esc\nwait 100\n")});
   toolkit::WaitForKeyOrClick();
   at = static_cast<uint64_t>(state().backend->NowMicros() / platform::kRetraceMicros + 0.5);
   EXPECT_EQ(at, 5u);

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/replay_script.h"
-#include "support/platform_fixture.h"
+#include "tests/common/files.h"
+#include "tests/common/run.h"
 
 namespace {
 
@@ -117,19 +118,19 @@ TEST(ReplayScript, CommandsBecomeTimedSteps) {
 }
 
 TEST(ReplayScript, TheProgramRefusesABadScriptWithCode2BeforeRunning) {
-  auto dir = platformtest::ScratchDir();
-  platformtest::WriteText(dir / "bad.txt", "wait 2\nshot first.png\n\nkey Enterr\n");
-  auto r = platformtest::RunProgram(
+  auto dir = tests::ScratchDir();
+  tests::WriteBytes(dir / "bad.txt", "wait 2\nshot first.png\n\nkey Enterr\n");
+  auto r = tests::Run(
       {"--headless", "--script", (dir / "bad.txt").string(), "--user-dir", (dir / "user").string()}, dir);
-  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.err, (dir / "bad.txt").string() + ":4: unknown key \"Enterr\"\n");
   EXPECT_FALSE(std::filesystem::exists("first.png")) << "nothing of the script ran";
   // A folder or a missing file is no script either.
   std::filesystem::create_directory(dir / "folder");
   for (const char* name : {"folder", "missing.txt"}) {
     const std::string path = (dir / name).string();
-    auto refused = platformtest::RunProgram({"--headless", "--script", path, "--user-dir", (dir / "user").string()}, dir);
-    EXPECT_EQ(refused.exit_code, 2) << name;
+    auto refused = tests::Run({"--headless", "--script", path, "--user-dir", (dir / "user").string()}, dir);
+    EXPECT_EQ(refused.exitCode, 2) << name;
     EXPECT_EQ(refused.err, path + ": cannot read the script\n");
   }
 }

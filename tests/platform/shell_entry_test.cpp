@@ -6,7 +6,8 @@
 #include "shell/password.h"
 #include "shell/scrambled_text.h"
 #include "shell/version.h"
-#include "support/platform_fixture.h"
+#include "tests/common/files.h"
+#include "tests/common/run.h"
 
 namespace {
 
@@ -76,12 +77,12 @@ TEST(CommandLine, BadOptionsAreRefused) {
 }
 
 TEST(Program, AMissingCountryIndexIsFatalAndCreatesNothing) {
-  auto dir = platformtest::ScratchDir();
+  auto dir = tests::ScratchDir();
   fs::create_directories(dir / "data");
   fs::path user = dir / "user";
-  auto r = platformtest::RunProgram(
+  auto r = tests::Run(
       {"--headless", "--data", (dir / "data").string(), "--user-dir", user.string()}, dir);
-  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "File not found: PAISES.NDX\n");
   EXPECT_EQ(r.out, "");
   EXPECT_FALSE(fs::exists(user));
@@ -89,25 +90,25 @@ TEST(Program, AMissingCountryIndexIsFatalAndCreatesNothing) {
 }
 
 TEST(Program, WithoutADisplayTheProgramStops) {
-  auto dir = platformtest::ScratchDir();
+  auto dir = tests::ScratchDir();
   // SDL would fall back to an invisible window; that is no display.
-  auto r = platformtest::RunProgram({"--nosound", "--user-dir", (dir / "user").string()}, dir,
-                                    "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
-  EXPECT_EQ(r.exit_code, 1);
+  auto r = tests::Run({"--nosound", "--user-dir", (dir / "user").string()}, dir,
+                      {.env = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}});
+  EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("STOP\n"), std::string::npos) << r.err;
 }
 
 TEST(Program, HelpVersionAndBadOptions) {
-  auto dir = platformtest::ScratchDir();
-  auto help = platformtest::RunProgram({"--help"}, dir);
-  EXPECT_EQ(help.exit_code, 0);
+  auto dir = tests::ScratchDir();
+  auto help = tests::Run({"--help"}, dir);
+  EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("--headless"), std::string::npos);
-  auto version = platformtest::RunProgram({"--version"}, dir);
-  EXPECT_EQ(version.exit_code, 0);
+  auto version = tests::Run({"--version"}, dir);
+  EXPECT_EQ(version.exitCode, 0);
   // The menu and the credits show the same kVersion (see their goldens).
   EXPECT_EQ(version.out, "Trotamapa " + std::string(shell::kVersion) + "\n");
-  auto bad = platformtest::RunProgram({"--bogus"}, dir);
-  EXPECT_EQ(bad.exit_code, 2);
+  auto bad = tests::Run({"--bogus"}, dir);
+  EXPECT_EQ(bad.exitCode, 2);
   EXPECT_EQ(bad.err, "trotamapa: unknown option --bogus (see --help)\n");
 }
 

@@ -168,7 +168,47 @@ TEST_F(SoundDriverTest, FailedLoadIsRememberedUntilTheFileChanges) {
 }
 
 // Every way of having no audio output ends in the same silent driver.
-enum class NoAudio { kDisabled, kNoBackend, kBackendWithoutAudio, kOpenFails };
+// An output that keeps what the driver told it about the sound.
+class ToldAudioOut : public soundtest::BrokenAudioOut {
+ public:
+  explicit ToldAudioOut(std::vector<bool>* told) : out_(platform::MakeVirtualAudioOut("")), told_(told) {}
+  bool Open(int rate, platform::AudioSource* source) override { return out_->Open(rate, source); }
+  int Rate() const override { return out_->Rate(); }
+  void SetSounding(bool sounding) override {
+    if (told_->empty() || told_->back() != sounding) told_->push_back(sounding);
+  }
+
+ private:
+  std::unique_ptr<platform::AudioOut> out_;
+  std::vector<bool>* told_;
+};
+
+TEST(SoundDriverOutput, IsToldWhetherAnythingSounds) {
+  fs::path dir = soundtest::FreshSession();
+  soundtest::WriteFile(dir / "BOTON.VOC", MakeVoc(0.1, 440));
+  std::vector<bool> told;
+  auto out = std::make_unique<ToldAudioOut>(&told);
+  state().backend = std::make_unique<soundtest::ClockBackend>(std::move(out));
+  SoundInit(true);
+  int status = -1;
+  SoundLoad(kVoiceDevice, "BOTON.VOC", status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(told, std::vector<bool>({false}));
+  SoundStart(kVoiceDevice);
+  EXPECT_EQ(told, std::vector<bool>({false, true})) << "at the request";
+  NextRetrace();
+  EXPECT_EQ(told.back(), true) << "still playing";
+  // ClockBackend's clock moves only when told; the output is not pulled
+  // here, so stopping is what ends the sound.
+  SoundStop(kVoiceDevice);
+  EXPECT_EQ(told, std::vector<bool>({false, true, false}));
+  SpeakerTone(440, 1);
+  EXPECT_EQ(told, std::vector<bool>({false, true, false, true})) << "a tone sounds too";
+  ResetState();
+  soundtest::RemoveTestDir();
+}
+
+enum class NoAudio { kDisabled, kNoBackend, kBackendWithoutAudio, kOpenFails, kDeviceLost };
 
 class NoDriverTest : public ::testing::TestWithParam<NoAudio> {
  protected:
@@ -192,9 +232,17 @@ TEST_P(NoDriverTest, EverythingIsSilentAndHarmless) {
       s.backend = std::make_unique<soundtest::ClockBackend>(
           std::make_unique<soundtest::BrokenAudioOut>());
       break;
+    case NoAudio::kDeviceLost:
+      s.backend = std::make_unique<soundtest::ClockBackend>(std::make_unique<soundtest::LostAudioOut>());
+      break;
   }
   SoundLogEnable(true);
+  ::testing::internal::CaptureStderr();
   SoundInit(GetParam() != NoAudio::kDisabled);
+  SoundRetrace();  // where an output that opens in the background tells
+  SoundRetrace();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, GetParam() == NoAudio::kDeviceLost ? "Sin sonido: no hay dispositivo de audio (no device here)\n" : "");
   EXPECT_EQ(SoundDriverPresent(), 0);
   int status = 0;
   SoundLoad(kVoiceDevice, "BOTON.VOC", status);
@@ -215,6 +263,7 @@ TEST_P(NoDriverTest, EverythingIsSilentAndHarmless) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, NoDriverTest,
                          ::testing::Values(NoAudio::kDisabled, NoAudio::kNoBackend,
-                                           NoAudio::kBackendWithoutAudio, NoAudio::kOpenFails));
+                                           NoAudio::kBackendWithoutAudio, NoAudio::kOpenFails,
+                                           NoAudio::kDeviceLost));
 
 }  // namespace

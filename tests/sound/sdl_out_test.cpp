@@ -1,4 +1,5 @@
-// The sound card output through SDL_mixer, on SDL's dummy audio driver.
+// The sound card output on SDL's dummy audio driver: it pulls the source,
+// lets the device go while nothing sounds and says when it has none.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -44,6 +45,49 @@ TEST(SdlAudioOut, PullsTheSourceFromTheDevice) {
   EXPECT_EQ(source.frames_, closed) << "nothing pulls after closing";
   EXPECT_TRUE(out->Open(44100, &source)) << "opens again";
   out->Close();
+}
+
+bool PullsWithin(PulledSource& source, double seconds) {
+  const int64_t before = source.frames_;
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  return source.frames_ != before;
+}
+
+TEST(SdlAudioOut, LetsTheDeviceGoWhileNothingSounds) {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_AUDIODRIVER=dummy";
+  PulledSource source;
+  auto out = MakeSdlAudioOut();
+  ASSERT_TRUE(out->Open(44100, &source));
+  out->SetSounding(true);
+  EXPECT_TRUE(PullsWithin(source, 0.1));
+  out->SetSounding(false);
+  EXPECT_TRUE(PullsWithin(source, 0.1)) << "a quiet moment keeps the device";
+  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+  EXPECT_FALSE(PullsWithin(source, 0.1)) << "closed after 2 s of nothing";
+  out->SetSounding(true);
+  EXPECT_TRUE(PullsWithin(source, 0.2)) << "the next sound opens it again";
+  EXPECT_EQ(out->Lost(), "");
+  out->Close();
+}
+
+TEST(SdlAudioOut, SaysWhyWhenThereIsNoDevice) {
+  const char* was = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = was ? was : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  PulledSource source;
+  auto out = MakeSdlAudioOut();
+  EXPECT_TRUE(out->Open(44100, &source)) << "the device opens in the background";
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (out->Lost().empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_NE(out->Lost(), "");
+  EXPECT_EQ(source.frames_, 0);
+  out->Close();
+  if (was)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

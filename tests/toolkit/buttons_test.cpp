@@ -35,9 +35,9 @@ class Buttons : public ScreenTest {
  protected:
   void Pass() {
     for (int i = 0; i < 3; ++i)
-      text[static_cast<size_t>(i + 1)] += toolkit::TextButton(20, 20 + 20 * i, captions[static_cast<size_t>(i)], i + 1, sound);
-    if (pictures > 0) picture[1] += toolkit::PictureButton(image, 120, 20, "/", 1, sound);
-    if (pictures > 1) picture[2] += toolkit::PictureButton(image, 160, 20, "\x1b", 2, sound);
+      text[static_cast<size_t>(i + 1)] += toolkit::TextButton(20, 20 + 20 * i, captions[static_cast<size_t>(i)], sound);
+    if (pictures > 0) picture[1] += toolkit::PictureButton(image, 120, 20, "/", sound);
+    if (pictures > 1) picture[2] += toolkit::PictureButton(image, 160, 20, "\x1b", sound);
   }
   int Run(Script& s) {
     Play(s);
@@ -85,7 +85,7 @@ TEST_F(Buttons, CaptionsOfEvenLengthGetABlankAndAnIndent) {
     SCOPED_TRACE(c.caption);
     platform::FillScreen(kGround);
     toolkit::ResetState();
-    DrawOnce([&] { toolkit::TextButton(10, 10, c.caption, 1, ""); });
+    DrawOnce([&] { toolkit::TextButton(10, 10, c.caption, ""); });
     EXPECT_EQ(Pixel(10, 10), 7);  // face, ring off
     EXPECT_EQ(Pixel(10 + c.faceWidth - 1, 12), 8);  // bevel's right edge at X + 6n + 5
     EXPECT_EQ(Pixel(10 + c.faceWidth, 12), 7);      // outer ring column, grey
@@ -138,7 +138,7 @@ TEST_F(Buttons, OneButtonIgnoresTheArrowKeys) {
   Play(s);
   int pressed = 0;
   RunPasses([&] {
-    pressed += toolkit::TextButton(20, 20, "Ok", 1, "");
+    pressed += toolkit::TextButton(20, 20, "Ok", "");
     return false;
   });
   EXPECT_EQ(pressed, 1);
@@ -327,6 +327,35 @@ TEST_F(Buttons, ButtonsAndTheirRingFollowTheWindow) {
   EXPECT_EQ(Pixel(82, 102), 10);
   EXPECT_EQ(Pixel(82, 82), 7);
   (void)kTone;
+}
+
+}  // namespace
+
+namespace {
+
+// The buttons number themselves from the drawing pass: a pass that ends at
+// the first button, or leaves the second out, changes no one's number, so
+// the focus ring and Enter still reach the third.
+TEST_F(Buttons, NumbersHoldWhenAPassEndsEarlyOrLeavesAButtonOut) {
+  for (const bool leaveOut : {false, true}) {
+    Fresh();
+    toolkit::SetFocusGroup(1);
+    Script s = NewScript();
+    s.Char('J').Extended(platform::scan::Down).Extended(platform::scan::Down).Enter();
+    Play(s);
+    RunPasses([&] {
+      if (toolkit::TextButton(20, 20, captions[0], sound)) {
+        ++text[1];
+        return false;  // this pass calls no other button
+      }
+      const bool drawing = !toolkit::ScreenDrawn();
+      if (drawing || !leaveOut) text[2] += toolkit::TextButton(20, 40, captions[1], sound);
+      text[3] += toolkit::TextButton(20, 60, captions[2], sound);
+      return false;
+    });
+    EXPECT_EQ(text, (std::array<int, 4>{0, 1, 0, 1})) << "second left out: " << leaveOut;
+    EXPECT_EQ(RingOn(), 3) << "second left out: " << leaveOut;
+  }
 }
 
 }  // namespace

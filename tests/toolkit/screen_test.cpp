@@ -83,11 +83,11 @@ TEST_F(Passes, TabGoesRoundTheKindsOfAScreen) {
   for (int i = 0; i < 5; ++i) s.Tab();
   Play(s);
   RunPasses([&] {
-    toolkit::TextButton(10, 10, "Uno", 1, "");
-    toolkit::TextButton(10, 30, "Dos", 2, "");
-    toolkit::PictureButton(image, 60, 10, "/", 1, "");
-    values[0] = toolkit::Spinner(100, 10, 9, 1, values[0], 1);
-    values[1] = toolkit::Spinner(100, 30, 9, 1, values[1], 2);
+    toolkit::TextButton(10, 10, "Uno", "");
+    toolkit::TextButton(10, 30, "Dos", "");
+    toolkit::PictureButton(image, 60, 10, "/", "");
+    values[0] = toolkit::Spinner(100, 10, 9, 1, values[0]);
+    values[1] = toolkit::Spinner(100, 30, 9, 1, values[1]);
     toolkit::ListBox({.x = 150, .y = 10, .width = 10, .rows = 4, .items = items, .count = 20}, selection);
     if (seen.empty() || seen.back() != toolkit::ActiveGroup()) seen.push_back(toolkit::ActiveGroup());
     return false;
@@ -107,7 +107,7 @@ TEST_F(Passes, AKeyActedOnByOneWidgetIsNotSeenByTheNext) {
   Play(s);
   RunPasses([&] {
     toolkit::ListBox({.x = 150, .y = 10, .width = 10, .rows = 4, .items = items, .count = 20}, a);
-    buttons += toolkit::PictureButton(platform::Image{3, 0, 3, 0}, 10, 10, "+", 1, "");
+    buttons += toolkit::PictureButton(platform::Image{3, 0, 3, 0}, 10, 10, "+", "");
     return false;
   });
   EXPECT_EQ(a, 2);
@@ -141,9 +141,9 @@ TEST_F(Passes, ANestedScreenReplacesTheStateAndTheCallerRestoresIt) {
   toolkit::SetFocusGroup(1);
   int outerOk = 0;
   auto outer = [&] {
-    toolkit::WindowFrame(40, 40, 200, 150, "Fuera", background, block, 0, {});
-    outerOk += toolkit::TextButton(20, 30, "Uno", 1, "");
-    toolkit::TextButton(20, 50, "Dos", 2, "");
+    toolkit::WindowFrame(40, 40, 200, 150, "Fuera", background, block);
+    outerOk += toolkit::TextButton(20, 30, "Uno", "");
+    toolkit::TextButton(20, 50, "Dos", "");
   };
   Script s = NewScript();
   s.Extended(platform::scan::Down);
@@ -162,8 +162,8 @@ TEST_F(Passes, ANestedScreenReplacesTheStateAndTheCallerRestoresIt) {
   n.Esc();
   Play(n);
   RunPasses([&] {
-    if (toolkit::WindowFrame(100, 20, 300, 100, "Dentro", innerBackground, innerBlock, 0, {}) == 1) return true;
-    toolkit::TextButton(10, 20, "Cerrar", 1, "");
+    if (toolkit::WindowFrame(100, 20, 300, 100, "Dentro", innerBackground, innerBlock) == 1) return true;
+    toolkit::TextButton(10, 20, "Cerrar", "");
     return false;
   });
   EXPECT_EQ(toolkit::WindowRect().x2, 0);
@@ -176,9 +176,9 @@ TEST_F(Passes, ANestedScreenReplacesTheStateAndTheCallerRestoresIt) {
   int dos = 0;
   Play(e);
   RunPasses([&] {
-    toolkit::WindowFrame(40, 40, 200, 150, "Fuera", background, block, 0, {});
-    toolkit::TextButton(20, 30, "Uno", 1, "");
-    dos += toolkit::TextButton(20, 50, "Dos", 2, "");
+    toolkit::WindowFrame(40, 40, 200, 150, "Fuera", background, block);
+    toolkit::TextButton(20, 30, "Uno", "");
+    dos += toolkit::TextButton(20, 50, "Dos", "");
     return false;
   });
   EXPECT_EQ(dos, 1);

@@ -24,8 +24,8 @@ class Spinners : public ScreenTest {
  protected:
   void Pass() {
     for (size_t i = 0; i < values.size(); ++i)
-      values[i] = toolkit::Spinner(20, 20 + 20 * static_cast<int>(i), maximum, step, values[i], static_cast<int>(i) + 1);
-    if (button) toolkit::TextButton(100, 20, "Ok", 1, "");
+      values[i] = toolkit::Spinner(20, 20 + 20 * static_cast<int>(i), maximum, step, values[i]);
+    if (button) toolkit::TextButton(100, 20, "Ok", "");
   }
   void Run(Script& s) {
     Play(s);

@@ -60,11 +60,10 @@ void DrawBackground() {
 void MessageWindow(Gallery& g) {
   const toolkit::State outer = toolkit::state();
   platform::Image background, block;
-  const std::vector<int> status;
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
   for (;;) {
-    if (toolkit::WindowFrame(70, 45, 250, 145, "Mensaje", background, block, 0, status) == 1) {
+    if (toolkit::WindowFrame(70, 45, 250, 145, "Mensaje", background, block) == 1) {
       Status(g, "Ventana cerrada");
       break;
     }
@@ -73,12 +72,12 @@ void MessageWindow(Gallery& g) {
       toolkit::WindowTextLine(Utf8ToCp850("su barra de título."), 10);
       toolkit::WindowTextLine(Utf8ToCp850("Esc o la caja la cierran."), 20);
     }
-    if (toolkit::TextButton(24, 70, toolkit::CentreText("Ok", 8), 1, g.look->buttonSound) == 1) {
+    if (toolkit::TextButton(24, 70, toolkit::CentreText("Ok", 8), g.look->buttonSound) == 1) {
       Status(g, "Ventana: Ok");
       toolkit::CloseBox(background, true);
       break;
     }
-    if (toolkit::TextButton(100, 70, toolkit::CentreText("Cancelar", 8), 2, g.look->exitSound) == 1) {
+    if (toolkit::TextButton(100, 70, toolkit::CentreText("Cancelar", 8), g.look->exitSound) == 1) {
       Status(g, "Ventana: Cancelar");
       toolkit::CloseBox(background, true);
       break;
@@ -106,28 +105,28 @@ void RunGallery(const Look& look) {
     const std::string& sound = look.buttonSound;
 
     // Group 1: text buttons.
-    if (toolkit::TextButton(10, 26, toolkit::CentreText("Jugar", 11), 1, sound) == 1) {
+    if (toolkit::TextButton(10, 26, toolkit::CentreText("Jugar", 11), sound) == 1) {
       ++g.presses;
       Status(g, "Jugar");
     }
-    if (toolkit::TextButton(10, 46, toolkit::CentreText("Nombre", 11), 2, sound) == 1) g.nameActive = true;
-    if (toolkit::TextButton(10, 66, toolkit::CentreText("Ventana", 11), 3, sound) == 1) MessageWindow(g);
-    if (toolkit::TextButton(10, 86, toolkit::CentreText("Salir", 11), 4, look.exitSound) == 1) return;
+    if (toolkit::TextButton(10, 46, toolkit::CentreText("Nombre", 11), sound) == 1) g.nameActive = true;
+    if (toolkit::TextButton(10, 66, toolkit::CentreText("Ventana", 11), sound) == 1) MessageWindow(g);
+    if (toolkit::TextButton(10, 86, toolkit::CentreText("Salir", 11), look.exitSound) == 1) return;
 
     // Group 2: picture buttons; the exit picture answers to Esc anywhere.
-    if (toolkit::PictureButton(look.exitButton, 8, 118, "\x1b", 1, look.exitSound) == 1) return;
-    if (toolkit::PictureButton(g.effects ? look.effectsOn : look.effectsOff, 42, 118, "E", 2, sound) == 1) {
+    if (toolkit::PictureButton(look.exitButton, 8, 118, "\x1b", look.exitSound) == 1) return;
+    if (toolkit::PictureButton(g.effects ? look.effectsOn : look.effectsOff, 42, 118, "E", sound) == 1) {
       g.effects = !g.effects;
       toolkit::MouseHide();  // the raised face with the other picture
       platform::BlockPut(42 + 3, 118 + 3, g.effects ? look.effectsOn : look.effectsOff);
       toolkit::MouseShow();
       Status(g, g.effects ? "Efectos: s\xA1" : "Efectos: no");
     }
-    if (toolkit::PictureButton(look.joker, 64, 166, "/", 3, sound) == 1) Status(g, Utf8ToCp850("Comodín"));
+    if (toolkit::PictureButton(look.joker, 64, 166, "/", sound) == 1) Status(g, Utf8ToCp850("Comodín"));
 
     // Group 3: spinners.
-    const int failures = toolkit::Spinner(98, 33, 9, 1, g.spinners[1], 1);
-    const int money = toolkit::Spinner(98, 61, 1000, 10, g.spinners[2], 2);
+    const int failures = toolkit::Spinner(98, 33, 9, 1, g.spinners[1]);
+    const int money = toolkit::Spinner(98, 61, 1000, 10, g.spinners[2]);
     if (failures != g.spinners[1] || money != g.spinners[2])
       Status(g, "Fallos " + std::to_string(failures) + ", dinero " + std::to_string(money));
     g.spinners[1] = failures;

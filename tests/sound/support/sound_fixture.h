@@ -43,13 +43,22 @@ class BrokenAudioOut : public platform::AudioOut {
   int Rate() const override { return 0; }
 };
 
-// This process's folder for test files, and its removal.
+// An output that opens, then finds it has no device after all.
+class LostAudioOut : public BrokenAudioOut {
+ public:
+  bool Open(int, platform::AudioSource*) override { return true; }
+  int Rate() const override { return 44100; }
+  std::string Lost() const override { return "no device here"; }
+};
+
+// A folder for this process's sound files (in tests::ScratchRoot()), and
+// its removal.
 std::filesystem::path TestDir();
 void RemoveTestDir();
 
 // Installs a ClockBackend (with a virtual output writing wav_path when not
-// empty) in a fresh platform state whose data directory is a new empty
-// folder; returns that folder.
+// empty) in a fresh platform state whose data directory is the test's
+// scratch folder; returns that folder.
 std::filesystem::path FreshSession(const std::string& wav_path = "");
 void Wait(uint64_t micros);  // moves the clock on by micros
 void WriteFile(const std::filesystem::path& p, const std::vector<uint8_t>& bytes);

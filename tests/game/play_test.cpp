@@ -208,6 +208,19 @@ TEST_F(ReplayTest, TwoParticipantsTakeThreeQuestionsATurn) {
   EXPECT_FALSE(SameRegion(Shot("next1.png"), Shot("next2.png"), 135, 65, 184, 125));
 }
 
+TEST_F(ReplayTest, NamesTakeSpanishLettersInCapitals) {
+  // Typed small, kept and shown as capitals in code page 850.
+  std::string script = "wait 100\n" + Pick("F1", "begoña") + Pick("F2", "inés") + Pick("F3", "álvaro") +
+                       Pick("F4", "ÚRSÜLÍÓ") + "shot names.png\n";
+  EXPECT_FALSE(Play(script, 1, PlainConfig()));
+  const game::State& g = game::state();
+  EXPECT_EQ(g.participants[1].name, "BEGO\xA5" "A");
+  EXPECT_EQ(g.participants[2].name, "IN\x90S");
+  EXPECT_EQ(g.participants[3].name, "\xB5LVARO");
+  EXPECT_EQ(g.participants[4].name, "\xE9RS\x9AL\xD6\xE0");
+  ExpectGolden("names");
+}
+
 TEST_F(ReplayTest, WithoutCategoriesOnlyTheExitEndsTheTurn) {
   data::Config config = PlainConfig();
   for (int c = 1; c <= 10; ++c) config.flags[c] = 0;

@@ -10,6 +10,7 @@
 #include "platform/atomic_file.h"
 #include "platform/platform.h"
 #include "platform/state.h"
+#include "platform/user_lock.h"
 
 namespace data {
 
@@ -104,6 +105,7 @@ void LoadConfig() {
 void SaveConfig() {
   const std::string own = platform::UserFile("CONFIG.DAT");
   if (own.empty()) platform::Fatal("Path/File access error: CONFIG.DAT (there is no user directory)");
+  platform::UserDirLock lock;
   WriteConfig(own, state().config);
 }
 

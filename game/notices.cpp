@@ -22,10 +22,8 @@ struct Line {
 // drawing pass.
 void RunNotice(int x1, int y1, int x2, int y2, const char* title, const std::vector<Line>& lines,
                platform::Image& background, platform::Image& windowBlock) {
-  const std::array<int, 2> status{};  // the window belongs to no participant
   for (;;) {
-    if (toolkit::WindowFrame(x1, y1, x2, y2, platform::Utf8ToCp850(title), background, windowBlock, 0,
-                             status))
+    if (toolkit::WindowFrame(x1, y1, x2, y2, platform::Utf8ToCp850(title), background, windowBlock))
       break;
     if (!toolkit::ScreenDrawn()) {
       for (const Line& l : lines) toolkit::WindowTextLine(platform::Utf8ToCp850(l.utf8), l.offset);

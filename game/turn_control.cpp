@@ -25,6 +25,7 @@ struct Turn {
   int p = 0, n = 0;
   int questions = 0;       // questions requested in this turn
   bool answered = false;   // a question has been judged in this turn
+  bool shown = false;      // a question has been shown in this turn
   int enabled = 0;         // categories enabled in the configuration
   bool exhausted = false;  // nothing left to ask in this country
   bool leaving = false;    // the exit button
@@ -80,13 +81,19 @@ bool QuestionWindow(Turn& t) {
   bool needed = true;
   quiz::Question q;
   for (;;) {
-    const std::array<int, 5> status = {0, r.rightAnswers, r.failures, static_cast<int>(r.money),
-                                       static_cast<int>(r.points)};
-    if (toolkit::WindowFrame(77, 33, 241, 166, title, g.questionBackground, g.questionWindow, t.p, status))
-      break;
+    // The figures under the window are those of when it opened; a drag
+    // shows the current ones.
+    const auto figures = [&] {
+      toolkit::MouseHide();
+      DrawFigures(t.p);
+      toolkit::MouseShow();
+    };
+    if (toolkit::WindowFrame(77, 33, 241, 166, title, g.questionBackground, g.questionWindow, figures)) break;
     if (needed) {
       toolkit::SetScreenPhase(0);
-      ++t.questions;
+      // A question left open in this turn comes back and is no new question.
+      if (!(t.shown && quiz::HasOpenQuestion(r, CountryNumber(r.currentCountry)))) ++t.questions;
+      t.shown = true;
       // Several participants take at most three questions a turn.
       if (t.questions == 4 && t.n > 1) {
         toolkit::MouseShow();
@@ -107,13 +114,14 @@ bool QuestionWindow(Turn& t) {
     if (press.Any()) {
       toolkit::SetFocusGroup(1);
       const int closed = quiz::JudgeAnswer(press, r, q, g.questionBackground);
+      DrawFiguresAroundWindow(t.p);
       needed = true;
       t.answered = true;
       if (closed) break;
     }
   }
   toolkit::SetScreenPhase(0);
-  DrawCounters(t.p);
+  DrawFigures(t.p);
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include "quiz/flight_animation.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
+#include "toolkit/window.h"
 
 namespace game {
 namespace {
@@ -53,13 +54,23 @@ void DrawTurnScreen(int p) {
   DrawDashboard(p);
 }
 
-void DrawCounters(int p) {
+void DrawFigures(int p) {
   const Participant& r = state().participants[p];
   toolkit::NumberBoxLit(114, 6, 4, r.countriesTravelled);
   toolkit::NumberBoxLit(114, 28, 4, r.rightAnswers);
   toolkit::NumberBoxLit(92, 48, 2, r.failures);
   toolkit::NumberBoxLit(126, 48, 2, data::state().config.failureLimit);
   toolkit::NumberBoxLit(147, 20, 5, r.points);
+}
+
+void DrawFiguresAroundWindow(int p) {
+  toolkit::MouseHide();
+  for (int side = 1; side <= 4; ++side) {
+    toolkit::ClipToWindowSide(side);
+    DrawFigures(p);
+  }
+  toolkit::MouseShow();
+  toolkit::ClipToWindowSide(0);
 }
 
 void DrawDashboard(int p) {
@@ -79,15 +90,11 @@ void DrawDashboard(int p) {
   Text(colour::kBlack, colour::kAnswersBox, "correctas", 52, 33);
   Text(colour::kBlack, colour::kFailuresBox, "Fallos", 52, 48);
   Text(colour::kBlack, colour::kFailuresBox, "de", 112, 48);
-  toolkit::NumberBoxLit(114, 6, 4, r.countriesTravelled);
-  toolkit::NumberBoxLit(114, 28, 4, r.rightAnswers);
-  toolkit::NumberBoxLit(92, 48, 2, r.failures);
-  toolkit::NumberBoxLit(126, 48, 2, data::state().config.failureLimit);
 
   toolkit::Bevel(145, 0, 182, 39, 1);
   platform::DrawFilledBox(colour::kPointsBox, 146, 1, 181, 38);
   Text(colour::kBlack, colour::kPointsBox, "Puntos", 146, 10);
-  toolkit::NumberBoxLit(147, 20, 5, r.points);
+  DrawFigures(p);
 
   if (CountryNumber(r.currentCountry) != 0) {
     const int x = MapX(r.currentCountry), y = MapY(r.currentCountry);

@@ -8,8 +8,11 @@ namespace game {
 void DrawTurnScreen(int p);
 // Takes the map background anew and draws the dashboard, crosshair and route.
 void DrawDashboard(int p);
-// Redraws the five number boxes with the current values.
-void DrawCounters(int p);
+// The five figures of p on the dashboard: countries travelled, right
+// answers, failures and their limit, points.
+void DrawFigures(int p);
+// The same in the four bands around the open window, which stays untouched.
+void DrawFiguresAroundWindow(int p);
 
 // A participant's name as the name boxes show it (8 characters at most),
 // and the x of its first letter in a box of eight cells starting at left.

@@ -12,10 +12,9 @@ namespace options {
 
 void MessageWindow(const std::string& title, const std::vector<std::string>& lines) {
   State& s = state();
-  const std::array<int, 5> status{};  // no participant's figures to redraw
   toolkit::SetScreenPhase(0);
   for (;;) {
-    if (toolkit::WindowFrame(60, 72, 260, 128, title, s.background, s.windowBlock, 0, status)) break;
+    if (toolkit::WindowFrame(60, 72, 260, 128, title, s.background, s.windowBlock)) break;
     if (!toolkit::ScreenDrawn()) {
       for (size_t i = 0; i < lines.size(); ++i) toolkit::WindowTextLine(lines[i], 2 + 12 * static_cast<int>(i));
       toolkit::SetScreenPhase(1);

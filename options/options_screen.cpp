@@ -15,6 +15,7 @@
 #include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
+#include "platform/user_lock.h"
 #include "toolkit/buttons.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
@@ -64,15 +65,16 @@ void ToggleSet(const Toggle (&set)[N], int least, bool drawAll) {
 
 int OriginList(int& origin) {
   State& s = state();
-  int selection = origin;
   // The list opens on the origin itself, so a stored origin stays chosen
-  // through the screen's redraws.
-  toolkit::ListBox({.x = 160, .y = 50, .width = kOriginWidth, .rows = 4, .items = s.originList,
+  // through the screen's redraws. It shows the names in alphabetical order;
+  // the origin stays a position in the game's list.
+  int row = OriginRow(origin);
+  toolkit::ListBox({.x = 160, .y = 50, .width = kOriginWidth, .rows = 4, .items = s.originRows,
                     .count = OriginListLength(), .title = "LISTA DE PA\xD6SES", .marks = s.originMarks,
                     .keepSelection = true},
-                   selection);
-  origin = selection;
-  return selection;
+                   row);
+  origin = OriginAtRow(row);
+  return origin;
 }
 
 // The list box of a new continent set draws itself on a pass of its own.
@@ -98,28 +100,43 @@ void ShowOrigin(int origin) {
   state().originShown = origin;
 }
 
-// A BLASTER.BAT this run wrote for other card choices than CONFIG.DAT now
-// holds is written again, so the two files agree.
+void RememberSaved(const data::Config& c) {
+  State& s = state();
+  s.savedPort = c.portChoice;
+  s.savedInterrupt = c.interruptChoice;
+  s.savedDma = c.dmaChoice;
+}
+
+// A BLASTER.BAT this run wrote for other card choices than the saved
+// configuration holds is written again, so the two files agree however the
+// screen is left.
 void MatchBlasterFile() {
-  const data::Config& c = data::state().config;
   const State& s = state();
   if (s.blasterPort == 0) return;
-  if (s.blasterPort == c.portChoice && s.blasterInterrupt == c.interruptChoice && s.blasterDma == c.dmaChoice)
+  if (s.blasterPort == s.savedPort && s.blasterInterrupt == s.savedInterrupt && s.blasterDma == s.savedDma)
     return;
+  data::Config saved;
+  saved.portChoice = static_cast<int16_t>(s.savedPort);
+  saved.interruptChoice = static_cast<int16_t>(s.savedInterrupt);
+  saved.dmaChoice = static_cast<int16_t>(s.savedDma);
   try {
-    WriteBlasterFile(c);
+    WriteBlasterFile(saved);
   } catch (const platform::FatalError&) {
     ShowWriteFailure("BLASTER.BAT");
   }
 }
 
+// Both files are written under the user directory's lock, so another copy
+// of the game saving at the same moment cannot leave them disagreeing.
 void SaveConfig() {
+  platform::UserDirLock lock;
   try {
     data::SaveConfig();
   } catch (const platform::FatalError&) {
     ShowWriteFailure("CONFIG.DAT");
     return;
   }
+  RememberSaved(data::state().config);
   MatchBlasterFile();
 }
 
@@ -133,6 +150,7 @@ void OptionsScreen() {
   DrawConfigurationPanel();
   data::LoadConfig();
   data::Config& c = d.config;
+  RememberSaved(c);
   BuildOriginList(c);
   // The list opens on the stored origin (the last country when the stored
   // position lies past the end of the list).
@@ -171,7 +189,10 @@ void OptionsScreen() {
     c.origin = static_cast<int16_t>(origin);
     if (c.origin != s.originShown) ShowOrigin(c.origin);
 
-    if (toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, d.sound.exitSound) || okPressed) return;
+    if (toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, d.sound.exitSound) || okPressed) {
+      MatchBlasterFile();
+      return;
+    }
     const bool save = toolkit::TextButton(133, 180, "Grabar", d.sound.buttonSound) != 0;
     const bool cancel = toolkit::TextButton(184, 180, "Cancelar", d.sound.buttonSound) != 0;
     okPressed = toolkit::TextButton(247, 180, "   Ok   ", d.sound.buttonSound) != 0;

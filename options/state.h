@@ -15,6 +15,10 @@ struct State {
   // holds nothing), and their marks, all 0.
   std::vector<std::string> originList;
   std::vector<uint8_t> originMarks;
+  // The list as shown, in alphabetical order: row r names list position
+  // originOrder[r].
+  std::vector<std::string> originRows;
+  std::vector<int> originOrder;
   // The continent flags 11..15 the list was built for.
   std::array<int16_t, 5> listContinents{};
   // The origin whose name the origin box shows; 0 makes the box rewrite.
@@ -33,6 +37,10 @@ struct State {
   // The card choices last written into BLASTER.BAT by this run; port 0
   // when it has not been written.
   int blasterPort = 0, blasterInterrupt = 0, blasterDma = 0;
+  // The card choices of the configuration as saved (as CONFIG.DAT holds
+  // them, or the shipped ones played with): what BLASTER.BAT must say when
+  // the options screen is left.
+  int savedPort = 0, savedInterrupt = 0, savedDma = 0;
 };
 
 State& state();

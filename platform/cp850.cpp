@@ -54,6 +54,21 @@ uint8_t UnicodeToCp850(char32_t u) {
   }
 }
 
+uint8_t NameCapital(uint8_t c) {
+  if (c >= 'A' && c <= 'Z') return c;
+  if (c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 'A');
+  switch (c) {
+    case 0xA4: case 0xA5: return 0xA5;  // ñ Ñ
+    case 0xA0: case 0xB5: return 0xB5;  // á Á
+    case 0x82: case 0x90: return 0x90;  // é É
+    case 0xA1: case 0xD6: return 0xD6;  // í Í
+    case 0xA2: case 0xE0: return 0xE0;  // ó Ó
+    case 0xA3: case 0xE9: return 0xE9;  // ú Ú
+    case 0x81: case 0x9A: return 0x9A;  // ü Ü
+    default: return 0;
+  }
+}
+
 std::string Utf8ToCp850(std::string_view s) {
   std::string out;
   out.reserve(s.size());

@@ -15,6 +15,9 @@ char32_t Cp850ToUnicode(uint8_t c);
 // at the same code in both pages.
 uint8_t UnicodeToCp850(char32_t u);
 std::string Utf8ToCp850(std::string_view utf8);
+// The capital of a letter of a Spanish name (A-Z, Ñ, Á É Í Ó Ú, Ü, in
+// either case); 0 for anything else.
+uint8_t NameCapital(uint8_t c);
 std::string Cp850ToUtf8(std::string_view cp850);
 
 }  // namespace platform

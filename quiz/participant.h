@@ -28,6 +28,13 @@ struct Participant {
   std::array<int, kListSize + 1> route{};
   // By category 1..10: answered right or passed in the current country.
   std::array<uint8_t, kQuestionKinds + 1> categoryDone{};
+  // The question drawn and neither answered nor passed yet (category 0:
+  // none): a closed question window brings it back as it was, in the same
+  // country.
+  int openCountry = 0;  // a country number
+  int openCategory = 0;
+  int openRight = 0;  // the right answer's position 1..3
+  std::array<std::string, 4> openAnswers{};  // by position 1..3
 };
 
 }  // namespace quiz

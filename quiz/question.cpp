@@ -123,23 +123,6 @@ void ClearPanelAndAnswers() {
   toolkit::MouseShow();
 }
 
-// The dashboard's figures in the four bands around the window; the window
-// itself stays untouched.
-void RefreshFiguresAroundWindow(const Participant& p) {
-  const int limit = data::state().config.failureLimit;
-  toolkit::MouseHide();
-  for (int side = 1; side <= 4; ++side) {
-    toolkit::ClipToWindowSide(side);
-    toolkit::NumberBoxLit(114, 6, 4, p.countriesTravelled);
-    toolkit::NumberBoxLit(114, 28, 4, p.rightAnswers);
-    toolkit::NumberBoxLit(92, 48, 2, p.failures);
-    toolkit::NumberBoxLit(126, 48, 2, limit);
-    toolkit::NumberBoxLit(147, 20, 5, p.points);
-  }
-  toolkit::MouseShow();
-  toolkit::ClipToWindowSide(0);
-}
-
 }  // namespace
 
 void ShowQuestionMessage(int code, const Participant& p) {
@@ -156,7 +139,18 @@ void ShowQuestionMessage(int code, const Participant& p) {
   toolkit::MouseShow();
 }
 
+bool HasOpenQuestion(const Participant& p, int country) {
+  return p.openCategory >= 1 && p.openCategory <= kQuestionKinds && p.openCountry == country;
+}
+
 Question PrepareQuestion(Participant& p, int country, platform::Image& background) {
+  AnswerTable& a = state().answers;
+  if (HasOpenQuestion(p, country)) {
+    for (int i = 1; i <= 3; ++i) a[i][p.openCategory] = p.openAnswers[i];
+    ShowQuestionMessage(p.openCategory, p);
+    toolkit::MouseShow();
+    return {p.openCategory, p.openRight};
+  }
   const int c = ChooseCategory(p, AskableCategories(country));
   if (c == 0) {
     ShowQuestionMessage(kMessageNoneLeft, p);
@@ -171,6 +165,10 @@ Question PrepareQuestion(Participant& p, int country, platform::Image& backgroun
   Question q;
   q.category = c;
   q.rightPosition = DrawAnswerChoices(country, c);
+  p.openCountry = country;
+  p.openCategory = c;
+  p.openRight = q.rightPosition;
+  for (int i = 1; i <= 3; ++i) p.openAnswers[i] = a[i][c];
   ShowQuestionMessage(c, p);
   toolkit::MouseShow();
   return q;
@@ -192,6 +190,7 @@ AnswerPress AnswerPass(const Participant& p, int category) {
 int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, platform::Image& background) {
   const Outcome outcome =
       JudgeOutcome(press.answer[1], press.answer[2], press.answer[3], q.rightPosition, press.joker);
+  p.openCategory = 0;
   const bool paid = ScoreAnswer(p, q.category, outcome);
   switch (outcome) {
     case Outcome::kRight: ShowQuestionMessage(paid ? kMessageRight : kMessageRightAtCap, p); break;
@@ -230,7 +229,6 @@ int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, pla
       break;
     }
   }
-  RefreshFiguresAroundWindow(p);
   return closed;
 }
 

@@ -56,9 +56,12 @@ struct Question {
   int rightPosition = 0;  // 1..3
 };
 // Chooses and shows the next question for p, who is in country (a country
-// number). With nothing left, shows message 14, waits for a key or click and
-// closes the window (background: what the window covers).
+// number); a question p left open there comes back instead, with its answers
+// in the same order. With nothing left, shows message 14, waits for a key or
+// click and closes the window (background: what the window covers).
 Question PrepareQuestion(Participant& p, int country, platform::Image& background);
+// Whether p left a question open in country, unanswered.
+bool HasOpenQuestion(const Participant& p, int country);
 
 struct AnswerPress {
   int joker = 0;
@@ -68,9 +71,8 @@ struct AnswerPress {
 // One pass of the joker button and the three answer buttons.
 AnswerPress AnswerPass(const Participant& p, int category);
 
-// Judges, scores, shows the result until "Ok" and refreshes the dashboard's
-// figures around the window. Returns 1 when the window was closed while the
-// result was shown.
+// Judges (the question is no longer open), scores and shows the result until
+// "Ok". Returns 1 when the window was closed while the result was shown.
 int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, platform::Image& background);
 
 }  // namespace quiz

@@ -1,5 +1,9 @@
 #include "quiz/records.h"
 
+#include <algorithm>
+
+#include "data/state.h"
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "toolkit/colours.h"
 #include "toolkit/input.h"
@@ -56,30 +60,42 @@ std::array<std::string, data::kRecords + 1> RecordDisplayLines(const data::Recor
 
 void SaveRecord(const std::string& name, int32_t points, platform::Image& background,
                 platform::Image& windowBlock) {
-  data::RecordsTable table = data::LoadRecords();
-  const int at = InsertRecord(table, name, points);
-  if (at != 0) data::SaveRecords(table);
-  ShowRecords(background, windowBlock, at);
+  // Read again and written under the user directory's lock, so a score
+  // another copy of the game saved meanwhile stays in the table.
+  int at = 0;
+  const bool saved = data::UpdateRecords([&](data::RecordsTable& table) {
+    at = InsertRecord(table, name, points);
+    return at != 0;
+  });
+  ShowRecords(background, windowBlock, at,
+              saved ? "" : platform::Utf8ToCp850("No se pudo guardar la puntuación."));
 }
 
-void ShowRecords(platform::Image& background, platform::Image& windowBlock, int highlight) {
+void ShowRecords(platform::Image& background, platform::Image& windowBlock, int highlight, const std::string& note) {
   const auto lines = RecordDisplayLines(data::LoadRecords());
+  // A note takes a line under the table, and the window grows to hold it.
+  constexpr int kTableWidth = 116;
+  const int charWidth = data::state().font[0] > 0 ? data::state().font[0] : 8;
+  const int width = std::max(kTableWidth, static_cast<int>(note.size()) * charWidth + 8);
+  const int left = 160 - width / 2, indent = (width - kTableWidth) / 2;
+  const int bottom = note.empty() ? 170 : 182;
   toolkit::SetScreenPhase(0);
   for (;;) {
-    if (toolkit::WindowFrame(102, 30, 218, 170, "POSICIONES", background, windowBlock, 0, {}) == 1)
+    if (toolkit::WindowFrame(left, 30, left + width, bottom, "POSICIONES", background, windowBlock) == 1)
       break;
     if (!toolkit::ScreenDrawn()) {
       const int x1 = toolkit::WindowRect().x1, y1 = toolkit::WindowRect().y1;
       toolkit::MouseHide();
       for (int n = 1; n <= data::kRecords; ++n) {
-        const int y = y1 + 12 * n + 5;
+        const int y = y1 + 12 * n + 5, x = x1 + indent;
         if (n == highlight) {
-          platform::DrawFilledBox(colour::kBlack, x1 + 2, y - 1, x1 + 113, y + 10);
-          platform::DrawText(colour::kWhite, colour::kBlack, lines[n], x1 + 4, y);
+          platform::DrawFilledBox(colour::kBlack, x + 2, y - 1, x + 113, y + 10);
+          platform::DrawText(colour::kWhite, colour::kBlack, lines[n], x + 4, y);
         } else {
-          platform::DrawText(kFirstLineColour + n - 1, colour::kGrey, lines[n], x1 + 4, y);
+          platform::DrawText(kFirstLineColour + n - 1, colour::kGrey, lines[n], x + 4, y);
         }
       }
+      if (!note.empty()) platform::DrawText(colour::kRed, colour::kGrey, note, x1 + 4, y1 + 12 * 11 + 5);
       toolkit::MouseShow();
       toolkit::SetScreenPhase(1);
     }

@@ -22,13 +22,16 @@ int InsertRecord(data::RecordsTable& table, const std::string& name, int32_t poi
 std::array<std::string, data::kRecords + 1> RecordDisplayLines(const data::RecordsTable& table);
 
 // Offers a participant's final points to the table; the file is rewritten
-// only when they enter it. Then shows the table, the new entry highlighted.
+// only when they enter it. Then shows the table, the new entry highlighted,
+// with a note when the score could not be saved.
 void SaveRecord(const std::string& name, int32_t points, platform::Image& background,
                 platform::Image& windowBlock);
 
 // The window "POSICIONES" over the current screen until it is closed; what
 // it covered is back when it returns. Reads the file afresh, never writes it.
-// Line highlight (1..10) is drawn white on black: the entry just made.
-void ShowRecords(platform::Image& background, platform::Image& windowBlock, int highlight = 0);
+// Line highlight (1..10) is drawn white on black: the entry just made. A
+// note (code page 850) is shown on a line of its own under the table.
+void ShowRecords(platform::Image& background, platform::Image& windowBlock, int highlight = 0,
+                 const std::string& note = "");
 
 }  // namespace quiz

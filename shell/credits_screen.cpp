@@ -14,10 +14,9 @@ namespace shell {
 
 void CreditsScreen(platform::Image& background, platform::Image& windowBlock) {
   constexpr std::array<int, 5> kOffsets = {2, 14, 26, 38, 50};
-  std::array<int, 5> status{};
   toolkit::SetScreenPhase(0);
   for (;;) {
-    if (toolkit::WindowFrame(70, 60, 250, 140, "AUTOR", background, windowBlock, 0, status) == 1)
+    if (toolkit::WindowFrame(70, 60, 250, 140, "AUTOR", background, windowBlock) == 1)
       break;
     if (!toolkit::ScreenDrawn()) {
       // The lines are kept scrambled and unscrambled only here; the second

@@ -62,11 +62,9 @@ int MainMenu(int redrawMode) {
   toolkit::MouseShow();
   toolkit::SetFocusGroup(1);
 
-  std::array<int, 5> status{};
   int choice = 0;
   while (choice == 0) {
-    if (toolkit::WindowFrame(90, 43, 230, 163, "Trotamapa", s.background, s.windowBlock, 0,
-                             status) == 1) {
+    if (toolkit::WindowFrame(90, 43, 230, 163, "Trotamapa", s.background, s.windowBlock) == 1) {
       choice = kQuit;
       break;
     }

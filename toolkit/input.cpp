@@ -14,7 +14,8 @@ std::string ExtendedKey(unsigned char scan) { return std::string(1, '\0') + stat
 namespace {
 
 std::string KeyText(platform::Key k) {
-  if (k.ch == 0 || k.ch == 224) return ExtendedKey(k.scan);
+  // Only code 0 marks a key without a character: 224 is Ó in code page 850.
+  if (k.ch == 0) return ExtendedKey(k.scan);
   char c = static_cast<char>(k.ch);
   if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return std::string(1, c);

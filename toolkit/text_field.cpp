@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/cp850.h"
 #include "platform/kit.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
@@ -43,8 +44,9 @@ std::string TextField(int x, int y, int width, bool& active) {
         t.pop_back();
         platform::DrawFilledBox(colour::kGrey, tx, ty, x + 6 * w + 3, y + 10);
         platform::DrawText(colour::kBlack, colour::kGrey, t + "_", tx, ty);
-      } else if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z' && t.size() < limit) {
-        t += key;
+      } else if (key.size() == 1 && platform::NameCapital(static_cast<uint8_t>(key[0])) && t.size() < limit) {
+        // Names are kept in capitals, Spanish letters included (BEGOÑA).
+        t += static_cast<char>(platform::NameCapital(static_cast<uint8_t>(key[0])));
         platform::DrawText(colour::kBlack, colour::kGrey, t, tx, ty);
       }
       if (t.size() < limit) {

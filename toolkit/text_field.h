@@ -1,5 +1,5 @@
 // The text entry field: a short word of capital letters A to Z, such as a
-// participant's name. Active, it keeps the keyboard until Enter, with a
+// player's name. Active, it keeps the keyboard until Enter, with a
 // blinking underscore cursor; inactive, it only draws the empty field.
 #pragma once
 #include <string>

@@ -20,8 +20,6 @@ void DrawCloseBoxFrame(int style) {
   Bevel(s.x2 - 10, s.y1 + 3, s.x2 - 3, s.y1 + 10, style);
 }
 
-int StatusValue(std::span<const int> status, size_t i) { return i < status.size() ? status[i] : 0; }
-
 }  // namespace
 
 Rect WindowRect() { return state().window; }
@@ -31,7 +29,7 @@ void SetWindowRect(const Rect& r) { state().window = r; }
 void ClearWindowRect() { SetWindowRect({}); }
 
 bool WindowFrame(int x1, int y1, int x2, int y2, const std::string& title, platform::Image& background,
-                platform::Image& windowBlock, int participant, std::span<const int> status) {
+                 platform::Image& windowBlock, const Repaint& repaint) {
   if (!ScreenDrawn()) {
     SetWindowRect({x1, y1, x2, y2});
     MouseHide();
@@ -47,7 +45,7 @@ bool WindowFrame(int x1, int y1, int x2, int y2, const std::string& title, platf
     DrawCloseBoxFrame(1);
     MouseShow();
   }
-  WindowDrag(background, windowBlock, participant, status);
+  WindowDrag(background, windowBlock, repaint);
   const bool closed = CloseBox(background);
   if (closed) ClearWindowRect();
   return closed;
@@ -64,8 +62,7 @@ bool HotArea(int x1, int y1, int x2, int y2, const std::string& key, const std::
   return true;
 }
 
-bool WindowDrag(platform::Image& background, platform::Image& windowBlock, int participant,
-               std::span<const int> status) {
+bool WindowDrag(platform::Image& background, platform::Image& windowBlock, const Repaint& repaint) {
   const Rect& s = state().window;
   const int X1 = s.x1, Y1 = s.y1, X2 = s.x2, Y2 = s.y2;
   // The title bar answers to no key, so the space bar reaches the buttons.
@@ -90,7 +87,7 @@ bool WindowDrag(platform::Image& background, platform::Image& windowBlock, int p
     if (nx != cx || ny != cy) {
       MouseHide();
       platform::BlockPut(cx, cy, background);
-      if (first) RedrawStatusFields(participant, status);
+      if (first && repaint) repaint();
       first = false;
       platform::BlockGet(nx, ny, nx + w, ny + h, background);
       platform::BlockPut(nx, ny, windowBlock);
@@ -103,15 +100,6 @@ bool WindowDrag(platform::Image& background, platform::Image& windowBlock, int p
   }
   MouseSetArea(0, 0, 199, 319);
   return true;
-}
-
-void RedrawStatusFields(int participant, std::span<const int> status) {
-  if (participant < 1 || participant > 4) return;
-  MouseHide();
-  NumberBoxLit(114, 28, 4, StatusValue(status, 1));
-  NumberBoxLit(92, 48, 2, StatusValue(status, 2));
-  NumberBoxLit(147, 20, 5, StatusValue(status, 4));
-  MouseShow();
 }
 
 bool CloseBox(platform::Image& background, bool force) {

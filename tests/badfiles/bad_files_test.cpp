@@ -76,11 +76,12 @@ const char* const kOptions = TO_MENU
 
 // The sound card setup: port 260H accepted writes BLASTER.BAT; its message
 // and, when the file cannot be written, the error are closed with Esc (or
-// the second Esc leaves the options screen), "Ok" leaves.
+// the second Esc leaves the options screen), "Ok" leaves without a save, so
+// BLASTER.BAT is written again for the saved port 220H.
 const char* const kSoundCard = TO_MENU
     "key O\nwait 100\nclick 40 187\nwait 30\nkey 6\nwait 10\nclick 270 183\nwait 20\n"
     "key Esc\nwait 100\nkey Esc\nwait 100\nclick 270 187\nwait 100\n" FAREWELL;
-constexpr const char* kBlaster260 = "@ECHO OFF\r\nSET BLASTER=A260 I5 D1 T3\r\n";
+constexpr const char* kBlasterSaved = "@ECHO OFF\r\nSET BLASTER=A220 I5 D1 T3\r\n";
 
 const char* ScriptFor(Stage stage) {
   switch (stage) {
@@ -350,20 +351,23 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
   // copies of the shipped CONFIG.DAT and RECORDS.DAT where it has none; a
   // game may rewrite RECORDS.DAT with a table in the program's form,
   // "Grabar" CONFIG.DAT with the settings in play (the shipped ones here),
-  // the sound card setup BLASTER.BAT with its setting; nothing else in it
-  // changes.
+  // the sound card setup BLASTER.BAT with its setting, and a save leaves
+  // the empty lock file; nothing else in it changes.
   EXPECT_EQ(tests::Snapshot(data), data_before) << "the data directory was changed";
   const auto user_after = tests::Snapshot(user);
   const bool plays = row.stage == Stage::kGame || row.stage == Stage::kFlight;
   for (const auto& [name, bytes] : user_after) {
     auto was = user_before.find(name);
     if (was != user_before.end() && bytes == was->second) continue;
-    if (name == "RECORDS.DAT" && plays && was != user_before.end()) {
+    // A game played may enter its score, also into a copy made at start-up.
+    if (name == "RECORDS.DAT" && plays && (was != user_before.end() || bytes != data_before.at(name))) {
       EXPECT_TRUE(IsRecordsTable(bytes)) << "RECORDS.DAT was left as:\n" << bytes;
     } else if (name == "CONFIG.DAT" && (row.stage == Stage::kOptions || was == user_before.end())) {
       EXPECT_EQ(bytes, data_before.at("CONFIG.DAT")) << "CONFIG.DAT is not the shipped settings";
     } else if (name == "BLASTER.BAT" && row.stage == Stage::kSoundCard) {
-      EXPECT_EQ(bytes, kBlaster260) << "BLASTER.BAT is not the setting accepted";
+      EXPECT_EQ(bytes, kBlasterSaved) << "BLASTER.BAT is not the saved setting";
+    } else if (name == "trotamapa.lock" && bytes.empty()) {
+      // The lock a save takes: an empty file, left for the next save.
     } else if (name == "RECORDS.DAT" && was == user_before.end()) {
       EXPECT_EQ(bytes, data_before.count(name) ? data_before.at(name) : "") << name << " is not the shipped copy";
     } else {

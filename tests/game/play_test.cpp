@@ -87,6 +87,22 @@ TEST_F(ReplayTest, OneParticipantAnswersRightAndWrong) {
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "load 2 BOTON.VOC 0"), sounds.end());
 }
 
+// Closing the question window is no skip: the same question comes back with
+// its answers in the same order, and no new question is drawn for it.
+TEST_F(ReplayTest, AClosedQuestionComesBackUntilAnswered) {
+  const data::Config config = PlainConfig();
+  const auto plan = gametest::PlanQuestions(7, config, 1, "rr");
+  ASSERT_EQ(plan.size(), 2u);
+  std::string script = OneParticipant() + Click(at::kQuestions, 100) + "shot first.png\n" + Key("Esc") +
+                       Click(at::kQuestions, 100) + "shot again.png\n" + Key("Esc") + Click(at::kQuestions, 100);
+  script += gametest::AnswerOk(plan[0]) + gametest::AnswerOk(plan[1]) + Key("Esc");
+  EXPECT_FALSE(Play(script, 7, config));
+  EXPECT_TRUE(SameRegion(Shot("first.png"), Shot("again.png"), 77, 33, 241, 166));
+  const game::Participant& r = game::state().participants[1];
+  EXPECT_EQ(r.rightAnswers, 2);
+  EXPECT_EQ(r.failures, 0);
+}
+
 TEST_F(ReplayTest, TheJokerPassesAQuestionAndIsSpent) {
   data::Config config = PlainConfig();
   config.jokersAtStart = 1;
@@ -190,6 +206,19 @@ TEST_F(ReplayTest, TwoParticipantsTakeThreeQuestionsATurn) {
   // ANA, BETO, ANA again.
   EXPECT_TRUE(SameRegion(Shot("next1.png"), Shot("next3.png"), 0, 0, 319, 199));
   EXPECT_FALSE(SameRegion(Shot("next1.png"), Shot("next2.png"), 135, 65, 184, 125));
+}
+
+TEST_F(ReplayTest, NamesTakeSpanishLettersInCapitals) {
+  // Typed small, kept and shown as capitals in code page 850.
+  std::string script = "wait 100\n" + Pick("F1", "begoña") + Pick("F2", "inés") + Pick("F3", "álvaro") +
+                       Pick("F4", "ÚRSÜLÍÓ") + "shot names.png\n";
+  EXPECT_FALSE(Play(script, 1, PlainConfig()));
+  const game::State& g = game::state();
+  EXPECT_EQ(g.participants[1].name, "BEGO\xA5" "A");
+  EXPECT_EQ(g.participants[2].name, "IN\x90S");
+  EXPECT_EQ(g.participants[3].name, "\xB5LVARO");
+  EXPECT_EQ(g.participants[4].name, "\xE9RS\x9AL\xD6\xE0");
+  ExpectGolden("names");
 }
 
 TEST_F(ReplayTest, WithoutCategoriesOnlyTheExitEndsTheTurn) {

@@ -41,7 +41,7 @@ TEST_F(BlasterWrite, ReplacesTheFileInTheUserDirectory) {
   c.dmaChoice = 1;
   options::WriteBlasterFile(c);
   EXPECT_EQ(ReadUser("BLASTER.BAT"), "@ECHO OFF\r\nSET BLASTER=A240 I10 D0 T3\r\n");
-  EXPECT_EQ(UserListing(), (std::vector<std::string>{"BLASTER.BAT"}));  // no temporary file left
+  EXPECT_EQ(UserListing(), (std::vector<std::string>{"BLASTER.BAT", "trotamapa.lock"}));  // no temporary file left
 }
 
 TEST_F(BlasterWrite, AFailedWriteKeepsTheOldFile) {

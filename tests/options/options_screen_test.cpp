@@ -190,7 +190,7 @@ TEST_F(OptionsScreen, SaveThenRestartAndCancel) {
       EXPECT_EQ(left.flags[1], 0);
       EXPECT_EQ(left.flags[15], 0);
       EXPECT_LT(left.jokersAtStart, 3);
-      EXPECT_EQ(left.origin, 3);
+      EXPECT_EQ(left.origin, 5);  // the third name shown, Angola, is list position 5
       EXPECT_EQ(left.musicFlag, 0);
     } else {
       EXPECT_EQ(data::ConfigValues(left), data::ConfigValues(stored));
@@ -208,19 +208,33 @@ TEST_F(OptionsScreen, OkKeepsChangesForTheRunOnly) {
   EXPECT_EQ(ReadConfig().flags[1], 1);
 }
 
-TEST_F(OptionsScreen, BlasterFileAgreesWithTheStoredChoicesAfterCancel) {
-  // Port 260H, accepted: the message, then BLASTER.BAT for it; "Cancelar"
-  // brings back the stored card, and BLASTER.BAT with it.
+TEST_F(OptionsScreen, BlasterFileAgreesWithTheSavedChoicesHoweverTheScreenIsLeft) {
+  // Port 260H, accepted: the message, then BLASTER.BAT for it. Leaving
+  // without a save ("Cancelar", "Ok", the exit picture) brings back the
+  // saved card's BLASTER.BAT; "Grabar" keeps the new one.
   const std::string card = kSoundSetup + Wait(30) + Key("6") + kSetupAccept + Wait(20) + Key("Esc") + Wait(100);
-  ASSERT_TRUE(Run(DefaultConfig(), card + kCancel + Wait(20)));
-  EXPECT_EQ(ReadUser("BLASTER.BAT"), "@ECHO OFF\r\nSET BLASTER=A220 I5 D1 T3\r\n");
-  EXPECT_EQ(Memory().portChoice, 1);
-
-  TearDown();
-  SetUp();
-  ASSERT_TRUE(Run(DefaultConfig(), card + kSave + kOk));
-  EXPECT_EQ(ReadUser("BLASTER.BAT"), "@ECHO OFF\r\nSET BLASTER=A260 I5 D1 T3\r\n");
-  EXPECT_EQ(ReadConfig().portChoice, 3);
+  const std::string kStored = "@ECHO OFF\r\nSET BLASTER=A220 I5 D1 T3\r\n";
+  const std::string kNew = "@ECHO OFF\r\nSET BLASTER=A260 I5 D1 T3\r\n";
+  struct Way {
+    const char* what;
+    std::string keys;
+    const std::string& blaster;
+    int saved_port;
+  } ways[] = {
+      {"Cancelar", kCancel + Wait(20), kStored, 1},
+      {"Ok", kOk, kStored, 1},
+      {"the exit picture", Click(295, 12) + Wait(20), kStored, 1},
+      {"Grabar, then Ok", kSave + kOk, kNew, 3},
+      {"Grabar, the card again, then the exit picture", kSave + card + Click(295, 12) + Wait(20), kNew, 3},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.what);
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(Run(DefaultConfig(), card + w.keys));
+    EXPECT_EQ(ReadUser("BLASTER.BAT"), w.blaster);
+    EXPECT_EQ(ReadConfig().portChoice, w.saved_port);
+  }
 }
 
 TEST_F(OptionsScreen, AFailedSaveLosesNothing) {

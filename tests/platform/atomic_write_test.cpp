@@ -10,8 +10,6 @@
 #include "platform/atomic_file.h"
 #include "tests/common/files.h"
 #include "tests/common/run.h"
-#include "tests/common/files.h"
-#include "tests/common/run.h"
 
 namespace {
 

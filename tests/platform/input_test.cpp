@@ -125,7 +125,7 @@ TEST_F(Input, KeyTextsOfExtendedAndSpanishKeys) {
     std::string text;
   };
   const Case cases[] = {
-      {0, 0x48, std::string("\0H", 2)},   {224, 0x48, std::string("\0H", 2)},  // grey cursor block
+      {0, 0x48, std::string("\0H", 2)},   {0xE0, 0, "\xE0"},  // Ó is a character, not a key prefix
       {0, 0x4B, std::string("\0K", 2)},   {0, 0x4D, std::string("\0M", 2)},
       {0, 0x50, std::string("\0P", 2)},   {0, 0x3B, std::string("\0;", 2)},
       {0, 0x3E, std::string("\0>", 2)},   {13, 0x1C, "\r"},

@@ -1,4 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -6,12 +11,18 @@
 #include <utility>
 #include <vector>
 
+#include "data/font_file.h"
 #include "data/records_file.h"
+#include "data/state.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/state.h"
+#include "platform/user_lock.h"
 #include "quiz/records.h"
+#include "tests/common/files.h"
+#include "tests/common/program.h"
 #include "tests/shell/support/shell_fixture.h"
+#include "toolkit/colours.h"
 
 namespace {
 
@@ -97,7 +108,7 @@ namespace fs = std::filesystem;
 
 class RecordsWindow : public ::testing::Test {
  protected:
-  void TearDown() override { shelltest::EndSession(); }
+  void TearDown() override { tests::EndProgram(); }
 };
 
 std::string Zeros(int n) {
@@ -128,9 +139,9 @@ TEST_F(RecordsWindow, FileAfterSaveRecord) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto dir = shelltest::ScratchDir();
+    auto dir = shelltest::RunDir();
     const fs::path file = dir / "user/RECORDS.DAT";
-    if (c.before) shelltest::WriteText(file, c.before);
+    if (c.before) tests::WriteBytes(file, c.before);
     const auto stamp = c.before ? fs::last_write_time(file) : fs::file_time_type{};
     shelltest::StartSession(dir, "wait 5\nshot open.png\nkey Esc\nwait 20\n");
     ASSERT_EQ(platform::DetectAdapter(), 1);
@@ -141,7 +152,7 @@ TEST_F(RecordsWindow, FileAfterSaveRecord) {
     if (!c.before && c.after.empty()) {
       EXPECT_FALSE(fs::exists(file));
     } else {
-      EXPECT_EQ(shelltest::ReadText(file), c.after);
+      EXPECT_EQ(tests::ReadBytes(file), c.after);
       if (c.before && c.after == c.before) {
         EXPECT_EQ(fs::last_write_time(file), stamp) << "not even rewritten";
       }
@@ -152,8 +163,93 @@ TEST_F(RecordsWindow, FileAfterSaveRecord) {
     EXPECT_EQ(open.pixels[33 * 320 + 110], 152) << "the title bar of POSICIONES";
     const auto& frame = platform::state().frame;
     EXPECT_TRUE(std::all_of(frame.begin(), frame.end(), [](uint8_t v) { return v == 3; }));
-    shelltest::EndSession();
+    tests::EndProgram();
   }
+}
+
+// A score that cannot be saved (here RECORDS.DAT is a folder) is told in
+// the window, on a line under the table of a window grown to hold it.
+TEST_F(RecordsWindow, AFailedSaveIsToldInTheWindow) {
+  auto dir = shelltest::RunDir();
+  fs::create_directories(dir / "user/RECORDS.DAT");
+  shelltest::StartSession(dir, "wait 5\nshot open.png\nkey Esc\nwait 20\n");
+  ASSERT_EQ(platform::DetectAdapter(), 1);
+  platform::EnterGraphicsMode();
+  platform::FillScreen(3);
+  data::LoadFont();
+  platform::SetFont(data::state().font);
+  platform::Image background, windowBlock;
+  ::testing::internal::CaptureStderr();
+  quiz::SaveRecord("ANA", 120, background, windowBlock);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(fs::is_directory(dir / "user/RECORDS.DAT"));
+  platform::IndexedPicture open;
+  ASSERT_TRUE(platform::ReadPng((dir / "open.png").string(), open));
+  EXPECT_EQ(open.pixels[33 * 320 + 66], 152) << "the title bar reaches further left";
+  int red = 0;
+  for (int y = 166; y < 176; ++y)
+    for (int x = 60; x < 260; ++x) red += open.pixels[y * 320 + x] == toolkit::colour::kRed;
+  EXPECT_GT(red, 100) << "the note's letters under the table";
+  EXPECT_EQ(open.pixels[177 * 320 + 160], toolkit::colour::kGrey) << "the window holds the note";
+}
+
+// Two copies of the game ending at the same moment on one user directory:
+// each adds its score under the lock, on the table as the other left it, so
+// both scores are there every time. A lock whose holder was killed is free.
+TEST(RecordsLock, TwoCopiesAddingAtOnceKeepBothScores) {
+  auto dir = shelltest::RunDir();
+  platform::ResetState();
+  platform::state().userDir = (dir / "user").string();
+  fs::create_directories(dir / "user");
+  const fs::path file = dir / "user/RECORDS.DAT";
+  for (int round = 0; round < 100; ++round) {
+    fs::remove(file);
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+      children[c] = fork();
+      if (children[c] == 0) {
+        char start;
+        ::close(go[1]);
+        if (::read(go[0], &start, 1) != 1) _exit(2);  // both start together
+        const int32_t points = 100 * (c + 1) + round;
+        const bool saved = data::UpdateRecords(
+            [&](data::RecordsTable& t) { return quiz::InsertRecord(t, c ? "BEA" : "ANA", points) != 0; });
+        _exit(saved ? 0 : 1);
+      }
+    }
+    ::close(go[0]);
+    ASSERT_EQ(::write(go[1], "gg", 2), 2);
+    ::close(go[1]);
+    for (pid_t child : children) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const data::RecordsTable t = data::LoadRecords();
+    ASSERT_EQ(t.scores[1], 200 + round) << "round " << round;
+    ASSERT_EQ(t.scores[2], 100 + round) << "round " << round << ": a score was lost";
+  }
+
+  int held[2];
+  ASSERT_EQ(::pipe(held), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    platform::UserDirLock lock;
+    if (::write(held[1], "h", 1) != 1) _exit(2);
+    ::pause();
+    _exit(0);
+  }
+  char h;
+  ASSERT_EQ(::read(held[0], &h, 1), 1);
+  const int fd = ::open((dir / "user/trotamapa.lock").c_str(), O_RDWR);
+  EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "held while its holder runs";
+  ::kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "free once its holder was killed";
+  ::close(fd);
+  platform::ResetState();
 }
 
 }  // namespace records_window

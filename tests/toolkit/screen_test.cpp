@@ -141,7 +141,7 @@ TEST_F(Passes, ANestedScreenReplacesTheStateAndTheCallerRestoresIt) {
   toolkit::SetFocusGroup(1);
   int outerOk = 0;
   auto outer = [&] {
-    toolkit::WindowFrame(40, 40, 200, 150, "Fuera", background, block, 0, {});
+    toolkit::WindowFrame(40, 40, 200, 150, "Fuera", background, block);
     outerOk += toolkit::TextButton(20, 30, "Uno", "");
     toolkit::TextButton(20, 50, "Dos", "");
   };
@@ -162,7 +162,7 @@ TEST_F(Passes, ANestedScreenReplacesTheStateAndTheCallerRestoresIt) {
   n.Esc();
   Play(n);
   RunPasses([&] {
-    if (toolkit::WindowFrame(100, 20, 300, 100, "Dentro", innerBackground, innerBlock, 0, {}) == 1) return true;
+    if (toolkit::WindowFrame(100, 20, 300, 100, "Dentro", innerBackground, innerBlock) == 1) return true;
     toolkit::TextButton(10, 20, "Cerrar", "");
     return false;
   });
@@ -176,7 +176,7 @@ TEST_F(Passes, ANestedScreenReplacesTheStateAndTheCallerRestoresIt) {
   int dos = 0;
   Play(e);
   RunPasses([&] {
-    toolkit::WindowFrame(40, 40, 200, 150, "Fuera", background, block, 0, {});
+    toolkit::WindowFrame(40, 40, 200, 150, "Fuera", background, block);
     toolkit::TextButton(20, 30, "Uno", "");
     dos += toolkit::TextButton(20, 50, "Dos", "");
     return false;

@@ -50,7 +50,9 @@ TEST_F(Field, Editing) {
       {"the ninth letter is ignored", "ABCDEFGHI\r", "ABCDEFGH"},
       {"backspace then a letter", "ABCDEFGHI\bZ\r", "ABCDEFGZ"},
       {"backspace on an empty field", "\b\bA\r", "A"},
-      {"Ñ ñ digits blanks and accents", "A\xA5\xA4" "1 \x82" "B\r", "AB"},
+      {"Spanish letters become capitals", "\xA4\xA0\x82\xA1\xA2\xA3\x81\r", "\xA5\xB5\x90\xD6\xE0\xE9\x9A"},
+      {"Spanish capitals stay", "\xA5\xB5\x90\xD6\xE0\xE9\x9A\r", "\xA5\xB5\x90\xD6\xE0\xE9\x9A"},
+      {"digits, blanks and other letters", "A1 \x87\x85" "B\r", "AB"},  // ç à
       {"punctuation", "A-.,B\r", "AB"},
   };
   for (const Case& c : cases) {

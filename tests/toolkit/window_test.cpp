@@ -29,7 +29,7 @@ class Window : public ScreenTest {
   }
   // One pass of a message window with an "Ok" button; true when done.
   bool Pass() {
-    if (toolkit::WindowFrame(x1, y1, x2, y2, "Mensaje", background, block, participant, status) == 1) {
+    if (toolkit::WindowFrame(x1, y1, x2, y2, "Mensaje", background, block, repaint) == 1) {
       closed = true;
       return true;
     }
@@ -42,8 +42,7 @@ class Window : public ScreenTest {
 
   int x1 = 60, y1 = 40, x2 = 200, y2 = 120;
   platform::Image background, block;
-  int participant = 0;
-  std::vector<int> status{0, 0, 0, 0, 0};
+  toolkit::Repaint repaint;
   bool closed = false;
   int ok = 0;
 };
@@ -184,22 +183,21 @@ TEST_F(Window, SpaceBarReachesTheFocusedButtonInsteadOfTheTitleBar) {
   EXPECT_TRUE(block.empty());  // no drag took the window's picture
 }
 
-TEST_F(Window, FirstMoveOfADragRedrawsTheParticipantsFigures) {
-  for (int p : {0, 1}) {
-    SCOPED_TRACE(p);
-    SetUp();
-    participant = p;
-    status = {0, 250, 3, 0, 1500};
-    Script s = NewScript();
-    s.Wait(3).Down(x1 + 30, y1 + 6).Move(x1 + 40, y1 + 16).Up();
-    Play(s);
-    RunPasses([&] { return Pass(); });
-    // (147, 20) five digits, (114, 28) four, (92, 48) two: lit boxes.
-    EXPECT_EQ(Pixel(148, 21) == 152, p == 1);
-    EXPECT_EQ(Pixel(115, 29) == 152, p == 1);
-    EXPECT_EQ(Pixel(93, 49) == 152, p == 1);
-    TearDown();
-  }
+// The repaint runs once a drag, after the background went back and before
+// the window covers its new place: what it draws shows beside the window.
+TEST_F(Window, FirstMoveOfADragCallsTheRepaint) {
+  int calls = 0;
+  repaint = [&] {
+    ++calls;
+    platform::DrawFilledBox(50, x1, y1, x1 + 5, y1 + 5);  // under the window's old corner
+  };
+  Script s = NewScript();
+  s.Wait(3).Down(x1 + 30, y1 + 6).Move(x1 + 40, y1 + 16).Move(x1 + 50, y1 + 26).Up();
+  Play(s);
+  RunPasses([&] { return Pass(); });
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Pixel(x1, y1), 50);
+  EXPECT_EQ(toolkit::WindowRect().x1, x1 + 20);
 }
 
 TEST_F(Window, AWindowOfTheWholeScreenSavesAndRestoresItsBackground) {

@@ -60,11 +60,10 @@ void DrawBackground() {
 void MessageWindow(Gallery& g) {
   const toolkit::State outer = toolkit::state();
   platform::Image background, block;
-  const std::vector<int> status;
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
   for (;;) {
-    if (toolkit::WindowFrame(70, 45, 250, 145, "Mensaje", background, block, 0, status) == 1) {
+    if (toolkit::WindowFrame(70, 45, 250, 145, "Mensaje", background, block) == 1) {
       Status(g, "Ventana cerrada");
       break;
     }

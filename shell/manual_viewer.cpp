@@ -4,6 +4,7 @@
 
 #include "data/manual_file.h"
 #include "data/state.h"
+#include "platform/cp850.h"
 #include "toolkit/buttons.h"
 #include "toolkit/colours.h"
 #include "toolkit/input.h"
@@ -25,7 +26,8 @@ void ManualViewer(const platform::Image& exitImage, const std::string& exitSound
 
   // The list always spans the table's 400 entries, empty ones after the
   // last line read.
-  const data::Manual manual = data::LoadManual();
+  // The manual is no reason to end the game: without it the window says so.
+  const data::Manual manual = data::LoadManualOr(platform::Utf8ToCp850("El manual no está disponible."));
   std::vector<std::string> items(manual.lines.begin(), manual.lines.end());
   const std::vector<uint8_t> marks(1, 0);
   int selection = 1;

@@ -26,6 +26,7 @@
 #include "platform/sound.h"
 #include "platform/state.h"
 #include "platform/view_rect.h"
+#include "platform/screen_note.h"
 #include "platform/volume_keys.h"
 
 namespace platform {
@@ -300,6 +301,9 @@ class SdlBackend : public Backend {
       SDL_DestroyWindow(window_);
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
+    if (note_) SDL_DestroyTexture(note_);
+    note_ = nullptr;
+    noteUntil_ = 0;
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
@@ -320,6 +324,12 @@ class SdlBackend : public Backend {
     if (titleUntil_ != 0 && now >= titleUntil_) {
       SDL_SetWindowTitle(window_, kTitle);
       titleUntil_ = 0;
+    }
+    if (noteUntil_ != 0 && now >= noteUntil_) {
+      SDL_DestroyTexture(note_);
+      note_ = nullptr;
+      noteUntil_ = 0;
+      Render();
     }
     // A release that came with its own press is held back one pump, so a
     // quick tap is still seen with the button down once.
@@ -369,6 +379,13 @@ class SdlBackend : public Backend {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &r);
+    if (note_) {
+      // Scaled as the picture is, so it reads the same at any window size.
+      auto scaled = [&](int n, int size, int of) { return static_cast<int>(static_cast<long long>(n) * size / of); };
+      SDL_Rect d{v.x + scaled(kScreenNoteMargin, v.w, kWidth), v.y + scaled(kScreenNoteMargin, v.h, kHeight),
+                 scaled(noteW_, v.w, kWidth), scaled(noteH_, v.h, kHeight)};
+      SDL_RenderCopy(renderer_, note_, nullptr, &d);
+    }
     SDL_RenderPresent(renderer_);
   }
 
@@ -391,13 +408,30 @@ class SdlBackend : public Backend {
     Render();
   }
 
+  // The note over the picture for two seconds, in the game's font; before
+  // the font is loaded there is only the title or the terminal.
+  void ShowNote(const std::string& text, const State& s) {
+    const ScreenNote n = MakeScreenNote(text, s.font);
+    if (n.width == 0) return;
+    if (note_) SDL_DestroyTexture(note_);
+    note_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, n.width, n.height);
+    if (!note_) return;
+    SDL_SetTextureBlendMode(note_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(note_, SDL_ScaleModeNearest);
+    SDL_UpdateTexture(note_, nullptr, n.argb.data(), n.width * 4);
+    noteW_ = n.width;
+    noteH_ = n.height;
+    noteUntil_ = NowMicros() + kScreenNoteMicros;
+    Render();
+  }
+
   // F12: the exact frame (without the pointer) into the screenshot folder.
-  static void Screenshot(const State& s) {
+  static bool Screenshot(const State& s) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (s.screenshotDir.empty()) {
       std::fprintf(stderr, "Screenshot could not be written: there is no user directory\n");
-      return;
+      return false;
     }
     fs::path dir = s.screenshotDir;
     fs::create_directories(dir, ec);
@@ -412,16 +446,18 @@ class SdlBackend : public Backend {
       if (!fs::exists(file, ec)) break;
     }
     std::string why;
-    if (WritePng(file.string(), s.frame.data(), kWidth, kHeight, s.dac.data(), &why))
+    const bool written = WritePng(file.string(), s.frame.data(), kWidth, kHeight, s.dac.data(), &why);
+    if (written)
       std::printf("Screenshot: %s\n", file.string().c_str());
     else
       std::fprintf(stderr, "Screenshot could not be written: %s %s\n", file.string().c_str(), why.c_str());
     std::fflush(stdout);
+    return written;
   }
 
   // Ctrl+M, Ctrl+Up/Down and Ctrl with the keypad's + and -: true when the
   // press was one of them. A held mute key flips the mute once.
-  bool SoundKey(const SDL_KeyboardEvent& key) {
+  bool SoundKey(const SDL_KeyboardEvent& key, const State& s) {
     Uint16 mod = key.keysym.mod;
     VolumeKey v = VolumeKeyFor((mod & KMOD_CTRL) != 0, (mod & (KMOD_ALT | KMOD_GUI)) != 0,
                                SDL_GetKeyName(key.keysym.sym));
@@ -430,6 +466,7 @@ class SdlBackend : public Backend {
     ApplyVolumeKey(v);
     SDL_SetWindowTitle(window_, VolumeTitle(SoundVolume(), SoundMuted()).c_str());
     titleUntil_ = NowMicros() + kVolumeTitleMicros;
+    ShowNote(VolumeNote(SoundVolume(), SoundMuted()), s);
     return true;
   }
 
@@ -458,14 +495,14 @@ class SdlBackend : public Backend {
         Uint16 mod = e.key.keysym.mod;
         // The character a sound key may type (the keypad's + and -) comes
         // next and is dropped with it.
-        swallowText_ = SoundKey(e.key);
+        swallowText_ = SoundKey(e.key, s);
         if (swallowText_) break;
         if ((sym == SDLK_RETURN && (mod & KMOD_ALT)) || sym == SDLK_F11) {
           if (!e.key.repeat) ToggleFullscreen();
           break;
         }
         if (sym == SDLK_F12) {
-          if (!e.key.repeat) Screenshot(s);
+          if (!e.key.repeat) ShowNote(ScreenshotNote(Screenshot(s)), s);
           break;
         }
         if (const char* name = ExtendedKeyName(sym, mod & KMOD_NUM))
@@ -498,6 +535,9 @@ class SdlBackend : public Backend {
   Clock::time_point start_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* note_ = nullptr;  // the note over the picture, while it shows
+  int noteW_ = 0, noteH_ = 0;
+  uint64_t noteUntil_ = 0;
   SDL_Texture* texture_ = nullptr;
   std::array<uint8_t, kWidth * kHeight> frame_{};
   std::array<uint8_t, 768> palette_{};

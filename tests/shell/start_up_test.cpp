@@ -151,11 +151,11 @@ TEST_F(StartUp, DamagedBundlesEndItBeforeTheIntro) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fatal);
-    auto dir = shelltest::ScratchDir();
-    fs::copy(shelltest::AssetsDir(), dir / "data");
-    std::string bytes = shelltest::ReadText(dir / "data" / c.file);
+    auto dir = shelltest::RunDir();
+    fs::copy(tests::AssetsDir(), dir / "data");
+    std::string bytes = tests::ReadBytes(dir / "data" / c.file);
     c.damage(bytes);
-    shelltest::WriteText(dir / "data" / c.file, bytes);
+    tests::WriteBytes(dir / "data" / c.file, bytes);
     shelltest::StartSession(dir, "wait 100\n");
     platform::state().dataDir = (dir / "data").string();
     try {
@@ -165,7 +165,7 @@ TEST_F(StartUp, DamagedBundlesEndItBeforeTheIntro) {
       EXPECT_EQ(e.message.rfind(c.fatal, 0), 0u) << e.message;
     }
     EXPECT_EQ(platform::state().videoMode, 3) << "the intro was not shown";
-    shelltest::EndSession();
+    tests::EndProgram();
   }
 }
 

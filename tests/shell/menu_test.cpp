@@ -194,7 +194,8 @@ TEST(MenuWindows, OpenDragAndCloseWithoutAFade) {
 
 TEST(ManualViewer, ScrollsToTheLastEntryAndLeavesWithAFade) {
   auto dir = shelltest::RunDir();
-  // The list's down box, held: one step every two retraces down to entry 400.
+  // The list's down box, held: one step every two retraces down to the
+  // manual's last line, where the list ends.
   auto run = RunTrotamapa(dir, std::string(kToMenu) +
                                    "key I\nwait 60\nshot top.png\n"
                                    "key Down\nkey Down\nshot two.png\n"

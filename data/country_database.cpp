@@ -22,6 +22,7 @@ std::string_view Field(std::string_view record, int c) {
 std::string AnswerText(std::string_view record, int category) {
   if (category < 1 || category > kCategories || record.size() < kRecordBytes) return {};
   std::string text(Field(record, category));
+  if (text.empty()) return text;  // a fact the database does not hold
   switch (category) {
     case 1: text += " km\xFD"; break;
     case 3: text += "/km\xFD"; break;

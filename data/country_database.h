@@ -22,7 +22,8 @@ using CountryFacts = std::array<std::string, kCategories + 1>;
 
 // The answer text of field c of a 160-byte record: trailing blanks dropped,
 // then " km²", "/km²" or "%" for area, density and urbanisation ("²" is
-// code page 850 code 253).
+// code page 850 code 253). A blank field is a fact the database does not
+// hold: its text is empty, without the unit.
 std::string AnswerText(std::string_view record, int category);
 CountryFacts AnswerTexts(std::string_view record);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/collation.h"
 #include "data/picture.h"
 #include "data/state.h"
 #include "game/colours.h"
@@ -220,10 +221,17 @@ int TravelPanel(int p) {
   const int n = state().listLength;
   const std::string& sound = d.sound.buttonSound;
 
-  // Exactly the countries of the game's list; the marks are the visited flags.
+  // Exactly the countries of the game's list, shown in alphabetical order
+  // (row r shows list position order[r]); the marks are the visited flags.
+  const std::vector<int> order = data::SpanishOrder(d.countryNames, n);
+  std::vector<int> rowOf(static_cast<size_t>(n) + 1, 1);
   std::vector<std::string> items(static_cast<size_t>(n) + 1);
-  for (int i = 1; i <= n; ++i) items[static_cast<size_t>(i)] = d.countryNames[i];
-  const std::span<const uint8_t> marks(who.visited.data(), static_cast<size_t>(n) + 1);
+  std::vector<uint8_t> marks(static_cast<size_t>(n) + 1, 0);
+  for (int r = 1; r <= n; ++r) {
+    const int i = order[static_cast<size_t>(r)];
+    rowOf[static_cast<size_t>(i)] = r;
+    items[static_cast<size_t>(r)] = d.countryNames[i];
+  }
 
   toolkit::MouseHide();
   PutMapBackground();
@@ -237,9 +245,12 @@ int TravelPanel(int p) {
   bool offered = false;
 
   for (;;) {
+    for (int r = 1; r <= n; ++r) marks[static_cast<size_t>(r)] = who.visited[static_cast<size_t>(order[static_cast<size_t>(r)])];
+    int row = who.destination >= 1 && who.destination <= n ? rowOf[static_cast<size_t>(who.destination)] : 1;
     toolkit::ListBox({.x = 50, .y = 0, .width = 22, .rows = 4, .items = items, .count = n,
                       .title = "LISTA DE PA\xD6SES", .marks = marks, .letterJump = true},
-                     who.destination);
+                     row);
+    if (row >= 1 && row <= n) who.destination = order[static_cast<size_t>(row)];
     if (d.sound.musicActive && platform::SoundStatus(platform::kMusicDevice) == 0) {
       int status = 0;
       platform::SoundLoad(platform::kMusicDevice, "TOY.CMF", status);

@@ -65,15 +65,16 @@ void ToggleSet(const Toggle (&set)[N], int least, bool drawAll) {
 
 int OriginList(int& origin) {
   State& s = state();
-  int selection = origin;
   // The list opens on the origin itself, so a stored origin stays chosen
-  // through the screen's redraws.
-  toolkit::ListBox({.x = 160, .y = 50, .width = kOriginWidth, .rows = 4, .items = s.originList,
+  // through the screen's redraws. It shows the names in alphabetical order;
+  // the origin stays a position in the game's list.
+  int row = OriginRow(origin);
+  toolkit::ListBox({.x = 160, .y = 50, .width = kOriginWidth, .rows = 4, .items = s.originRows,
                     .count = OriginListLength(), .title = "LISTA DE PA\xD6SES", .marks = s.originMarks,
                     .keepSelection = true},
-                   selection);
-  origin = selection;
-  return selection;
+                   row);
+  origin = OriginAtRow(row);
+  return origin;
 }
 
 // The list box of a new continent set draws itself on a pass of its own.

@@ -1,5 +1,6 @@
 #include "options/origin_list.h"
 
+#include "data/collation.h"
 #include "options/state.h"
 
 namespace options {
@@ -17,6 +18,9 @@ int BuildOriginList(const data::Config& c) {
   for (int k = 1; k <= data::kCountries; ++k)
     if (data::CountryAdmitted(c, k)) s.originList.push_back(names[k]);
   s.originMarks.assign(s.originList.size(), 0);
+  s.originOrder = data::SpanishOrder(s.originList, OriginListLength());
+  s.originRows.assign(s.originList.size(), std::string());
+  for (size_t r = 1; r < s.originOrder.size(); ++r) s.originRows[r] = s.originList[static_cast<size_t>(s.originOrder[r])];
   s.listContinents = ContinentFlags(c);
   return OriginListLength();
 }
@@ -26,6 +30,18 @@ bool OriginListIsFor(const data::Config& c) { return ContinentFlags(c) == state(
 int OriginListLength() {
   const auto& list = state().originList;
   return list.empty() ? 0 : static_cast<int>(list.size()) - 1;
+}
+
+int OriginRow(int position) {
+  const auto& order = state().originOrder;
+  for (size_t r = 1; r < order.size(); ++r)
+    if (order[r] == position) return static_cast<int>(r);
+  return 1;
+}
+
+int OriginAtRow(int row) {
+  const auto& order = state().originOrder;
+  return row >= 1 && row < static_cast<int>(order.size()) ? order[static_cast<size_t>(row)] : row;
 }
 
 std::string OriginName(int position) {

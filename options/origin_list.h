@@ -1,6 +1,7 @@
 // The origin list of the options screen: the names of the countries of the
 // admitted continents in country-number order, the same order as the game's
 // country list, so a stored origin position names the same country there.
+// The list box shows them in alphabetical order.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -20,6 +21,10 @@ int BuildOriginList(const data::Config& c);
 // (not merely for as many continents).
 bool OriginListIsFor(const data::Config& c);
 int OriginListLength();
+// The row of the shown (alphabetical) list that holds list position p (1
+// when p is not in the list), and the list position shown on row r.
+int OriginRow(int position);
+int OriginAtRow(int row);
 // The name at list position p, "" outside the list.
 std::string OriginName(int position);
 

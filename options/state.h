@@ -15,6 +15,10 @@ struct State {
   // holds nothing), and their marks, all 0.
   std::vector<std::string> originList;
   std::vector<uint8_t> originMarks;
+  // The list as shown, in alphabetical order: row r names list position
+  // originOrder[r].
+  std::vector<std::string> originRows;
+  std::vector<int> originOrder;
   // The continent flags 11..15 the list was built for.
   std::array<int16_t, 5> listContinents{};
   // The origin whose name the origin box shows; 0 makes the box rewrite.

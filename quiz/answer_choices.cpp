@@ -1,5 +1,7 @@
 #include "quiz/answer_choices.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -33,17 +35,43 @@ std::vector<data::CountryFacts> ReadDatabase() {
 
 int DrawCountry() { return platform::Floor(platform::Random() * data::kCountries + 1); }
 
+// The country that belongs to no continent is never played, so its facts
+// are never offered either.
+constexpr int kNeverPlayed = 87;
+
 bool Distinct(const AnswerTable& a, int c) {
   return a[1][c] != a[2][c] && a[1][c] != a[3][c] && a[2][c] != a[3][c];
 }
 
-// Countries other than country whose text for c differs from every text in
-// avoid.
+// The figure at the start of an area, density or urbanisation text ("40,5%").
+double Figure(const std::string& text) {
+  std::string number;
+  for (char ch : text) {
+    if (ch >= '0' && ch <= '9') number += ch;
+    else if (ch == ',' || ch == '.') number += '.';
+    else break;
+  }
+  return std::atof(number.c_str());
+}
+
+}  // namespace
+
+bool FairWrongAnswer(const std::string& right, const std::string& wrong, int c) {
+  if (wrong.empty() || wrong == right) return false;
+  if (c != 1 && c != 3 && c != 4) return true;
+  const double r = Figure(right), w = Figure(wrong);
+  return std::fabs(w - r) >= 0.2 * r;
+}
+
+namespace {
+
+// Countries other than country whose text for c is a fair wrong answer and
+// differs from every text in avoid.
 std::vector<int> Others(const std::vector<data::CountryFacts>& db, int country, int c,
                         const std::vector<std::string>& avoid) {
   std::vector<int> out;
   for (int d = 1; d <= data::kCountries; ++d) {
-    if (d == country) continue;
+    if (d == country || d == kNeverPlayed || !FairWrongAnswer(db[country][c], db[d][c], c)) continue;
     bool clash = false;
     for (const std::string& t : avoid) clash = clash || db[d][c] == t;
     if (!clash) out.push_back(d);
@@ -56,6 +84,7 @@ int Pick(const std::vector<int>& from) {
 }
 
 bool Askable(const std::vector<data::CountryFacts>& db, int country, int c) {
+  if (db[country][c].empty()) return false;
   const std::vector<int> first = Others(db, country, c, {db[country][c]});
   if (first.empty()) return false;
   // Any one of them has a partner exactly when two different texts remain.
@@ -80,13 +109,15 @@ int DrawAnswerChoices(int country, int category) {
   AnswerTable& a = state().answers;
   for (int attempt = 0; attempt < kRandomAttempts; ++attempt) {
     const int pos = platform::Floor(platform::Random() * 3 + 1);
+    bool fair = true;
     for (int i = 1; i <= 3; ++i) {
       int d = DrawCountry();
       while (d == country) d = DrawCountry();
       if (i == pos) d = country;
+      else fair = fair && d != kNeverPlayed && FairWrongAnswer(db[country][category], db[d][category], category);
       for (int c = 1; c <= data::kCategories; ++c) a[i][c] = db[d][c];
     }
-    if (Distinct(a, category)) return pos;
+    if (fair && Distinct(a, category)) return pos;
   }
   // Few countries differ in this category: take the two wrong answers from
   // those that do, so the draw always ends.

@@ -1,15 +1,25 @@
 // The three answers of a question: the current country's own text at a
 // random position and two texts of other countries, all three different.
+// A wrong answer is a fact the database holds (a blank field is never
+// offered), never one of country 87, which is not played, and for area,
+// density and urbanisation at least 20 % away from the right figure.
 #pragma once
 #include <array>
+#include <string>
 
 namespace quiz {
 
 // Fills the answer table with three candidates for category (1..10) of
 // country (a country number 1..187) and returns the position 1..3 of the
-// right one; 0 when the database holds no two texts for that category that
-// differ from each other and from the country's own.
+// right one; 0 when the country's own field is blank or the database holds
+// no two fair wrong answers that differ from each other.
 int DrawAnswerChoices(int country, int category);
+
+// Whether wrong may stand beside right as a wrong answer of category c: a
+// fact the database holds, another text, and for the figures (area,
+// density, urbanisation) at least 20 % away from the right one, so that a
+// figure a few years old is never nearer the truth than a wrong answer.
+bool FairWrongAnswer(const std::string& right, const std::string& wrong, int category);
 
 // By category 1..10: whether DrawAnswerChoices can ask it for country.
 std::array<bool, 11> AskableCategories(int country);

@@ -359,7 +359,8 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
   for (const auto& [name, bytes] : user_after) {
     auto was = user_before.find(name);
     if (was != user_before.end() && bytes == was->second) continue;
-    if (name == "RECORDS.DAT" && plays && was != user_before.end()) {
+    // A game played may enter its score, also into a copy made at start-up.
+    if (name == "RECORDS.DAT" && plays && (was != user_before.end() || bytes != data_before.at(name))) {
       EXPECT_TRUE(IsRecordsTable(bytes)) << "RECORDS.DAT was left as:\n" << bytes;
     } else if (name == "CONFIG.DAT" && (row.stage == Stage::kOptions || was == user_before.end())) {
       EXPECT_EQ(bytes, data_before.at("CONFIG.DAT")) << "CONFIG.DAT is not the shipped settings";

@@ -37,8 +37,9 @@ TEST(CountryRecord, AnswerTexts) {
   EXPECT_EQ(a[4], "100.0%");
   EXPECT_EQ(a[9], std::string(24, 'X'));
   EXPECT_EQ(a[10], std::string(19, 'F'));
-  // A blank field keeps only its suffix.
-  EXPECT_EQ(data::AnswerText(std::string(160, ' '), 1), " km\xFD");
+  // A blank field is a fact not held: no text, no unit.
+  EXPECT_EQ(data::AnswerText(std::string(160, ' '), 1), "");
+  EXPECT_EQ(data::AnswerText(std::string(160, ' '), 4), "");
   EXPECT_EQ(data::AnswerText(std::string(160, ' '), 2), "");
 }
 

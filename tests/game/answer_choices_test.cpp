@@ -1,6 +1,8 @@
 // The answer draw, the choice of category and the bookkeeping of an answer.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <set>
 
 #include "data/state.h"
@@ -197,14 +199,85 @@ TEST(Messages, JokerLineCountsTheJokersLeft) {
 
 namespace {
 
-using AnswerDrawShipped = gametest::ScratchTest;
-
-TEST_F(AnswerDrawShipped, AsksEveryCategoryEverywhere) {
-  platform::state().dataDir = std::string(TROTAMAPA_SOURCE_DIR) + "/assets";
-  for (int country = 1; country <= 187; ++country) {
-    const auto askable = quiz::AskableCategories(country);
-    for (int c = 1; c <= 10; ++c) EXPECT_TRUE(askable[c]) << "country " << country << " category " << c;
+// Many draws over the shipped database: the right answer is the country's
+// own, the wrong ones are facts the database holds, never those of country
+// 87, and for the figures at least 20 % away from the right one; a blank
+// fact is never asked.
+class ShippedAnswers : public ScratchTest {
+ protected:
+  void SetUp() override {
+    ScratchTest::SetUp();
+    platform::state().dataDir = std::string(TROTAMAPA_SOURCE_DIR) + "/assets";
   }
+  static std::string Text(int pos, int c) { return quiz::state().answers[pos][c]; }
+  static std::set<std::string> Texts(int c) { return {Text(1, c), Text(2, c), Text(3, c)}; }
+  static double Figure(const std::string& text) {
+    std::string n;
+    for (char ch : text) {
+      if (ch == ',') n += '.';
+      else if (ch >= '0' && ch <= '9') n += ch;
+      else break;
+    }
+    return std::atof(n.c_str());
+  }
+};
+
+// Every category is asked wherever the database holds the fact.
+TEST_F(ShippedAnswers, NoQuestionOffersABlankANeverPlayedOrANearbyAnswer) {
+  const data::CountryFacts never = data::ReadAnswerTexts(87);
+  int questions = 0;
+  for (int country = 1; country <= data::kCountries; ++country) {
+    if (country == 87) continue;
+    const data::CountryFacts own = data::ReadAnswerTexts(country);
+    const auto askable = quiz::AskableCategories(country);
+    for (int c = 1; c <= data::kCategories; ++c) {
+      if (own[c].empty()) {
+        EXPECT_FALSE(askable[c]) << country << " category " << c;
+        EXPECT_EQ(quiz::DrawAnswerChoices(country, c), 0);
+        continue;
+      }
+      ASSERT_TRUE(askable[c]) << country << " category " << c;
+      for (uint64_t seed = 1; seed <= 8; ++seed) {
+        platform::SeedRandom(seed * 7919 + static_cast<uint64_t>(country * 11 + c));
+        const int pos = quiz::DrawAnswerChoices(country, c);
+        ASSERT_GE(pos, 1);
+        ++questions;
+        EXPECT_EQ(Text(pos, c), own[c]);
+        EXPECT_EQ(Texts(c).size(), 3u) << country << " category " << c;
+        for (int i = 1; i <= 3; ++i) {
+          if (i == pos) continue;
+          const auto& row = quiz::state().answers[i];
+          EXPECT_FALSE(Text(i, c).empty()) << country << " category " << c;
+          bool from87 = true;
+          for (int k = 1; k <= data::kCategories; ++k) from87 = from87 && row[k] == never[k];
+          EXPECT_FALSE(from87) << country << " category " << c;
+          if (c == 1 || c == 3 || c == 4) {
+            const double r = Figure(own[c]), w = Figure(Text(i, c));
+            EXPECT_GE(std::fabs(w - r), 0.2 * r) << country << " category " << c << ": " << own[c] << " beside " << Text(i, c);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(questions, 186 * 8 * 8);
+}
+
+TEST(FairWrongAnswers, FiguresWithinOneFifthAreRefused) {
+  struct Case {
+    const char* right;
+    const char* wrong;
+    int category;
+    bool fair;
+  };
+  const Case cases[] = {
+      {"100 km\xFD", "120 km\xFD", 1, true},  {"100 km\xFD", "119 km\xFD", 1, false},
+      {"100 km\xFD", "80 km\xFD", 1, true},   {"100 km\xFD", "81 km\xFD", 1, false},
+      {"40,5%", "48,6%", 4, true},            {"40,5%", "48,5%", 4, false},
+      {"7/km\xFD", "", 3, false},             {"Islam", "Islam", 7, false},
+      {"Islam", "Budismo", 7, true},          {"Islam", "", 7, false},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(quiz::FairWrongAnswer(k.right, k.wrong, k.category), k.fair) << k.right << " / " << k.wrong;
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(OptionsScreen, SaveThenRestartAndCancel) {
       EXPECT_EQ(left.flags[1], 0);
       EXPECT_EQ(left.flags[15], 0);
       EXPECT_LT(left.jokersAtStart, 3);
-      EXPECT_EQ(left.origin, 3);
+      EXPECT_EQ(left.origin, 5);  // the third name shown, Angola, is list position 5
       EXPECT_EQ(left.musicFlag, 0);
     } else {
       EXPECT_EQ(data::ConfigValues(left), data::ConfigValues(stored));

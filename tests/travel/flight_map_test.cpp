@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 using travel_test::Frame;
 using travel_test::TravelTest;
 
-constexpr int kArgentina = 10, kBrasil = 24, kChile = 36, kEspana = 55;
+constexpr int kArgentina = 10, kBrasil = 24, kChile = 36, kEspana = 85;
 
 quiz::Trip ArgentinaToSpain() {
   quiz::Trip t;

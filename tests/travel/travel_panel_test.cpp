@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/collation.h"
 #include "data/sprite_bundle.h"
 #include "data/state.h"
 #include "game/run_game.h"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 using travel_test::Frame;
 using travel_test::TravelTest;
 
-constexpr int kAfganistan = 1, kArgentina = 10, kBrasil = 24, kEspana = 55, kFiyi = 61;
+constexpr int kAfganistan = 1, kArgentina = 10, kBrasil = 24, kEspana = 85, kFiyi = 57;
 // Held a few retraces: the list, called first in every pass, waits two
 // retraces of its own while the button is down.
 constexpr const char* kViajar = "down 205 50\nwait 8\nup\n";
@@ -93,10 +94,14 @@ class PanelTest : public TravelTest {
   std::string Select(int country) {
     const int pos = ListPosition(country);
     const std::string& name = data::state().countryNames[pos];
+    // The list shows the names in alphabetical order: the letter jumps to
+    // the first name shown with it, then Down steps through that order.
+    const std::vector<int> order = data::SpanishOrder(data::state().countryNames, game::state().listLength);
     std::string s = "key " + name.substr(0, 1) + "\n";
-    int first = 1;
-    while (data::state().countryNames[first][0] != name[0]) ++first;
-    for (int i = first; i < pos; ++i) s += "key Down\n";
+    size_t first = 1, row = 1;
+    while (data::state().countryNames[static_cast<size_t>(order[first])][0] != name[0]) ++first;
+    while (order[row] != pos) ++row;
+    for (size_t i = first; i < row; ++i) s += "key Down\n";
     return s + "wait 10\n";
   }
 };
@@ -302,20 +307,20 @@ TEST_F(PanelTest, F5ShowsTheCountriesVisitedAndTheRoute) {
   EXPECT_NE(At(route, fx + 2, fy), 4);
 }
 
-// The map is round: from Papua New Guinea the route to French Polynesia
-// leaves the right edge and comes back at the left one, priced the short
+// The map is round: from Samoa the route to Papua New Guinea leaves the
+// left edge and comes back at the right one, priced the short
 // way; the F5 view draws a route flown that way the same.
 TEST_F(PanelTest, TheRouteAcrossThePacificTakesTheShortWay) {
   travel_test::LoadWorld();
-  const int png = CountryNamed("Papúa Nueva Guinea"), pf = CountryNamed("Polinesia Francesa");
-  SetUpGame(png);
-  Start("wait 30\n" + Select(pf) + "wait 10\n" + Shot("pacific") + kViajar + "wait 20\nkey Space\nwait 400\n" +
+  const int samoa = CountryNamed("Samoa"), png = CountryNamed("Papúa Nueva Guinea");
+  SetUpGame(samoa);
+  Start("wait 30\n" + Select(png) + "wait 10\n" + Shot("pacific") + kViajar + "wait 20\nkey Space\nwait 400\n" +
         Shot("landed") + "key Space\nwait 10\n");
   EXPECT_EQ(game::TravelPanel(1), 1);
-  EXPECT_EQ(Who().money, 5000 - 678);
+  EXPECT_EQ(Who().money, 5000 - 432);
   int ax = 0, ay = 0, bx = 0, by = 0;
   Position(png, ax, ay);
-  Position(pf, bx, by);
+  Position(samoa, bx, by);
   ASSERT_GT(ax - bx, 160) << "the two are no longer far apart on the map";
   auto crossed = [](const Frame& f, int colour, int y1, int y2) {
     int edges = 0, middle = 0;

@@ -19,10 +19,14 @@ const FIRST = 153, LAST = 204, GROUND = 7;
 const FIXED = new Map([[0, [0, 0, 0]], [15, [63, 63, 63]]]);
 const dir = path.join(here, 'node_modules/flag-icons/flags/4x3');
 const places = readTsv(path.join(here, 'selection.tsv'));
+// Flags drawn by this project where the set's flag is not the one flown
+// under the government the facts name (own-flags/README.md says why).
+const own = path.join(here, 'own-flags');
 
 const to6 = (v) => Math.round((v * 63) / 255);
 const flags = places.map((p) => {
-  const svg = fs.readFileSync(path.join(dir, p.iso.toLowerCase() + '.svg'), 'utf8');
+  const file = p.iso.toLowerCase() + '.svg';
+  const svg = fs.readFileSync(fs.existsSync(path.join(own, file)) ? path.join(own, file) : path.join(dir, file), 'utf8');
   const img = new Resvg(svg, { fitTo: { mode: 'width', value: FW } }).render();
   if (img.width !== FW || img.height !== H) throw new Error(`${p.iso}: ${img.width}x${img.height}`);
   const px = [];
@@ -62,8 +66,14 @@ for (let iter = 0; iter < 12; iter++) {
   }
   centres = centres.map((s, i) => (sum[i][3] ? sum[i].slice(0, 3).map((v) => Math.round(v / sum[i][3])) : s));
 }
-// The seeds' own colours are kept where a seed is a big plain field.
+// The seeds' own colours are kept where a seed is a big plain field. The
+// committed colours stay unless --new-colours is given: other pictures share
+// the palette.
 const palette = new Map(FIXED);
+const colourFile = path.join(here, 'flag_colours.txt');
+if (!process.argv.includes('--new-colours') && fs.existsSync(colourFile)) {
+  centres = fs.readFileSync(colourFile, 'utf8').trim().split('\n').map((l) => l.split(' ').slice(1).map(Number));
+}
 centres.forEach((c, i) => palette.set(FIRST + i, c));
 const indices = [...palette.keys()];
 const rgb = indices.map((i) => palette.get(i));

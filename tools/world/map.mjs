@@ -15,7 +15,6 @@ import { Resvg } from '@resvg/resvg-js';
 import { here } from './lib/sources.mjs';
 import { readTsv } from './lib/candidates.mjs';
 import { writeIndexedPng } from './lib/png.mjs';
-import { forScreen } from './lib/cp437.mjs';
 
 const require = createRequire(import.meta.url);
 const W = 320, H = 139, TOP = 84, STEP = 1.125;
@@ -302,6 +301,6 @@ function dm(v, width, pos, neg) {
 }
 const q = (s) => (/[",]/.test(s) ? '"' + s + '"' : s);
 fs.writeFileSync(out('index.csv'), ['name,coord1,coord2,x,y',
-  ...rows.map((r) => [q(forScreen(r.name)), dm(r.lat, 2, 'N', 'S'), dm(r.lon, 3, 'E', 'W'), r.x, r.y + SCREEN_Y].join(','))].join('\n') + '\n');
+  ...rows.map((r) => [q(r.name), dm(r.lat, 2, 'N', 'S'), dm(r.lon, 3, 'E', 'W'), r.x, r.y + SCREEN_Y].join(','))].join('\n') + '\n');
 fs.writeFileSync(out('map_notes.txt'), notes.join('\n') + '\n');
 console.log(`map.png, map_ids.png, index.csv; ${notes.length} positions adjusted (map_notes.txt)`);

@@ -34,7 +34,7 @@ void ShowNextParticipant(int p) {
   const Participant& r = state().participants[p];
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
   platform::FillScreen(colour::kBlack);
-  platform::DrawText(colour::kRed, colour::kBlack, "PR\xE0XIMO PARTICIPANTE", 100, 20);
+  platform::DrawText(colour::kHeadingOnBlack, colour::kBlack, "PR\xE0XIMO PARTICIPANTE", 100, 20);
   platform::DrawFilledBox(colour::kDarkGrey, 135, 65, 184, 113);
   if (r.character >= 1 && r.character <= 4)
     platform::BlockPutTransparent(colour::kKey, 135, 65, d.portraits[r.character]);

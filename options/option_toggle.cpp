@@ -1,4 +1,5 @@
-// The round switch of the categories and continents.
+// The tick box of the categories and continents: several can be on at
+// once, so they are square boxes with a tick, not round radio buttons.
 #include <array>
 
 #include "options/options_screen.h"
@@ -12,25 +13,21 @@ namespace options {
 
 namespace colour = toolkit::colour;
 
-// The mark of a switch that is on: a green disc with a light point.
-constexpr int kMarkOn = 12;
-constexpr int kMarkLight = 33;
-
 namespace {
 
 constexpr std::array<int, 1> kToggleTone{500};
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// The inside of the 9 x 9 box, with a tick two pixels thick when on.
 void DrawMark(int x, int y, int on) {
   toolkit::MouseHide();
+  platform::DrawFilledBox(colour::kWhite, x + 1, y + 1, x + 7, y + 7);
   if (on) {
-    platform::DrawFilledCircle(kMarkOn, x + 4, y + 4, 2);
-    platform::DrawCircle(colour::kRed, x + 4, y + 4, 2);
-    platform::DrawPoint(kMarkLight, x + 5, y + 3);
-  } else {
-    platform::DrawFilledCircle(colour::kDarkGrey, x + 4, y + 4, 2);
-    platform::DrawCircle(colour::kBlack, x + 4, y + 4, 2);
+    for (int dy : {0, -1}) {
+      platform::DrawLine(colour::kBlack, x + 2, y + 5 + dy, x + 3, y + 6 + dy);
+      platform::DrawLine(colour::kBlack, x + 3, y + 6 + dy, x + 6, y + 3 + dy);
+    }
   }
   toolkit::MouseShow();
 }
@@ -42,8 +39,7 @@ int OptionToggle(int x, int y, const std::string& label, int hotPosition, int st
   const bool hasHot = hotPosition >= 1 && hotPosition <= static_cast<int>(label.size());
   if (!toolkit::ScreenDrawn()) {
     toolkit::MouseHide();
-    platform::DrawFilledCircle(colour::kWhite, x + 4, y + 4, 4);
-    platform::DrawCircle(colour::kBlack, x + 4, y + 4, 4);
+    platform::DrawBox(colour::kBlack, x, y, x + 8, y + 8);
     platform::DrawText(colour::kBlack, colour::kGrey, label, x + 10, y);
     if (hasHot)
       platform::DrawText(colour::kBlue, colour::kGrey, label.substr(hotPosition - 1, 1), x + 6 * hotPosition + 4, y);

@@ -1,5 +1,6 @@
 #include "shell/manual_viewer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "data/manual_file.h"
@@ -23,16 +24,17 @@ void ManualViewer(const platform::Image& exitImage, const std::string& exitSound
   toolkit::MouseHide();
   platform::FillScreen(colour::kGrey);
 
-  // The list always spans the table's 400 entries, empty ones after the
-  // last line read.
+  // The list ends at the manual's last line (one empty line for an empty
+  // manual, so the list has something to stand on).
   const data::Manual manual = data::LoadManual();
+  const int count = std::max(manual.count, 1);
   std::vector<std::string> items(manual.lines.begin(), manual.lines.end());
   const std::vector<uint8_t> marks(1, 0);
   int selection = 1;
   toolkit::SetFocusGroup(4);
   for (;;) {
     if (toolkit::PictureButton(exitImage, 285, 3, toolkit::kKeyEsc, exitSound)) break;
-    toolkit::ListBox({.x = 3, .y = 3, .width = 44, .rows = 17, .items = items, .count = data::kManualLines,
+    toolkit::ListBox({.x = 3, .y = 3, .width = 44, .rows = 17, .items = items, .count = count,
                       .title = "MANUAL DE USO", .marks = marks},
                      selection);
     if (!toolkit::ScreenDrawn()) {

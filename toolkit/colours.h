@@ -17,6 +17,7 @@ constexpr int kListGround = 19;   // list background
 constexpr int kBevelCorner = 24;  // where a bevel's light and dark edges meet
 constexpr int kBlue = 152;        // title bars, lit values, the highlighted list row, radio hot letters
 constexpr int kMarked = 205;      // marked list items
+constexpr int kMarkedLit = 18;    // marked items on the highlighted row (the label text yellow)
 constexpr int kScrollTrack = 238;
 constexpr int kKey = 255;         // transparent in sprites
 

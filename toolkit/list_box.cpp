@@ -36,7 +36,7 @@ void DrawRow(const List& l, const ListKind& k, int row, bool highlighted) {
   const int i = ItemOfRow(l, k, row);
   const int background = highlighted ? colour::kBlue : colour::kListGround;
   int foreground = highlighted ? colour::kWhite : colour::kBlack;
-  if (i > 0 && Marked(l, i)) foreground = colour::kMarked;
+  if (i > 0 && Marked(l, i)) foreground = highlighted ? colour::kMarkedLit : colour::kMarked;
   const std::string text = FitText(i > 0 ? l.items[static_cast<size_t>(i)] : std::string(), l.W);
   platform::DrawText(foreground, background, text, l.x + 3, l.y + 10 * row - 7);
 }

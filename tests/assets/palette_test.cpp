@@ -1,7 +1,6 @@
 // The panel palette must keep every text readable on the ground the screens
 // draw it on: a contrast ratio of at least 4.5:1 between the two colours'
-// relative luminances. Two pairs cannot reach it together with the others
-// and are held to a lower floor (see docs/palette.md).
+// relative luminances.
 #include <gtest/gtest.h>
 
 #include "data/palette_file.h"
@@ -35,12 +34,13 @@ double Contrast(const std::vector<uint8_t>& pal, int a, int b) {
 struct Pair {
   int text, ground;
   const char* where;
-  double floor = 4.5;
 };
 
 const Pair kPairs[] = {
     {0, 7, "captions, labels, window lines, grey number boxes"},
-    {4, 7, "hot letters, \"Presione cualquier tecla\" on the flight map"},
+    {4, 7, "hot letters, \"Pulsa cualquier tecla\" on the flight map"},
+    {1, 7, "the menu's version line"},
+    {15, 0, "the password screen, the records on black, the results"},
     {152, 7, "hot letters of radio buttons and option toggles"},
     {15, 152, "title bars, lit number boxes, highlighted list row, header of the selection"},
     {15, 4, "list title"},
@@ -62,10 +62,8 @@ const Pair kPairs[] = {
     {40, 7, "records line 4"}, {41, 7, "records line 5"}, {42, 7, "records line 6"},
     {43, 7, "records line 7"}, {44, 7, "records line 8"}, {45, 7, "records line 9"},
     {46, 7, "records line 10"},
-    // 4 must be dark for the grey face, so it cannot also be bright on black.
-    {4, 0, "\"PROXIMO PARTICIPANTE\" on black", 2.0},
-    // 205 must be dark on the light rows, and the highlight is dark too.
-    {205, 152, "marked item on the highlighted row", 1.7},
+    {11, 0, "\"PRÓXIMO PARTICIPANTE\" on black"},
+    {18, 152, "marked item on the highlighted row"},
 };
 
 TEST(PanelPalette, IsOneRecordOfSixBitLevels) {
@@ -79,7 +77,7 @@ TEST(PanelPalette, TextPairsAreReadable) {
   auto pal = ReadAsset("PANEL.PAL");
   ASSERT_EQ(pal.size(), 768u);
   for (const Pair& p : kPairs)
-    EXPECT_GE(Contrast(pal, p.text, p.ground), p.floor)
+    EXPECT_GE(Contrast(pal, p.text, p.ground), 4.5)
         << p.text << " on " << p.ground << " (" << p.where << ")";
 }
 

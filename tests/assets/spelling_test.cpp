@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/cp850.h"
+#include "quiz/question.h"
 #include "tests/assets/support.h"
 
 namespace {
@@ -153,6 +154,20 @@ TEST(Spelling, EveryScreenTextIsSpanish) {
   if (!HaveHunspell()) GTEST_SKIP() << "hunspell with its Spanish dictionary is not installed";
   const std::string unknown = Unknown(list.string());
   EXPECT_EQ(unknown, "") << "words of " << list.string() << " that hunspell does not know:\n" << unknown;
+}
+
+TEST(Recordings, SayTheWordsOfTheQuestionOnScreen) {
+  std::istringstream lines(Read(kSource + "/tools/sounds/questions.txt"));
+  int code = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    ++code;
+    std::string screen;
+    for (const quiz::MessageLine& l : quiz::QuestionMessageLines(code, 0))
+      screen += (screen.empty() ? "" : " ") + platform::Cp850ToUtf8(l.text);
+    EXPECT_EQ(line, screen) << "PREG" << code << ".VOC";
+  }
+  EXPECT_EQ(code, 10);
 }
 
 }  // namespace

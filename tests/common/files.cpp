@@ -30,13 +30,14 @@ std::string TestName(const ::testing::TestInfo& info) {
 class Cleaner : public ::testing::EmptyTestEventListener {
  public:
   void OnTestEnd(const ::testing::TestInfo& info) override {
-    if (!info.result()->Passed() || std::getenv("KEEP_TEST_FILES")) return;
+    if (info.result()->Failed() || std::getenv("KEEP_TEST_FILES")) return;
     std::error_code ec;
     fs::permissions(Root() / TestName(info), fs::perms::owner_all, fs::perm_options::add, ec);
     for (auto it = fs::recursive_directory_iterator(Root() / TestName(info), ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
       if (it->is_directory(ec)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(Root() / TestName(info), ec);
+    fs::remove(Root(), ec);  // only when empty
   }
   void OnTestProgramEnd(const ::testing::UnitTest&) override {
     std::error_code ec;
@@ -63,6 +64,8 @@ fs::path ScratchDir() {
                            fs::perms::others_read | fs::perms::others_exec);
   return dir;
 }
+
+fs::path ScratchRoot() { return Root(); }
 
 std::string ReadBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

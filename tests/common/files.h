@@ -22,6 +22,8 @@ fs::path Executable();  // the build's trotamapa
 // KEEP_TEST_FILES is set), so a failure leaves its files for a look. The
 // folders on the way are open to everyone, so runs as nobody reach it.
 fs::path ScratchDir();
+// The folder all of this process's scratch folders are in.
+fs::path ScratchRoot();
 
 std::string ReadBytes(const fs::path& p);
 void WriteBytes(const fs::path& p, const std::string& bytes);

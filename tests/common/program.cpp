@@ -8,7 +8,10 @@
 namespace tests {
 
 void StartProgram(const ProgramStart& s) {
-  shell::ResetProgram();
+  if (s.resetLayers)
+    shell::ResetProgram();
+  else
+    platform::ResetState();
   fs::path user = s.user;
   if (user.empty()) user = s.script.empty() ? s.data : s.script.parent_path() / "user";
   if (user == AssetsDir()) ADD_FAILURE() << "a test must not write into the shipped data: give it a user directory";

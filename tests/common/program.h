@@ -17,6 +17,9 @@ struct ProgramStart {
   // Empty: the script's folder's user/, or without a script the data
   // directory (never the shipped one).
   std::filesystem::path user;
+  // False keeps what the test set up in the other layers; the platform
+  // always starts fresh.
+  bool resetLayers = true;
 };
 void StartProgram(const ProgramStart& start);
 // Every layer's state fresh again, the window and the sound output closed.

@@ -6,19 +6,20 @@
 #include <vector>
 
 #include "data/gif_writer.h"
+#include "tests/common/files.h"
+#include "tests/common/golden.h"
 #include "tests/shell/support/shell_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using shelltest::ExpectGolden;
 using shelltest::kToMenu;
 using shelltest::RunTrotamapa;
 using shelltest::SameScreen;
 
 // Whether the shot shows a full-screen picture of the data files.
 bool ShowsPicture(const platform::IndexedPicture& shot, const std::string& name) {
-  data::GifPicture gif = data::ReadGif((shelltest::AssetsDir() / name).string());
+  data::GifPicture gif = data::ReadGif((tests::AssetsDir() / name).string());
   return gif.width == shot.width && gif.height == shot.height && gif.pixels == shot.pixels;
 }
 
@@ -50,15 +51,15 @@ TEST(Intro, EndsWithAKeyOrALeftClickNeverARightClick) {
   const char* ways[] = {"key Enter", "key x", "click 10 10"};
   for (const char* way : ways) {
     SCOPED_TRACE(way);
-    auto dir = shelltest::ScratchDir();
+    auto dir = shelltest::RunDir();
     auto run = RunTrotamapa(dir, std::string("wait 40\nshot intro.png\nrclick 160 100\nwait 40\n"
                                              "shot still.png\n") +
                                      way + "\nwait 60\nshot menu.png\n");
-    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     auto intro = run.Shot("intro.png");
     EXPECT_TRUE(ShowsPicture(intro, "INTRO.000"));
     EXPECT_TRUE(SameScreen(intro, run.Shot("still.png"))) << "the right click ended the intro";
-    ExpectGolden("menu", run.Shot("menu.png"));
+    tests::ExpectGolden("shell/menu", run.Shot("menu.png"));
   }
 }
 
@@ -88,9 +89,9 @@ TEST(MainMenu, EveryEntryByHotLetterArrowsAndMouse) {
                                 Repeat("key Down", i - 1) + "key Enter", click};
     for (const std::string& way : ways) {
       SCOPED_TRACE(way);
-      auto dir = shelltest::ScratchDir();
+      auto dir = shelltest::RunDir();
       auto run = RunTrotamapa(dir, std::string(kToMenu) + way + "\nwait 80\nshot after.png\n");
-      EXPECT_EQ(run.exit_code, 0) << run.err;
+      EXPECT_EQ(run.exitCode, 0) << run.err;
       auto after = run.Shot("after.png");
       const std::string screen = entries[i].screen;
       if (screen.find('.') != std::string::npos)
@@ -98,7 +99,7 @@ TEST(MainMenu, EveryEntryByHotLetterArrowsAndMouse) {
       else if (screen == "exit")
         EXPECT_TRUE(ShowsExitPicture(after));
       else
-        ExpectGolden(screen, after);
+        tests::ExpectGolden("shell/" + screen, after);
       // The three ways lead to the same screen.
       if (way == ways[0])
         screens.push_back(after.pixels);
@@ -118,25 +119,25 @@ TEST(MainMenu, FullScreensComeBackToTheMenuWithAFade) {
   const char* letters[] = {"J", "O", "I"};
   for (const char* letter : letters) {
     SCOPED_TRACE(letter);
-    auto dir = shelltest::ScratchDir();
+    auto dir = shelltest::RunDir();
     auto run = RunTrotamapa(dir, std::string(kToMenu) + "key " + letter +
                                      "\nwait 80\nshot screen.png\ndown 297 15\nwait 5\nup\nwait 3\nshot leaving.png\n"
                                      "wait 80\nshot menu.png\n");
-    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(ShowsExitPicture(run.Shot("screen.png")));
     EXPECT_NE(run.Shot("leaving.png").rgb, run.Shot("screen.png").rgb) << "fading out";
-    ExpectGolden("menu", run.Shot("menu.png"));
+    tests::ExpectGolden("shell/menu", run.Shot("menu.png"));
   }
 }
 
 TEST(MainMenu, UpFromTheFirstEntryWrapsToTheLast) {
-  auto dir = shelltest::ScratchDir();
+  auto dir = shelltest::RunDir();
   auto run = RunTrotamapa(dir, std::string(kToMenu) + "key Up\nkey Enter\nwait 60\nshot after.png\n");
   EXPECT_TRUE(ShowsPicture(run.Shot("after.png"), "ZQ.000"));
 }
 
 TEST(MainMenu, ClosingTheMenuWindowLeavesTheGame) {
-  auto dir = shelltest::ScratchDir();
+  auto dir = shelltest::RunDir();
   // The close box of the window (90, 43)-(230, 163).
   auto run = RunTrotamapa(dir, std::string(kToMenu) + "click 224 49\nwait 60\nshot after.png\n");
   EXPECT_TRUE(ShowsPicture(run.Shot("after.png"), "ZQ.000"));
@@ -159,7 +160,7 @@ TEST(MenuWindows, OpenDragAndCloseWithoutAFade) {
   for (const Case& c : cases) {
     const int dx = c.dx, dy = c.dy;
     SCOPED_TRACE(c.golden);
-    auto dir = shelltest::ScratchDir();
+    auto dir = shelltest::RunDir();
     const int gx = c.x1 + 20, gy = c.y1 + 6;  // on the title bar
     // The focus ring goes to the entry first, so the menu under the window
     // is the one shot here.
@@ -172,9 +173,9 @@ TEST(MenuWindows, OpenDragAndCloseWithoutAFade) {
                          : std::string("key Esc\n");
     script += "wait 3\nshot closed.png\n";
     auto run = RunTrotamapa(dir, script);
-    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     auto menu = run.Shot("menu.png"), open = run.Shot("open.png"), dragged = run.Shot("dragged.png");
-    ExpectGolden(c.golden, open);
+    tests::ExpectGolden(std::string("shell/") + c.golden, open);
     int moved = 0, uncovered = 0;
     for (int y = 0; y < 200; ++y)
       for (int x = 0; x < 320; ++x) {
@@ -188,25 +189,26 @@ TEST(MenuWindows, OpenDragAndCloseWithoutAFade) {
     EXPECT_EQ(moved, 0) << "the window moved as a picture";
     EXPECT_EQ(uncovered, 0) << "the menu shows again where the window was";
     // Closed at once: the menu is drawn again in its colours, without a fade.
-    ExpectGolden("menu", run.Shot("closed.png"));
+    tests::ExpectGolden("shell/menu", run.Shot("closed.png"));
   }
 }
 
 TEST(ManualViewer, ScrollsToTheLastEntryAndLeavesWithAFade) {
-  auto dir = shelltest::ScratchDir();
-  // The list's down box, held: one step every two retraces down to entry 400.
+  auto dir = shelltest::RunDir();
+  // The list's down box, held: one step every two retraces down to the
+  // manual's last line, where the list ends.
   auto run = RunTrotamapa(dir, std::string(kToMenu) +
                                    "key I\nwait 60\nshot top.png\n"
                                    "key Down\nkey Down\nshot two.png\n"
                                    "down 277 188\nwait 900\nup\nwait 5\nshot end.png\n"
                                    "key Esc\nwait 5\nshot leaving.png\nwait 60\nshot menu.png\n");
-  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.exitCode, 0) << run.err;
   auto top = run.Shot("top.png");
-  ExpectGolden("manual", top);
-  ExpectGolden("manual_down2", run.Shot("two.png"));
-  ExpectGolden("manual_end", run.Shot("end.png"));
+  tests::ExpectGolden("shell/manual", top);
+  tests::ExpectGolden("shell/manual_down2", run.Shot("two.png"));
+  tests::ExpectGolden("shell/manual_end", run.Shot("end.png"));
   EXPECT_NE(run.Shot("leaving.png").rgb, top.rgb) << "the manual fades out";
-  ExpectGolden("menu", run.Shot("menu.png"));
+  tests::ExpectGolden("shell/menu", run.Shot("menu.png"));
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The whole run of the real executable: the text screen before and after
 // the graphics, the exit codes, and the files it leaves alone.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/common/files.h"
+#include "tests/common/run.h"
 #include "tests/shell/support/shell_fixture.h"
 
 namespace {
@@ -23,9 +24,9 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(Program, FarewellTextAfterTheFarewellPicture) {
-  auto dir = shelltest::ScratchDir();
+  auto dir = shelltest::RunDir();
   auto run = RunTrotamapa(dir, std::string(kToMenu) + "key S\nwait 40\nkey Enter\nwait 60\n");
-  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.out.back(), '\n');
   auto l = Lines(run.out);
@@ -48,11 +49,11 @@ TEST(Program, FarewellTextAfterTheFarewellPicture) {
 }
 
 TEST(Program, TheFarewellPictureWaitsForAKeyOrALeftClick) {
-  auto dir = shelltest::ScratchDir();
+  auto dir = shelltest::RunDir();
   // A right click leaves the picture up; the run then ends with the script,
   // as if the window were closed, before the farewell text.
   auto run = RunTrotamapa(dir, std::string(kToMenu) + "key S\nwait 40\nrclick 100 100\nwait 40\n");
-  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, "");
   run = RunTrotamapa(dir, std::string(kToMenu) + "key S\nwait 40\nclick 100 100\nwait 40\n");
   EXPECT_NE(run.out.find("FIN DEL PROGRAMA..."), std::string::npos);
@@ -75,15 +76,15 @@ TEST(Program, ClosingTheWindowEndsAtOnceAndTouchesNoFile) {
   const std::string records = "00070ZOE\r\n";  // not in the form the program writes
   for (const char* script : scripts) {
     SCOPED_TRACE(script);
-    auto dir = shelltest::ScratchDir();
-    shelltest::WriteText(dir / "user/CONFIG.DAT", config);
-    shelltest::WriteText(dir / "user/RECORDS.DAT", records);
+    auto dir = shelltest::RunDir();
+    tests::WriteBytes(dir / "user/CONFIG.DAT", config);
+    tests::WriteBytes(dir / "user/RECORDS.DAT", records);
     const auto stamp = fs::last_write_time(dir / "user/CONFIG.DAT");
     auto run = RunTrotamapa(dir, script);
-    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "") << "no farewell text after the window is closed";
-    EXPECT_EQ(shelltest::ReadText(dir / "user/CONFIG.DAT"), config);
-    EXPECT_EQ(shelltest::ReadText(dir / "user/RECORDS.DAT"), records);
+    EXPECT_EQ(tests::ReadBytes(dir / "user/CONFIG.DAT"), config);
+    EXPECT_EQ(tests::ReadBytes(dir / "user/RECORDS.DAT"), records);
     EXPECT_EQ(fs::last_write_time(dir / "user/CONFIG.DAT"), stamp);
     std::vector<std::string> files;
     for (const auto& e : fs::directory_iterator(dir / "user")) files.push_back(e.path().filename().string());
@@ -93,41 +94,39 @@ TEST(Program, ClosingTheWindowEndsAtOnceAndTouchesNoFile) {
 }
 
 TEST(Program, AFirstRunGetsTheShippedConfiguration) {
-  auto dir = shelltest::ScratchDir();
+  auto dir = shelltest::RunDir();
   fs::remove_all(dir / "user");
   auto run = RunTrotamapa(dir, "wait 5\n");
-  EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_EQ(shelltest::ReadText(dir / "user/CONFIG.DAT"),
-            shelltest::ReadText(shelltest::AssetsDir() / "CONFIG.DAT"));
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(tests::ReadBytes(dir / "user/CONFIG.DAT"),
+            tests::ReadBytes(tests::AssetsDir() / "CONFIG.DAT"));
 }
 
 // A user directory that cannot be made (here a file stands in its place)
 // does not stop the game: it plays with the shipped settings, and "Grabar"
 // says on screen that CONFIG.DAT could not be written.
 TEST(Program, AUserDirectoryThatCannotBeWrittenStillPlays) {
-  auto dir = shelltest::ScratchDir();
+  auto dir = shelltest::RunDir();
   fs::remove_all(dir / "user");
-  shelltest::WriteText(dir / "user", "not a folder");
+  tests::WriteBytes(dir / "user", "not a folder");
   auto run = RunTrotamapa(dir, std::string(kToMenu) + "key O\nwait 150\nkey G\nwait 20\nshot save.png\n");
-  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.err.find("Path not found: " + (dir / "user").string()), std::string::npos) << run.err;
-  EXPECT_EQ(shelltest::ReadText(dir / "user"), "not a folder");
+  EXPECT_EQ(tests::ReadBytes(dir / "user"), "not a folder");
   // The message window stands over the screen; its title bar is colour 152.
   const platform::IndexedPicture shot = run.Shot("save.png");
   EXPECT_EQ(shot.pixels[78 * 320 + 200], 152);
 }
 
 TEST(Program, WithoutADisplayItStopsBeforeAnything) {
-  auto dir = shelltest::ScratchDir();
+  auto dir = shelltest::RunDir();
   fs::remove_all(dir / "user");
-  const std::string cmd = "SDL_VIDEODRIVER=none '" TROTAMAPA_BINARY_DIR "/shell/trotamapa' --nosound --data '" +
-                          shelltest::AssetsDir().string() + "' --user-dir '" + (dir / "user").string() +
-                          "' </dev/null >'" + (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(shelltest::ReadText(dir / "out.txt"), "");
-  const std::string err = shelltest::ReadText(dir / "err.txt");
+  const tests::RunResult r = tests::Run(
+      {"--nosound", "--data", tests::AssetsDir().string(), "--user-dir", (dir / "user").string()}, dir,
+      {.env = {"SDL_VIDEODRIVER=none"}});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  const std::string err = r.err;
   EXPECT_NE(err.find("STOP\n"), std::string::npos) << err;
   EXPECT_FALSE(fs::exists(dir / "user")) << "nothing happens after the stop";
 }
@@ -150,9 +149,9 @@ TEST(Program, SpecialPasswordOnTheCommandLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.empty() ? "(none)" : "\"" + c.args[0] + "\"");
-    auto dir = shelltest::ScratchDir();
+    auto dir = shelltest::RunDir();
     auto run = RunTrotamapa(dir, "wait 5\n", c.args);
-    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, c.accepted ? "Contraseña especial aceptada\n" : "");
   }
 }

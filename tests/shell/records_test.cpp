@@ -19,6 +19,8 @@
 #include "platform/state.h"
 #include "platform/user_lock.h"
 #include "quiz/records.h"
+#include "tests/common/files.h"
+#include "tests/common/program.h"
 #include "tests/shell/support/shell_fixture.h"
 #include "toolkit/colours.h"
 
@@ -106,7 +108,7 @@ namespace fs = std::filesystem;
 
 class RecordsWindow : public ::testing::Test {
  protected:
-  void TearDown() override { shelltest::EndSession(); }
+  void TearDown() override { tests::EndProgram(); }
 };
 
 std::string Zeros(int n) {
@@ -137,9 +139,9 @@ TEST_F(RecordsWindow, FileAfterSaveRecord) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto dir = shelltest::ScratchDir();
+    auto dir = shelltest::RunDir();
     const fs::path file = dir / "user/RECORDS.DAT";
-    if (c.before) shelltest::WriteText(file, c.before);
+    if (c.before) tests::WriteBytes(file, c.before);
     const auto stamp = c.before ? fs::last_write_time(file) : fs::file_time_type{};
     shelltest::StartSession(dir, "wait 5\nshot open.png\nkey Esc\nwait 20\n");
     ASSERT_EQ(platform::DetectAdapter(), 1);
@@ -150,7 +152,7 @@ TEST_F(RecordsWindow, FileAfterSaveRecord) {
     if (!c.before && c.after.empty()) {
       EXPECT_FALSE(fs::exists(file));
     } else {
-      EXPECT_EQ(shelltest::ReadText(file), c.after);
+      EXPECT_EQ(tests::ReadBytes(file), c.after);
       if (c.before && c.after == c.before) {
         EXPECT_EQ(fs::last_write_time(file), stamp) << "not even rewritten";
       }
@@ -161,14 +163,14 @@ TEST_F(RecordsWindow, FileAfterSaveRecord) {
     EXPECT_EQ(open.pixels[33 * 320 + 110], 152) << "the title bar of POSICIONES";
     const auto& frame = platform::state().frame;
     EXPECT_TRUE(std::all_of(frame.begin(), frame.end(), [](uint8_t v) { return v == 3; }));
-    shelltest::EndSession();
+    tests::EndProgram();
   }
 }
 
 // A score that cannot be saved (here RECORDS.DAT is a folder) is told in
 // the window, on a line under the table of a window grown to hold it.
 TEST_F(RecordsWindow, AFailedSaveIsToldInTheWindow) {
-  auto dir = shelltest::ScratchDir();
+  auto dir = shelltest::RunDir();
   fs::create_directories(dir / "user/RECORDS.DAT");
   shelltest::StartSession(dir, "wait 5\nshot open.png\nkey Esc\nwait 20\n");
   ASSERT_EQ(platform::DetectAdapter(), 1);
@@ -195,7 +197,7 @@ TEST_F(RecordsWindow, AFailedSaveIsToldInTheWindow) {
 // each adds its score under the lock, on the table as the other left it, so
 // both scores are there every time. A lock whose holder was killed is free.
 TEST(RecordsLock, TwoCopiesAddingAtOnceKeepBothScores) {
-  auto dir = shelltest::ScratchDir();
+  auto dir = shelltest::RunDir();
   platform::ResetState();
   platform::state().userDir = (dir / "user").string();
   fs::create_directories(dir / "user");

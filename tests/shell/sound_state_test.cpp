@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/state.h"
 #include "data/sound_state.h"
+#include "data/state.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/sound.h"

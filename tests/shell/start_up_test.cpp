@@ -15,6 +15,9 @@
 #include "platform/state.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
+#include "tests/common/files.h"
+#include "tests/common/golden.h"
+#include "tests/common/program.h"
 #include "tests/shell/support/shell_fixture.h"
 
 namespace {
@@ -35,13 +38,13 @@ bool Has(const std::vector<std::string>& log, const std::string& prefix) {
 
 class StartUp : public ::testing::Test {
  protected:
-  void TearDown() override { shelltest::EndSession(); }
+  void TearDown() override { tests::EndProgram(); }
 };
 
 TEST_F(StartUp, ThePasswordRaisesTheMoneyForThisRunAndWaitsForAKey) {
   for (bool password : {true, false}) {
     SCOPED_TRACE(password ? "with the password" : "without it");
-    auto dir = shelltest::ScratchDir();
+    auto dir = shelltest::RunDir();
     // The first key ends the password's wait when there is one, so the
     // intro is still up after it; else it ends the intro.
     shelltest::StartSession(dir, "wait 20\nshot password.png\nwait 20\nkey Enter\nwait 40\nshot intro.png\nkey Enter\n"
@@ -54,7 +57,7 @@ TEST_F(StartUp, ThePasswordRaisesTheMoneyForThisRunAndWaitsForAKey) {
     ASSERT_TRUE(shell::StartUp(settings));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), password ? "Contraseña especial aceptada\n" : "");
     EXPECT_EQ(data::state().config.moneyAtStart, password ? 30000 : 500);
-    EXPECT_EQ(shelltest::ReadText(dir / "user/CONFIG.DAT"), shelltest::ReadText(shelltest::AssetsDir() / "CONFIG.DAT"))
+    EXPECT_EQ(tests::ReadBytes(dir / "user/CONFIG.DAT"), tests::ReadBytes(tests::AssetsDir() / "CONFIG.DAT"))
         << "the raised money is never written";
     // StartUp returns once the intro is over: with the password that was
     // after the shot, which shows the intro picture in its colours.
@@ -64,11 +67,11 @@ TEST_F(StartUp, ThePasswordRaisesTheMoneyForThisRunAndWaitsForAKey) {
       // The window said so while it waited.
       platform::IndexedPicture said;
       ASSERT_TRUE(platform::ReadPng((dir / "password.png").string(), said));
-      shelltest::ExpectGolden("password", said);
-      EXPECT_EQ(intro.pixels, data::ReadGif((shelltest::AssetsDir() / "INTRO.000").string()).pixels);
+      tests::ExpectGolden("shell/password", said);
+      EXPECT_EQ(intro.pixels, data::ReadGif((tests::AssetsDir() / "INTRO.000").string()).pixels);
       EXPECT_LT(std::count(intro.rgb.begin(), intro.rgb.end(), 0), 768) << "faded in";
     }
-    shelltest::EndSession();
+    tests::EndProgram();
   }
 }
 
@@ -91,7 +94,7 @@ TEST_F(StartUp, IntroMusicAndTheButtonSound) {
   for (const Case& c : cases) {
     SCOPED_TRACE("music " + std::to_string(c.music) + " effects " + std::to_string(c.effects) +
                  (c.card ? " card" : " no card"));
-    auto dir = shelltest::ScratchDir();
+    auto dir = shelltest::RunDir();
     shelltest::WriteConfig(dir / "user", {{23, c.music}, {24, c.effects}});
     // Past the intro, then a click on "Créditos" in the menu.
     shelltest::StartSession(dir, std::string(shelltest::kToMenu) + "click 150 135\nwait 10\nkey Esc\nwait 20\n");
@@ -110,7 +113,7 @@ TEST_F(StartUp, IntroMusicAndTheButtonSound) {
     const platform::State& p = platform::state();
     EXPECT_TRUE(std::all_of(p.dac.begin(), p.dac.end(), [](uint8_t v) { return v == 0; }));
     EXPECT_TRUE(std::all_of(p.frame.begin(), p.frame.end(), [](uint8_t v) { return v == 0; }));
-    EXPECT_EQ(p.font, data::ReadFont((shelltest::AssetsDir() / "LETRAS.SET").string()));
+    EXPECT_EQ(p.font, data::ReadFont((tests::AssetsDir() / "LETRAS.SET").string()));
     EXPECT_FALSE(data::state().exitButton.empty());
     EXPECT_NE(data::state().panelPalette, data::state().blackPalette);
     EXPECT_EQ(shell::MainMenu(1), shell::kCredits);
@@ -120,7 +123,7 @@ TEST_F(StartUp, IntroMusicAndTheButtonSound) {
       EXPECT_TRUE(Has(log, c.click)) << (log.empty() ? "no request" : log.front());
     else
       EXPECT_TRUE(log.empty()) << log.front();
-    shelltest::EndSession();
+    tests::EndProgram();
   }
 }
 

@@ -234,7 +234,7 @@ TEST_F(List, HoldingAnArrowBoxStepsOncePerTwoRetraces) {
   EXPECT_LE(before - selection, 11);
 }
 
-TEST_F(List, MarkedItemsKeepTheirColourWhenHighlighted) {
+TEST_F(List, MarkedItemsStayMarkedAndReadableWhenHighlighted) {
   marks.assign(21, 0);
   marks[2] = 1;
   marks[3] = 1;
@@ -242,8 +242,11 @@ TEST_F(List, MarkedItemsKeepTheirColourWhenHighlighted) {
   Script s = NewScript();
   s.Extended(platform::scan::Down);
   Run(s);
-  EXPECT_GT(CountColour(kX + 3, RowY(2), kX + 3 + 95, RowY(2) + 7, 205), 10);  // highlighted and marked
+  // Highlighted and marked: the light mark colour, neither white nor the
+  // dark green of the light rows.
+  EXPECT_GT(CountColour(kX + 3, RowY(2), kX + 3 + 95, RowY(2) + 7, 18), 10);
   EXPECT_EQ(CountColour(kX + 3, RowY(2), kX + 3 + 95, RowY(2) + 7, 15), 0);
+  EXPECT_EQ(CountColour(kX + 3, RowY(2), kX + 3 + 95, RowY(2) + 7, 205), 0);
   EXPECT_GT(CountColour(kX + 3, RowY(3), kX + 3 + 95, RowY(3) + 7, 205), 10);
   EXPECT_EQ(CountColour(kX + 3, RowY(1), kX + 3 + 95, RowY(1) + 7, 205), 0);
   ExpectGolden("list_marked");

@@ -1,49 +1,22 @@
 #include "tests/data/support/files.h"
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
-
-#include "data/state.h"
-#include "platform/state.h"
+#include "tests/common/files.h"
+#include "tests/common/program.h"
 
 namespace testdata {
 
 void FilesTest::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  dir_ = std::filesystem::path(TROTAMAPA_BINARY_DIR) / "test_files" /
-         (std::string(info->test_suite_name()) + "." + info->name());
-  std::filesystem::remove_all(dir_);
-  std::filesystem::create_directories(dir_);
-  platform::ResetState();
-  data::ResetState();
-  platform::state().dataDir = dir_.string();
-  platform::state().userDir = dir_.string();
+  dir_ = tests::ScratchDir();
+  tests::StartProgram({.headless = false, .data = dir_, .user = dir_});
 }
 
-void FilesTest::TearDown() {
-  platform::ResetState();
-  data::ResetState();
-  if (!HasFailure()) std::filesystem::remove_all(dir_);
-}
+void FilesTest::TearDown() { tests::EndProgram(); }
 
-void FilesTest::Write(const std::string& name, const std::string& bytes) const {
-  std::ofstream(Path(name), std::ios::binary) << bytes;
-}
+void FilesTest::Write(const std::string& name, const std::string& bytes) const { tests::WriteBytes(dir_ / name, bytes); }
 
-std::string FilesTest::Read(const std::string& name) const {
-  std::ifstream f(Path(name), std::ios::binary);
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+std::string FilesTest::Read(const std::string& name) const { return tests::ReadBytes(dir_ / name); }
 
-std::vector<std::string> FilesTest::Listing() const {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir_)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> FilesTest::Listing() const { return tests::Listing(dir_); }
 
 std::string FatalMessage(const std::function<void()>& fn) {
   try {

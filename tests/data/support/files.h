@@ -11,7 +11,8 @@
 
 namespace testdata {
 
-// A fresh directory per test, used as both the data and the user directory.
+// The test's scratch folder as both the data and the user directory, with
+// every layer fresh.
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override;

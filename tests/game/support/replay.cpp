@@ -1,8 +1,5 @@
 #include "tests/game/support/replay.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -13,8 +10,8 @@
 #include "data/palette_file.h"
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
-#include "game/state.h"
 #include "game/run_game.h"
+#include "game/state.h"
 #include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
@@ -23,6 +20,11 @@
 #include "quiz/answer_choices.h"
 #include "quiz/question.h"
 #include "quiz/state.h"
+#include "tests/common/files.h"
+#include "tests/common/golden.h"
+#include "tests/common/program.h"
+#include "tests/common/run.h"
+#include "tests/common/script.h"
 #include "toolkit/input.h"
 #include "toolkit/state.h"
 
@@ -44,48 +46,16 @@ data::Config PlainConfig() {
   return c;
 }
 
-namespace {
-
-void ResetLayers() {
-  platform::ResetState();
-  data::ResetState();
-  toolkit::ResetState();
-  quiz::ResetState();
-  game::ResetState();
-}
-
-}  // namespace
-
 void ReplayTest::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  dir_ = fs::path(TROTAMAPA_BINARY_DIR) / "test_files" /
-         (std::string(info->test_suite_name()) + "." + info->name());
-  fs::remove_all(dir_);
-  fs::create_directories(dir_);
-  ResetLayers();
+  dir_ = tests::ScratchDir();
+  tests::EndProgram();
 }
 
-void ReplayTest::TearDown() {
-  platform::SoundLogEnable(false);
-  ResetLayers();
-  if (!HasFailure() && !std::getenv("KEEP_TEST_FILES")) fs::remove_all(dir_);
-}
+void ReplayTest::TearDown() { tests::EndProgram(); }
 
 bool ReplayTest::Play(const std::string& script, uint64_t seed, const data::Config& config, bool sound) {
-  ResetLayers();
-  platform::State& s = platform::state();
-  s.dataDir = std::string(TROTAMAPA_SOURCE_DIR) + "/assets";
-  s.userDir = dir_.string();
-  const std::string script_path = Path("script.txt");
-  {
-    // Shots go to the test's directory.
-    std::ofstream out(script_path, std::ios::binary | std::ios::trunc);
-    std::istringstream lines(script);
-    for (std::string line; std::getline(lines, line);)
-      out << (line.rfind("shot ", 0) == 0 ? "shot " + Path(line.substr(5)) : line) << "\n";
-  }
-  s.backend = platform::MakeBackend("headless", {script_path, ""});
-  s.backendOpen = s.backend->Open();
+  // Shots go to the test's directory.
+  tests::StartProgram({.script = tests::WriteScript(dir_, script), .user = dir_});
   platform::SoundInit(sound);
   platform::SoundLogEnable(true);
   data::LoadCountryIndex();
@@ -108,9 +78,7 @@ bool ReplayTest::Play(const std::string& script, uint64_t seed, const data::Conf
     back = true;
   } catch (const platform::QuitRequested&) {
   }
-  sounds_.clear();
-  for (const platform::SoundCall& c : platform::SoundLog())
-    if (c.text.rfind("status", 0) != 0) sounds_.push_back(c.text);
+  sounds_ = tests::SoundRequests();
   return back;
 }
 
@@ -121,43 +89,23 @@ platform::IndexedPicture ReplayTest::Shot(const std::string& name) const {
 }
 
 void ReplayTest::ExpectGolden(const std::string& name) const {
-  const fs::path golden = fs::path(TROTAMAPA_SOURCE_DIR) / "tests/golden/game" / (name + ".png");
-  const platform::IndexedPicture got = Shot(name + ".png");
-  const char* update = std::getenv("UPDATE_GOLDEN");
-  if (update && std::string(update) == "1") {
-    fs::create_directories(golden.parent_path());
-    fs::copy_file(Path(name + ".png"), golden, fs::copy_options::overwrite_existing);
-    return;
-  }
-  platform::IndexedPicture want;
-  ASSERT_TRUE(platform::ReadPng(golden.string(), want)) << golden;
-  ASSERT_EQ(got.pixels.size(), want.pixels.size());
-  int differ = 0;
-  for (size_t i = 0; i < got.pixels.size(); ++i) differ += got.pixels[i] != want.pixels[i];
-  EXPECT_EQ(differ, 0) << name << ": pixels differ from " << golden;
+  tests::ExpectGoldenFile("game/" + name, Path(name + ".png"));
 }
 
 std::vector<std::string> ReplayTest::SoundRequests() const { return sounds_; }
 
 int ReplayTest::RunProgram(const std::string& script, uint64_t seed) const {
-  const std::string script_path = Path("program_script.txt");
-  {
-    std::ofstream out(script_path, std::ios::binary | std::ios::trunc);
-    std::istringstream lines(script);
-    for (std::string line; std::getline(lines, line);)
-      out << (line.rfind("shot ", 0) == 0 ? "shot " + Path(line.substr(5)) : line) << "\n";
-  }
-  const std::string cmd = std::string("'") + TROTAMAPA_BINARY_DIR + "/shell/trotamapa' --headless --nosound --script '" +
-                          script_path + "' --data '" + TROTAMAPA_SOURCE_DIR + "/assets' --user-dir '" + dir_.string() +
-                          "' --seed " + std::to_string(seed) + " </dev/null >'" + Path("stdout.txt") + "' 2>'" +
-                          Path("stderr.txt") + "'";
-  const int status = std::system(cmd.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const fs::path file = tests::WriteScript(dir_, script, "program_script.txt");
+  return tests::Run({"--headless", "--nosound", "--script", file.string(), "--data", tests::AssetsDir().string(),
+                     "--user-dir", dir_.string(), "--seed", std::to_string(seed)},
+                    dir_)
+      .exitCode;
 }
 
 std::vector<PlannedQuestion> PlanQuestions(uint64_t seed, const data::Config& config, int country,
                                            const std::string& answers) {
-  platform::state().dataDir = std::string(TROTAMAPA_SOURCE_DIR) + "/assets";
+  // Plans read the shipped database and write nothing.
+  tests::StartProgram({.headless = false, .user = "/nonexistent"});
   data::state().config = config;
   platform::SeedRandom(seed);
   std::array<quiz::Participant, 5> people;

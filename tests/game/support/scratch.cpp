@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/state.h"
 #include "quiz/state.h"
+#include "tests/common/program.h"
 
 namespace gametest {
 
@@ -28,26 +29,11 @@ std::vector<data::CountryFacts> SmallDatabase() {
 }
 
 void ScratchTest::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  dir_ = std::filesystem::path(TROTAMAPA_BINARY_DIR) / "test_files" /
-         (std::string(info->test_suite_name()) + "." + info->name());
-  std::filesystem::remove_all(dir_);
-  std::filesystem::create_directories(dir_);
-  platform::ResetState();
-  data::ResetState();
-  quiz::ResetState();
-  game::ResetState();
-  platform::state().dataDir = dir_.string();
-  platform::state().userDir = dir_.string();
+  dir_ = tests::ScratchDir();
+  tests::StartProgram({.headless = false, .data = dir_, .user = dir_});
 }
 
-void ScratchTest::TearDown() {
-  platform::ResetState();
-  data::ResetState();
-  quiz::ResetState();
-  game::ResetState();
-  if (!HasFailure()) std::filesystem::remove_all(dir_);
-}
+void ScratchTest::TearDown() { tests::EndProgram(); }
 
 void ScratchTest::WriteDatabase(const std::vector<data::CountryFacts>& records) const {
   data::WriteCountryDatabase(Path("PAISES.DBF"), records);

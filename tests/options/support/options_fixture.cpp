@@ -3,9 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "data/config_file.h"
 #include "data/country_index.h"
@@ -14,12 +11,17 @@
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
 #include "options/state.h"
+#include "platform/atomic_file.h"
 #include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
 #include "platform/sound.h"
 #include "platform/state.h"
+#include "tests/common/files.h"
+#include "tests/common/golden.h"
+#include "tests/common/program.h"
+#include "tests/common/script.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"
 #include "toolkit/state.h"
@@ -27,71 +29,35 @@
 namespace optionstest {
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-void ResetLayers() {
-  platform::ResetState();
-  data::ResetState();
-  toolkit::ResetState();
-  options::ResetState();
-}
-
-}  // namespace
-
 void OptionsTest::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "." + info->name();
-  std::replace(name.begin(), name.end(), '/', '_');
-  dir_ = fs::temp_directory_path() / ("trotamapa_options_" + std::to_string(getpid())) / name;
-  fs::remove_all(dir_);
+  dir_ = tests::ScratchDir();
   user_ = dir_ / "user";
   fs::create_directories(user_);
-  ResetLayers();
-  platform::state().dataDir = TROTAMAPA_SOURCE_DIR "/assets";
-  platform::state().userDir = user_.string();
+  tests::StartProgram({.headless = false, .user = user_});
 }
 
 void OptionsTest::TearDown() {
   fs::permissions(user_, fs::perms::owner_all, fs::perm_options::add);
-  ResetLayers();
-  // TROTAMAPA_KEEP_SCRATCH keeps the shots and files for a look.
-  if (!std::getenv("TROTAMAPA_KEEP_SCRATCH")) fs::remove_all(dir_);
+  tests::EndProgram();
 }
 
 void OptionsTest::WriteUser(const std::string& name, const std::string& bytes) const {
-  WriteBytes(user_ / name, bytes);
+  tests::WriteBytes(user_ / name, bytes);
 }
 
-std::string OptionsTest::ReadUser(const std::string& name) const { return ReadBytes(user_ / name); }
+std::string OptionsTest::ReadUser(const std::string& name) const { return tests::ReadBytes(user_ / name); }
 
-std::vector<std::string> OptionsTest::UserListing() const {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(user_)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> OptionsTest::UserListing() const { return tests::Listing(user_); }
 
 void OptionsTest::MakeUserDirReadOnly() const {
   fs::permissions(user_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   if (::access(user_.c_str(), W_OK) == 0) {
-    // Root writes into read-only directories: take the names the writes go
-    // through instead, so they fail the same way.
+    // Root writes into read-only directories: take the writer's temporary
+    // names instead (platform::TemporaryName), so the writes fail the same way.
     fs::permissions(user_, fs::perms::owner_all, fs::perm_options::add);
     for (const char* f : {"CONFIG.DAT", "BLASTER.BAT"})
-      fs::create_directory(user_ / (std::string(f) + ".tmp" + std::to_string(getpid())));
+      fs::create_directory(platform::TemporaryName((user_ / f).string(), getpid()));
   }
 }
 
@@ -100,10 +66,7 @@ void OptionsTest::WriteConfig(const data::Config& c) const { data::WriteConfig((
 data::Config OptionsTest::ReadConfig() const { return data::ReadConfig((user_ / "CONFIG.DAT").string()); }
 
 void OptionsTest::StartSession(const std::string& script) const {
-  platform::State& p = platform::state();
-  const fs::path file = dir_ / "script.txt";
-  WriteBytes(file, script);
-  p.backend = platform::MakeBackend("headless", {file.string(), ""});
+  tests::StartProgram({.script = tests::WriteScript(dir_, script), .user = user_});
   ASSERT_NE(platform::DetectAdapter(), 0);
   data::LoadCountryIndex();
   platform::EnterGraphicsMode();
@@ -154,33 +117,9 @@ data::Config DefaultConfig() {
 }
 
 void ExpectGolden(const fs::path& shot, const std::string& name) {
-  const fs::path golden = fs::path(TROTAMAPA_SOURCE_DIR) / "tests/golden/options" / name;
-  if (std::getenv("TROTAMAPA_UPDATE_GOLDENS")) {
-    fs::create_directories(golden.parent_path());
-    fs::copy_file(shot, golden, fs::copy_options::overwrite_existing);
-    return;
-  }
-  platform::IndexedPicture got, want;
-  ASSERT_TRUE(platform::ReadPng(shot.string(), got)) << shot;
-  ASSERT_TRUE(platform::ReadPng(golden.string(), want)) << golden;
-  ASSERT_EQ(got.width, want.width);
-  ASSERT_EQ(got.height, want.height);
-  int differ = 0, first = -1;
-  for (size_t i = 0; i < got.pixels.size(); ++i)
-    if (got.pixels[i] != want.pixels[i]) {
-      if (first < 0) first = static_cast<int>(i);
-      ++differ;
-    }
-  EXPECT_EQ(differ, 0) << name << ": first difference at (" << first % got.width << ", " << first / got.width
-                       << ")";
-  EXPECT_EQ(got.rgb, want.rgb) << name << ": palettes differ";
+  tests::ExpectGoldenFile("options/" + fs::path(name).stem().string(), shot);
 }
 
-std::string Click(int x, int y) { return Down(x, y) + Up(); }
-std::string Key(const std::string& name) { return "key " + name + "\n"; }
-std::string Wait(int retraces) { return "wait " + std::to_string(retraces) + "\n"; }
-std::string Down(int x, int y) { return "down " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
-std::string Move(int x, int y) { return "move " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
-std::string Up() { return "up\n"; }
+std::string Click(int x, int y) { return tests::Down(x, y) + tests::Up(); }
 
 }  // namespace optionstest

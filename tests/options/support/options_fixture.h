@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/state.h"
+#include "tests/common/script.h"
 
 namespace optionstest {
 
@@ -52,19 +53,18 @@ class OptionsTest : public ::testing::Test {
 // effects on.
 data::Config DefaultConfig();
 
-// Compares a shot with the golden picture tests/golden/options/NAME; when
-// TROTAMAPA_UPDATE_GOLDENS is set the golden is written instead.
+// Compares a shot with the golden picture tests/golden/options/NAME
+// (tests::ExpectGoldenFile).
 void ExpectGolden(const std::filesystem::path& shot, const std::string& name);
 
-// Script commands.
-// A press on pixel (x, y), 0-based, held ten retraces: a screen pass with
-// the button down can take that long, as the spinners and the list step
-// while it is held.
+// Script commands: the replay language's, and a press on pixel (x, y),
+// 0-based, held ten retraces: a screen pass with the button down can take
+// that long, as the spinners and the list step while it is held.
+using tests::Down;
+using tests::Key;
+using tests::Move;
+using tests::Up;
+using tests::Wait;
 std::string Click(int x, int y);
-std::string Key(const std::string& name);
-std::string Wait(int retraces);
-std::string Down(int x, int y);  // press and keep the left button down
-std::string Move(int x, int y);
-std::string Up();
 
 }  // namespace optionstest

@@ -11,6 +11,8 @@
 #include "platform/backend.h"
 #include "platform/sound.h"
 #include "platform/state.h"
+#include "tests/common/files.h"
+#include "tests/common/program.h"
 
 namespace soundtest {
 namespace fs = std::filesystem;
@@ -20,10 +22,7 @@ void ClockBackend::WaitUntilMicros(uint64_t t) {
   if (auto* v = dynamic_cast<platform::VirtualAudioOut*>(audio_.get())) v->AdvanceTo(now_);
 }
 
-fs::path TestDir() {
-  // One folder per process: several builds may run these tests at once.
-  return fs::temp_directory_path() / ("trotamapa_sound." + std::to_string(getpid()));
-}
+fs::path TestDir() { return tests::ScratchRoot() / "sound"; }
 
 void RemoveTestDir() {
   std::error_code ec;
@@ -31,12 +30,9 @@ void RemoveTestDir() {
 }
 
 fs::path FreshSession(const std::string& wav_path) {
-  platform::ResetState();
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  fs::path dir = TestDir() / (std::string(info->test_suite_name()) + "." + info->name());
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  platform::state().dataDir = dir.string();
+  const fs::path dir = tests::ScratchDir();
+  fs::create_directories(TestDir());
+  tests::StartProgram({.headless = false, .data = dir, .user = dir, .resetLayers = false});
   platform::state().backend =
       std::make_unique<ClockBackend>(platform::MakeVirtualAudioOut(wav_path));
   return dir;
@@ -48,8 +44,7 @@ void Wait(uint64_t micros) {
 }
 
 void WriteFile(const fs::path& p, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  tests::WriteBytes(p, std::string(bytes.begin(), bytes.end()));
 }
 
 namespace {

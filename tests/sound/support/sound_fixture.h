@@ -51,13 +51,14 @@ class LostAudioOut : public BrokenAudioOut {
   std::string Lost() const override { return "no device here"; }
 };
 
-// This process's folder for test files, and its removal.
+// A folder for this process's sound files (in tests::ScratchRoot()), and
+// its removal.
 std::filesystem::path TestDir();
 void RemoveTestDir();
 
 // Installs a ClockBackend (with a virtual output writing wav_path when not
-// empty) in a fresh platform state whose data directory is a new empty
-// folder; returns that folder.
+// empty) in a fresh platform state whose data directory is the test's
+// scratch folder; returns that folder.
 std::filesystem::path FreshSession(const std::string& wav_path = "");
 void Wait(uint64_t micros);  // moves the clock on by micros
 void WriteFile(const std::filesystem::path& p, const std::vector<uint8_t>& bytes);

@@ -8,13 +8,17 @@
 #include "data/font_file.h"
 #include "data/palette_file.h"
 #include "data/picture.h"
-#include "data/state.h"
 #include "data/sprite_bundle.h"
+#include "data/state.h"
 #include "game/state.h"
 #include "platform/backend.h"
 #include "platform/png_file.h"
 #include "platform/sound.h"
 #include "platform/state.h"
+#include "tests/common/files.h"
+#include "tests/common/golden.h"
+#include "tests/common/program.h"
+#include "tests/common/script.h"
 
 namespace travel_test {
 
@@ -41,16 +45,8 @@ void PaintPattern() {
 }
 
 void TravelTest::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  dir_ = std::filesystem::path(TROTAMAPA_BINARY_DIR) / "test_files" /
-         (std::string("travel.") + info->test_suite_name() + "." + info->name());
-  std::filesystem::remove_all(dir_);
-  std::filesystem::create_directories(dir_);
-  platform::ResetState();
-  data::ResetState();
-  game::ResetState();
-  platform::state().dataDir = dir_.string();
-  platform::state().userDir = dir_.string();
+  dir_ = tests::ScratchDir();
+  tests::StartProgram({.headless = false, .data = dir_, .user = dir_});
   std::vector<platform::Image> planes;
   for (int k = 1; k <= data::kAeroplanes; ++k) planes.push_back(PlanePicture(k));
   data::WriteBundle((dir_ / "AVIONES.DBG").string(), planes,
@@ -59,13 +55,7 @@ void TravelTest::SetUp() {
   platform::SoundLogEnable(true);
 }
 
-void TravelTest::TearDown() {
-  platform::SoundLogEnable(false);
-  platform::ResetState();
-  data::ResetState();
-  game::ResetState();
-  if (!HasFailure()) std::filesystem::remove_all(dir_);
-}
+void TravelTest::TearDown() { tests::EndProgram(); }
 
 }  // namespace travel_test
 
@@ -84,13 +74,7 @@ void LoadWorld() {
 }
 
 void StartReplay(const fs::path& dir, const std::string& script) {
-  platform::ResetState();
-  const fs::path file = dir / "script.txt";
-  std::ofstream(file, std::ios::binary) << script;
-  platform::state().backend = platform::MakeBackend("headless", {file.string(), ""});
-  platform::state().backendOpen = platform::state().backend->Open();
-  platform::state().dataDir = dir.string();
-  platform::state().userDir = dir.string();
+  tests::StartProgram({.script = tests::WriteScript(dir, script), .data = dir, .user = dir, .resetLayers = false});
   platform::EnterGraphicsMode();
   platform::SoundLogEnable(true);
 }
@@ -104,38 +88,10 @@ Frame ReadShot(const fs::path& png) {
 }
 
 void ExpectGolden(const std::string& name, const Frame& frame) {
-  const fs::path golden = fs::path(TROTAMAPA_SOURCE_DIR) / "tests/golden/travel" / (name + ".png");
-  const platform::Palette view =
-      data::ReadPalette((fs::path(TROTAMAPA_SOURCE_DIR) / "assets/PANEL.PAL").string());
-  const char* update = std::getenv("UPDATE_GOLDEN");
-  if (update && std::string(update) == "1") {
-    fs::create_directories(golden.parent_path());
-    ASSERT_TRUE(platform::WritePng(golden.string(), frame.data(), platform::kWidth, platform::kHeight, view.data()));
-    return;
-  }
-  platform::IndexedPicture want;
-  ASSERT_TRUE(platform::ReadPng(golden.string(), want))
-      << golden << " is missing; make it with UPDATE_GOLDEN=1 and look at it";
-  ASSERT_EQ(want.pixels.size(), frame.size());
-  int differ = 0, first = -1;
-  for (size_t i = 0; i < frame.size(); ++i)
-    if (want.pixels[i] != frame[i]) {
-      if (first < 0) first = static_cast<int>(i);
-      ++differ;
-    }
-  if (differ == 0) return;
-  const fs::path actual = fs::path(TROTAMAPA_BINARY_DIR) / "golden_actual/travel" / (name + ".png");
-  fs::create_directories(actual.parent_path());
-  platform::WritePng(actual.string(), frame.data(), platform::kWidth, platform::kHeight, view.data());
-  ADD_FAILURE() << name << ": " << differ << " pixels differ from the golden, first at ("
-                << first % platform::kWidth << ", " << first / platform::kWidth << "); see " << actual;
+  const platform::Palette view = data::ReadPalette((tests::AssetsDir() / "PANEL.PAL").string());
+  tests::ExpectGolden("travel/" + name, frame.data(), view);
 }
 
-std::vector<std::string> SoundRequests() {
-  std::vector<std::string> out;
-  for (const auto& c : platform::SoundLog())
-    if (c.text.rfind("status", 0) != 0) out.push_back(c.text);
-  return out;
-}
+std::vector<std::string> SoundRequests() { return tests::SoundRequests(); }
 
 }  // namespace travel_test

@@ -46,8 +46,8 @@ void LoadWorld();
 void StartReplay(const std::filesystem::path& dir, const std::string& script);
 // A PNG shot of a replay as palette indices.
 Frame ReadShot(const std::filesystem::path& png);
-// Compares the frame with tests/golden/travel/NAME.png (indices only);
-// UPDATE_GOLDEN=1 writes it instead.
+// Compares the frame, seen in the panel palette, with
+// tests/golden/travel/NAME.png (tests::ExpectGolden).
 void ExpectGolden(const std::string& name, const Frame& frame);
 // Sound requests since the log was last cleared, without status polls.
 std::vector<std::string> SoundRequests();

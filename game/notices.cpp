@@ -1,14 +1,13 @@
 #include "game/notices.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "data/state.h"
 #include "game/state.h"
 #include "platform/cp850.h"
+#include "toolkit/message_window.h"
 #include "toolkit/screen.h"
-#include "toolkit/window.h"
 
 namespace game {
 namespace {
@@ -18,35 +17,26 @@ struct Line {
   const char* utf8;
 };
 
-// One message window until its close box or Esc: the lines go in after the
-// drawing pass.
-void RunNotice(int x1, int y1, int x2, int y2, const char* title, const std::vector<Line>& lines,
+// One message window until its close box or Esc.
+void RunNotice(const toolkit::Rect& rect, const char* title, const std::vector<Line>& lines,
                platform::Image& background, platform::Image& windowBlock) {
-  for (;;) {
-    if (toolkit::WindowFrame(x1, y1, x2, y2, platform::Utf8ToCp850(title), background, windowBlock))
-      break;
-    if (!toolkit::ScreenDrawn()) {
-      for (const Line& l : lines) toolkit::WindowTextLine(platform::Utf8ToCp850(l.utf8), l.offset);
-      toolkit::SetScreenPhase(1);
-    }
-  }
+  toolkit::Message m{rect, platform::Utf8ToCp850(title), {}, {}};
+  for (const Line& l : lines) m.lines.push_back({l.offset, platform::Utf8ToCp850(l.utf8)});
+  toolkit::MessageWindow(m, background, windowBlock);
 }
 
 }  // namespace
 
 void ShowAnswerFirstNotice() {
   toolkit::SetFocusGroup(1);
-  toolkit::SetScreenPhase(0);
   State& g = state();
-  RunNotice(100, 70, 220, 130, "Un momento...",
+  RunNotice({100, 70, 220, 130}, "Un momento...",
             {{0, "Debes responder por"}, {10, "lo menos 1 pregunta"}, {20, "antes de viajar a"}, {30, "otro país."}},
             g.noticeBackground, g.noticeWindow);
-  toolkit::ClearWindowRect();
 }
 
 void ShowJourneyEnd(platform::Image& background, platform::Image& windowBlock) {
-  toolkit::SetScreenPhase(0);
-  RunNotice(70, 42, 250, 158, "VIAJE TERMINADO",
+  RunNotice({70, 42, 250, 158}, "VIAJE TERMINADO",
             {{2, "Tú has logrado completar el"},
              {14, "recorrido programado."},
              {26, "Ahora podrás, si lo deseas,"},
@@ -64,24 +54,20 @@ void ShowFailureLimitNotice(int p) {
   const std::string fallos = std::to_string(limit) + (limit == 1 ? " fallo: tu viaje" : " fallos: tu viaje");
   const std::string puntos = std::to_string(r.points) + (r.points == 1 ? " punto." : " puntos.");
   toolkit::SetFocusGroup(1);
-  toolkit::SetScreenPhase(0);
   State& g = state();
-  RunNotice(80, 60, 240, 140, "Límite de fallos",
+  RunNotice({80, 60, 240, 140}, "Límite de fallos",
             {{5, "Has llegado al límite de"}, {15, fallos.c_str()}, {25, "termina aquí con"}, {35, puntos.c_str()}},
             g.noticeBackground, g.noticeWindow);
-  toolkit::ClearWindowRect();
 }
 
 void ShowNoGameNotice(NoGame why) {
   toolkit::SetFocusGroup(1);
-  toolkit::SetScreenPhase(0);
   State& g = state();
   const std::vector<Line> lines =
       why == NoGame::kNoFailuresAllowed
           ? std::vector<Line>{{0, "El límite de fallos"}, {10, "es 0: nadie puede"}, {20, "jugar. Cámbialo en"}, {30, "Opciones."}}
           : std::vector<Line>{{0, "No hay continentes"}, {10, "para viajar."}, {20, "Elige alguno en"}, {30, "Opciones."}};
-  RunNotice(100, 70, 220, 130, "No se puede jugar", lines, g.noticeBackground, g.noticeWindow);
-  toolkit::ClearWindowRect();
+  RunNotice({100, 70, 220, 130}, "No se puede jugar", lines, g.noticeBackground, g.noticeWindow);
 }
 
 }  // namespace game

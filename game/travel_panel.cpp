@@ -25,6 +25,7 @@
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/list_box.h"
+#include "toolkit/message_window.h"
 #include "toolkit/screen.h"
 #include "toolkit/window.h"
 
@@ -34,8 +35,6 @@ namespace {
 const std::string kKeyF5 = toolkit::ExtendedKey(platform::scan::F5);
 const std::string kKeyEsc = "\x1b";
 
-// Scratch blocks of the panel's message windows, captured anew each time.
-platform::Image noticeBackground, noticeWindow;
 
 void MapPosition(int listPosition, int& x, int& y) {
   const int k = CountryNumber(listPosition);
@@ -115,22 +114,11 @@ std::vector<std::string> Refusal(const Participant& who, int32_t price) {
 // A small message over the map, closed with its close box or Esc. It runs
 // as a screen of its own; the panel's passes then go on where they were.
 void ShowNotice(const std::vector<std::string>& lines) {
-  const int active = toolkit::ActiveGroup();
-  toolkit::SetScreenPhase(0);
-  for (;;) {
-    if (toolkit::WindowFrame(80, 90, 240, 140, "Un momento...", noticeBackground, noticeWindow))
-      break;
-    if (!toolkit::ScreenDrawn()) {
-      for (size_t i = 0; i < lines.size(); ++i) toolkit::WindowTextLine(lines[i], static_cast<int>(10 * i));
-      toolkit::SetScreenPhase(1);
-    }
-  }
-  toolkit::ClearWindowRect();
-  // Back to the panel's screen: drawn, with its buttons and list.
-  toolkit::SetScreenPhase(1);
-  toolkit::GroupRegister(1);
-  toolkit::GroupRegister(4);
-  toolkit::SetFocusGroup(active);
+  const toolkit::ScreenGuard panel;
+  toolkit::Message m{{80, 90, 240, 140}, "Un momento...", {}, {}};
+  for (size_t i = 0; i < lines.size(); ++i) m.lines.push_back({static_cast<int>(10 * i), lines[i]});
+  State& g = state();
+  toolkit::MessageWindow(m, g.noticeBackground, g.noticeWindow);
 }
 
 // The turn screen as it was before the panel opened: map and dashboard.
@@ -187,32 +175,18 @@ bool CategoryLeftHere(int p) {
 int OfferJourneyEnd() {
   auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
   const std::string sound = data::state().sound.buttonSound;
-  toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
-  int accepted = 0;
-  for (;;) {
-    if (toolkit::WindowFrame(60, 66, 260, 156, "Fin del viaje", noticeBackground, noticeWindow))
-      break;
-    // Going on holds the focus, so a stray Enter does not end the journey.
-    if (toolkit::TextButton(30, 66, " Seguir ", sound)) {
-      toolkit::CloseBox(noticeBackground, true);
-      break;
-    }
-    if (toolkit::TextButton(112, 66, " Terminar ", sound)) {
-      accepted = 1;
-      toolkit::CloseBox(noticeBackground, true);
-      break;
-    }
-    if (!toolkit::ScreenDrawn()) {
-      toolkit::WindowTextLine(cp("No quedan preguntas en este"), 0);
-      toolkit::WindowTextLine(cp("país y el dinero no alcanza"), 10);
-      toolkit::WindowTextLine(cp("para ningún pasaje."), 20);
-      toolkit::WindowTextLine(cp("¿Terminas aquí tu viaje?"), 34);
-      toolkit::SetScreenPhase(1);
-    }
-  }
-  toolkit::ClearWindowRect();
-  return accepted;
+  // Going on comes first and holds the focus, so a stray Enter does not end
+  // the journey.
+  const toolkit::Message m{{60, 66, 260, 156},
+                           "Fin del viaje",
+                           {{0, cp("No quedan preguntas en este")},
+                            {10, cp("país y el dinero no alcanza")},
+                            {20, cp("para ningún pasaje.")},
+                            {34, cp("¿Terminas aquí tu viaje?")}},
+                           {{30, 66, " Seguir ", sound}, {112, 66, " Terminar ", sound}}};
+  State& g = state();
+  return toolkit::MessageWindow(m, g.noticeBackground, g.noticeWindow) == 2 ? 1 : 0;
 }
 
 int TravelPanel(int p) {

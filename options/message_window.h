@@ -6,10 +6,10 @@
 
 namespace options {
 
-// Starts a new screen pass and runs the window at (60, 72)-(260, 128) with
-// up to three lines (code page 850) until it is closed; what lay under it
-// is put back.
-void MessageWindow(const std::string& title, const std::vector<std::string>& lines);
+// The options screens' message window at (60, 72)-(260, 128) with up to
+// three lines (code page 850), until it is closed; what lay under it is put
+// back.
+void ShowMessage(const std::string& title, const std::vector<std::string>& lines);
 
 // Tells that a file could not be written and that the old one is whole.
 // The caller's screen state is kept, so its loop goes on as before.

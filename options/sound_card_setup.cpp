@@ -138,7 +138,7 @@ void SoundCardSetup() {
     // own audio output whatever they say.
     try {
       WriteBlasterFile(c);
-      MessageWindow("MENSAJE", {"Datos guardados en BLASTER.BAT.", "No cambian el sonido: suena por",
+      ShowMessage("MENSAJE", {"Datos guardados en BLASTER.BAT.", "No cambian el sonido: suena por",
                                 "la salida de audio del equipo."});
     } catch (const platform::FatalError&) {
       ShowWriteFailure("BLASTER.BAT");

@@ -38,6 +38,7 @@ void DrawFilledBox(int colour, int x1, int y1, int x2, int y2, DrawMode mode = D
 void DrawCircle(int colour, int cx, int cy, int radius, DrawMode mode = DrawMode::kCopy);
 void DrawFilledCircle(int colour, int cx, int cy, int radius, DrawMode mode = DrawMode::kCopy);
 void SetClipWindow(int x1, int y1, int x2, int y2);
+void GetClipWindow(int& x1, int& y1, int& x2, int& y2);
 
 int BlockGet(int x1, int y1, int x2, int y2, Image& img);
 void BlockPut(int x, int y, const Image& img, DrawMode mode = DrawMode::kCopy);

@@ -181,4 +181,9 @@ void SetClipWindow(int x1, int y1, int x2, int y2) {
   s.clipY2 = std::min(y2, kHeight - 1);
 }
 
+void GetClipWindow(int& x1, int& y1, int& x2, int& y2) {
+  const State& s = state();
+  x1 = s.clipX1, y1 = s.clipY1, x2 = s.clipX2, y2 = s.clipY2;
+}
+
 }  // namespace platform

@@ -3,13 +3,14 @@
 // nothing of their own between calls; everything they must know about each
 // other lives here.
 //
-// A screen shown from inside another replaces this state as it runs. The
-// struct is a plain value, so a caller that wants its own screen back exactly
-// as it was keeps a copy and assigns it back when the nested screen returns:
+// A screen shown from inside another replaces this state as it runs; the
+// outer screen keeps its own with a ScreenGuard (toolkit/message_window.h)
+// around the nested one:
 //
-//   toolkit::State outer = toolkit::state();
-//   RunCreditsWindow();
-//   toolkit::state() = outer;
+//   {
+//     const toolkit::ScreenGuard outer;
+//     toolkit::MessageWindow(message, background, windowBlock);
+//   }
 #pragma once
 #include <array>
 #include <utility>

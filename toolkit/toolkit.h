@@ -6,6 +6,7 @@
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
 #include "toolkit/list_box.h"
+#include "toolkit/message_window.h"
 #include "toolkit/radio_button.h"
 #include "toolkit/screen.h"
 #include "toolkit/spinner.h"

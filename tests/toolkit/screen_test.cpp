@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "platform/kit.h"
+#include "platform/state.h"
 #include "support/screen_fixture.h"
 #include "toolkit/buttons.h"
 #include "toolkit/click_sound.h"
 #include "toolkit/list_box.h"
+#include "toolkit/message_window.h"
 #include "toolkit/screen.h"
 #include "toolkit/spinner.h"
 #include "toolkit/state.h"
@@ -136,7 +138,7 @@ TEST_F(Passes, ClickSoundsAreSilentSpeakerTonesOrAVoiceFile) {
   EXPECT_EQ(toolkit::RadioTones().front(), 1500);
 }
 
-TEST_F(Passes, ANestedScreenReplacesTheStateAndTheCallerRestoresIt) {
+TEST_F(Passes, AGuardGivesTheOuterScreenItsStateBackAfterANestedOne) {
   platform::Image background, block;
   toolkit::SetFocusGroup(1);
   int outerOk = 0;
@@ -154,23 +156,28 @@ TEST_F(Passes, ANestedScreenReplacesTheStateAndTheCallerRestoresIt) {
   });
   ASSERT_EQ(toolkit::state().text.focus, 2);
 
-  const toolkit::State saved = toolkit::state();
-  platform::Image innerBackground, innerBlock;
-  toolkit::SetScreenPhase(0);
-  toolkit::SetFocusGroup(1);
-  Script n = NewScript();
-  n.Esc();
-  Play(n);
-  RunPasses([&] {
-    if (toolkit::WindowFrame(100, 20, 300, 100, "Dentro", innerBackground, innerBlock) == 1) return true;
-    toolkit::TextButton(10, 20, "Cerrar", "");
-    return false;
-  });
-  EXPECT_EQ(toolkit::WindowRect().x2, 0);
-  toolkit::state() = saved;
+  {
+    const toolkit::ScreenGuard guard;
+    platform::Image innerBackground, innerBlock;
+    toolkit::SetScreenPhase(0);
+    toolkit::SetFocusGroup(1);
+    Script n = NewScript();
+    n.Esc();
+    Play(n);
+    RunPasses([&] {
+      if (toolkit::WindowFrame(100, 20, 300, 100, "Dentro", innerBackground, innerBlock) == 1) return true;
+      toolkit::TextButton(10, 20, "Cerrar", "");
+      toolkit::ClipToWindowSide(5);
+      return false;
+    });
+    EXPECT_EQ(toolkit::WindowRect().x2, 0);
+    EXPECT_EQ(platform::state().clipX2, 300);
+  }
 
-  // The outer screen goes on where it was: window, focus and ring owner.
+  // The outer screen goes on where it was: window, focus and ring owner,
+  // and the whole screen to draw on.
   EXPECT_EQ(toolkit::WindowRect().x1, 40);
+  EXPECT_EQ(platform::state().clipX2, platform::kWidth - 1);
   Script e = NewScript();
   e.Enter();
   int dos = 0;

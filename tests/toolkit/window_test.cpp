@@ -2,6 +2,7 @@
 // bar, closed with the close box or Esc, the screen under them put back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/kit.h"
@@ -10,6 +11,7 @@
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
+#include "toolkit/message_window.h"
 #include "toolkit/screen.h"
 #include "toolkit/state.h"
 #include "toolkit/window.h"
@@ -273,6 +275,39 @@ TEST_F(Window, TextLinesAreCentredInTheWindow) {
   EXPECT_GT(CountColour(118, 65, 141, 74, 0), 20);
   EXPECT_EQ(Pixel(62, 65), kGround);
   EXPECT_EQ(Pixel(63, 75), kGround);
+}
+
+// A message window answers with the button that closed it, 0 for its close
+// box or Esc, and leaves the screen as it found it.
+TEST_F(Window, AMessageWindowSaysWhatClosedItAndPutsTheScreenBack) {
+  const toolkit::Message m{{60, 40, 200, 120},
+                           "Mensaje",
+                           {{0, "Una linea"}, {10, "y otra"}},
+                           {{10, 50, " Seguir ", ""}, {75, 50, " Fin ", ""}}};
+  struct Case {
+    const char* what;
+    std::function<void(Script&)> input;
+    int answer;
+  } cases[] = {
+      {"Esc", [](Script& s) { s.Esc(); }, 0},
+      {"close box", [](Script& s) { s.Click(200 - 6, 40 + 6); }, 0},
+      {"hot letter of the first", [](Script& s) { s.Char('S'); }, 1},
+      {"click on the second", [](Script& s) { s.Click(60 + 85, 40 + 56); }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    PaintGround();
+    const Frame before = Screen();
+    toolkit::SetFocusGroup(1);
+    Script s = NewScript();
+    c.input(s.Wait(3));
+    Play(s);
+    EXPECT_EQ(toolkit::MessageWindow(m, background, block), c.answer);
+    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(toolkit::WindowRect(), toolkit::Rect{});
+    TearDown();
+  }
 }
 
 }  // namespace

@@ -58,33 +58,18 @@ void DrawBackground() {
 // A message window over the gallery: its own screen, run from inside the
 // gallery's pass; the gallery's toolkit state comes back afterwards.
 void MessageWindow(Gallery& g) {
-  const toolkit::State outer = toolkit::state();
+  const toolkit::ScreenGuard gallery;
   platform::Image background, block;
-  toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(1);
-  for (;;) {
-    if (toolkit::WindowFrame(70, 45, 250, 145, "Mensaje", background, block) == 1) {
-      Status(g, "Ventana cerrada");
-      break;
-    }
-    if (!toolkit::ScreenDrawn()) {
-      toolkit::WindowTextLine(Utf8ToCp850("Arrastre la ventana por"), 0);
-      toolkit::WindowTextLine(Utf8ToCp850("su barra de título."), 10);
-      toolkit::WindowTextLine(Utf8ToCp850("Esc o la caja la cierran."), 20);
-    }
-    if (toolkit::TextButton(24, 70, toolkit::CentreText("Ok", 8), g.look->buttonSound) == 1) {
-      Status(g, "Ventana: Ok");
-      toolkit::CloseBox(background, true);
-      break;
-    }
-    if (toolkit::TextButton(100, 70, toolkit::CentreText("Cancelar", 8), g.look->exitSound) == 1) {
-      Status(g, "Ventana: Cancelar");
-      toolkit::CloseBox(background, true);
-      break;
-    }
-    if (!toolkit::ScreenDrawn()) toolkit::SetScreenPhase(1);
-  }
-  toolkit::state() = outer;
+  const toolkit::Message m{{70, 45, 250, 145},
+                           "Mensaje",
+                           {{0, Utf8ToCp850("Arrastre la ventana por")},
+                            {10, Utf8ToCp850("su barra de título.")},
+                            {20, Utf8ToCp850("Esc o la caja la cierran.")}},
+                           {{24, 70, toolkit::CentreText("Ok", 8), g.look->buttonSound},
+                            {100, 70, toolkit::CentreText("Cancelar", 8), g.look->exitSound}}};
+  const int pressed = toolkit::MessageWindow(m, background, block);
+  Status(g, pressed == 1 ? "Ventana: Ok" : pressed == 2 ? "Ventana: Cancelar" : "Ventana cerrada");
 }
 
 }  // namespace

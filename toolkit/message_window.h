@@ -1,0 +1,52 @@
+// A message window: a few centred lines and, when wanted, buttons, run as a
+// screen of its own over whatever the screen shows; and the guard that
+// gives a screen its toolkit state back after a screen shown from inside it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/kit.h"
+#include "toolkit/state.h"
+
+namespace toolkit {
+
+struct MessageLine {
+  int offset;        // below the first line's place, as WindowTextLine takes it
+  std::string text;  // code page 850
+};
+
+struct MessageButton {
+  int x, y;  // from the window's top-left corner
+  std::string caption;
+  std::string sound;
+};
+
+struct Message {
+  Rect rect;
+  std::string title;  // code page 850
+  std::vector<MessageLine> lines;
+  std::vector<MessageButton> buttons;
+};
+
+// Begins a screen pass and runs the window until its close box, Esc or a
+// button closes it; what it covered is put back. Returns the number of the
+// button pressed (1, 2 ... in the order given), 0 when closed otherwise.
+int MessageWindow(const Message& m, platform::Image& background, platform::Image& windowBlock);
+
+// Keeps a screen's toolkit state (window, screen pass, focus groups, the
+// widgets' bookkeeping) and the clip window while it lives, and puts them
+// back when it goes: a screen that shows another from inside one of its
+// passes goes on afterwards as if nothing had come between.
+class ScreenGuard {
+ public:
+  ScreenGuard();
+  ~ScreenGuard();
+  ScreenGuard(const ScreenGuard&) = delete;
+  ScreenGuard& operator=(const ScreenGuard&) = delete;
+
+ private:
+  State saved_;
+  Rect clip_;
+};
+
+}  // namespace toolkit

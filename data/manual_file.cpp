@@ -55,4 +55,16 @@ void WriteManual(const std::string& path, const std::vector<std::string>& lines)
 
 Manual LoadManual() { return ReadManual(platform::DataFile("MANUAL.DOC")); }
 
+Manual LoadManualOr(const std::string& note) {
+  try {
+    return LoadManual();
+  } catch (const platform::FatalError& e) {
+    std::cerr << e.message << " (the manual is not shown)\n";
+  }
+  Manual m;
+  m.lines[1] = note;
+  m.count = 1;
+  return m;
+}
+
 }  // namespace data

@@ -28,5 +28,9 @@ void WriteManual(const std::string& path, const std::vector<std::string>& lines)
 
 // MANUAL.DOC of the data directory.
 Manual LoadManual();
+// The same, or when it cannot be read a manual of the one line note, with
+// the reason on standard error ("File not found: MANUAL.DOC (the manual is
+// not shown)"): the manual is optional.
+Manual LoadManualOr(const std::string& note);
 
 }  // namespace data

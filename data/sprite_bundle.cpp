@@ -129,6 +129,25 @@ platform::Image ReadFlag(const std::string& path, int k) {
 
 platform::Image ReadFlag(int k) { return ReadFlag(platform::DataFile("BANDERAS.DBG"), k); }
 
+void CheckBundle(const std::string& path, const std::vector<int>& slots, const std::string& place) {
+  const std::string label = FileLabel(path);
+  const std::string bytes = ReadWholeFile(path);
+  size_t at = 0;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const std::string where = place + " " + std::to_string(i + 1);
+    if (bytes.size() < at + static_cast<size_t>(slots[i])) platform::Fatal("Input past end of file: " + label + " " + where);
+    ImageFromSlot(std::string_view(bytes).substr(at, slots[i]), label, where);
+    at += static_cast<size_t>(slots[i]);
+  }
+}
+
+void CheckSpriteBundles() {
+  CheckBundle(platform::DataFile("GRAFICOS.DBG"), std::vector<int>(kGraphicsSlots.begin(), kGraphicsSlots.end()),
+              "image");
+  CheckBundle(platform::DataFile("BANDERAS.DBG"), std::vector<int>(kCountries, kFlagSlot), "flag");
+  CheckBundle(platform::DataFile("AVIONES.DBG"), std::vector<int>(kAeroplanes, kAeroplaneSlot), "image");
+}
+
 std::array<platform::Image, kAeroplanes + 1> ReadAeroplanes() {
   auto images = ReadBundle(platform::DataFile("AVIONES.DBG"), std::vector<int>(kAeroplanes, kAeroplaneSlot));
   std::array<platform::Image, kAeroplanes + 1> out;

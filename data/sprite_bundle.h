@@ -52,6 +52,13 @@ std::vector<platform::Image> ReadBundle(const std::string& path, const std::vect
 std::vector<platform::Image> ParseBundle(const std::string& label, std::string_view bytes,
                                          const std::vector<int>& slots);
 
+// Every slot of a bundle file, as start-up checks the files read in the
+// middle of a game: "Input past end of file: BANDERAS.DBG flag 187" for the
+// first slot the file does not hold whole, or the image's own message.
+void CheckBundle(const std::string& path, const std::vector<int>& slots, const std::string& place);
+// GRAFICOS.DBG, BANDERAS.DBG (187 flags) and AVIONES.DBG checked whole.
+void CheckSpriteBundles();
+
 // GRAFICOS.DBG of the data directory into the ten shared images.
 void LoadGraphicsBundle();
 // Flag of country k (1..187) from BANDERAS.DBG.

@@ -5,6 +5,7 @@
 
 #include "data/manual_file.h"
 #include "data/state.h"
+#include "platform/cp850.h"
 #include "toolkit/buttons.h"
 #include "toolkit/colours.h"
 #include "toolkit/input.h"
@@ -25,8 +26,9 @@ void ManualViewer(const platform::Image& exitImage, const std::string& exitSound
   platform::FillScreen(colour::kGrey);
 
   // The list ends at the manual's last line (one empty line for an empty
-  // manual, so the list has something to stand on).
-  const data::Manual manual = data::LoadManual();
+  // manual, so the list has something to stand on). The manual is no reason
+  // to end the game: without it the window says so.
+  const data::Manual manual = data::LoadManualOr(platform::Utf8ToCp850("El manual no está disponible."));
   const int count = std::max(manual.count, 1);
   std::vector<std::string> items(manual.lines.begin(), manual.lines.end());
   const std::vector<uint8_t> marks(1, 0);

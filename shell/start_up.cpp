@@ -71,6 +71,7 @@ bool StartUp(const RunSettings& settings) {
   // The files read later, in the middle of a screen, are looked at now.
   data::CheckCountryDatabase();
   data::CheckPictures();
+  data::CheckSpriteBundles();
   platform::SeedRandom(settings.seed ? *settings.seed : SecondsSinceMidnight());
   state().startVideoMode = platform::GetVideoMode();
   if (platform::DetectAdapter() == 0) {

@@ -186,14 +186,23 @@ std::vector<Row> Rows() {
     AddRequired(r, picture, Stage::kTour, bad + p + " is not GIF87a", bad + p + " cannot be decoded",
                 bad + p + " is not GIF87a", "", "");
   }
-  // One flag is read at each turn: the game reaches those of its first two
-  // countries, so the last flag may be missing.
+  // Start-up checks the flags and aeroplanes whole, before the intro.
   AddRequired(r, "BANDERAS.DBG", Stage::kFlight, past + "BANDERAS.DBG flag 1", past + "BANDERAS.DBG flag 1",
-              bad + "BANDERAS.DBG flag 1", "", "");
-  AddRequired(r, "AVIONES.DBG", Stage::kFlight, past + "AVIONES.DBG", past + "AVIONES.DBG",
-              bad + "AVIONES.DBG image 1", past + "AVIONES.DBG", "");
-  // One line is read before the end of the file is looked at.
-  AddRequired(r, "MANUAL.DOC", Stage::kTour, past + "MANUAL.DOC", "", "", "", "");
+              bad + "BANDERAS.DBG flag 1", past + "BANDERAS.DBG flag 187", "");
+  AddRequired(r, "AVIONES.DBG", Stage::kFlight, past + "AVIONES.DBG image 1", past + "AVIONES.DBG image 4",
+              bad + "AVIONES.DBG image 1", past + "AVIONES.DBG image 8", "");
+  // The manual is optional: the viewer says in its window that it is not
+  // there, standard error names the file, the program goes on.
+  AddOptional(r, "MANUAL.DOC", Place::kData, Stage::kTour);
+  for (Row& row : r) {
+    if (std::string(row.file) != "MANUAL.DOC") continue;
+    const std::string why[] = {"File not found: MANUAL.DOC", past + "MANUAL.DOC", "",
+                               "", "", "",
+                               "Path/File access error: MANUAL.DOC is a directory", "Permission denied: MANUAL.DOC",
+                               "Path/File access error: MANUAL.DOC is not a regular file"};
+    const std::string& w = why[static_cast<int>(row.damage)];
+    if (!w.empty()) row.note = w + " (the manual is not shown)\n";
+  }
   // The shipped CONFIG.DAT matters on a first run, when it is copied for the
   // user; a bad copy falls back on the shipped file, which is bad too.
   AddRequired(r, "CONFIG.DAT", Stage::kTour, past + "CONFIG.DAT", past + "CONFIG.DAT",

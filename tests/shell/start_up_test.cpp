@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/font_file.h"
 #include "data/gif_writer.h"
+#include "data/sprite_bundle.h"
 #include "data/state.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
@@ -21,6 +24,8 @@
 #include "tests/shell/support/shell_fixture.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Sound requests as logged, without the polls of the device status and
 // the mixer settings.
@@ -123,6 +128,43 @@ TEST_F(StartUp, IntroMusicAndTheButtonSound) {
       EXPECT_TRUE(Has(log, c.click)) << (log.empty() ? "no request" : log.front());
     else
       EXPECT_TRUE(log.empty()) << log.front();
+    tests::EndProgram();
+  }
+}
+
+// The bundles read in the middle of a game (a flag at each turn, the
+// aeroplanes at the first flight) are checked whole before the intro: a
+// damaged one ends the program at once, naming the file and the slot.
+TEST_F(StartUp, DamagedBundlesEndItBeforeTheIntro) {
+  const std::string bad = "Illegal function call: ";
+  struct Case {
+    const char* file;
+    std::function<void(std::string&)> damage;
+    std::string fatal;
+  } cases[] = {
+      {"BANDERAS.DBG", [](std::string& b) { b.pop_back(); }, "Input past end of file: BANDERAS.DBG flag 187"},
+      {"BANDERAS.DBG", [](std::string& b) { b[data::FlagOffset(150) + 1] = '\x7F'; },
+       bad + "BANDERAS.DBG flag 150 of "},
+      {"AVIONES.DBG", [](std::string& b) { b.resize(5 * data::kAeroplaneSlot); },
+       "Input past end of file: AVIONES.DBG image 6"},
+      {"AVIONES.DBG", [](std::string& b) { b[7 * data::kAeroplaneSlot + 1] = '\x7F'; }, bad + "AVIONES.DBG image 8 of "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fatal);
+    auto dir = shelltest::RunDir();
+    fs::copy(tests::AssetsDir(), dir / "data");
+    std::string bytes = tests::ReadBytes(dir / "data" / c.file);
+    c.damage(bytes);
+    tests::WriteBytes(dir / "data" / c.file, bytes);
+    shelltest::StartSession(dir, "wait 100\n");
+    platform::state().dataDir = (dir / "data").string();
+    try {
+      shell::StartUp(shell::RunSettings{});
+      ADD_FAILURE() << "no fatal error";
+    } catch (const platform::FatalError& e) {
+      EXPECT_EQ(e.message.rfind(c.fatal, 0), 0u) << e.message;
+    }
+    EXPECT_EQ(platform::state().videoMode, 3) << "the intro was not shown";
     tests::EndProgram();
   }
 }

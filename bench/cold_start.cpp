@@ -1,7 +1,11 @@
 // Cold start: from starting the game's process to the intro picture's first
 // frame on screen. Two measurements, each the median of several runs:
 //  - the real SDL game on a virtual X display, until the middle of its
-//    window first shows anything but black (the intro fades in from black);
+//    window first shows anything but black (the intro fades in from black),
+//    without sound, with SDL's dummy audio driver, and with SDL's own
+//    choice of driver where no sound server can be reached (a plain machine
+//    without one: SDL tries every driver, and each fails, unless there is a
+//    sound card for ALSA; the game's "Sin sonido" line tells which);
 //  - the headless game, until its first retrace (a replay shot at retrace 1,
 //    stamped by the file system): start-up without any window or sound card.
 // Target: under 150 ms.
@@ -28,13 +32,28 @@ std::string TempDir() {
   return mkdtemp(t);
 }
 
-// Seconds from the start of the process to the first non-black frame.
-double SdlRun(bench::XSession& x, const fs::path& game, bool sound) {
+enum class Audio { kNone, kDummy, kNoServer };
+
+// The environment for each way of sound.
+void SetAudio(Audio a, const std::string& empty_dir) {
+  if (a == Audio::kDummy) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return;
+  }
+  unsetenv("SDL_AUDIODRIVER");
+  // Where the sound servers' sockets would be: nowhere.
+  setenv("XDG_RUNTIME_DIR", empty_dir.c_str(), 1);
+  setenv("PULSE_SERVER", (empty_dir + "/none").c_str(), 1);
+}
+
+// Seconds from the start of the process to the first non-black frame; lost
+// tells whether the game found no audio device.
+double SdlRun(bench::XSession& x, const fs::path& game, Audio audio, bool& lost) {
   const std::string user = TempDir();
   std::vector<std::string> args = {game.string(), "--user-dir", user};
-  if (!sound) args.push_back("--nosound");
+  if (audio == Audio::kNone) args.push_back("--nosound");
   const auto t0 = bench::Clock::now();
-  const pid_t pid = bench::Spawn(args, true);
+  const pid_t pid = bench::Spawn(args, true, "", user + "/errors.txt");
   double seen = -1;
   while (bench::Since(t0) < 10 && bench::Alive(pid)) {
     // Looked up every time: the window of the previous run may linger.
@@ -45,7 +64,12 @@ double SdlRun(bench::XSession& x, const fs::path& game, bool sound) {
     }
     bench::Sleep(0.0005);
   }
+  bench::Sleep(0.5);  // the device has been tried by now
   bench::Stop(pid);
+  std::ifstream errors(user + "/errors.txt");
+  std::stringstream text;
+  text << errors.rdbuf();
+  lost = text.str().find("Sin sonido") != std::string::npos;
   bench::Sleep(0.3);  // the server forgets the window
   fs::remove_all(user);
   return seen;
@@ -90,17 +114,32 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Xvfb did not start (is the xvfb package installed?)\n");
     return 2;
   }
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  for (bool sound : {false, true}) {
+  const std::string empty_dir = TempDir();
+  struct Way {
+    Audio audio;
+    const char* name;
+  };
+  for (const Way& w : {Way{Audio::kNone, "no sound (--nosound)"}, Way{Audio::kDummy, "sound on SDL's dummy driver"},
+                       Way{Audio::kNoServer, "sound, no sound server (SDL's own drivers)"}}) {
+    SetAudio(w.audio, empty_dir);
     std::vector<double> sdl;
-    for (int i = 0; i < runs; ++i) sdl.push_back(SdlRun(x, game, sound));
+    int lost = 0;
+    for (int i = 0; i < runs; ++i) {
+      bool l = false;
+      sdl.push_back(SdlRun(x, game, w.audio, l));
+      lost += l;
+    }
     if (*std::min_element(sdl.begin(), sdl.end()) < 0) {
       std::fprintf(stderr, "the SDL game never showed its intro\n");
       return 1;
     }
-    std::printf("cold start, SDL window on Xvfb%s, to the intro's first visible frame: %.1f ms (median of %d; "
-                "target: under 150 ms)\n",
-                sound ? " with sound" : ", no sound", 1000 * Median(sdl), runs);
+    std::printf("cold start, SDL window on Xvfb, %s, to the intro's first visible frame: %.1f ms (median of %d, "
+                "worst %.1f; target: under 60 ms)%s\n",
+                w.name, 1000 * Median(sdl), runs, 1000 * *std::max_element(sdl.begin(), sdl.end()),
+                w.audio == Audio::kNoServer ? (lost == runs ? "; no audio device was found"
+                                                            : "; an audio device was found (a sound card)")
+                                            : "");
   }
+  fs::remove_all(empty_dir);
   return 0;
 }

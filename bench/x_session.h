@@ -28,8 +28,10 @@ inline double Since(Clock::time_point t) { return std::chrono::duration<double>(
 inline void Sleep(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
 
 // Starts a program; quiet sends its standard output to /dev/null; with a
-// cwd it starts there (replay scripts write their shots there).
-inline pid_t Spawn(const std::vector<std::string>& args, bool quiet, const std::string& cwd = "") {
+// cwd it starts there (replay scripts write their shots there); with an
+// errors path its standard error goes to that file.
+inline pid_t Spawn(const std::vector<std::string>& args, bool quiet, const std::string& cwd = "",
+                   const std::string& errors = "") {
   std::fflush(stdout);  // or the child's freopen writes our buffer again
   pid_t pid = fork();
   if (pid == 0) {
@@ -38,6 +40,7 @@ inline pid_t Spawn(const std::vector<std::string>& args, bool quiet, const std::
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     if (quiet && !std::freopen("/dev/null", "w", stdout)) _exit(127);
+    if (!errors.empty() && !std::freopen(errors.c_str(), "w", stderr)) _exit(127);
     execvp(argv[0], argv.data());
     std::perror(argv[0]);
     _exit(127);

@@ -71,6 +71,15 @@ class Backend {
   virtual uint64_t NowMicros() = 0;
   // Sleeps (a real clock) or advances the virtual clock until t.
   virtual void WaitUntilMicros(uint64_t t) = 0;
+  // As WaitUntilMicros, but a key or a mouse button coming first ends the
+  // wait at once, with the input moved into the state: true when it did.
+  // The paced wait of busy input loops uses it, so a key is answered
+  // without waiting for the next retrace. Back ends without a live input
+  // source keep the default.
+  virtual bool WaitForInputUntilMicros(State&, uint64_t t) {
+    WaitUntilMicros(t);
+    return false;
+  }
   virtual AudioOut* Audio() = 0;  // null when the back end has no audio
 };
 

@@ -40,7 +40,12 @@ void ComposeFrame(const State& s, uint8_t* out) {
     }
 }
 
-void NextRetrace() {
+namespace {
+
+// Presents the frame when it changed and waits until the next retrace
+// start; with wake, a key or button press ends the wait early (the retrace
+// is then still to come).
+void Retrace(bool wake) {
   State& s = state();
   s.polls = 0;
   if (s.backend) {
@@ -60,9 +65,13 @@ void NextRetrace() {
     uint64_t n = static_cast<uint64_t>(static_cast<double>(now) / kRetraceMicros) + 1;
     // Retrace times are whole microseconds: that one may round down to now.
     while (RetraceTime(n) <= now) ++n;
-    s.backend->WaitUntilMicros(RetraceTime(n));
-    s.retraces = n;
-    s.backend->Pump(s);
+    if (wake && s.backend->WaitForInputUntilMicros(s, RetraceTime(n))) {
+      s.retraces = std::max(s.retraces, n - 1);
+    } else {
+      if (!wake) s.backend->WaitUntilMicros(RetraceTime(n));
+      s.retraces = n;
+      s.backend->Pump(s);
+    }
     SoundRetrace();
   } else {
     ++s.retraces;
@@ -70,10 +79,15 @@ void NextRetrace() {
   if (s.quit) throw QuitRequested{};
 }
 
+}  // namespace
+
+void NextRetrace() { Retrace(false); }
+
 void Poll() {
   State& s = state();
   if (++s.polls >= kPollsPerRetrace) {
-    NextRetrace();
+    // Only pacing: a key or a click that comes meanwhile is answered now.
+    Retrace(true);
     return;
   }
   if (s.backend) s.backend->Pump(s);

@@ -188,9 +188,19 @@ class SdlAudioOut : public AudioOut {
           device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
           if (device) SDL_PauseAudioDevice(device, 0);
         }
-        if (!device) error = SDL_GetError();
+        if (!device) {
+          error = SDL_GetError();
+          // Done with SDL's audio before saying so: the driver then closes
+          // this output without waiting (ALSA's device watch takes up to
+          // 100 ms to stop).
+          if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+          initialised = false;
+        }
         lock.lock();
-        if (!device) lost_ = error.empty() ? "SDL" : error;
+        if (!device) {
+          lost_ = error.empty() ? "SDL" : error;
+          break;
+        }
         continue;
       }
       if (device && !sounding_) {
@@ -320,6 +330,28 @@ class SdlBackend : public Backend {
     if (!window_) return;
     uint64_t now = NowMicros();
     if (now - lastPump_ < kPumpIntervalMicros && lastPump_ != 0) return;
+    PumpNow(s, now);
+  }
+
+  bool WaitForInputUntilMicros(State& s, uint64_t t) override {
+    if (!window_) {
+      WaitUntilMicros(t);
+      return false;
+    }
+    const size_t keys = s.keys.size();
+    const bool left = s.mouseLeft, right = s.mouseRight;
+    // Events are waited for in whole milliseconds; the last one is slept.
+    for (uint64_t now = NowMicros(); now + 2000 <= t; now = NowMicros()) {
+      if (!SDL_WaitEventTimeout(nullptr, static_cast<int>((t - now) / 1000) - 1)) continue;
+      PumpNow(s, NowMicros());
+      if (s.keys.size() != keys || s.mouseLeft != left || s.mouseRight != right || s.quit) return true;
+    }
+    WaitUntilMicros(t);
+    return false;
+  }
+
+  // Moves every pending event into the state.
+  void PumpNow(State& s, uint64_t now) {
     lastPump_ = now;
     if (titleUntil_ != 0 && now >= titleUntil_) {
       SDL_SetWindowTitle(window_, kTitle);

@@ -12,6 +12,8 @@
 #include "shell/farewell_texts.h"
 #include "shell/scrambled_texts.h"
 #include "tests/assets/support.h"
+#include "tests/common/files.h"
+#include "tests/common/run.h"
 
 namespace {
 
@@ -90,10 +92,11 @@ TEST(WordedTexts, FarewellLinesFitTheTextScreen) {
 namespace {
 
 TEST(FirstRunFiles, ManualSpellsRight) {
-  if (std::system("command -v hunspell >/dev/null 2>&1 && test -f /usr/share/hunspell/es_ES.dic") != 0)
+  if (!std::filesystem::exists("/usr/bin/hunspell") || !std::filesystem::exists("/usr/share/hunspell/es_ES.dic"))
     GTEST_SKIP() << "hunspell with its Spanish dictionary is not installed";
-  std::string cmd = "sh '" + assettest::kSource + "/tools/manual/check-spelling'";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << "hunspell flags words of tools/manual/manual.txt";
+  const tests::RunResult r =
+      tests::Run({assettest::kSource + "/tools/manual/check-spelling"}, tests::ScratchDir(), {.program = "/bin/sh"});
+  EXPECT_EQ(r.exitCode, 0) << "hunspell flags words of tools/manual/manual.txt:\n" << r.out << r.err;
 }
 
 }  // namespace

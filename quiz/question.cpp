@@ -205,7 +205,7 @@ AnswerPress AnswerPass(const Participant& p, int category) {
   for (int i = 1; i <= 3; ++i) captions[static_cast<size_t>(i)] = toolkit::CentreText(a[i][c], 25);
   const std::array<size_t, 4> hot = AnswerHotLetters(captions);
   for (int i = 1; i <= 3; ++i)
-    press.answer[i] = toolkit::TextButton(4, 80 + 17 * (i - 1), captions[static_cast<size_t>(i)],
+    press.answer[i] = toolkit::TextButton(4, 80 + 17 * (i - 1), captions[static_cast<size_t>(i)], d.sound.buttonSound,
                                           {hot[static_cast<size_t>(i)], std::to_string(i)});
   toolkit::SetScreenPhase(1);
   return press;

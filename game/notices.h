@@ -21,8 +21,9 @@ void ShowFailureLimitNotice(int p);
 // turn screen exactly as it was.
 bool ConfirmLeaving();
 
-// Why no game can start: a failure limit of 0 or no continent enabled.
-enum class NoGame { kNoFailuresAllowed, kNoContinent };
+// Why no game can start: a failure limit of 0, no continent or no category
+// of questions enabled.
+enum class NoGame { kNoFailuresAllowed, kNoContinent, kNoCategory };
 void ShowNoGameNotice(NoGame why);
 
 }  // namespace game

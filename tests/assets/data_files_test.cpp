@@ -76,8 +76,9 @@ TEST(FirstRunFiles, ManualFitsTheViewer) {
 
 TEST(WordedTexts, ScrambledLinesUnscrambleToTheirLengths) {
   EXPECT_EQ(shell::kMenuLineScrambled.size(), 24u);
-  const size_t limits[4] = {29, 8, 7, 22};
-  for (int i = 0; i < 4; ++i) EXPECT_LE(shell::kCreditLinesScrambled[i].size(), limits[i]) << i + 1;
+  const size_t limits[8] = {29, 14, 47, 47, 47, 47, 47, 47};
+  ASSERT_EQ(std::size(shell::kCreditLinesScrambled), 8u);
+  for (int i = 0; i < 8; ++i) EXPECT_LE(shell::kCreditLinesScrambled[i].size(), limits[i]) << i + 1;
   EXPECT_EQ(Unscramble(shell::kMenuLineScrambled), platform::Utf8ToCp850("Juego libre de geografía"));
 }
 

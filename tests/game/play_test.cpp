@@ -88,14 +88,16 @@ TEST_F(ReplayTest, OneParticipantAnswersRightAndWrong) {
 }
 
 // Closing the question window is no skip: the same question comes back with
-// its answers in the same order, and no new question is drawn for it.
+// its answers in the same order, and no new question is drawn for it. The
+// number key of the right answer answers it.
 TEST_F(ReplayTest, AClosedQuestionComesBackUntilAnswered) {
   const data::Config config = PlainConfig();
   const auto plan = gametest::PlanQuestions(7, config, 1, "rr");
   ASSERT_EQ(plan.size(), 2u);
   std::string script = OneParticipant() + Click(at::kQuestions, 100) + "shot first.png\n" + Key("Esc") +
                        Click(at::kQuestions, 100) + "shot again.png\n" + Key("Esc") + Click(at::kQuestions, 100);
-  script += gametest::AnswerOk(plan[0]) + gametest::AnswerOk(plan[1]) + Key("Esc");
+  // The keys 1, 2 and 3 answer as well.
+  script += Key(std::to_string(plan[0].right)) + Key("Enter") + gametest::AnswerOk(plan[1]) + Key("Esc");
   EXPECT_FALSE(Play(script, 7, config));
   EXPECT_TRUE(SameRegion(Shot("first.png"), Shot("again.png"), 77, 33, 241, 166));
   const game::Participant& r = game::state().participants[1];

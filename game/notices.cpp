@@ -66,7 +66,9 @@ void ShowNoGameNotice(NoGame why) {
   const std::vector<Line> lines =
       why == NoGame::kNoFailuresAllowed
           ? std::vector<Line>{{0, "El límite de fallos"}, {10, "es 0: nadie puede"}, {20, "jugar. Cámbialo en"}, {30, "Opciones."}}
-          : std::vector<Line>{{0, "No hay continentes"}, {10, "para viajar."}, {20, "Elige alguno en"}, {30, "Opciones."}};
+      : why == NoGame::kNoContinent
+          ? std::vector<Line>{{0, "No hay continentes"}, {10, "para viajar."}, {20, "Elige alguno en"}, {30, "Opciones."}}
+          : std::vector<Line>{{0, "No hay categorías"}, {10, "de preguntas."}, {20, "Elige alguna en"}, {30, "Opciones."}};
   RunNotice({100, 70, 220, 130}, "No se puede jugar", lines, g.noticeBackground, g.noticeWindow);
 }
 

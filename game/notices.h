@@ -16,8 +16,9 @@ void ShowJourneyEnd(platform::Image& background, platform::Image& windowBlock);
 // window says so with the points, over the turn screen, before the records.
 void ShowFailureLimitNotice(int p);
 
-// Why no game can start: a failure limit of 0 or no continent enabled.
-enum class NoGame { kNoFailuresAllowed, kNoContinent };
+// Why no game can start: a failure limit of 0, no continent or no category
+// of questions enabled.
+enum class NoGame { kNoFailuresAllowed, kNoContinent, kNoCategory };
 void ShowNoGameNotice(NoGame why);
 
 }  // namespace game

@@ -294,7 +294,8 @@ void Damage_(const fs::path& path, Damage d, const std::string& file) {
 // Ten lines as the program writes them: a score of up to five digits
 // padded to five columns, a name of capitals, CR LF.
 bool IsRecordsTable(const std::string& bytes) {
-  static const std::regex line("(\\d{5}|\\d{4} |\\d{3}  |\\d{2}   |\\d    )[A-Z]{0,8}\r\n");
+  // Names in capitals, the Spanish ones (code page 850 Ñ Á É Í Ó Ú Ü) too.
+  static const std::regex line("(\\d{5}|\\d{4} |\\d{3}  |\\d{2}   |\\d    )[A-Z\xA5\xB5\x90\xD6\xE0\xE9\x9A]{0,8}\r\n");
   if (bytes.size() < 10) return false;
   size_t at = 0;
   for (int i = 0; i < 10; ++i) {

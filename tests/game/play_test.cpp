@@ -223,22 +223,14 @@ TEST_F(ReplayTest, NamesTakeSpanishLettersInCapitals) {
   ExpectGolden("names");
 }
 
-TEST_F(ReplayTest, WithoutCategoriesOnlyTheExitEndsTheTurn) {
+// No category of questions on (a hand-edited CONFIG.DAT): no game starts,
+// as no question could be asked; the notice says where to change it.
+TEST_F(ReplayTest, WithoutCategoriesJugarSaysWhy) {
   data::Config config = PlainConfig();
   for (int c = 1; c <= 10; ++c) config.flags[c] = 0;
-  std::string script = OneParticipant() + "shot turn.png\n" + Click(at::kQuestions, 100) + "shot asked.png\n" +
-                       Click(at::kTravel, 100) + "shot notice.png\n" + Key("Esc") + "shot closed.png\n" +
-                       Key("Esc", 100) + "shot records.png\n" + Key("Esc", 100) + Key("Enter", 100);
-  EXPECT_TRUE(Play(script, 1, config));
-
-  const game::Participant& r = game::state().participants[1];
-  EXPECT_EQ(r.failures, 3);  // left the game: at the limit
-  EXPECT_EQ(r.rightAnswers, 0);
-  const auto turn = Shot("turn.png");
-  EXPECT_TRUE(SameRegion(turn, Shot("asked.png"), 0, 0, 319, 180));   // no window opened
-  EXPECT_TRUE(SameRegion(turn, Shot("closed.png"), 0, 0, 319, 180));  // the notice left no trace
-  ExpectGolden("notice");
-  // Zero points do not enter an empty table, so no file is written.
+  EXPECT_TRUE(Play("wait 30\nshot nocategory.png\n" + Key("Esc"), 1, config));
+  EXPECT_EQ(game::state().participantCount, 0);
+  ExpectGolden("nocategory");
   EXPECT_FALSE(std::filesystem::exists(Path("RECORDS.DAT")));
 }
 

@@ -3,6 +3,7 @@
 // "Viajar" flies and does the bookkeeping of the trip.
 #include "game/travel_panel.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
+#include "toolkit/keys.h"
 #include "toolkit/list_box.h"
 #include "toolkit/message_window.h"
 #include "toolkit/screen.h"
@@ -33,7 +35,6 @@ namespace game {
 namespace {
 
 const std::string kKeyF5 = toolkit::ExtendedKey(platform::scan::F5);
-const std::string kKeyEsc = "\x1b";
 
 
 void MapPosition(int listPosition, int& x, int& y) {
@@ -139,8 +140,8 @@ void Fly(int p) {
   quiz::Trip trip;
   trip.from = CountryNumber(who.currentCountry);
   trip.to = CountryNumber(who.destination);
-  trip.fromName = data::state().countryNames[who.currentCountry];
-  trip.toName = data::state().countryNames[who.destination];
+  trip.fromName = ListName(who.currentCountry);
+  trip.toName = ListName(who.destination);
   for (int i = 1; i <= state().listLength; ++i)
     if (who.visited[i]) trip.visited.push_back(CountryNumber(i));
   quiz::FlightMap(trip);
@@ -148,7 +149,7 @@ void Fly(int p) {
   who.visited[who.destination] = 1;
   who.route[who.countriesTravelled + 1] = who.destination;
   const int32_t price = PriceBetween(who.currentCountry, who.destination);
-  who.points += price / 10;
+  who.points = std::min(who.points + price / 10, quiz::kMostPoints);
   who.categoryDone.fill(0);
   who.money -= price;
   who.countriesTravelled += 1;
@@ -197,14 +198,14 @@ int TravelPanel(int p) {
 
   // Exactly the countries of the game's list, shown in alphabetical order
   // (row r shows list position order[r]); the marks are the visited flags.
-  const std::vector<int> order = data::SpanishOrder(d.countryNames, n);
+  const std::vector<int> order = data::SpanishOrder(state().listNames, n);
   std::vector<int> rowOf(static_cast<size_t>(n) + 1, 1);
   std::vector<std::string> items(static_cast<size_t>(n) + 1);
   std::vector<uint8_t> marks(static_cast<size_t>(n) + 1, 0);
   for (int r = 1; r <= n; ++r) {
     const int i = order[static_cast<size_t>(r)];
     rowOf[static_cast<size_t>(i)] = r;
-    items[static_cast<size_t>(r)] = d.countryNames[i];
+    items[static_cast<size_t>(r)] = state().listNames[i];
   }
 
   toolkit::MouseHide();
@@ -242,7 +243,7 @@ int TravelPanel(int p) {
     }
 
     const std::string key = toolkit::KeyPeek();
-    if (toolkit::TextButton(255, 43, "Cancelar", sound) || key == kKeyEsc) {
+    if (toolkit::TextButton(255, 43, "Cancelar", sound) || key == toolkit::kKeyEsc) {
       // The Esc stops here: left pending it would press the turn screen's
       // exit button and end the participant's game.
       toolkit::KeyFlush();

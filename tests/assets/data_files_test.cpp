@@ -51,7 +51,8 @@ TEST(FirstRunFiles, RecordsHoldTenLinesBestFirst) {
     if (i > 1) {
       EXPECT_GE(t.scores[i - 1], t.scores[i]);
     }
-    for (char ch : t.names[i]) EXPECT_TRUE(ch >= 'A' && ch <= 'Z') << t.names[i];
+    // Capitals as the name field keeps them: A to Z and the Spanish ones.
+    for (char ch : t.names[i]) EXPECT_EQ(platform::NameCapital(static_cast<uint8_t>(ch)), static_cast<uint8_t>(ch)) << t.names[i];
   }
 }
 

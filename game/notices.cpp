@@ -60,6 +60,18 @@ void ShowFailureLimitNotice(int p) {
             g.noticeBackground, g.noticeWindow);
 }
 
+bool ConfirmLeaving() {
+  const toolkit::ScreenGuard turnScreen;
+  const std::string sound = data::state().sound.buttonSound;
+  toolkit::SetFocusGroup(1);
+  const toolkit::Message m{{90, 70, 230, 134},
+                           platform::Utf8ToCp850("Salir"),
+                           {{2, platform::Utf8ToCp850("¿Terminar tu viaje?")}},
+                           {{26, 38, " No ", sound}, {78, 38, platform::Utf8ToCp850(" Sí "), sound}}};
+  State& g = state();
+  return toolkit::MessageWindow(m, g.noticeBackground, g.noticeWindow) == 2;
+}
+
 void ShowNoGameNotice(NoGame why) {
   toolkit::SetFocusGroup(1);
   State& g = state();

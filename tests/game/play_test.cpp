@@ -105,6 +105,26 @@ TEST_F(ReplayTest, AClosedQuestionComesBackUntilAnswered) {
   EXPECT_EQ(r.failures, 0);
 }
 
+// One key or click does not end a game: Esc, a click on the exit picture or
+// a drag released over it asks first. Esc and "No" (focused, so Enter) go
+// back to the turn screen exactly as it was; "Sí" leaves.
+TEST_F(ReplayTest, LeavingAsksFirst) {
+  const data::Config config = PlainConfig();
+  const std::string drag = "down 150 120\nwait 5\nmove 296 14\nwait 5\nup\nwait 60\n";
+  std::string script = OneParticipant() + "shot turn.png\n" + Key("Esc") + "shot leave_ask.png\n" + Key("Esc") +
+                       "shot back1.png\n" + Click(at::kExit) + Key("N") + "shot back2.png\n" + drag +
+                       "shot ask_drag.png\n" + Key("Enter") + "shot back3.png\n";
+  script += Click(at::kExit) + Key("S", 100) + "shot records.png\n" + Key("Esc", 100) + Key("Enter", 100);
+  EXPECT_TRUE(Play(script, 1, config));
+  const auto turn = Shot("turn.png");
+  for (const char* back : {"back1.png", "back2.png", "back3.png"})
+    EXPECT_TRUE(SameRegion(turn, Shot(back), 0, 0, 319, 199)) << back;
+  EXPECT_TRUE(SameRegion(Shot("leave_ask.png"), Shot("ask_drag.png"), 0, 0, 319, 199));
+  EXPECT_FALSE(SameRegion(turn, Shot("records.png"), 0, 0, 319, 199)) << "left: the records";
+  EXPECT_EQ(game::state().participants[1].failures, config.failureLimit);
+  ExpectGolden("leave_ask");
+}
+
 TEST_F(ReplayTest, TheJokerPassesAQuestionAndIsSpent) {
   data::Config config = PlainConfig();
   config.jokersAtStart = 1;
@@ -309,7 +329,7 @@ TEST_F(ReplayTest, NothingLeftToAskLetsTheParticipantTravel) {
                        Click(at::kQuestions, 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
   // BETO leaves at once; the table shows and closes.
-  script += "wait 100\n" + Click(at::kContinue, 200) + Key("Esc", 100) + Key("Esc", 100);
+  script += "wait 100\n" + Click(at::kContinue, 200) + Key("Esc") + Key("S", 100) + Key("Esc", 100);
   script += Click(at::kContinue, 200) + "shot turn.png\n" + Click(at::kTravel, 100) + "shot travel.png\n";
   EXPECT_FALSE(Play(script, 2, config));
 
@@ -360,7 +380,7 @@ TEST_F(ReplayTest, FromTheMenuToTheRecords) {
                        Click(at::kQuestions, 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
   // Leave the game: the table shows, then the menu, then "Puntuaciones".
-  script += Key("Esc") + Key("Esc", 100) + "shot left.png\n" + Key("Esc", 100) + Key("Enter", 200) +
+  script += Key("Esc") + Key("Esc") + Key("S", 100) + "shot left.png\n" + Key("Esc", 100) + Key("Enter", 200) +
             Key("P", 100) + "shot menu_records.png\n";
   EXPECT_EQ(RunProgram(script, 4), 0);
 

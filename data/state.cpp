@@ -27,6 +27,12 @@ int ContinentFlag(int code) {
   }
 }
 
+bool AnyCategoryOn(const Config& c) {
+  for (int k = 1; k <= kCategories; ++k)
+    if (CategoryOn(c, k)) return true;
+  return false;
+}
+
 bool CategoryOn(const Config& c, int category) {
   return category >= 1 && category <= kCategories && On(c.flags[category]);
 }

@@ -65,6 +65,7 @@ struct Config {
 // A flag counts as on when it is not zero (hand-written files may hold 2).
 inline bool On(int flag) { return flag != 0; }
 bool CategoryOn(const Config& c, int category);  // 1..10
+bool AnyCategoryOn(const Config& c);  // a question can be asked
 bool ContinentOn(const Config& c, int code);     // continent code 1..5
 // Whether country k (1..187) belongs to an admitted continent.
 bool CountryAdmitted(const Config& c, int country);

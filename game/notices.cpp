@@ -60,13 +60,27 @@ void ShowFailureLimitNotice(int p) {
             g.noticeBackground, g.noticeWindow);
 }
 
+bool ConfirmLeaving() {
+  const toolkit::ScreenGuard turnScreen;
+  const std::string sound = data::state().sound.buttonSound;
+  toolkit::SetFocusGroup(1);
+  const toolkit::Message m{{90, 70, 230, 134},
+                           platform::Utf8ToCp850("Salir"),
+                           {{2, platform::Utf8ToCp850("¿Terminar tu viaje?")}},
+                           {{26, 38, " No ", sound}, {78, 38, platform::Utf8ToCp850(" Sí "), sound}}};
+  State& g = state();
+  return toolkit::MessageWindow(m, g.noticeBackground, g.noticeWindow) == 2;
+}
+
 void ShowNoGameNotice(NoGame why) {
   toolkit::SetFocusGroup(1);
   State& g = state();
   const std::vector<Line> lines =
       why == NoGame::kNoFailuresAllowed
           ? std::vector<Line>{{0, "El límite de fallos"}, {10, "es 0: nadie puede"}, {20, "jugar. Cámbialo en"}, {30, "Opciones."}}
-          : std::vector<Line>{{0, "No hay continentes"}, {10, "para viajar."}, {20, "Elige alguno en"}, {30, "Opciones."}};
+      : why == NoGame::kNoContinent
+          ? std::vector<Line>{{0, "No hay continentes"}, {10, "para viajar."}, {20, "Elige alguno en"}, {30, "Opciones."}}
+          : std::vector<Line>{{0, "No hay categorías"}, {10, "de preguntas."}, {20, "Elige alguna en"}, {30, "Opciones."}};
   RunNotice({100, 70, 220, 130}, "No se puede jugar", lines, g.noticeBackground, g.noticeWindow);
 }
 

@@ -16,8 +16,14 @@ void ShowJourneyEnd(platform::Image& background, platform::Image& windowBlock);
 // window says so with the points, over the turn screen, before the records.
 void ShowFailureLimitNotice(int p);
 
-// Why no game can start: a failure limit of 0 or no continent enabled.
-enum class NoGame { kNoFailuresAllowed, kNoContinent };
+// "¿Terminar tu viaje?" with "No" (focused) and "Sí": whether the
+// participant really leaves the game. Esc, the close box and "No" keep the
+// turn screen exactly as it was.
+bool ConfirmLeaving();
+
+// Why no game can start: a failure limit of 0, no continent or no category
+// of questions enabled.
+enum class NoGame { kNoFailuresAllowed, kNoContinent, kNoCategory };
 void ShowNoGameNotice(NoGame why);
 
 }  // namespace game

@@ -65,6 +65,10 @@ void RunGame() {
     ShowNoGameNotice(NoGame::kNoContinent);
     return;
   }
+  if (!data::AnyCategoryOn(config)) {
+    ShowNoGameNotice(NoGame::kNoCategory);
+    return;
+  }
   const int n = SelectCharacters();
   if (n <= 0) return;
 

@@ -167,6 +167,8 @@ int PlayTurn(int p, int n) {
     }
     KeepMusicPlaying();
     if (ExitButton()) {
+      // One key or click must not end the participant's game: ask first.
+      if (!ConfirmLeaving()) continue;
       t.leaving = true;
       break;
     }

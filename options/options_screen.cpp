@@ -22,6 +22,7 @@
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
 #include "toolkit/list_box.h"
+#include "toolkit/message_window.h"
 #include "toolkit/screen.h"
 #include "toolkit/spinner.h"
 #include "toolkit/window.h"
@@ -201,7 +202,15 @@ void OptionsScreen() {
       MatchBlasterFile();
       return;
     }
-    if (save) SaveConfig();
+    if (save && !data::AnyCategoryOn(c)) {
+      // A saved game without questions could never be played.
+      const toolkit::ScreenGuard screen;
+      ShowMessage("NO SE PUEDE GRABAR", {platform::Utf8ToCp850("No hay ninguna categoría"),
+                                         platform::Utf8ToCp850("de preguntas: elige al menos"),
+                                         platform::Utf8ToCp850("una antes de grabar.")});
+    } else if (save) {
+      SaveConfig();
+    }
 
     if (!toolkit::ScreenDrawn()) {
       toolkit::SetScreenPhase(1);

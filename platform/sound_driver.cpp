@@ -198,11 +198,8 @@ int LoadVoice(const std::string& path, const FileStamp& stamp) {
   return 0;
 }
 
-int Load(int device, const std::string& file) {
+int LoadFile(int device, const std::string& file) {
   Driver& d = D();
-  if (file.empty()) return kSoundEmptyName;
-  if (!d.card) return kSoundNoDriver;
-  if (device != kMusicDevice && device != kVoiceDevice) return kSoundBadDevice;
   std::string path = DataFile(file);
   FileStamp stamp;
   if (int code = Stamp(path, stamp)) return code;
@@ -214,6 +211,25 @@ int Load(int device, const std::string& file) {
     d.failed[key] = {stamp, code};
   else
     d.failed.erase(key);
+  return code;
+}
+
+int Load(int device, const std::string& file) {
+  Driver& d = D();
+  if (file.empty() && !d.card) return kSoundEmptyName;
+  if (!d.card) return kSoundNoDriver;
+  if (device != kMusicDevice && device != kVoiceDevice) return kSoundBadDevice;
+  const int code = file.empty() ? kSoundEmptyName : LoadFile(device, file);
+  // A file that failed to load leaves its device empty: starting it then is
+  // silent, never the sound of the file loaded before.
+  if (code) {
+    std::shared_ptr<CmfSong> old;
+    Locked lock;
+    if (device == kMusicDevice)
+      old = d.mixer->SetSong(nullptr);
+    else
+      d.mixer->SetClip(nullptr);
+  }
   return code;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "platform/backend.h"
@@ -38,6 +39,9 @@ struct State {
   // whether the next typed key goes there (after a peek or a flush).
   Key keySlot{};
   bool keySlotOpen = true;
+  // The program's one random generator (Random), seeded with 1 until the
+  // program seeds it.
+  std::mt19937_64 random{1};
   // Polls since the last retrace wait: busy loops get paced by the retrace.
   int polls = 0;
   uint64_t retraces = 0;  // retrace starts waited for so far

@@ -1,6 +1,7 @@
 #include "quiz/question.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "data/state.h"
 #include "platform/cp850.h"
@@ -174,6 +175,25 @@ Question PrepareQuestion(Participant& p, int country, platform::Image& backgroun
   return q;
 }
 
+std::array<size_t, 4> AnswerHotLetters(const std::array<std::string, 4>& captions) {
+  std::array<size_t, 4> hot;
+  hot.fill(std::string::npos);
+  std::string taken;
+  for (int i = 1; i <= 3; ++i) {
+    const std::string& c = captions[static_cast<size_t>(i)];
+    for (size_t at = 0; at < c.size(); ++at) {
+      const unsigned char ch = static_cast<unsigned char>(c[at]);
+      if (!std::isalpha(ch) || ch >= 0x80) continue;
+      const char up = static_cast<char>(std::toupper(ch));
+      if (taken.find(up) != std::string::npos) continue;
+      hot[static_cast<size_t>(i)] = at;
+      taken += up;
+      break;
+    }
+  }
+  return hot;
+}
+
 AnswerPress AnswerPass(const Participant& p, int category) {
   const data::State& d = data::state();
   AnswerPress press;
@@ -181,8 +201,12 @@ AnswerPress AnswerPass(const Participant& p, int category) {
   if (p.jokers < 1) press.joker = 0;
   const AnswerTable& a = state().answers;
   const int c = std::clamp(category, 0, kQuestionKinds);
+  std::array<std::string, 4> captions;
+  for (int i = 1; i <= 3; ++i) captions[static_cast<size_t>(i)] = toolkit::CentreText(a[i][c], 25);
+  const std::array<size_t, 4> hot = AnswerHotLetters(captions);
   for (int i = 1; i <= 3; ++i)
-    press.answer[i] = toolkit::TextButton(4, 80 + 17 * (i - 1), toolkit::CentreText(a[i][c], 25), d.sound.buttonSound);
+    press.answer[i] = toolkit::TextButton(4, 80 + 17 * (i - 1), captions[static_cast<size_t>(i)], d.sound.buttonSound,
+                                          {hot[static_cast<size_t>(i)], std::to_string(i)});
   toolkit::SetScreenPhase(1);
   return press;
 }

@@ -68,6 +68,12 @@ struct AnswerPress {
   std::array<int, 4> answer{};  // 1..3
   bool Any() const { return joker != 0 || answer[1] + answer[2] + answer[3] > 0; }
 };
+// The hot letter of each answer caption 1..3, as a position in it (npos
+// when it has none): the first letter of the text that no earlier answer
+// took, else the next letter of the text that is free. Only the letters A
+// to Z count; the keys 1, 2 and 3 answer too.
+std::array<size_t, 4> AnswerHotLetters(const std::array<std::string, 4>& captions);
+
 // One pass of the joker button and the three answer buttons.
 AnswerPress AnswerPass(const Participant& p, int category);
 

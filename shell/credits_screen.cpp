@@ -1,6 +1,7 @@
 #include "shell/credits_screen.h"
 
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "platform/cp850.h"
@@ -13,19 +14,22 @@
 namespace shell {
 
 void CreditsScreen(platform::Image& background, platform::Image& windowBlock) {
-  constexpr std::array<int, 5> kOffsets = {2, 14, 26, 38, 50};
+  // The version, then every source of the world files with its year and
+  // licence (some licences ask for the attribution).
+  constexpr int kLines = 1 + static_cast<int>(std::size(kCreditLinesScrambled));
+  const std::string title = platform::Utf8ToCp850("CRÉDITOS");
   toolkit::SetScreenPhase(0);
   for (;;) {
-    if (toolkit::WindowFrame(70, 60, 250, 140, "AUTOR", background, windowBlock) == 1)
+    if (toolkit::WindowFrame(12, 36, 308, 164, title, background, windowBlock) == 1)
       break;
     if (!toolkit::ScreenDrawn()) {
       // The lines are kept scrambled and unscrambled only here; the second
       // is the build's version.
-      std::array<std::string, 5> lines;
-      for (int i = 0, k = 0; i < 5; ++i)
+      std::array<std::string, kLines> lines;
+      for (int i = 0, k = 0; i < kLines; ++i)
         lines[i] = i == 1 ? platform::Utf8ToCp850("Versión ") + std::string(kVersion)
                           : UnscrambleText(kCreditLinesScrambled[k++]);
-      for (int i = 0; i < 5; ++i) toolkit::WindowTextLine(lines[i], kOffsets[i]);
+      for (int i = 0; i < kLines; ++i) toolkit::WindowTextLine(lines[i], 2 + 12 * i);
       toolkit::SetScreenPhase(1);
     }
   }

@@ -1,4 +1,5 @@
-// The window "AUTOR" with the five credit lines, over the menu.
+// The window "CRÉDITOS" with the credit lines, over the menu: who made the
+// game, its version, and the sources of the world files.
 #pragma once
 #include "platform/kit.h"
 

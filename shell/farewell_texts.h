@@ -13,14 +13,17 @@ inline constexpr std::string_view kAcknowledgements[3] = {
     "y a ti, por viajar con Trotamapa.",
 };
 
-// The distribution notice, before "ANTE CUALQUIER DUDA, COMUNÍCATE CON LOS
-// SIGUIENTES TELÉFONOS:".
+// The distribution notice, before the help heading.
 inline constexpr std::string_view kDistributionNotice =
     "Trotamapa es software libre: se distribuye con su código fuente y su licencia.";
 
-// The contact line, after eight blanks: there are no telephones to call.
+// The heading of the help line, where a program of this kind listed
+// telephone numbers; there are none to call, so it points to the manual.
+inline constexpr std::string_view kHelpHeading = "ANTE CUALQUIER DUDA, CONSULTA LA INFORMACIÓN DEL JUEGO:";
+
+// The help line, after eight blanks.
 inline constexpr std::string_view kContactLine =
-    "Sin teléfonos: informa de los problemas en el registro del proyecto.";
+    "en el menú, «Información»; las fuentes de los datos, en «Créditos».";
 
 // Shown with "STOP" when the display cannot show 320 x 200 with 256 colours.
 inline constexpr std::string_view kStopExplanation =

@@ -9,14 +9,22 @@ namespace shell {
 inline constexpr std::string_view kMenuLineScrambled{"\x4B" "\x77" "\x68" "\x6B" "\x74" "\x26" "\x73" "\x71" "\x6B" "\x7C" "\x70" "\x2C" "\x71" "\x73" "\x2F" "\x77" "\x76" "\x81" "\x7A" "\x86" "\x76" "\x7C" "\xB8" "\x79", 24};
 // "Hecho por el equipo Trotamapa"
 inline constexpr std::string_view kCredit1Scrambled{"\x49" "\x67" "\x66" "\x6C" "\x74" "\x26" "\x77" "\x77" "\x7B" "\x2A" "\x70" "\x78" "\x2D" "\x73" "\x80" "\x85" "\x7A" "\x82" "\x82" "\x34" "\x69" "\x88" "\x86" "\x8C" "\x7A" "\x87" "\x7C" "\x8C" "\x7E", 29};
-// "Software"
-inline constexpr std::string_view kCredit2Scrambled{"\x54" "\x71" "\x69" "\x78" "\x7C" "\x67" "\x79" "\x6D", 8};
-// "libre"
-inline constexpr std::string_view kCredit3Scrambled{"\x6D" "\x6B" "\x65" "\x76" "\x6A", 5};
-// "Mapa: Natural Earth"
-inline constexpr std::string_view kCredit4Scrambled{"\x4E" "\x63" "\x73" "\x65" "\x3F" "\x26" "\x55" "\x69" "\x7D" "\x7F" "\x7D" "\x6D" "\x79" "\x2E" "\x54" "\x71" "\x83" "\x86" "\x7B", 19};
+// "Software libre"
+inline constexpr std::string_view kCredit2Scrambled{"\x54" "\x71" "\x69" "\x78" "\x7C" "\x67" "\x79" "\x6D" "\x29" "\x76" "\x74" "\x6E" "\x7F" "\x73", 14};
+// "Datos: The World Factbook, última edición"
+inline constexpr std::string_view kCredit3Scrambled{"\x45" "\x63" "\x77" "\x73" "\x78" "\x40" "\x27" "\x5C" "\x71" "\x6F" "\x2B" "\x63" "\x7C" "\x80" "\x7B" "\x74" "\x31" "\x58" "\x74" "\x77" "\x89" "\x78" "\x86" "\x87" "\x84" "\x46" "\x3B" "\xBF" "\x89" "\x92" "\x88" "\x8D" "\x82" "\x42" "\x88" "\x88" "\x8E" "\x89" "\x90" "\xCA" "\x97", 41};
+// "(datos de enero de 2026), dominio público"
+inline constexpr std::string_view kCredit4Scrambled{"\x29" "\x66" "\x64" "\x78" "\x74" "\x79" "\x27" "\x6C" "\x6E" "\x2A" "\x70" "\x7A" "\x72" "\x80" "\x7E" "\x30" "\x75" "\x77" "\x33" "\x46" "\x45" "\x48" "\x4D" "\x41" "\x45" "\x3A" "\x7F" "\x8B" "\x8A" "\x87" "\x8D" "\x89" "\x90" "\x42" "\x93" "\xC7" "\x87" "\x92" "\x90" "\x8B" "\x98", 41};
+// "Mapa: Natural Earth 4.1 (2018), dominio público"
+inline constexpr std::string_view kCredit5Scrambled{"\x4E" "\x63" "\x73" "\x65" "\x3F" "\x26" "\x55" "\x69" "\x7D" "\x7F" "\x7D" "\x6D" "\x79" "\x2E" "\x54" "\x71" "\x83" "\x86" "\x7B" "\x34" "\x49" "\x44" "\x48" "\x38" "\x41" "\x4C" "\x4B" "\x4D" "\x55" "\x47" "\x4B" "\x40" "\x85" "\x91" "\x90" "\x8D" "\x93" "\x8F" "\x96" "\x48" "\x99" "\xCD" "\x8D" "\x98" "\x96" "\x91" "\x9E", 47};
+// "Banderas: flag-icons 7.6 (2026), licencia MIT"
+inline constexpr std::string_view kCredit6Scrambled{"\x43" "\x63" "\x71" "\x68" "\x6A" "\x78" "\x68" "\x7B" "\x43" "\x2A" "\x71" "\x78" "\x6E" "\x75" "\x3C" "\x79" "\x74" "\x81" "\x81" "\x87" "\x35" "\x4D" "\x45" "\x4E" "\x39" "\x42" "\x4D" "\x4C" "\x4F" "\x54" "\x48" "\x4C" "\x41" "\x8E" "\x8C" "\x87" "\x8A" "\x94" "\x8A" "\x91" "\x8A" "\x4A" "\x78" "\x75" "\x81", 45};
+// "Nombres: world-countries 5.1 (2025), ODbL 1.0"
+inline constexpr std::string_view kCredit7Scrambled{"\x4F" "\x71" "\x70" "\x66" "\x77" "\x6B" "\x7A" "\x42" "\x29" "\x81" "\x7A" "\x7E" "\x79" "\x72" "\x3C" "\x73" "\x80" "\x87" "\x81" "\x88" "\x87" "\x7F" "\x7C" "\x8B" "\x39" "\x4F" "\x49" "\x4D" "\x3D" "\x46" "\x51" "\x50" "\x53" "\x57" "\x4C" "\x50" "\x45" "\x75" "\x6B" "\x8A" "\x75" "\x4A" "\x5C" "\x5A" "\x5D", 45};
+// "Capitales: GeoNames (2020), CC BY 4.0"
+inline constexpr std::string_view kCredit8Scrambled{"\x44" "\x63" "\x73" "\x6D" "\x79" "\x67" "\x73" "\x6D" "\x7C" "\x44" "\x2B" "\x53" "\x72" "\x7D" "\x5D" "\x71" "\x7E" "\x77" "\x86" "\x34" "\x3D" "\x48" "\x47" "\x4A" "\x49" "\x43" "\x47" "\x3C" "\x60" "\x61" "\x3F" "\x62" "\x7A" "\x42" "\x57" "\x52" "\x55", 37};
 
 // The credit lines in display order.
-inline constexpr std::string_view kCreditLinesScrambled[4] = {kCredit1Scrambled, kCredit2Scrambled, kCredit3Scrambled, kCredit4Scrambled};
+inline constexpr std::string_view kCreditLinesScrambled[8] = {kCredit1Scrambled, kCredit2Scrambled, kCredit3Scrambled, kCredit4Scrambled, kCredit5Scrambled, kCredit6Scrambled, kCredit7Scrambled, kCredit8Scrambled};
 
 }  // namespace shell

@@ -157,7 +157,7 @@ std::string FarewellText() {
   for (std::string_view ack : kAcknowledgements) t += std::string(7, ' ') + line(ack);
   t += "\n\n";
   t += line(kDistributionNotice);
-  t += line("ANTE CUALQUIER DUDA, COMUNÍCATE CON LOS SIGUIENTES TELÉFONOS:");
+  t += line(kHelpHeading);
   t += std::string(8, ' ') + line(kContactLine);
   t += "\n\n";
   t += "FIN DEL PROGRAMA...\n";

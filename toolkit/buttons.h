@@ -12,8 +12,18 @@ namespace toolkit {
 
 // The buttons of each group number themselves in the order the screen calls
 // them. A text button's hot letter is the caption's first non-blank
-// character; its key works while group 1 has the keyboard.
+// character; its key presses the button whichever group has the keyboard
+// (a list leaves the screen's hot letters to the buttons).
 bool TextButton(int x, int y, const std::string& caption, const std::string& sound);
+
+// A text button with its hot letter at position letter of the caption
+// (npos: none) and a second key that presses it too ("1" for a first
+// answer; empty: none).
+struct HotKeys {
+  size_t letter = std::string::npos;
+  std::string also;
+};
+bool TextButton(int x, int y, const std::string& caption, const std::string& sound, const HotKeys& keys);
 
 // The hot key is a whole key text ("/" or the Esc character) and works
 // whichever group has the keyboard.

@@ -13,6 +13,7 @@
 //   }
 #pragma once
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,9 @@ using RingRecord = Rect;
 struct ButtonKind : GroupKind {
   RingRecord ring;
   int unfocus = 0;  // redraws without the ring after the keyboard left the group
+  // The text buttons' hot letters, gathered in the drawing pass: a list
+  // leaves these letters to the buttons.
+  std::string hotLetters;
 };
 
 struct ListKind : GroupKind {

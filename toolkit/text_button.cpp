@@ -25,15 +25,14 @@ struct Layout {
   size_t hot;       // position of the hot letter, npos when none
 };
 
-Layout MakeLayout(int x, int y, const std::string& text) {
+Layout MakeLayout(int x, int y, const std::string& text, size_t hot) {
   const State& s = state();
-  Layout l{x + s.window.x1, y + s.window.y1, text, 0, 0, std::string::npos};
+  Layout l{x + s.window.x1, y + s.window.y1, text, 0, 0, hot < text.size() ? hot : std::string::npos};
   if (l.caption.size() % 2 == 0) {
     l.caption += ' ';
     l.p = 4;
   }
   l.n = static_cast<int>(l.caption.size());
-  l.hot = l.caption.find_first_not_of(' ');
   return l;
 }
 
@@ -51,7 +50,8 @@ void DrawFace(const Layout& l, int d) {
   platform::DrawFilledBox(colour::kGrey, l.X, l.Y, l.X + 6 * l.n + 5, l.Y + 15);
   platform::DrawText(colour::kBlack, colour::kGrey, l.caption, l.X + l.p + 3, l.Y + d + 2);
   if (l.hot != std::string::npos)
-    platform::DrawText(colour::kRed, colour::kGrey, l.caption.substr(0, l.hot + 1), l.X + l.p + 3, l.Y + d + 2);
+    platform::DrawText(colour::kRed, colour::kGrey, l.caption.substr(l.hot, 1),
+                       l.X + l.p + 3 + 6 * static_cast<int>(l.hot), l.Y + d + 2);
   platform::DrawBox(colour::kGrey, l.X, l.Y, l.X + 6 * l.n + 6, l.Y + 15);
   Bevel(l.X + 1, l.Y + 1, l.X + 6 * l.n + 5, l.Y + 14, d);
   MouseShow();
@@ -77,8 +77,12 @@ bool InHitArea(const Layout& l, int mx, int my) {
 }  // namespace
 
 bool TextButton(int x, int y, const std::string& caption, const std::string& sound) {
+  return TextButton(x, y, caption, sound, HotKeys{caption.find_first_not_of(' '), ""});
+}
+
+bool TextButton(int x, int y, const std::string& caption, const std::string& sound, const HotKeys& keys) {
   ButtonKind& k = state().text;
-  const Layout l = MakeLayout(x, y, caption);
+  const Layout l = MakeLayout(x, y, caption, keys.letter);
   const RingRecord own{x + 2, y + 2, x + 6 * l.n + 4, y + 13};
   const bool drawing = !ScreenDrawn();
   const int index = MemberIndex(k, x, y, drawing);
@@ -90,17 +94,20 @@ bool TextButton(int x, int y, const std::string& caption, const std::string& sou
   if (drawing && index == 1) {
     ResetKind(k);
     k.ring = own;
+    k.hotLetters.clear();
   }
   int mx = 0, my = 0, left = 0, right = 0;
   MouseRead(mx, my, left, right);
   if (drawing) {
     look = Look::kRedraw;
     CountMember(k, kGroup);
+    k.hotLetters += hot;
   }
 
+  // The hot letter works whichever group has the keyboard.
   PendingKey key;
+  key.Read();
   if (ActiveGroup() == kGroup) {
-    key.Read();
     k.unfocus = 0;
     ButtonFocusKeys(k, key);
     const Latch latch = TabLatch(k, key, index);
@@ -114,7 +121,7 @@ bool TextButton(int x, int y, const std::string& caption, const std::string& sou
   if (MarkFocus(k, index, drawing)) look = Look::kFocusArrived;
   if (ActiveGroup() == kGroup && k.owner == index && (key.Is(kKeyEnter) || key.Is(kKeySpace))) look = Look::kActivated;
   MouseRead(mx, my, left, right);
-  if (key.Is(hot)) look = Look::kActivated;
+  if (key.Is(hot) || (!keys.also.empty() && key.Is(keys.also))) look = Look::kActivated;
 
   if (look == Look::kRedraw) {
     MouseHide();

@@ -17,10 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/key_names.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
 #include "platform/sound.h"
+#include "platform/state.h"
 #include "platform/volume_keys.h"
 
 // The page side (tools/web/page.js): the canvas, the audio context, the

@@ -12,6 +12,8 @@
 #include "shell/farewell_texts.h"
 #include "shell/scrambled_texts.h"
 #include "tests/assets/support.h"
+#include "tests/common/files.h"
+#include "tests/common/run.h"
 
 namespace {
 
@@ -49,7 +51,8 @@ TEST(FirstRunFiles, RecordsHoldTenLinesBestFirst) {
     if (i > 1) {
       EXPECT_GE(t.scores[i - 1], t.scores[i]);
     }
-    for (char ch : t.names[i]) EXPECT_TRUE(ch >= 'A' && ch <= 'Z') << t.names[i];
+    // Capitals as the name field keeps them: A to Z and the Spanish ones.
+    for (char ch : t.names[i]) EXPECT_EQ(platform::NameCapital(static_cast<uint8_t>(ch)), static_cast<uint8_t>(ch)) << t.names[i];
   }
 }
 
@@ -73,8 +76,9 @@ TEST(FirstRunFiles, ManualFitsTheViewer) {
 
 TEST(WordedTexts, ScrambledLinesUnscrambleToTheirLengths) {
   EXPECT_EQ(shell::kMenuLineScrambled.size(), 24u);
-  const size_t limits[4] = {29, 8, 7, 22};
-  for (int i = 0; i < 4; ++i) EXPECT_LE(shell::kCreditLinesScrambled[i].size(), limits[i]) << i + 1;
+  const size_t limits[8] = {29, 14, 47, 47, 47, 47, 47, 47};
+  ASSERT_EQ(std::size(shell::kCreditLinesScrambled), 8u);
+  for (int i = 0; i < 8; ++i) EXPECT_LE(shell::kCreditLinesScrambled[i].size(), limits[i]) << i + 1;
   EXPECT_EQ(Unscramble(shell::kMenuLineScrambled), platform::Utf8ToCp850("Juego libre de geografía"));
 }
 
@@ -90,10 +94,11 @@ TEST(WordedTexts, FarewellLinesFitTheTextScreen) {
 namespace {
 
 TEST(FirstRunFiles, ManualSpellsRight) {
-  if (std::system("command -v hunspell >/dev/null 2>&1 && test -f /usr/share/hunspell/es_ES.dic") != 0)
+  if (!std::filesystem::exists("/usr/bin/hunspell") || !std::filesystem::exists("/usr/share/hunspell/es_ES.dic"))
     GTEST_SKIP() << "hunspell with its Spanish dictionary is not installed";
-  std::string cmd = "sh '" + assettest::kSource + "/tools/manual/check-spelling'";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << "hunspell flags words of tools/manual/manual.txt";
+  const tests::RunResult r =
+      tests::Run({assettest::kSource + "/tools/manual/check-spelling"}, tests::ScratchDir(), {.program = "/bin/sh"});
+  EXPECT_EQ(r.exitCode, 0) << "hunspell flags words of tools/manual/manual.txt:\n" << r.out << r.err;
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "platform/state.h"
 #include "tests/assets/support.h"
+#include "tests/common/files.h"
+#include "tests/common/program.h"
+#include "tests/common/script.h"
 
 namespace {
 
@@ -34,15 +36,12 @@ double WavRmsDb(const std::string& path) {
 class DriverPlayback : public ::testing::Test {
  protected:
   std::string Play(int device, const std::string& file, double seconds, int& status_after) {
-    const std::string base = std::string(TROTAMAPA_BINARY_DIR) + "/assets_playback_" + file;
-    const std::string wav = base + ".wav", script = base + ".txt";
-    {
-      // The run lasts as long as its script: wait well past the playback.
-      std::ofstream(script) << "wait " << static_cast<int>(seconds * platform::kRetraceHz) + 100 << "\n";
-    }
-    platform::ResetState();
-    platform::state().dataDir = assettest::kAssets;
-    platform::state().backend = platform::MakeBackend("headless", {script, wav});
+    const std::string wav = tests::ScratchFile(file + ".wav").string();
+    // The run lasts as long as its script: wait well past the playback.
+    const std::filesystem::path script = tests::WriteScript(
+        tests::ScratchFile("").parent_path(),
+        tests::Wait(static_cast<int>(seconds * platform::kRetraceHz) + 100), file + ".txt");
+    tests::StartProgram({.script = script, .audioOut = wav});
     platform::DetectAdapter();
     platform::SoundInit(true);
     EXPECT_NE(platform::SoundDriverPresent(), 0);
@@ -54,8 +53,7 @@ class DriverPlayback : public ::testing::Test {
     platform::WaitRetrace(static_cast<int>(seconds * platform::kRetraceHz));
     status_after = platform::SoundStatus(device);
     platform::SoundShutdown();
-    platform::ResetState();
-    std::filesystem::remove(script);
+    tests::EndProgram();
     return wav;
   }
 };

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tests/assets/support.h"
+#include "tests/common/files.h"
+#include "tests/common/run.h"
 
 namespace {
 
@@ -23,13 +25,13 @@ const std::vector<std::string> kFiles = {
 
 TEST(AssetRebuild, BinaryStageRebuildsEveryFileByteForByte) {
   namespace fs = std::filesystem;
-  const fs::path out = fs::path(TROTAMAPA_BINARY_DIR) / "assets_rebuild";
-  fs::remove_all(out);
+  const fs::path out = tests::ScratchDir();
   fs::create_directories(out / "assets");
   fs::create_directories(out / "shell");
-  std::string cmd = "sh '" + kSource + "/tools/build-assets' --binary '" + TROTAMAPA_BINARY_DIR + "' '" +
-                    (out / "assets").string() + "' '" + (out / "shell").string() + "' >/dev/null 2>&1";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  const tests::RunResult r = tests::Run({kSource + "/tools/build-assets", "--binary", TROTAMAPA_BINARY_DIR,
+                                         (out / "assets").string(), (out / "shell").string()},
+                                        out, {.program = "/bin/sh", .timeoutSeconds = 600});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
   for (const std::string& f : kFiles) {
     auto committed = ReadBytes(kAssets + f);
     ASSERT_FALSE(committed.empty()) << f << " missing from assets/";

@@ -16,6 +16,8 @@
 #include "platform/cp850.h"
 #include "quiz/question.h"
 #include "tests/assets/support.h"
+#include "tests/common/files.h"
+#include "tests/common/run.h"
 
 namespace {
 
@@ -89,27 +91,23 @@ bool Words(const std::string& lit) {
   return true;
 }
 
-std::string Read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::string Read(const fs::path& p) { return tests::ReadBytes(p); }
 
+// The words hunspell does not know, one a line, sorted and once each.
 std::string Unknown(const std::string& file) {
-  const std::string cmd = "hunspell -d es_ES -p '" + kSource + "/tests/assets/screen_words.txt' -i utf-8 -l '" + file +
-                          "' | sort -u";
+  const tests::RunResult r =
+      tests::Run({"-d", "es_ES", "-p", kSource + "/tests/assets/screen_words.txt", "-i", "utf-8", "-l", file},
+                 fs::path(file).parent_path(), {.program = "/usr/bin/hunspell"});
+  std::set<std::string> words;
+  std::istringstream in(r.out);
+  for (std::string w; std::getline(in, w);) words.insert(w);
   std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-  }
+  for (const std::string& w : words) out += w + "\n";
   return out;
 }
 
 bool HaveHunspell() {
-  return std::system("command -v hunspell >/dev/null 2>&1 && test -f /usr/share/hunspell/es_ES.dic") == 0;
+  return fs::exists("/usr/bin/hunspell") && fs::exists("/usr/share/hunspell/es_ES.dic");
 }
 
 // Good words in the wrong place, which a dictionary cannot see: the usted
@@ -119,7 +117,7 @@ const char* const kWrongHere[] = {"usted", "Elija", "elija", "seleccione", "Pres
                                   "¿Cuantas", "¿De cuantos", " mas ", "Tu has"};
 
 TEST(Spelling, EveryScreenTextIsSpanish) {
-  const fs::path list = fs::path(TROTAMAPA_BINARY_DIR) / "screen_texts.txt";
+  const fs::path list = tests::ScratchFile("screen_texts.txt");
   std::ofstream out(list, std::ios::binary);
   std::string all;
   int texts = 0;

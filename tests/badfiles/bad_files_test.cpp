@@ -51,9 +51,9 @@ enum class Stage { kTour, kGame, kFlight, kOptions, kSoundCard };
   "key J\nwait 100\nkey F1\nwait 20\ntext ANA\nkey Enter\nwait 30\n"                    \
   "click 150 167\nwait 150\nclick 150 167\nwait 200\n"                                  \
   "click 40 190\nwait 100\nclick 150 121\nwait 60\nkey Enter\nwait 60\n"
-// The exit picture of the turn screen ends the game: the records window,
-// then the results.
-#define LEAVE "key Esc\nwait 100\nkey Esc\nwait 100\nkey Enter\nwait 100\n"
+// The exit picture of the turn screen ends the game once "Sí" confirms
+// it: the records window, then the results.
+#define LEAVE "key Esc\nwait 60\nkey S\nwait 100\nkey Esc\nwait 100\nkey Enter\nwait 100\n"
 
 // From the intro through the manual, the records and the credits windows
 // to the farewell picture and text.
@@ -294,7 +294,8 @@ void Damage_(const fs::path& path, Damage d, const std::string& file) {
 // Ten lines as the program writes them: a score of up to five digits
 // padded to five columns, a name of capitals, CR LF.
 bool IsRecordsTable(const std::string& bytes) {
-  static const std::regex line("(\\d{5}|\\d{4} |\\d{3}  |\\d{2}   |\\d    )[A-Z]{0,8}\r\n");
+  // Names in capitals, the Spanish ones (code page 850 Ñ Á É Í Ó Ú Ü) too.
+  static const std::regex line("(\\d{5}|\\d{4} |\\d{3}  |\\d{2}   |\\d    )[A-Z\xA5\xB5\x90\xD6\xE0\xE9\x9A]{0,8}\r\n");
   if (bytes.size() < 10) return false;
   size_t at = 0;
   for (int i = 0; i < 10; ++i) {

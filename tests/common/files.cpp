@@ -45,23 +45,40 @@ class Cleaner : public ::testing::EmptyTestEventListener {
   }
 };
 
-}  // namespace
-
-fs::path ScratchDir() {
-  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path dir = Root() / (info ? TestName(*info) : std::string("outside_tests"));
+fs::path TestDir() {
   static bool listening = false;
   if (!listening) {
     ::testing::UnitTest::GetInstance()->listeners().Append(new Cleaner);
     listening = true;
   }
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  return Root() / (info ? TestName(*info) : std::string("outside_tests"));
+}
+
+void OpenToAll(const fs::path& dir) {
+  for (const fs::path& p : {Root(), dir})
+    fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec);
+}
+
+}  // namespace
+
+fs::path ScratchFile(const std::string& name) {
+  const fs::path dir = TestDir();
+  if (!fs::exists(dir)) {
+    fs::create_directories(dir);
+    OpenToAll(dir);
+  }
+  return dir / name;
+}
+
+fs::path ScratchDir() {
+  const fs::path dir = TestDir();
   std::error_code ec;
   fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
   fs::remove_all(dir);
   fs::create_directories(dir);
-  for (const fs::path& p : {Root(), dir})
-    fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                           fs::perms::others_read | fs::perms::others_exec);
+  OpenToAll(dir);
   return dir;
 }
 

@@ -22,6 +22,9 @@ fs::path Executable();  // the build's trotamapa
 // KEEP_TEST_FILES is set), so a failure leaves its files for a look. The
 // folders on the way are open to everyone, so runs as nobody reach it.
 fs::path ScratchDir();
+// A file of the running test's scratch folder, which is made when missing
+// but not emptied.
+fs::path ScratchFile(const std::string& name);
 // The folder all of this process's scratch folders are in.
 fs::path ScratchRoot();
 

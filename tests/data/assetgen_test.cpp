@@ -4,11 +4,14 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "data/country_database.h"
 #include "data/font_file.h"
 #include "data/palette_file.h"
 #include "data/records_file.h"
+#include "tests/common/run.h"
 #include "tests/data/support/files.h"
 
 namespace {
@@ -23,13 +26,14 @@ class Assetgen : public testdata::FilesTest {
   // Runs the tool in the scratch directory; returns its exit code, with
   // standard output and error in out_ and err_.
   int Run(const std::string& args) {
-    std::string cmd = "cd '" + dir_.string() + "' && '" + tool_ + "' " + args + " >out.txt 2>err.txt";
-    int status = std::system(cmd.c_str());
-    out_ = Read("out.txt");
-    err_ = Read("err.txt");
-    std::filesystem::remove(Path("out.txt"));
-    std::filesystem::remove(Path("err.txt"));
-    return WEXITSTATUS(status);
+    std::istringstream words(args);
+    std::vector<std::string> argv{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+    const tests::RunResult r = tests::Run(argv, dir_, {.program = tool_, .cwd = dir_});
+    out_ = r.out;
+    err_ = r.err;
+    std::filesystem::remove(Path("stdout.txt"));
+    std::filesystem::remove(Path("stderr.txt"));
+    return r.exitCode;
   }
   std::string tool_, out_, err_;
 };

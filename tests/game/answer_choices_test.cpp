@@ -281,3 +281,26 @@ TEST(FairWrongAnswers, FiguresWithinOneFifthAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each answer gets a hot letter of its own: its first letter no earlier
+// answer took, else the next free letter of its text; numbers get none.
+TEST(AnswerHotLetters, EachAnswerHasItsOwnLetter) {
+  constexpr size_t kNone = std::string::npos;
+  const struct {
+    std::array<std::string, 4> captions;
+    std::array<size_t, 4> hot;
+  } cases[] = {
+      {{"", "  República  ", "  República federal  ", "  Monarquía  "}, {kNone, 2, 3, 2}},
+      {{"", " Malabo ", " Mascate ", " Mbabane "}, {kNone, 1, 2, 2}},
+      {{"", "Islam", "Catolicismo", "Cristianismo"}, {kNone, 0, 0, 1}},
+      {{"", " 652.230 ", " 1.285 ", " 30.355 "}, {kNone, kNone, kNone, kNone}},
+      {{"", "Aa", "A", "ab"}, {kNone, 0, kNone, 1}},
+      {{"", "42 km", "Ñandú", "k"}, {kNone, 3, 2, kNone}},  // only A to Z count
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(quiz::AnswerHotLetters(c.captions), c.hot) << c.captions[1] << " / " << c.captions[2] << " / " << c.captions[3];
+}
+
+}  // namespace

@@ -88,19 +88,41 @@ TEST_F(ReplayTest, OneParticipantAnswersRightAndWrong) {
 }
 
 // Closing the question window is no skip: the same question comes back with
-// its answers in the same order, and no new question is drawn for it.
+// its answers in the same order, and no new question is drawn for it. The
+// number key of the right answer answers it.
 TEST_F(ReplayTest, AClosedQuestionComesBackUntilAnswered) {
   const data::Config config = PlainConfig();
   const auto plan = gametest::PlanQuestions(7, config, 1, "rr");
   ASSERT_EQ(plan.size(), 2u);
   std::string script = OneParticipant() + Click(at::kQuestions, 100) + "shot first.png\n" + Key("Esc") +
                        Click(at::kQuestions, 100) + "shot again.png\n" + Key("Esc") + Click(at::kQuestions, 100);
-  script += gametest::AnswerOk(plan[0]) + gametest::AnswerOk(plan[1]) + Key("Esc");
+  // The keys 1, 2 and 3 answer as well.
+  script += Key(std::to_string(plan[0].right)) + Key("Enter") + gametest::AnswerOk(plan[1]) + Key("Esc");
   EXPECT_FALSE(Play(script, 7, config));
   EXPECT_TRUE(SameRegion(Shot("first.png"), Shot("again.png"), 77, 33, 241, 166));
   const game::Participant& r = game::state().participants[1];
   EXPECT_EQ(r.rightAnswers, 2);
   EXPECT_EQ(r.failures, 0);
+}
+
+// One key or click does not end a game: Esc, a click on the exit picture or
+// a drag released over it asks first. Esc and "No" (focused, so Enter) go
+// back to the turn screen exactly as it was; "Sí" leaves.
+TEST_F(ReplayTest, LeavingAsksFirst) {
+  const data::Config config = PlainConfig();
+  const std::string drag = "down 150 120\nwait 5\nmove 296 14\nwait 5\nup\nwait 60\n";
+  std::string script = OneParticipant() + "shot turn.png\n" + Key("Esc") + "shot leave_ask.png\n" + Key("Esc") +
+                       "shot back1.png\n" + Click(at::kExit) + Key("N") + "shot back2.png\n" + drag +
+                       "shot ask_drag.png\n" + Key("Enter") + "shot back3.png\n";
+  script += Click(at::kExit) + Key("S", 100) + "shot records.png\n" + Key("Esc", 100) + Key("Enter", 100);
+  EXPECT_TRUE(Play(script, 1, config));
+  const auto turn = Shot("turn.png");
+  for (const char* back : {"back1.png", "back2.png", "back3.png"})
+    EXPECT_TRUE(SameRegion(turn, Shot(back), 0, 0, 319, 199)) << back;
+  EXPECT_TRUE(SameRegion(Shot("leave_ask.png"), Shot("ask_drag.png"), 0, 0, 319, 199));
+  EXPECT_FALSE(SameRegion(turn, Shot("records.png"), 0, 0, 319, 199)) << "left: the records";
+  EXPECT_EQ(game::state().participants[1].failures, config.failureLimit);
+  ExpectGolden("leave_ask");
 }
 
 TEST_F(ReplayTest, TheJokerPassesAQuestionAndIsSpent) {
@@ -221,22 +243,14 @@ TEST_F(ReplayTest, NamesTakeSpanishLettersInCapitals) {
   ExpectGolden("names");
 }
 
-TEST_F(ReplayTest, WithoutCategoriesOnlyTheExitEndsTheTurn) {
+// No category of questions on (a hand-edited CONFIG.DAT): no game starts,
+// as no question could be asked; the notice says where to change it.
+TEST_F(ReplayTest, WithoutCategoriesJugarSaysWhy) {
   data::Config config = PlainConfig();
   for (int c = 1; c <= 10; ++c) config.flags[c] = 0;
-  std::string script = OneParticipant() + "shot turn.png\n" + Click(at::kQuestions, 100) + "shot asked.png\n" +
-                       Click(at::kTravel, 100) + "shot notice.png\n" + Key("Esc") + "shot closed.png\n" +
-                       Key("Esc", 100) + "shot records.png\n" + Key("Esc", 100) + Key("Enter", 100);
-  EXPECT_TRUE(Play(script, 1, config));
-
-  const game::Participant& r = game::state().participants[1];
-  EXPECT_EQ(r.failures, 3);  // left the game: at the limit
-  EXPECT_EQ(r.rightAnswers, 0);
-  const auto turn = Shot("turn.png");
-  EXPECT_TRUE(SameRegion(turn, Shot("asked.png"), 0, 0, 319, 180));   // no window opened
-  EXPECT_TRUE(SameRegion(turn, Shot("closed.png"), 0, 0, 319, 180));  // the notice left no trace
-  ExpectGolden("notice");
-  // Zero points do not enter an empty table, so no file is written.
+  EXPECT_TRUE(Play("wait 30\nshot nocategory.png\n" + Key("Esc"), 1, config));
+  EXPECT_EQ(game::state().participantCount, 0);
+  ExpectGolden("nocategory");
   EXPECT_FALSE(std::filesystem::exists(Path("RECORDS.DAT")));
 }
 
@@ -315,7 +329,7 @@ TEST_F(ReplayTest, NothingLeftToAskLetsTheParticipantTravel) {
                        Click(at::kQuestions, 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
   // BETO leaves at once; the table shows and closes.
-  script += "wait 100\n" + Click(at::kContinue, 200) + Key("Esc", 100) + Key("Esc", 100);
+  script += "wait 100\n" + Click(at::kContinue, 200) + Key("Esc") + Key("S", 100) + Key("Esc", 100);
   script += Click(at::kContinue, 200) + "shot turn.png\n" + Click(at::kTravel, 100) + "shot travel.png\n";
   EXPECT_FALSE(Play(script, 2, config));
 
@@ -366,7 +380,7 @@ TEST_F(ReplayTest, FromTheMenuToTheRecords) {
                        Click(at::kQuestions, 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
   // Leave the game: the table shows, then the menu, then "Puntuaciones".
-  script += Key("Esc") + Key("Esc", 100) + "shot left.png\n" + Key("Esc", 100) + Key("Enter", 200) +
+  script += Key("Esc") + Key("Esc") + Key("S", 100) + "shot left.png\n" + Key("Esc", 100) + Key("Enter", 200) +
             Key("P", 100) + "shot menu_records.png\n";
   EXPECT_EQ(RunProgram(script, 4), 0);
 

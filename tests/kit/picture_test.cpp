@@ -8,6 +8,7 @@
 
 #include "kit_fixture.h"
 #include "platform/state.h"
+#include "tests/common/files.h"
 
 using kit_test::KitTest;
 using kit_test::Region;
@@ -33,12 +34,7 @@ GifColorType Colour(int i) {
           static_cast<GifByteType>(255 - i)};
 }
 
-std::string Path(const std::string& name) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  return (fs::path(::testing::TempDir()) /
-          (std::string("kit_") + info->name() + "_" + std::to_string(getpid()) + "_" + name))
-      .string();
-}
+std::string Path(const std::string& name) { return tests::ScratchFile(name).string(); }
 
 // Writes a picture whose pixel (x, y) has colour (x + y) % colours.
 std::string WriteGif(const std::string& name, const GifSpec& g) {

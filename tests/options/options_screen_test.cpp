@@ -237,6 +237,21 @@ TEST_F(OptionsScreen, BlasterFileAgreesWithTheSavedChoicesHoweverTheScreenIsLeft
   }
 }
 
+// A CONFIG.DAT edited to have no category of questions: "Grabar" says why
+// it will not save that, and saves once a category is on.
+TEST_F(OptionsScreen, GrabarRefusesASettingWithoutQuestions) {
+  data::Config none = DefaultConfig();
+  for (int k = 1; k <= 10; ++k) none.flags[k] = 0;
+  WriteConfig(none);
+  const std::string before = ReadUser("CONFIG.DAT");
+  StartSession(Wait(60) + kSave + Wait(20) + Shot("refused.png") + Key("Esc") + Wait(20) + ClickCategory(2) +
+               kSave + Wait(20) + kOk);
+  ASSERT_TRUE(RunUntilScriptEnds([] { options::OptionsScreen(); }));
+  ExpectGolden(ShotPath("refused.png"), "save_no_category.png");
+  EXPECT_NE(ReadUser("CONFIG.DAT"), before);
+  EXPECT_EQ(FlagsOn(ReadConfig()), (std::vector<int>{2, 11, 12, 13, 14, 15}));
+}
+
 TEST_F(OptionsScreen, AFailedSaveLosesNothing) {
   WriteConfig(DefaultConfig());
   const std::string before = ReadUser("CONFIG.DAT");

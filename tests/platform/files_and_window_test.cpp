@@ -12,6 +12,7 @@
 #include "data/config_file.h"
 #include "data/records_file.h"
 #include "data/state.h"
+#include "platform/atomic_file.h"
 #include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
@@ -87,7 +88,7 @@ TEST(UserFiles, AnUnwritableUserDirectoryIsNotedNotFatal) {
 
   // The copy's temporary name is taken by a folder: the copy cannot be written.
   state().userDir = (dir / "user").string();
-  fs::create_directories(dir / "user" / ("CONFIG.DAT.tmp" + std::to_string(getpid())) / "x");
+  fs::create_directories(fs::path(platform::TemporaryName((dir / "user" / "CONFIG.DAT").string(), getpid())) / "x");
   testing::internal::CaptureStderr();
   EXPECT_NO_THROW(platform::PrepareUserDir());
   EXPECT_NO_THROW(data::CopyShippedFiles());

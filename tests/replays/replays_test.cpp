@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 
+#include "platform/platform.h"
 #include "platform/png_file.h"
+#include "platform/sound.h"
+#include "shell/command_line.h"
+#include "shell/program.h"
 #include "tests/common/files.h"
 #include "tests/common/golden.h"
 #include "tests/common/run.h"
@@ -93,5 +98,60 @@ TEST_P(WholeGame, FromTheIntroToTheFarewell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, WholeGame, ::testing::ValuesIn(kReplays), Name);
+
+// What one run in this process leaves: its shots by name and its sound log.
+struct InProcessRun {
+  std::map<std::string, std::string> shots;
+  std::vector<std::string> sounds;
+};
+
+// Plays the script through shell::RunProgram, as main does, in dir (where
+// its shots land), then ends the session as main does.
+InProcessRun PlayInProcess(const fs::path& script, int seed, const fs::path& dir) {
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir);
+  platform::SoundLogEnable(true);
+  const shell::CommandLine c = shell::ParseCommandLine({"--headless", "--script", script.string(), "--data",
+                                                        tests::AssetsDir().string(), "--user-dir",
+                                                        (dir / "user").string(), "--seed", std::to_string(seed)});
+  try {
+    shell::RunProgram(c);
+  } catch (const platform::QuitRequested&) {
+  } catch (const platform::FatalError& e) {
+    ADD_FAILURE() << e.message;
+  }
+  InProcessRun run;
+  for (const platform::SoundCall& call : platform::SoundLog())
+    run.sounds.push_back(std::to_string(call.retrace) + " " + call.text);
+  EXPECT_EQ(shell::EndSession(), "");
+  fs::current_path(cwd);
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".png") run.shots[e.path().filename().string()] = tests::ReadBytes(e.path());
+  return run;
+}
+
+// The same game twice in one process: every shot and every sound request at
+// its retrace the same, so nothing of the first game lives outside the
+// layers' states, which ResetProgram makes fresh.
+TEST(WholeGameTwice, InOneProcessPlaysTheSame) {
+  const fs::path script = tests::SourceDir() / "tests/replays/two_travellers.txt";
+  const int seed = SeedOf(tests::ReadBytes(script));
+  const fs::path dir = tests::ScratchDir();
+  fs::create_directories(dir / "first");
+  fs::create_directories(dir / "second");
+  shell::ResetProgram();
+  const InProcessRun first = PlayInProcess(script, seed, dir / "first");
+  const InProcessRun second = PlayInProcess(script, seed, dir / "second");
+  ASSERT_FALSE(first.shots.empty());
+  EXPECT_GT(first.sounds.size(), 100u);
+  for (const auto& [name, bytes] : first.shots) {
+    ASSERT_TRUE(second.shots.count(name)) << name << " was not taken the second time";
+    EXPECT_TRUE(second.shots.at(name) == bytes) << name << " differs the second time";
+  }
+  EXPECT_EQ(second.shots.size(), first.shots.size());
+  ASSERT_EQ(second.sounds.size(), first.sounds.size());
+  for (size_t i = 0; i < first.sounds.size(); ++i)
+    ASSERT_EQ(second.sounds[i], first.sounds[i]) << "sound request " << i;
+}
 
 }  // namespace

@@ -151,13 +151,14 @@ TEST(MenuWindows, OpenDragAndCloseWithoutAFade) {
     const char* golden;
     int x1, y1, x2, y2;
     bool closeBox;  // else Esc
+    int dx, dy;     // the drag, which keeps the window on screen
   };
   const Case cases[] = {
-      {5, "credits", 70, 60, 250, 140, false},
-      {4, "records", 102, 30, 218, 170, true},
+      {5, "credits", 12, 36, 308, 164, false, -8, 20},
+      {4, "records", 102, 30, 218, 170, true, 40, 20},
   };
-  const int dx = 40, dy = 20;
   for (const Case& c : cases) {
+    const int dx = c.dx, dy = c.dy;
     SCOPED_TRACE(c.golden);
     auto dir = shelltest::RunDir();
     const int gx = c.x1 + 20, gy = c.y1 + 6;  // on the title bar

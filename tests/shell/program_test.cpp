@@ -39,7 +39,8 @@ TEST(Program, FarewellTextAfterTheFarewellPicture) {
   EXPECT_EQ(l[4], "");
   EXPECT_EQ(l[5], "");
   EXPECT_FALSE(l[6].empty());
-  EXPECT_EQ(l[7], "ANTE CUALQUIER DUDA, COMUNÍCATE CON LOS SIGUIENTES TELÉFONOS:");
+  EXPECT_EQ(l[7], "ANTE CUALQUIER DUDA, CONSULTA LA INFORMACIÓN DEL JUEGO:");
+  EXPECT_EQ(run.out.find("TEL"), std::string::npos) << "no telephones to call";
   EXPECT_EQ(l[8].substr(0, 8), std::string(8, ' '));
   EXPECT_NE(l[8][8], ' ');
   EXPECT_EQ(l[9], "");

@@ -72,14 +72,12 @@ TEST_F(SoundDriverTest, LoadStartStatusStopOnBothDevices) {
   EXPECT_EQ(got, want);
 }
 
-TEST_F(SoundDriverTest, FailedLoadsReturnTheirCodeAndChangeNothing) {
+// A failed load returns its code and leaves its device empty: starting it
+// is silent, never the sound loaded before (a click whose recording is
+// missing must not replay the last question). The other device plays on.
+TEST_F(SoundDriverTest, FailedLoadsReturnTheirCodeAndLeaveTheDeviceSilent) {
   Write("TOY.CMF", MakeCmf(96, 96 * 5));
   Write("BOTON.VOC", MakeVoc(1.0, 440));
-  ASSERT_EQ(Load(kMusicDevice, "TOY.CMF"), 0);
-  ASSERT_EQ(Load(kVoiceDevice, "BOTON.VOC"), 0);
-  SoundStart(kMusicDevice);
-  SoundStart(kVoiceDevice);
-
   std::vector<uint8_t> cut = MakeCmf(96, 96);
   cut.resize(cut.size() - 6);  // ends inside the note-off
   std::vector<uint8_t> packed = MakeVoc(0.1, 440);
@@ -102,12 +100,26 @@ TEST_F(SoundDriverTest, FailedLoadsReturnTheirCodeAndChangeNothing) {
       {3, "BOTON.VOC", kSoundBadDevice},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Load(c.device, c.name), c.code) << c.device << " " << c.name;
-    EXPECT_EQ(SoundStatus(kMusicDevice), 1) << "after " << c.name;
-    EXPECT_EQ(SoundStatus(kVoiceDevice), 1) << "after " << c.name;
+    SCOPED_TRACE(std::to_string(c.device) + " " + c.name);
+    ASSERT_EQ(Load(kMusicDevice, "TOY.CMF"), 0);
+    ASSERT_EQ(Load(kVoiceDevice, "BOTON.VOC"), 0);
+    SoundStart(kMusicDevice);
+    SoundStart(kVoiceDevice);
+    EXPECT_EQ(Load(c.device, c.name), c.code);
+    // Asked twice: the second answer comes from the remembered failure.
+    EXPECT_EQ(Load(c.device, c.name), c.code);
+    for (int device : {kMusicDevice, kVoiceDevice}) {
+      if (device != c.device) {
+        EXPECT_EQ(SoundStatus(device), 1) << "the other device plays on";
+        continue;
+      }
+      EXPECT_EQ(SoundStatus(device), 0);
+      SoundStart(device);
+      EXPECT_EQ(SoundStatus(device), 0) << "nothing to play";
+    }
   }
-  // The files loaded before are still the devices' own.
-  SoundStop(kVoiceDevice);
+  // A device whose load failed takes the next good file as before.
+  ASSERT_EQ(Load(kVoiceDevice, "BOTON.VOC"), 0);
   SoundStart(kVoiceDevice);
   Wait(500 * kMs);
   EXPECT_EQ(SoundStatus(kVoiceDevice), 1);

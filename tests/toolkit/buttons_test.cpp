@@ -145,7 +145,8 @@ TEST_F(Buttons, OneButtonIgnoresTheArrowKeys) {
   EXPECT_EQ(toolkit::state().text.focus, 1);
 }
 
-TEST_F(Buttons, HotLettersActWhileTheTextButtonsHaveTheKeyboard) {
+// A red hot letter presses its button whichever group has the keyboard.
+TEST_F(Buttons, HotLettersActWhicheverGroupHasTheKeyboard) {
   captions[1] = toolkit::CentreText("Opciones", 11);  // "   Opciones   " leads with blanks
   struct Case {
     int group;
@@ -154,7 +155,7 @@ TEST_F(Buttons, HotLettersActWhileTheTextButtonsHaveTheKeyboard) {
   };
   const Case cases[] = {
       {1, 'j', {0, 1, 0, 0}}, {1, 'O', {0, 0, 1, 0}}, {1, 's', {0, 0, 0, 1}}, {1, 'x', {0, 0, 0, 0}},
-      {1, 'u', {0, 0, 0, 0}}, {4, 'j', {0, 0, 0, 0}}, {0, 's', {0, 0, 0, 0}},
+      {1, 'u', {0, 0, 0, 0}}, {4, 'j', {0, 1, 0, 0}}, {0, 's', {0, 0, 0, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "group " << c.group << " key " << c.key);

@@ -11,6 +11,9 @@
 
 #include "platform/png_file.h"
 #include "support/screen_fixture.h"
+#include "tests/common/files.h"
+#include "tests/common/run.h"
+#include "tests/common/script.h"
 
 namespace {
 
@@ -21,22 +24,15 @@ class Gallery : public ::testing::Test {
   void SetUp() override {
     exe_ = fs::path(TROTAMAPA_BINARY_DIR) / "tools/kitgallery/kitgallery";
     if (!fs::exists(exe_)) GTEST_SKIP() << "kitgallery is not built";
-    dir_ = fs::temp_directory_path() / ("kitgallery_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
+    dir_ = tests::ScratchDir();
     fs::create_directories(dir_ / "empty");
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
   }
   // Runs the gallery on a script; returns its exit code.
   int Run(const std::string& script, const fs::path& data) {
-    const fs::path path = dir_ / "script.txt";
-    std::ofstream(path) << script;
-    const std::string command = exe_.string() + " --headless --nosound --script " + path.string() + " --data " +
-                                data.string() + " --user-dir " + (dir_ / "user").string() + " 2>" +
-                                (dir_ / "err.txt").string();
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return tests::Run({"--headless", "--nosound", "--script", tests::WriteScript(dir_, script).string(), "--data",
+                       data.string(), "--user-dir", (dir_ / "user").string()},
+                      dir_, {.program = exe_})
+        .exitCode;
   }
   testkit::Frame Shot(const std::string& name) {
     platform::IndexedPicture p;

@@ -22,6 +22,8 @@
 #include "data/state.h"
 #include "platform/cp850.h"
 #include "platform/png_file.h"
+#include "tests/common/files.h"
+#include "tests/common/run.h"
 
 namespace {
 
@@ -276,17 +278,16 @@ TEST(WorldMap, NeighboursDifferAndBordersSeparateThem) {
 // Running the binary stage again on the committed sources gives the very
 // same files.
 TEST(WorldFiles, BinaryStageRebuildsEveryFileByteForByte) {
-  std::string out = std::string(TROTAMAPA_BINARY_DIR) + "/world_rebuild";
-  std::filesystem::remove_all(out);
+  const std::filesystem::path dir = tests::ScratchDir();
+  const std::string out = (dir / "world").string();
   std::string assetgen = std::string(TROTAMAPA_BINARY_DIR) + "/tools/assetgen/assetgen";
   ASSERT_TRUE(std::filesystem::exists(assetgen));
-  std::string cmd = "sh '" + kWorld + "build' --binary '" + assetgen + "' '" + out + "' >/dev/null";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const tests::RunResult r = tests::Run({kWorld + "build", "--binary", assetgen, out}, dir, {.program = "/bin/sh"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
   for (const char* name : {"PAISES.NDX", "PAISES.DBF", "PLANISF.000", "BANDERAS.DBG"}) {
     if (!std::filesystem::exists(kAssets + name)) continue;
     EXPECT_EQ(ReadBytes(out + "/" + name), ReadBytes(kAssets + name)) << name;
   }
-  std::filesystem::remove_all(out);
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ void DumpConfig(const std::string& path, std::ostream& out) {
       "category 1 Superficies", "category 2 Capitales", "category 3 Densidad de población",
       "category 4 Urbanización", "category 5 Gobierno", "category 6 Grupos étnicos",
       "category 7 Religión", "category 8 Importaciones", "category 9 Exportaciones",
-      "category 10 Agricultura", "continent América", "continent Africa", "continent Asia",
+      "category 10 Agricultura", "continent América", "continent África", "continent Asia",
       "continent Europa", "continent Oceanía", "jokers at start", "money at start",
       "failure limit", "origin (list position)", "sound card port choice",
       "sound card interrupt choice", "sound card DMA choice", "music", "sound effects"};

@@ -63,7 +63,7 @@ void MessageWindow(Gallery& g) {
   toolkit::SetFocusGroup(1);
   const toolkit::Message m{{70, 45, 250, 145},
                            "Mensaje",
-                           {{0, Utf8ToCp850("Arrastre la ventana por")},
+                           {{0, Utf8ToCp850("Arrastra la ventana por")},
                             {10, Utf8ToCp850("su barra de título.")},
                             {20, Utf8ToCp850("Esc o la caja la cierran.")}},
                            {{24, 70, toolkit::CentreText("Ok", 8), g.look->buttonSound},
@@ -120,7 +120,7 @@ void RunGallery(const Look& look) {
     // Group 4: the list.
     const int before = g.country;
     toolkit::ListBox({.x = 170, .y = 20, .width = 20, .rows = 4, .items = look.countries, .count = n,
-                      .title = "LISTA DE PAISES", .marks = g.visited, .letterJump = true},
+                      .title = "LISTA DE PA\xD6SES", .marks = g.visited, .letterJump = true},
                      g.country);
     if (g.country != before) Status(g, look.countries[static_cast<size_t>(g.country)]);
 

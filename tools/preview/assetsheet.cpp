@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     FillScreen(7);
     Bevel(41, 20, 278, 42, false);
     DrawFilledBox(152, 42, 21, 277, 41);
-    Text(15, 152, "Jugador 1, seleccione su personaje.", 56, 26);
+    Text(15, 152, "Jugador 1, selecciona tu personaje.", 56, 26);
     for (int k = 0; k < 4; ++k) {
       int x = 41 + 61 * k;
       Text(0, 7, "F" + std::to_string(k + 1), x + 22, 63);
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     DrawFilledBox(23, 0, 0, 49, 48);
     BlockPutTransparent(255, 0, 0, g[1]);
     DrawFilledBox(97, 0, 49, 49, 60);
-    Text(0, 97, "TOMAS", 10, 50);
+    Text(0, 97, "TOMÁS", 10, 50);
     Bevel(0, 49, 49, 60, true);
     struct Box { int colour, y1, y2; const char* a; const char* b; };
     for (Box b : {Box{51, 0, 21, "Países", "recorridos"}, Box{53, 22, 43, "Respuestas", "correctas"},
@@ -189,8 +189,8 @@ int main(int argc, char** argv) {
     DrawLine(11, 0, 150, 319, 150);
     Window(77, 33, 241, 166, "Preguntas sobre el País");
     PictureButton(g[9], 77 + 144, 33 + 14);
-    Text(0, 7, "¿Cuantos habitantes hay", 90, 33 + 40);
-    Text(0, 7, "por km²?", 135, 33 + 50);
+    Text(0, 7, "¿Cuántos habitantes hay", 90, 33 + 40);
+    Text(0, 7, "por kilómetro cuadrado?", 90, 33 + 50);
     Button(81, 113, "      15/km²       ");
     Button(81, 130, "      87/km²       ", true);
     Button(81, 147, "      212/km²      ");
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
     Bevel(0, 0, 319, 60, true);
     Bevel(50, 0, 196, 13, true);
     DrawFilledBox(4, 52, 2, 194, 11);
-    Text(15, 4, "LISTA DE PAISES", 52 + 29, 2);
+    Text(15, 4, "LISTA DE PAÍSES", 52 + 29, 2);
     Bevel(50, 13, 187, 58, true);
     Bevel(52, 15, 185, 56, false);
     const char* names[] = {"Afganistán", "Albania", "Alemania", "Andorra"};
@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
     // Sound setup.
     FillScreen(7);
     DrawFilledBox(1, 6, 6, 149, 24);
-    Text(18, 1, "Sound Blaster setup", 20, 10);
+    Text(18, 1, "Tarjeta de sonido", 26, 10);
     Bevel(5, 5, 150, 25, false);
     PictureButton(g[6], 10, 140);
     PictureButton(g[5], 58, 140);
@@ -255,7 +255,7 @@ int main(int argc, char** argv) {
     const int pairs[][2] = {{0, 7}, {15, 152}, {18, 1}, {15, 4}, {0, 19}, {205, 19}, {4, 7}, {15, 23}, {0, 50}, {15, 135}};
     for (int i = 0; i < 10; ++i)
       Text(pairs[i][0], pairs[i][1], "¿Año? ¡Sí! Perú, Camerún, ñandú, km², 1º 2ª 30°", 166, 4 + 10 * i);
-    Text(0, 7, "ÉÑÜ áéíóú ü ñ ç ¿¡ ²ºª°", 166, 110);
+    Text(0, 7, "ÁÉÍÓÚÑÜ áéíóú ü ñ ¿¡ ²ºª°", 166, 110);
     Snap("font", panel);
   } catch (const FatalError& e) {
     std::fprintf(stderr, "assetsheet: %s\n", e.message.c_str());

@@ -47,17 +47,18 @@
   // folder is the moment.
   function sync() {
     if (syncing) { syncAgain = true; return; }
-    syncing = true;
+    syncing = Module.trotamapa.syncing = true;
     FS.syncfs(false, (err) => {
-      syncing = false;
       if (err) console.error("IndexedDB: " + err);
+      syncing = false;
       Module.trotamapa.syncs++;
-      if (syncAgain) { syncAgain = false; sync(); }
+      if (syncAgain) { syncAgain = false; sync(); } else Module.trotamapa.syncing = false;
     });
   }
 
   Module.trotamapa = {
-    syncs: 0,
+    syncs: 0,          // finished writes to IndexedDB
+    syncing: false,
     replayPath: "",
     present(rgba) {
       context2d.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 320 * 200 * 4), 320, 200), 0, 0);

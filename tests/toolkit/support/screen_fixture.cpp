@@ -11,6 +11,8 @@
 #include "platform/sound.h"
 #include "platform/state.h"
 #include "test_font.h"
+#include "tests/common/files.h"
+#include "tests/common/golden.h"
 #include "toolkit/screen.h"
 #include "toolkit/state.h"
 
@@ -221,39 +223,13 @@ bool ScreenTest::Filled(int x1, int y1, int x2, int y2, int c) {
 void ScreenTest::ExpectGolden(const std::string& name, const Frame& frame) { ExpectGoldenFrame(name, frame); }
 
 void ExpectGoldenFrame(const std::string& name, const Frame& frame) {
-  namespace fs = std::filesystem;
-  const fs::path golden = fs::path(TROTAMAPA_SOURCE_DIR) / "tests/golden/toolkit" / (name + ".png");
   // Goldens are viewed in the program's palette when it is there.
   platform::Palette view = TestPalette();
   try {
-    view = data::ReadPalette((fs::path(TROTAMAPA_SOURCE_DIR) / "assets/PANEL.PAL").string());
+    view = data::ReadPalette((tests::AssetsDir() / "PANEL.PAL").string());
   } catch (...) {
   }
-  const char* update = std::getenv("UPDATE_GOLDEN");
-  if (update && std::string(update) == "1") {
-    fs::create_directories(golden.parent_path());
-    ASSERT_TRUE(platform::WritePng(golden.string(), frame.data(), platform::kWidth, platform::kHeight, view.data()));
-    return;
-  }
-  platform::IndexedPicture want;
-  ASSERT_TRUE(platform::ReadPng(golden.string(), want))
-      << golden << " is missing; make it with UPDATE_GOLDEN=1 and look at it";
-  ASSERT_EQ(want.width, platform::kWidth);
-  ASSERT_EQ(want.height, platform::kHeight);
-  int differ = 0, first = -1;
-  for (size_t i = 0; i < frame.size(); ++i)
-    if (want.pixels[i] != frame[i]) {
-      if (first < 0) first = static_cast<int>(i);
-      ++differ;
-    }
-  if (differ == 0) return;
-  const fs::path actual = fs::path(TROTAMAPA_BINARY_DIR) / "golden_actual" / (name + ".png");
-  fs::create_directories(actual.parent_path());
-  platform::WritePng(actual.string(), frame.data(), platform::kWidth, platform::kHeight, view.data());
-  ADD_FAILURE() << name << ": " << differ << " pixels differ from the golden, first at ("
-                << first % platform::kWidth << ", " << first / platform::kWidth << ") want "
-                << int(want.pixels[static_cast<size_t>(first)]) << " got "
-                << int(frame[static_cast<size_t>(first)]) << "; this run's picture: " << actual;
+  tests::ExpectGolden("toolkit/" + name, frame.data(), view);
 }
 
 std::vector<std::string> TakeSoundLog() {

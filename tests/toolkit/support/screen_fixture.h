@@ -122,9 +122,8 @@ class ScreenTest : public ::testing::Test {
   ScriptedBackend* backend_ = nullptr;
 };
 
-// Compares the frame with tests/golden/toolkit/NAME.png (indices only);
-// UPDATE_GOLDEN=1 writes it instead. A mismatch leaves this run's picture
-// in the build tree's golden_actual/.
+// Compares the frame, seen in the program's panel palette, with
+// tests/golden/toolkit/NAME.png (tests::ExpectGolden).
 void ExpectGoldenFrame(const std::string& name, const Frame& frame);
 
 // Sound requests made since the last call, without the polls of the status.

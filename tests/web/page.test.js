@@ -1,0 +1,116 @@
+// The browser edition as a player meets it: what is saved survives a
+// reload, a key, a click and a tap reach the game, and the music is heard.
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert");
+const fs = require("node:fs");
+const path = require("node:path");
+const h = require("./harness");
+
+const userDir = "/home/web_user/.local/share/trotamapa";
+const golden = (name) => h.decodePng(fs.readFileSync(path.join(h.root, "tests/golden", name))).rgb;
+// The canvas shows the pointer, the goldens do not: 11 x 17 pixels at most.
+const kPointerPixels = 11 * 17;
+
+async function open(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  page.on("console", (m) => { if (m.type() === "error" && !/ScriptProcessorNode/.test(m.text())) errors.push(m.text()); });
+  await page.goto(url);
+  await page.waitForFunction(() => Module.trotamapa && Module.trotamapa.firstFrame, { timeout: 30000 });
+  return { context, page, errors };
+}
+
+// Waits until the canvas shows the golden screen (but for the pointer).
+async function waitForScreen(page, name) {
+  const want = golden(name);
+  let differ = -1;
+  for (let tries = 0; tries < 50; tries++) {
+    differ = h.differingPixels(await h.canvasRgb(page), want);
+    if (differ <= kPointerPixels) return;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  assert.fail(`the page does not show ${name}: ${differ} pixels differ`);
+}
+
+// The page position of a screen pixel.
+async function at(page, x, y) {
+  return page.evaluate((sx, sy) => {
+    const r = document.getElementById("pantalla").getBoundingClientRect();
+    return { x: r.left + (sx + 0.5) * r.width / 320, y: r.top + (sy + 0.5) * r.height / 200 };
+  }, x, y);
+}
+
+test("the browser edition", async (t) => {
+  const { server, url } = await h.serve();
+  const browser = await h.launch();
+  t.after(async () => { await browser.close(); server.close(); });
+
+  await t.test("the options and records a game saved are there after a reload", async () => {
+    const script = fs.readFileSync(path.join(h.root, "tests/replays/options_first.txt"), "utf8");
+    const seed = script.match(/^# seed (\d+)/m)[1];
+    const { context, page, errors } = await open(browser, `${url}?replay=/replays/options_first.txt&seed=${seed}`);
+    await page.waitForFunction(() => Module.trotamapa.exitCode !== undefined, { timeout: 60000 });
+    assert.strictEqual(await page.evaluate(() => Module.trotamapa.exitCode), 0, errors.join("\n"));
+    const config = await h.pageFile(page, `${userDir}/CONFIG.DAT`);
+    const records = await h.pageFile(page, `${userDir}/RECORDS.DAT`);
+    assert.notDeepStrictEqual(config, fs.readFileSync(path.join(h.root, "assets/CONFIG.DAT")), "the options were not saved");
+    assert.ok(records, "no records table");
+    // Every write is on IndexedDB by the time the page is left.
+    await page.waitForFunction(() => Module.trotamapa.syncs >= 2 && !Module.trotamapa.syncing, { timeout: 10000 });
+    await page.goto(url);
+    await page.waitForFunction(() => Module.trotamapa && Module.trotamapa.firstFrame, { timeout: 30000 });
+    assert.deepStrictEqual(await h.pageFile(page, `${userDir}/CONFIG.DAT`), config);
+    assert.deepStrictEqual(await h.pageFile(page, `${userDir}/RECORDS.DAT`), records);
+    await context.close();
+  });
+
+  await t.test("a key, a click and a tap reach the game", async () => {
+    const { context, page, errors } = await open(browser, url);
+    // The sound may start at once here, so "Pulsa para empezar" goes away
+    // without a gesture and the first key is the game's.
+    await page.waitForFunction(() => document.getElementById("aviso").hidden, { timeout: 10000 });
+    await new Promise((r) => setTimeout(r, 1000));  // the intro has faded in: keys count now
+    await page.keyboard.press("Enter");  // ends the intro
+    await waitForScreen(page, "shell/menu.png");
+    let p = await at(page, 150, 43 + 67 + 8);  // "Récords"
+    await page.mouse.move(p.x, p.y);
+    await page.mouse.down();
+    await new Promise((r) => setTimeout(r, 60));
+    await page.mouse.up();
+    await waitForScreen(page, "shell/records.png");
+    await page.keyboard.press("Escape");
+    await waitForScreen(page, "shell/menu.png");
+    p = await at(page, 150, 43 + 84 + 8);  // "Créditos"
+    await page.touchscreen.tap(p.x, p.y);
+    await waitForScreen(page, "shell/credits.png");
+    assert.deepStrictEqual(errors, []);
+    await context.close();
+  });
+
+  await t.test("the intro's music reaches the speakers", async () => {
+    const { context, page } = await open(browser, url);
+    await page.waitForFunction(() => Module.trotamapa.audio && Module.trotamapa.audio.ctx.state === "running",
+      { timeout: 10000 });
+    const loudest = await page.evaluate(async () => {
+      const { ctx, node } = Module.trotamapa.audio;
+      const analyser = ctx.createAnalyser();
+      analyser.fftSize = 4096;
+      node.connect(analyser);
+      const bins = new Float32Array(analyser.frequencyBinCount);
+      let best = { db: -Infinity, hz: 0 };
+      for (let i = 0; i < 30; i++) {
+        await new Promise((r) => setTimeout(r, 100));
+        analyser.getFloatFrequencyData(bins);
+        for (let b = 1; b < bins.length; b++)
+          if (bins[b] > best.db) best = { db: bins[b], hz: b * ctx.sampleRate / analyser.fftSize };
+      }
+      return best;
+    });
+    assert.ok(loudest.db > -50, `the loudest note is at ${loudest.db} dB`);
+    assert.ok(loudest.hz > 50 && loudest.hz < 5000, `the loudest note is at ${loudest.hz} Hz`);
+    await context.close();
+  });
+});

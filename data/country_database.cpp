@@ -69,8 +69,16 @@ void CheckCountryDatabase(const std::string& path) {
   }
 }
 
-CountryFacts ReadAnswerTexts(int n) {
-  return AnswerTexts(ReadCountryRecord(platform::DataFile("PAISES.DBF"), n));
+std::vector<CountryFacts> ReadCountryDatabase() {
+  const std::string path = platform::DataFile("PAISES.DBF");
+  const std::string bytes = ReadWholeFile(path);
+  const size_t complete = bytes.size() / kRecordBytes;
+  if (complete < static_cast<size_t>(kCountries))
+    platform::Fatal("Input past end of file: " + FileLabel(path) + " record " + std::to_string(complete + 1));
+  std::vector<CountryFacts> facts(kCountries + 1);
+  for (int n = 1; n <= kCountries; ++n)
+    facts[n] = AnswerTexts(std::string_view(bytes).substr(static_cast<size_t>(n - 1) * kRecordBytes, kRecordBytes));
+  return facts;
 }
 
 void CheckCountryDatabase() { CheckCountryDatabase(platform::DataFile("PAISES.DBF")); }

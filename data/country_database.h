@@ -37,8 +37,10 @@ std::string ReadCountryRecord(const std::string& path, int n);
 // database stops the program before a game starts.
 void CheckCountryDatabase(const std::string& path);
 
-// The ten answer texts of country n from PAISES.DBF in the data directory.
-CountryFacts ReadAnswerTexts(int n);
+// The answer texts of every country of PAISES.DBF in the data directory, by
+// country number 1..187 (element 0 empty); fails as CheckCountryDatabase
+// when the file is missing or short.
+std::vector<CountryFacts> ReadCountryDatabase();
 void CheckCountryDatabase();
 
 // Writes one record per entry of fields (element 0 of the vector is record

@@ -87,7 +87,6 @@ struct SoundState {
 // The data layer's one state.
 struct State {
   // Country tables by country number 1..187 (element 0 holds nothing).
-  // During a game countryNames holds the names of the game's country list.
   std::array<std::string, kCountries + 1> countryNames;
   std::array<std::array<std::string, 3>, kCountries + 1> coordinateTexts;  // [k][1], [k][2]
   std::array<std::array<int, 3>, kCountries + 1> mapPositions{};           // [k][1] x, [k][2] y

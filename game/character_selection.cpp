@@ -11,6 +11,7 @@
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
+#include "toolkit/keys.h"
 #include "toolkit/screen.h"
 #include "toolkit/text_field.h"
 
@@ -71,7 +72,7 @@ int SelectCharacters() {
     for (int k = 1; k <= 4; ++k)
       picked[k] = toolkit::PictureButton(d.portraits[k], ColumnX(k), 73, toolkit::ExtendedKey(fkeys[k]),
                                          d.sound.buttonSound);
-    if (toolkit::PictureButton(d.exitButton, 285, 3, "\x1b", d.sound.exitSound)) {
+    if (toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, d.sound.exitSound)) {
       left = true;
       break;
     }

@@ -16,14 +16,12 @@ void StartGame(int n) {
   const data::Config& config = d.config;
   const std::vector<int> list = CountryListFor(config);
 
-  g.savedNames = d.countryNames;
-  g.namesSaved = true;
   g.countryList.fill(0);
+  g.listNames.fill({});
   g.listLength = static_cast<int>(list.size());
-  for (int i = 1; i <= kCountries; ++i) d.countryNames[i].clear();
   for (int i = 1; i <= g.listLength; ++i) {
     g.countryList[i] = list[i - 1];
-    d.countryNames[i] = g.savedNames[list[i - 1]];
+    g.listNames[i] = d.countryNames[list[i - 1]];
   }
 
   g.participantCount = n;
@@ -46,12 +44,6 @@ void StartGame(int n) {
     r.categoryDone.fill(0);
   }
   for (int p = 1; p <= kMaxParticipants; ++p) g.participants[p].visited[origin] = 1;
-}
-
-void EndGame() {
-  State& g = state();
-  if (g.namesSaved) data::state().countryNames = g.savedNames;
-  g.namesSaved = false;
 }
 
 bool Active(int p) {

@@ -17,11 +17,6 @@
 namespace game {
 namespace {
 
-// Puts the 187 country names back however the game ends.
-struct NamesBack {
-  ~NamesBack() { EndGame(); }
-};
-
 void StopMusic() {
   if (data::state().sound.musicActive && platform::SoundStatus(platform::kMusicDevice))
     platform::SoundStop(platform::kMusicDevice);
@@ -72,7 +67,6 @@ void RunGame() {
   const int n = SelectCharacters();
   if (n <= 0) return;
 
-  NamesBack namesBack;
   StartGame(n);
   toolkit::MouseHide();
   for (bool played = true; played;) {

@@ -15,13 +15,10 @@ void RunGame();
 // for the origin). Country 87 belongs to no continent and is never in it.
 std::vector<int> CountryListFor(const data::Config& config);
 
-// Builds the country list from the configuration, puts its names in place
-// of the 187 country names (positions past the list are left empty) and
-// sets up participants 1..n for a new game. The names and characters of
-// records 1..n are kept.
+// Builds the country list and its names from the configuration and sets
+// up participants 1..n for a new game. The names and characters of records
+// 1..n are kept.
 void StartGame(int n);
-// Puts the 187 country names back.
-void EndGame();
 
 // Whether participant p may still take turns.
 bool Active(int p);

@@ -15,4 +15,11 @@ int CountryNumber(int listPosition) {
   return s.countryList[listPosition];
 }
 
+const std::string& ListName(int listPosition) {
+  static const std::string none;
+  const State& s = state();
+  if (listPosition < 1 || listPosition > s.listLength) return none;
+  return s.listNames[listPosition];
+}
+
 }  // namespace game

@@ -5,14 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "data/state.h"
 #include "platform/kit.h"
 #include "quiz/participant.h"
 
 namespace game {
 
 constexpr int kMaxParticipants = 4;
-constexpr int kCountries = 187;
-constexpr int kCategories = 10;
+using data::kCountries;
+using data::kCategories;
 
 // The record lives in the quiz layer, which changes it while asking.
 using quiz::Participant;
@@ -21,8 +22,10 @@ using quiz::Participant;
 struct State {
   std::array<Participant, kMaxParticipants + 1> participants{};  // 1..4
   int participantCount = 0;
-  // Country list: positions 1..listLength, each a country number 1..187.
+  // Country list: positions 1..listLength, each a country number 1..187,
+  // and the names of its countries by list position (empty past the end).
   std::array<int, kCountries + 1> countryList{};
+  std::array<std::string, kCountries + 1> listNames;
   int listLength = 0;
   std::array<uint8_t, kMaxParticipants + 1> takenCharacters{};
   // The bare map under the dashboard, rows 61..199, taken before anything is
@@ -36,15 +39,14 @@ struct State {
   // The answer-first notice's own two blocks.
   platform::Image noticeBackground;
   platform::Image noticeWindow;
-  // The 187 country names, stored aside while the game's list replaces them.
-  std::array<std::string, kCountries + 1> savedNames;
-  bool namesSaved = false;
 };
 
 State& state();
 void ResetState();
 
-// The country number of a list position (0 when outside the list).
+// The country number of a list position (0 when outside the list), and the
+// name the game shows for it ("" outside).
 int CountryNumber(int listPosition);
+const std::string& ListName(int listPosition);
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
+#include "toolkit/keys.h"
 #include "toolkit/list_box.h"
 #include "toolkit/message_window.h"
 #include "toolkit/screen.h"
@@ -33,7 +34,6 @@ namespace game {
 namespace {
 
 const std::string kKeyF5 = toolkit::ExtendedKey(platform::scan::F5);
-const std::string kKeyEsc = "\x1b";
 
 
 void MapPosition(int listPosition, int& x, int& y) {
@@ -139,8 +139,8 @@ void Fly(int p) {
   quiz::Trip trip;
   trip.from = CountryNumber(who.currentCountry);
   trip.to = CountryNumber(who.destination);
-  trip.fromName = data::state().countryNames[who.currentCountry];
-  trip.toName = data::state().countryNames[who.destination];
+  trip.fromName = ListName(who.currentCountry);
+  trip.toName = ListName(who.destination);
   for (int i = 1; i <= state().listLength; ++i)
     if (who.visited[i]) trip.visited.push_back(CountryNumber(i));
   quiz::FlightMap(trip);
@@ -197,14 +197,14 @@ int TravelPanel(int p) {
 
   // Exactly the countries of the game's list, shown in alphabetical order
   // (row r shows list position order[r]); the marks are the visited flags.
-  const std::vector<int> order = data::SpanishOrder(d.countryNames, n);
+  const std::vector<int> order = data::SpanishOrder(state().listNames, n);
   std::vector<int> rowOf(static_cast<size_t>(n) + 1, 1);
   std::vector<std::string> items(static_cast<size_t>(n) + 1);
   std::vector<uint8_t> marks(static_cast<size_t>(n) + 1, 0);
   for (int r = 1; r <= n; ++r) {
     const int i = order[static_cast<size_t>(r)];
     rowOf[static_cast<size_t>(i)] = r;
-    items[static_cast<size_t>(r)] = d.countryNames[i];
+    items[static_cast<size_t>(r)] = state().listNames[i];
   }
 
   toolkit::MouseHide();
@@ -242,7 +242,7 @@ int TravelPanel(int p) {
     }
 
     const std::string key = toolkit::KeyPeek();
-    if (toolkit::TextButton(255, 43, "Cancelar", sound) || key == kKeyEsc) {
+    if (toolkit::TextButton(255, 43, "Cancelar", sound) || key == toolkit::kKeyEsc) {
       // The Esc stops here: left pending it would press the turn screen's
       // exit button and end the participant's game.
       toolkit::KeyFlush();

@@ -14,6 +14,7 @@
 #include "quiz/records.h"
 #include "toolkit/buttons.h"
 #include "toolkit/input.h"
+#include "toolkit/keys.h"
 #include "toolkit/screen.h"
 #include "toolkit/window.h"
 
@@ -52,7 +53,7 @@ void KeepMusicPlaying() {
 int QuestionsButton() { return toolkit::TextButton(5, 183, " PREGUNTAS ", data::state().sound.buttonSound); }
 int ExitButton() {
   const data::State& d = data::state();
-  return toolkit::PictureButton(d.exitButton, 284, 2, "\x1b", d.sound.exitSound);
+  return toolkit::PictureButton(d.exitButton, 284, 2, toolkit::kKeyEsc, d.sound.exitSound);
 }
 int TravelButton() { return toolkit::TextButton(120, 183, " VIAJAR ", data::state().sound.buttonSound); }
 

@@ -115,7 +115,7 @@ void DrawDashboard(int p) {
 
   platform::DrawFilledBox(colour::kCountryNameBox, 146, 41, 318, 59);
   Text(colour::kBlack, colour::kCountryNameBox,
-       toolkit::CentreText(data::state().countryNames[std::clamp(r.currentCountry, 0, kCountries)], 22),
+       toolkit::CentreText(ListName(r.currentCountry), 22),
        167, 45);
   toolkit::Bevel(145, 40, 319, 60, 1);
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/country_database.h"
-#include "data/text_file.h"
 #include "platform/platform.h"
 #include "quiz/state.h"
 
@@ -17,21 +16,6 @@ namespace {
 // wrong answers straight from the texts that differ; with the shipped
 // database a draw needs a handful of attempts at most.
 constexpr int kRandomAttempts = 1000;
-
-// The answer texts of all 187 countries, by country number.
-std::vector<data::CountryFacts> ReadDatabase() {
-  const std::string path = platform::DataFile("PAISES.DBF");
-  const std::string bytes = data::ReadWholeFile(path);
-  const size_t complete = bytes.size() / data::kRecordBytes;
-  if (complete < static_cast<size_t>(data::kCountries))
-    platform::Fatal("Input past end of file: " + data::FileLabel(path) + " record " +
-                    std::to_string(complete + 1));
-  std::vector<data::CountryFacts> facts(data::kCountries + 1);
-  for (int n = 1; n <= data::kCountries; ++n)
-    facts[n] = data::AnswerTexts(std::string_view(bytes).substr(
-        static_cast<size_t>(n - 1) * data::kRecordBytes, data::kRecordBytes));
-  return facts;
-}
 
 int DrawCountry() { return platform::Floor(platform::Random() * data::kCountries + 1); }
 
@@ -96,7 +80,7 @@ bool Askable(const std::vector<data::CountryFacts>& db, int country, int c) {
 std::array<bool, 11> AskableCategories(int country) {
   std::array<bool, 11> ok{};
   if (country < 1 || country > data::kCountries) return ok;
-  const auto db = ReadDatabase();
+  const auto db = data::ReadCountryDatabase();
   for (int c = 1; c <= data::kCategories; ++c) ok[c] = Askable(db, country, c);
   return ok;
 }
@@ -104,7 +88,7 @@ std::array<bool, 11> AskableCategories(int country) {
 int DrawAnswerChoices(int country, int category) {
   if (country < 1 || country > data::kCountries || category < 1 || category > data::kCategories)
     return 0;
-  const auto db = ReadDatabase();
+  const auto db = data::ReadCountryDatabase();
   if (!Askable(db, country, category)) return 0;
   AnswerTable& a = state().answers;
   for (int attempt = 0; attempt < kRandomAttempts; ++attempt) {

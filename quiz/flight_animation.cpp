@@ -9,6 +9,7 @@
 #include "platform/sound.h"
 #include "quiz/distance.h"
 #include "toolkit/input.h"
+#include "toolkit/keys.h"
 
 namespace quiz {
 namespace {
@@ -32,7 +33,7 @@ bool SkipAsked() {
   const std::string key = toolkit::KeyPeek();
   int x = 0, y = 0, left = 0, right = 0;
   toolkit::MouseRead(x, y, left, right);
-  if (key != "\r" && key != "\x1b" && key != " " && !left) return false;
+  if (key != toolkit::kKeyEnter && key != toolkit::kKeyEsc && key != toolkit::kKeySpace && !left) return false;
   toolkit::KeyFlush();
   while (left) toolkit::MouseRead(x, y, left, right);
   return true;

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "data/state.h"
+
 namespace quiz {
 
-constexpr int kListSize = 187;     // list positions 1..187 exist
-constexpr int kQuestionKinds = 10;  // question categories 1..10
+using data::kCategories;  // question categories 1..10
+using data::kCountries;   // list positions 1..187 exist
 
 struct Participant {
   std::string name;  // up to 8 capital letters
@@ -23,11 +25,11 @@ struct Participant {
   int destination = 0;     // list position
   int32_t points = 0;
   // By list position 1..187 (element 0 unused): been there.
-  std::array<uint8_t, kListSize + 1> visited{};
+  std::array<uint8_t, kCountries + 1> visited{};
   // route[0] is the origin, route[k] the country reached by the k-th flight.
-  std::array<int, kListSize + 1> route{};
+  std::array<int, kCountries + 1> route{};
   // By category 1..10: answered right or passed in the current country.
-  std::array<uint8_t, kQuestionKinds + 1> categoryDone{};
+  std::array<uint8_t, kCategories + 1> categoryDone{};
   // The question drawn and neither answered nor passed yet (category 0:
   // none): a closed question window brings it back as it was, in the same
   // country.

@@ -71,7 +71,7 @@ bool Open(const Participant& p, const std::array<bool, 11>& askable, int c) {
 
 int Left(const Participant& p, const std::array<bool, 11>& askable) {
   int left = 0;
-  for (int c = 1; c <= kQuestionKinds; ++c) left += Open(p, askable, c);
+  for (int c = 1; c <= kCategories; ++c) left += Open(p, askable, c);
   return left;
 }
 
@@ -80,7 +80,7 @@ int Left(const Participant& p, const std::array<bool, 11>& askable) {
 int ChooseCategory(const Participant& p, const std::array<bool, 11>& askable) {
   if (Left(p, askable) == 0) return 0;
   for (;;) {
-    const int c = platform::Floor(platform::Random() * kQuestionKinds + 1);
+    const int c = platform::Floor(platform::Random() * kCategories + 1);
     if (Open(p, askable, c)) return c;
   }
 }
@@ -99,7 +99,7 @@ bool ScoreAnswer(Participant& p, int category, Outcome outcome) {
     ++p.failures;
     return false;
   }
-  if (category >= 1 && category <= kQuestionKinds) p.categoryDone[category] = 1;
+  if (category >= 1 && category <= kCategories) p.categoryDone[category] = 1;
   ++p.rightAnswers;
   const bool paid = p.money + kMoneyPerAnswer < kMoneyCap;
   if (paid) p.money += kMoneyPerAnswer;
@@ -131,7 +131,7 @@ void ShowQuestionMessage(int code, const Participant& p) {
   toolkit::MouseHide();
   platform::DrawFilledBox(colour::kGrey, x1 + 3, y1 + 34, x1 + 161, y1 + 77);
   for (const MessageLine& line : QuestionMessageLines(code, p.jokers)) toolkit::WindowTextLine(line.text, line.offset);
-  if (code >= 1 && code <= kQuestionKinds && data::state().sound.voiceEffectsActive) {
+  if (code >= 1 && code <= kCategories && data::state().sound.voiceEffectsActive) {
     int status = 0;
     platform::SoundLoad(platform::kVoiceDevice, "PREG" + std::to_string(code) + ".VOC", status);
     // A recording that did not load must not replay the last one.
@@ -141,7 +141,7 @@ void ShowQuestionMessage(int code, const Participant& p) {
 }
 
 bool HasOpenQuestion(const Participant& p, int country) {
-  return p.openCategory >= 1 && p.openCategory <= kQuestionKinds && p.openCountry == country;
+  return p.openCategory >= 1 && p.openCategory <= kCategories && p.openCountry == country;
 }
 
 Question PrepareQuestion(Participant& p, int country, platform::Image& background) {
@@ -200,7 +200,7 @@ AnswerPress AnswerPass(const Participant& p, int category) {
   press.joker = toolkit::PictureButton(d.joker, 144, 14, "/", d.sound.buttonSound);
   if (p.jokers < 1) press.joker = 0;
   const AnswerTable& a = state().answers;
-  const int c = std::clamp(category, 0, kQuestionKinds);
+  const int c = std::clamp(category, 0, kCategories);
   std::array<std::string, 4> captions;
   for (int i = 1; i <= 3; ++i) captions[static_cast<size_t>(i)] = toolkit::CentreText(a[i][c], 25);
   const std::array<size_t, 4> hot = AnswerHotLetters(captions);
@@ -228,7 +228,7 @@ int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, pla
       break;
   }
   const std::string& sound = data::state().sound.buttonSound;
-  const std::string& right = state().answers[std::clamp(q.rightPosition, 0, 3)][std::clamp(q.category, 0, kQuestionKinds)];
+  const std::string& right = state().answers[std::clamp(q.rightPosition, 0, 3)][std::clamp(q.category, 0, kCategories)];
   int closed = 0;
   toolkit::SetScreenPhase(0);
   for (;;) {

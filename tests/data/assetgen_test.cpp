@@ -87,7 +87,7 @@ TEST_F(Assetgen, CountryDatabaseFromCsv) {
     csv += std::to_string(k) + ",\"Bogot\xC3\xA1, D.C.\",9,50.5,Rep\xC3\xBA" "blica,Mestizo,Cat\xC3\xB3lica,Maquinaria,Caf\xC3\xA9,Ma\xC3\xADz\n";
   Write("d.csv", csv);
   ASSERT_EQ(Run("dbf d.csv PAISES.DBF"), 0) << err_;
-  data::CountryFacts a = data::ReadAnswerTexts(187);
+  data::CountryFacts a = data::ReadCountryDatabase()[187];
   EXPECT_EQ(a[1], "187 km\xFD");
   EXPECT_EQ(a[2], "Bogot\xA0, D.C.");
   EXPECT_EQ(a[9], "Caf\x82");

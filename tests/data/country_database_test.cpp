@@ -65,21 +65,21 @@ TEST_F(CountryDatabaseFile, RoundTripAndRecordPlacement) {
     EXPECT_EQ(rec, bytes.substr((n - 1) * 160, 160));
     EXPECT_EQ(data::RecordFields(rec), Sample()[n - 1]);
   }
-  data::CountryFacts a = data::ReadAnswerTexts(187);
+  data::CountryFacts a = data::ReadCountryDatabase()[187];
   EXPECT_EQ(a[1], "187000 km\xFD");
   EXPECT_EQ(a[2], "Capital 187");
 }
 
 TEST_F(CountryDatabaseFile, MissingOrShortIsFatalAndNothingIsCreated) {
   EXPECT_EQ(FatalMessage([] { data::CheckCountryDatabase(); }), "File not found: PAISES.DBF");
-  EXPECT_EQ(FatalMessage([] { data::ReadAnswerTexts(1); }), "File not found: PAISES.DBF");
+  EXPECT_EQ(FatalMessage([] { data::ReadCountryDatabase(); }), "File not found: PAISES.DBF");
   EXPECT_TRUE(Listing().empty());
   data::WriteCountryDatabase(Path("PAISES.DBF"), Sample());
   std::string bytes = Read("PAISES.DBF");
   Write("PAISES.DBF", bytes.substr(0, 149 * 160 + 80));  // cut inside record 150
   EXPECT_EQ(FatalMessage([] { data::CheckCountryDatabase(); }), "Input past end of file: PAISES.DBF record 150");
-  EXPECT_EQ(FatalMessage([] { data::ReadAnswerTexts(150); }), "Input past end of file: PAISES.DBF record 150");
-  EXPECT_EQ(data::ReadAnswerTexts(149)[2], "Capital 149");
+  EXPECT_EQ(FatalMessage([] { data::ReadCountryDatabase(); }), "Input past end of file: PAISES.DBF record 150");
+  EXPECT_EQ(data::AnswerTexts(data::ReadCountryRecord(Path("PAISES.DBF"), 149))[2], "Capital 149");
   Write("PAISES.DBF", "");
   EXPECT_EQ(FatalMessage([] { data::CheckCountryDatabase(); }), "Input past end of file: PAISES.DBF record 1");
   EXPECT_EQ(FatalMessage([&] { data::ReadCountryRecord(Path("PAISES.DBF"), 188); }),

@@ -224,11 +224,12 @@ class ShippedAnswers : public ScratchTest {
 
 // Every category is asked wherever the database holds the fact.
 TEST_F(ShippedAnswers, NoQuestionOffersABlankANeverPlayedOrANearbyAnswer) {
-  const data::CountryFacts never = data::ReadAnswerTexts(87);
+  const auto db = data::ReadCountryDatabase();
+  const data::CountryFacts never = db[87];
   int questions = 0;
   for (int country = 1; country <= data::kCountries; ++country) {
     if (country == 87) continue;
-    const data::CountryFacts own = data::ReadAnswerTexts(country);
+    const data::CountryFacts& own = db[country];
     const auto askable = quiz::AskableCategories(country);
     for (int c = 1; c <= data::kCategories; ++c) {
       if (own[c].empty()) {

@@ -44,15 +44,16 @@ TEST_F(GameStart, ListHoldsTheEnabledContinentsInCountryOrder) {
   }
 }
 
-TEST_F(GameStart, NamesFollowTheListAndComeBackAtTheEnd) {
+// The game names its list by position; the table of names by country
+// number never changes.
+TEST_F(GameStart, NamesFollowTheListAndTheCountryTableStays) {
   Continents({15});
   data::state().config.origin = 3;
   game::StartGame(2);
   const game::State& g = game::state();
   ASSERT_EQ(g.listLength, 15);
-  const auto& names = data::state().countryNames;
-  for (int i = 1; i <= 15; ++i) EXPECT_EQ(names[i], "PAIS" + std::to_string(game::CountryNumber(i)));
-  for (int i = 16; i <= data::kCountries; ++i) EXPECT_TRUE(names[i].empty()) << i;
+  for (int i = 1; i <= 15; ++i) EXPECT_EQ(game::ListName(i), "PAIS" + std::to_string(game::CountryNumber(i)));
+  for (int i : {0, 16, data::kCountries}) EXPECT_TRUE(game::ListName(i).empty()) << i;
   EXPECT_EQ(game::CountryNumber(16), 0);
   EXPECT_EQ(game::CountryNumber(0), 0);
 
@@ -75,8 +76,7 @@ TEST_F(GameStart, NamesFollowTheListAndComeBackAtTheEnd) {
     EXPECT_TRUE(g.participants[p].visited[3]);
   }
 
-  game::EndGame();
-  for (int k = 1; k <= data::kCountries; ++k) EXPECT_EQ(names[k], "PAIS" + std::to_string(k));
+  for (int k = 1; k <= data::kCountries; ++k) EXPECT_EQ(data::state().countryNames[k], "PAIS" + std::to_string(k));
 }
 
 TEST_F(GameStart, ASecondGameStartsAfresh) {
@@ -87,7 +87,6 @@ TEST_F(GameStart, ASecondGameStartsAfresh) {
   r.visited[40] = 1;
   r.categoryDone[2] = 1;
   EXPECT_FALSE(game::Active(1));
-  game::EndGame();
 
   Continents({13});
   game::StartGame(1);
@@ -95,14 +94,14 @@ TEST_F(GameStart, ASecondGameStartsAfresh) {
   EXPECT_TRUE(game::Active(1));
   EXPECT_FALSE(r.visited[40]);
   EXPECT_FALSE(r.categoryDone[2]);
-  EXPECT_EQ(data::state().countryNames[1], "PAIS" + std::to_string(game::CountryNumber(1)));
+  EXPECT_EQ(game::ListName(1), "PAIS" + std::to_string(game::CountryNumber(1)));
+  EXPECT_TRUE(game::ListName(43).empty());
 }
 
 TEST_F(GameStart, NobodyIsActiveWithoutContinentsOrFailures) {
   Continents({});
   game::StartGame(1);
   EXPECT_FALSE(game::Active(1));
-  game::EndGame();
   Continents({14});
   data::state().config.failureLimit = 0;
   game::StartGame(1);

@@ -93,13 +93,13 @@ class PanelTest : public TravelTest {
   // jumps to the first country with that letter, then down.
   std::string Select(int country) {
     const int pos = ListPosition(country);
-    const std::string& name = data::state().countryNames[pos];
+    const std::string& name = game::ListName(pos);
     // The list shows the names in alphabetical order: the letter jumps to
     // the first name shown with it, then Down steps through that order.
-    const std::vector<int> order = data::SpanishOrder(data::state().countryNames, game::state().listLength);
+    const std::vector<int> order = data::SpanishOrder(game::state().listNames, game::state().listLength);
     std::string s = "key " + name.substr(0, 1) + "\n";
     size_t first = 1, row = 1;
-    while (data::state().countryNames[static_cast<size_t>(order[first])][0] != name[0]) ++first;
+    while (game::ListName(order[first])[0] != name[0]) ++first;
     while (order[row] != pos) ++row;
     for (size_t i = first; i < row; ++i) s += "key Down\n";
     return s + "wait 10\n";

@@ -99,7 +99,7 @@ void RunGallery(const Look& look) {
     if (toolkit::TextButton(10, 86, toolkit::CentreText("Salir", 11), look.exitSound) == 1) return;
 
     // Group 2: picture buttons; the exit picture answers to Esc anywhere.
-    if (toolkit::PictureButton(look.exitButton, 8, 118, "\x1b", look.exitSound) == 1) return;
+    if (toolkit::PictureButton(look.exitButton, 8, 118, toolkit::kKeyEsc, look.exitSound) == 1) return;
     if (toolkit::PictureButton(g.effects ? look.effectsOn : look.effectsOff, 42, 118, "E", sound) == 1) {
       g.effects = !g.effects;
       toolkit::MouseHide();  // the raised face with the other picture

@@ -9,7 +9,7 @@
 #include "platform/sound.h"
 #include "platform/state.h"
 #include "platform/volume_keys.h"
-#include "support/sound_fixture.h"
+#include "tests/platform/support/sound_fixture.h"
 
 namespace {
 namespace fs = std::filesystem;

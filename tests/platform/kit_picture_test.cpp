@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "kit_fixture.h"
 #include "platform/state.h"
 #include "tests/common/files.h"
+#include "tests/platform/support/kit_fixture.h"
 
 using kit_test::KitTest;
 using kit_test::Region;

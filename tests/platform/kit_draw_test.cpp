@@ -1,8 +1,8 @@
 // Points, lines, boxes, circles and the clip window, pixel by pixel.
 #include <functional>
 
-#include "kit_fixture.h"
 #include "platform/state.h"
+#include "tests/platform/support/kit_fixture.h"
 
 using kit_test::KitTest;
 using kit_test::Pixel;

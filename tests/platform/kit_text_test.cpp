@@ -1,6 +1,6 @@
 // Text in the current font, and the text screen on standard output.
-#include "kit_fixture.h"
 #include "platform/state.h"
+#include "tests/platform/support/kit_fixture.h"
 
 using kit_test::KitTest;
 using kit_test::Pixel;

@@ -1,7 +1,7 @@
 // Block images: saving a rectangle, drawing it back, key colours and the
 // sprite swap of the flight animation.
-#include "kit_fixture.h"
 #include "platform/state.h"
+#include "tests/platform/support/kit_fixture.h"
 
 using kit_test::KitTest;
 using kit_test::Pixel;

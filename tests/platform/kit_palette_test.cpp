@@ -2,8 +2,8 @@
 // puts into the display.
 #include <cmath>
 
-#include "kit_fixture.h"
 #include "platform/state.h"
+#include "tests/platform/support/kit_fixture.h"
 
 using kit_test::KitTest;
 namespace p = platform;

@@ -1,7 +1,7 @@
 // The display's modes: finding it, entering graphics, leaving to the text
 // screen.
-#include "kit_fixture.h"
 #include "platform/state.h"
+#include "tests/platform/support/kit_fixture.h"
 
 namespace p = platform;
 

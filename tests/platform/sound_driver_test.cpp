@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "platform/state.h"
-#include "support/sound_fixture.h"
+#include "tests/platform/support/sound_fixture.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 
 #include "platform/cmf_song.h"
 #include "platform/voice_clip.h"
-#include "support/sound_fixture.h"
+#include "tests/platform/support/sound_fixture.h"
 
 namespace {
 using platform::DecodeVoc;

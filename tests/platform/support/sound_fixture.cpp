@@ -1,4 +1,4 @@
-#include "sound_fixture.h"
+#include "tests/platform/support/sound_fixture.h"
 
 #include <gtest/gtest.h>
 

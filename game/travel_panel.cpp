@@ -3,6 +3,7 @@
 // "Viajar" flies and does the bookkeeping of the trip.
 #include "game/travel_panel.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -148,7 +149,7 @@ void Fly(int p) {
   who.visited[who.destination] = 1;
   who.route[who.countriesTravelled + 1] = who.destination;
   const int32_t price = PriceBetween(who.currentCountry, who.destination);
-  who.points += price / 10;
+  who.points = std::min(who.points + price / 10, quiz::kMostPoints);
   who.categoryDone.fill(0);
   who.money -= price;
   who.countriesTravelled += 1;

@@ -5,9 +5,9 @@
 namespace quiz {
 namespace {
 
-// Degrees per radian and radians per degree, as the single-precision
-// constants the computation has always used; the arithmetic itself runs in
-// long double.
+// Degrees per radian and radians per degree, kept as single-precision
+// constants: the distances, and so the ticket prices, are defined by these
+// values. The arithmetic itself runs in long double.
 constexpr long double kDegrees = 57.2958f;
 constexpr long double kRadians = 0.017453294f;
 

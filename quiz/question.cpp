@@ -103,7 +103,7 @@ bool ScoreAnswer(Participant& p, int category, Outcome outcome) {
   ++p.rightAnswers;
   const bool paid = p.money + kMoneyPerAnswer < kMoneyCap;
   if (paid) p.money += kMoneyPerAnswer;
-  p.points += kPointsPerAnswer;
+  p.points = std::min(p.points + kPointsPerAnswer, kMostPoints);
   if (outcome == Outcome::kJoker) --p.jokers;
   return paid;
 }

@@ -45,6 +45,8 @@ Outcome JudgeOutcome(int answer1, int answer2, int answer3, int rightPosition, i
 constexpr int32_t kMoneyCap = 99999;
 constexpr int32_t kMoneyPerAnswer = 250;
 constexpr int32_t kPointsPerAnswer = 20;
+// Points stop at the most their five-digit boxes (and RECORDS.DAT) hold.
+constexpr int32_t kMostPoints = 99999;
 // The bookkeeping of an answer: right or joker mark the category done and
 // earn a right answer, $250 (while the sum stays below the cap) and 20
 // points; a joker costs a joker; wrong earns a failure. Returns whether the

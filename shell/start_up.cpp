@@ -74,10 +74,8 @@ bool StartUp(const RunSettings& settings) {
   data::CheckSpriteBundles();
   platform::SeedRandom(settings.seed ? *settings.seed : SecondsSinceMidnight());
   state().startVideoMode = platform::GetVideoMode();
-  if (platform::DetectAdapter() == 0) {
-    std::cerr << "STOP\n" << kStopExplanation << "\n";
-    return false;
-  }
+  // The back end has said on standard error why no window could be opened.
+  if (platform::DetectAdapter() == 0) return false;
   // A first run gets the shipped CONFIG.DAT and RECORDS.DAT.
   platform::PrepareUserDir();
   data::CopyShippedFiles();

@@ -66,11 +66,12 @@ int Spinner(int x, int y, int maximum, int step, int value) {
 
   if (ActiveGroup() == kGroup) {
     if (index == k.focus) {
-      if ((key.Is(kKeyRight) || key.Is("-")) && value > 0) {
+      // Right and "+" raise, Left and "-" lower.
+      if ((key.Is(kKeyLeft) || key.Is("-")) && value > 0) {
         value = Decrease(value, step);
         key.Flush();
         k.moved = true;
-      } else if ((key.Is(kKeyLeft) || key.Is("+")) && value < maximum) {
+      } else if ((key.Is(kKeyRight) || key.Is("+")) && value < maximum) {
         value = Increase(value, step, maximum);
         key.Flush();
         k.moved = true;
@@ -104,8 +105,9 @@ int Spinner(int x, int y, int maximum, int step, int value) {
       platform::WaitRetrace(2);
       if (!up && !down) break;
       const int before = value;
-      if (up) value = Decrease(value, step);
-      if (down) value = Increase(value, step, maximum);
+      // The upper arrow box raises the value, the lower one lowers it.
+      if (up) value = Increase(value, step, maximum);
+      if (down) value = Decrease(value, step);
       if (value != before) {
         if (up) {
           platform::DrawFilledBox(colour::kGrey, b.R - 7, y + 1, b.R - 1, y + 5);

@@ -154,7 +154,9 @@ bool TextButton(int x, int y, const std::string& caption, const std::string& sou
   }
 
   bool result = false;
-  if (look == Look::kIdle && left == 1 && InHitArea(l, mx, my)) {
+  int px = 0, py = 0;
+  MousePressPoint(px, py);
+  if (look == Look::kIdle && left == 1 && InHitArea(l, mx, my) && InHitArea(l, px, py)) {
     DrawFace(l, 2);
     result = true;
     PlayClickSound(sound, ButtonTones());

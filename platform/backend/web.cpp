@@ -33,6 +33,7 @@ EM_JS(int, web_point, (double client_x, double client_y), {
 });
 EM_JS(int, web_audio_open, (int rate), { return Module.trotamapa.audioOpen(rate); });
 EM_JS(void, web_audio_close, (), { Module.trotamapa.audioClose(); });
+EM_JS(void, web_audio_run, (int run), { Module.trotamapa.audioRun(run); });
 EM_JS(void, web_download, (const char* path, const char* name), {
   Module.trotamapa.download(UTF8ToString(path), UTF8ToString(name));
 });
@@ -54,12 +55,17 @@ constexpr double kReplayPaintMillis = 30;
 
 // The sound output: the page's script processor asks for frames, which the
 // source renders into this buffer. Everything runs on one thread, so the
-// lock has nothing to hold.
+// lock has nothing to hold. After kQuietMillis of silence the audio context
+// is suspended (its processor would go on waking for every buffer) and the
+// next sound resumes it.
+constexpr double kQuietMillis = 2000;
 class WebAudioOut : public AudioOut {
  public:
   bool Open(int rate, AudioSource* source) override {
     source_ = source;
     rate_ = web_audio_open(rate);
+    running_ = true;
+    quiet_since_ = emscripten_get_now();
     if (rate_ <= 0) source_ = nullptr;
     return rate_ > 0;
   }
@@ -70,6 +76,19 @@ class WebAudioOut : public AudioOut {
   void Lock() override {}
   void Unlock() override {}
   int Rate() const override { return rate_; }
+
+  void SetSounding(bool sounding) override {
+    if (!source_) return;
+    double now = emscripten_get_now();
+    if (sounding) {
+      quiet_since_ = now;
+      if (!running_) web_audio_run(1);
+      running_ = true;
+    } else if (running_ && now - quiet_since_ >= kQuietMillis) {
+      web_audio_run(0);
+      running_ = false;
+    }
+  }
 
   int16_t* Render(int frames) {
     buffer_.resize(static_cast<size_t>(frames) * 2);
@@ -83,10 +102,13 @@ class WebAudioOut : public AudioOut {
  private:
   AudioSource* source_ = nullptr;
   int rate_ = 0;
+  bool running_ = true;
+  double quiet_since_ = 0;
   std::vector<int16_t> buffer_;
 };
 
 WebAudioOut* g_audio = nullptr;  // the one the page pulls from
+uint32_t g_waits = 0;            // retrace waits so far, for the benchmarks
 
 // One input event as the callbacks saw it, handled at the next pump.
 struct Event {
@@ -124,8 +146,6 @@ class WebBackend : public Backend {
     if (open_) return true;
     open_ = true;
     rgba_.assign(kWidth * kHeight * 4, 0);
-    for (size_t i = 3; i < rgba_.size(); i += 4) rgba_[i] = 255;
-    web_present(rgba_.data());
     if (replay_) return replay_->Open();
     const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
     emscripten_set_keydown_callback(window, this, true, OnKey);
@@ -210,9 +230,14 @@ class WebBackend : public Backend {
       return;
     }
     uint64_t now = NowMicros();
-    // The browser's timers wake a little late rather than early; the
-    // retrace clock counts from the time, so a late wake loses nothing.
-    if (t > now) emscripten_sleep(static_cast<unsigned>((t - now) / 1000));
+    // The browser's timers wake a little late (a wake before the time sleeps
+    // again); the retrace clock counts from the time, so a late wake loses
+    // nothing.
+    while (t > now) {
+      emscripten_sleep(static_cast<unsigned>(std::max<uint64_t>(1, (t - now + 999) / 1000)));
+      now = NowMicros();
+    }
+    ++g_waits;
   }
 
   AudioOut* Audio() override {
@@ -373,6 +398,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int16_t* trotamapa_audio_render(int frames) {
   silence.assign(static_cast<size_t>(frames) * 2, 0);
   return silence.data();
 }
+
+// How many retrace waits have ended (bench/web measures the pacing).
+extern "C" EMSCRIPTEN_KEEPALIVE uint32_t trotamapa_retrace_waits() { return g_waits; }
 
 namespace backend::web {
 std::unique_ptr<Backend> Make(const BackendArgs& args) {

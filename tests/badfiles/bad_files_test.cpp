@@ -335,7 +335,13 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
   }
   tests::WriteBytes(dir / "script.txt", ScriptFor(row.stage));
   const bool as_nobody = row.damage == Damage::kUnreadable && geteuid() == 0;
-  if (as_nobody) tests::GiveToNobody(dir);
+  if (as_nobody) {
+    tests::GiveToNobody(dir);
+    // Root reads every file: only another user sees one that is unreadable.
+    if (!tests::NobodyCanUse(dir))
+      GTEST_SKIP() << "user nobody cannot reach " << dir << " (a closed folder on the way), so no run can find "
+                   << file << " unreadable";
+  }
 
   const auto data_before = tests::Snapshot(data);
   const auto user_before = tests::Snapshot(user);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -127,6 +128,17 @@ void GiveToNobody(const fs::path& dir) {
   if (::chown(dir.c_str(), kNobody, kNogroup) != 0) return;
   for (const auto& e : fs::recursive_directory_iterator(dir))
     if (::lchown(e.path().c_str(), kNobody, kNogroup) != 0) return;
+}
+
+bool NobodyCanUse(const fs::path& dir) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (setgid(kNogroup) != 0 || setuid(kNobody) != 0) _exit(1);
+    _exit(::access(dir.c_str(), R_OK | W_OK | X_OK) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace tests

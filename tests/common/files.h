@@ -42,5 +42,8 @@ constexpr uid_t kNobody = 65534;
 constexpr gid_t kNogroup = 65534;
 // Gives a tree to user nobody, so a run as nobody can use it.
 void GiveToNobody(const fs::path& dir);
+// Whether user nobody can enter, read and write dir (false when the folders
+// on the way to it are closed to others, as /root is).
+bool NobodyCanUse(const fs::path& dir);
 
 }  // namespace tests

@@ -15,7 +15,15 @@ namespace tests {
 
 RunResult Run(const std::vector<std::string>& args, const std::filesystem::path& dir, const RunOptions& o) {
   const fs::path outPath = dir / "stdout.txt", errPath = dir / "stderr.txt";
-  const std::string exe = o.program.empty() ? Executable().string() : o.program.string();
+  std::string exe = o.program.empty() ? Executable().string() : o.program.string();
+  // The build tree may lie where nobody cannot enter (/root, a private
+  // temporary folder): a run as nobody starts a copy kept in dir.
+  if (o.asNobody && geteuid() == 0) {
+    const fs::path copy = dir / fs::path(exe).filename();
+    std::error_code ec;
+    fs::copy_file(exe, copy, fs::copy_options::overwrite_existing, ec);
+    if (!ec && ::chown(copy.c_str(), kNobody, kNogroup) == 0) exe = copy.string();
+  }
   std::vector<std::string> argvText = {exe};
   argvText.insert(argvText.end(), args.begin(), args.end());
   std::vector<char*> argv;

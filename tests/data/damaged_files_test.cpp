@@ -58,6 +58,38 @@ TEST_F(DamagedFiles, TheUsersConfigurationFallsBackOnTheShippedOne) {
   EXPECT_EQ(FatalMessage([] { data::LoadConfig(); }), "Illegal function call: CONFIG.DAT value 1 is not a number");
 }
 
+// Hand-edited numbers outside the options screen's ranges are brought
+// within them when read, with one note a run, however often it is read.
+TEST_F(DamagedFiles, HandEditedNumbersAreBroughtWithinTheOptionsRanges) {
+  const fs::path user = User();
+  struct Case {
+    int jokers, money, limit;
+    int16_t wantJokers;
+    int32_t wantMoney;
+    int16_t wantLimit;
+  } cases[] = {
+      {32767, 32767, 150, 9, 1000, 99},
+      {-3, -1, -32768, 0, 0, 0},
+      {9, 1000, 99, 9, 1000, 99},
+      {0, 0, 0, 0, 0, 0},
+  };
+  ::testing::internal::CaptureStderr();
+  for (const Case& c : cases) {
+    std::string text;
+    for (int i = 1; i <= 24; ++i)
+      text += data::IntegerLine(i == 16 ? c.jokers : i == 17 ? c.money : i == 18 ? c.limit : 1);
+    std::ofstream(user / "CONFIG.DAT", std::ios::binary | std::ios::trunc) << text;
+    data::LoadConfig();
+    const data::Config& got = data::state().config;
+    EXPECT_EQ(got.jokersAtStart, c.wantJokers) << c.jokers;
+    EXPECT_EQ(got.moneyAtStart, c.wantMoney) << c.money;
+    EXPECT_EQ(got.failureLimit, c.wantLimit) << c.limit;
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "CONFIG.DAT holds values outside the options' ranges (jokers 0..9, money 0..1000, failure limit 0..99): "
+            "they are played within them\n");
+}
+
 TEST_F(DamagedFiles, RecordsThatCannotBeReadAreNeverReplaced) {
   const fs::path user = User();
   data::RecordsTable table;

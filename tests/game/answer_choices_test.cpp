@@ -158,6 +158,11 @@ TEST(Scoring, RightJokerAndWrongAnswers) {
     EXPECT_EQ(p.jokers, k.jokers);
     EXPECT_EQ(p.categoryDone[6], k.done);
   }
+  // Points stop at the five digits their box shows.
+  quiz::Participant p;
+  p.points = 99990;
+  quiz::ScoreAnswer(p, 1, Outcome::kRight);
+  EXPECT_EQ(p.points, 99999);
 }
 
 TEST(Scoring, AJokerOverridesAnAnswerPressedWithIt) {

@@ -105,7 +105,7 @@ TEST(FlightPath, RoundsTheWholeSum) {
 
 // Some diagonals count from the destination end: the point sequence is that
 // of the reverse run, not of the forward one.
-TEST(FlightPath, CountsDownFromTheDestinationWhereDesigned) {
+TEST(FlightPath, SomeDiagonalsCountDownFromTheDestination) {
   int x = 0, y = 0;
   // North-west flat, m = 0.5: P(w) = (x2 + v, R(y2 + v m)) with y2 = 100.
   const FlightPath f = PlanFlight(110, 105, 100, 100);

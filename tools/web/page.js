@@ -11,6 +11,7 @@
   const context2d = screen.getContext("2d");
   let audio = null;       // {ctx, node} while the sound is open
   let gestured = false;   // a key, click or tap has been seen
+  let started = false;    // the sound has run (the game may suspend it later)
   let syncing = false, syncAgain = false;
 
   // The picture at 4:3, as large as the page allows, centred.
@@ -25,14 +26,15 @@
   screen.addEventListener("contextmenu", (e) => e.preventDefault());
 
   function showNotice() {
-    notice.hidden = gestured || (audio !== null && audio.ctx.state === "running");
+    started = started || (audio !== null && audio.ctx.state === "running");
+    notice.hidden = gestured || started;
   }
   // Browsers start sound only after a gesture: the first one only starts
   // it and takes the notice away; the game sees the ones after it.
   function firstGesture(e) {
     if (gestured) return;
     gestured = true;
-    if (audio) audio.ctx.resume();
+    if (audio && !started) audio.ctx.resume();
     if (!notice.hidden) {
       e.stopImmediatePropagation();
       e.preventDefault();
@@ -93,6 +95,11 @@
       if (gestured) ctx.resume();
       showNotice();
       return ctx.sampleRate;
+    },
+    // The game suspends the sound while nothing plays and resumes it.
+    audioRun(run) {
+      if (!audio) return;
+      if (run) audio.ctx.resume(); else if (started) audio.ctx.suspend();
     },
     audioClose() {
       if (!audio) return;

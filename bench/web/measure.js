@@ -1,0 +1,81 @@
+// Figures of the browser edition in Debian's headless Chromium (nothing is
+// asserted; docs/performance.md keeps the last results):
+//   node bench/web/measure.js [runs]      (after tools/web/build; puppeteer-core
+//                                          from tests/web: cd tests/web && npm ci)
+// - download size: the page, its script, WebAssembly and data, gzipped;
+// - from opening the page to the intro's first frame (median of the runs);
+// - CPU of all the browser's processes on the idle main menu, in % of one core;
+// - frame pacing: retrace waits per second on the menu, against 70.086.
+"use strict";
+const fs = require("node:fs");
+const path = require("node:path");
+const zlib = require("node:zlib");
+const h = require("../../tests/web/harness");
+
+const site = path.join(h.root, "build-web/site");
+const runs = Number(process.argv[2] || 5);
+const hz = Number(fs.readFileSync("/proc/self/stat", "utf8") && 100);  // USER_HZ on Linux
+
+// CPU seconds (user + system) of a process and all its descendants.
+function treeCpu(root) {
+  const parent = {}, cpu = {};
+  for (const pid of fs.readdirSync("/proc").filter((d) => /^\d+$/.test(d))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
+      const f = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      parent[pid] = f[1];
+      cpu[pid] = (Number(f[11]) + Number(f[12])) / hz;
+    } catch { /* gone */ }
+  }
+  let total = 0;
+  for (const pid of Object.keys(cpu)) {
+    for (let p = pid; p && p !== "0" && p !== "1"; p = parent[p])
+      if (p === String(root)) { total += cpu[pid]; break; }
+  }
+  return total;
+}
+
+(async () => {
+  let gz = 0;
+  const sizes = [];
+  for (const f of ["index.html", "index.js", "index.wasm", "index.data"]) {
+    const n = zlib.gzipSync(fs.readFileSync(path.join(site, f)), { level: 9 }).length;
+    sizes.push(`${f} ${(n / 1024).toFixed(0)} KiB`);
+    gz += n;
+  }
+  console.log(`download, gzipped: ${(gz / 1048576).toFixed(2)} MiB (${sizes.join(", ")})`);
+
+  const { server, url } = await h.serve();
+  const browser = await h.launch();
+  const times = [];
+  for (let i = 0; i < runs; i++) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => Module.trotamapa && Module.trotamapa.firstFrame, { timeout: 30000 });
+    times.push(await page.evaluate(() => Module.trotamapa.firstFrame));  // ms since the page was opened
+    await context.close();
+  }
+  times.sort((a, b) => a - b);
+  console.log(`page opened to the intro's first frame: median ${times[runs >> 1].toFixed(0)} ms ` +
+    `(${times.map((t) => t.toFixed(0)).join(", ")})`);
+
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => Module.trotamapa && Module.trotamapa.firstFrame, { timeout: 30000 });
+  await new Promise((r) => setTimeout(r, 1500));
+  await page.keyboard.press("Enter");
+  await new Promise((r) => setTimeout(r, 3000));  // the menu has faded in
+  const seconds = 10;
+  const pid = browser.process().pid;
+  const cpu0 = treeCpu(pid), waits0 = await page.evaluate(() => Module._trotamapa_retrace_waits());
+  const t0 = Date.now();
+  await new Promise((r) => setTimeout(r, seconds * 1000));
+  const cpu1 = treeCpu(pid), waits1 = await page.evaluate(() => Module._trotamapa_retrace_waits());
+  const elapsed = (Date.now() - t0) / 1000;
+  console.log(`idle main menu: ${(100 * (cpu1 - cpu0) / elapsed).toFixed(1)}% of one core, all the browser's processes`);
+  const rate = (waits1 - waits0) / elapsed;
+  console.log(`frame pacing: ${rate.toFixed(2)} retraces a second (${(100 * (rate / 70.086 - 1)).toFixed(2)}% from 70.086)`);
+  await browser.close();
+  server.close();
+})();

@@ -2,10 +2,14 @@
 // output (whatever SDL_AUDIODRIVER picks; "dummy" keeps the device's
 // timing without a card), asked for the button click as a button does it,
 // then timed until the click's first sample leaves the mixer. With the
-// output's buffer (measured from its callbacks) and the input side (the
-// SDL back end reads events every 2 ms; a screen pass polls the mouse
-// many times a retrace) this gives the delay from the press to the sound.
-// Target: under 40 ms.
+// output's buffer (measured from its callbacks) and the input side this
+// gives the delay from the press to the sound. The input side: a waiting
+// screen's poll loop is woken by the click at once (bench_input_latency
+// measures that path to the picture); a click that comes while the program
+// waits out retraces (a button's or a list's animation) waits up to one
+// more retrace, 14.3 ms. After 2 s of silence the output lets its device
+// go, so those clicks are also timed after a silence: the device is opened
+// again first. Target: under 40 ms.
 //
 //   bench_click_latency [clicks]
 #include <algorithm>
@@ -23,7 +27,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kInputMs = 2.0;  // the SDL back end's event pump interval
+constexpr double kInputMs = 2.0;  // events are waited for in whole milliseconds
+constexpr double kRetraceMs = 1000.0 / 70.086;
 
 // Watches what the mixer gives the device.
 struct Watch {
@@ -71,6 +76,8 @@ class WatchedOut : public platform::AudioOut {
   void Lock() override { out_->Lock(); }
   void Unlock() override { out_->Unlock(); }
   int Rate() const override { return out_->Rate(); }
+  void SetSounding(bool sounding) override { out_->SetSounding(sounding); }
+  std::string Lost() const override { return out_->Lost(); }
 
  private:
   std::unique_ptr<platform::AudioOut> out_;
@@ -111,27 +118,41 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no audio output could be opened\n");
     return 1;
   }
-  std::vector<double> delays;
-  for (int i = 0; i < clicks; ++i) {
-    while (platform::SoundStatus(platform::kVoiceDevice) != 0) bench::Sleep(0.001);
-    bench::Sleep(0.003 + 0.0007 * (i % 17));  // clicks fall anywhere in a buffer
-    watch.heard_us = -1;
-    watch.armed = true;
-    const int64_t t0 = NowUs();
-    int status = 0;
-    platform::SoundLoad(platform::kVoiceDevice, "BOTON.VOC", status);
-    platform::SoundStart(platform::kVoiceDevice);
-    if (status != 0) {
-      std::fprintf(stderr, "BOTON.VOC did not load (status %d)\n", status);
-      return 1;
+  // Milliseconds from each request to its first sample mixed, the
+  // clicks each after silence seconds with the retrace clock's heartbeat.
+  auto time_clicks = [&](int n, double silence) {
+    std::vector<double> delays;
+    for (int i = 0; i < n; ++i) {
+      while (platform::SoundStatus(platform::kVoiceDevice) != 0) bench::Sleep(0.001);
+      for (double waited = 0; waited < silence; waited += 0.014) {
+        platform::SoundRetrace();
+        bench::Sleep(0.014);
+      }
+      platform::SoundRetrace();
+      bench::Sleep(0.003 + 0.0007 * (i % 17));  // clicks fall anywhere in a buffer
+      watch.heard_us = -1;
+      watch.armed = true;
+      const int64_t t0 = NowUs();
+      int status = 0;
+      platform::SoundLoad(platform::kVoiceDevice, "BOTON.VOC", status);
+      platform::SoundStart(platform::kVoiceDevice);
+      if (status != 0) {
+        std::fprintf(stderr, "BOTON.VOC did not load (status %d)\n", status);
+        std::exit(1);
+      }
+      while (watch.heard_us < 0 && NowUs() - t0 < 1000000) bench::Sleep(0.0002);
+      if (watch.heard_us < 0) {
+        std::fprintf(stderr, "the click was never heard\n");
+        std::exit(1);
+      }
+      delays.push_back(static_cast<double>(watch.heard_us - t0) / 1000.0);
     }
-    while (watch.heard_us < 0 && NowUs() - t0 < 1000000) bench::Sleep(0.0002);
-    if (watch.heard_us < 0) {
-      std::fprintf(stderr, "the click was never heard\n");
-      return 1;
-    }
-    delays.push_back(static_cast<double>(watch.heard_us - t0) / 1000.0);
-  }
+    std::sort(delays.begin(), delays.end());
+    return delays;
+  };
+  bench::Sleep(0.2);  // the device opens on its own thread
+  const std::vector<double> delays = time_clicks(clicks, 0);
+  const std::vector<double> after_silence = time_clicks(std::max(5, clicks / 4), 2.5);
   platform::SoundShutdown();
   std::vector<double> periods;
   int frames = 0;
@@ -141,16 +162,18 @@ int main(int argc, char** argv) {
       periods.push_back(static_cast<double>(watch.calls_us[i] - watch.calls_us[i - 1]) / 1000.0);
     if (!watch.frames.empty()) frames = watch.frames.back();
   }
-  std::sort(delays.begin(), delays.end());
   std::sort(periods.begin(), periods.end());
   const double buffer_ms = periods.empty() ? 0 : periods[periods.size() / 2];
   const double worst = kInputMs + delays.back() + buffer_ms;
   std::printf("audio driver %s: buffer of %d frames, a callback every %.1f ms\n", getenv("SDL_AUDIODRIVER"), frames,
               buffer_ms);
-  std::printf("click request to its first sample mixed: median %.1f ms, worst %.1f ms (%d clicks)\n",
-              delays[delays.size() / 2], delays.back(), clicks);
-  std::printf("click-to-sound latency: at most %.1f ms (input %.0f ms + mixing + one buffer played; target: under "
+  std::printf("click request to its first sample mixed: median %.1f ms, worst %.1f ms (%d clicks); after 2.5 s of "
+              "silence (the device opened again): median %.1f ms, worst %.1f ms (%zu clicks)\n",
+              delays[delays.size() / 2], delays.back(), clicks, after_silence[after_silence.size() / 2],
+              after_silence.back(), after_silence.size());
+  std::printf("click-to-sound latency on a waiting screen: at most %.1f ms (input %.0f ms + mixing + one buffer "
+              "played); during a retrace wait at most %.1f ms; after a silence at most %.1f ms (target: under "
               "40 ms)\n",
-              worst, kInputMs);
+              worst, kInputMs, worst + kRetraceMs, kInputMs + after_silence.back() + buffer_ms);
   return 0;
 }

@@ -2,9 +2,15 @@
 // it to a waiting screen (the intro picture, the main menu, the turn screen
 // of a one-participant game) with keys and clicks, and measures for some
 // seconds how much of one core it uses while nothing happens, without and
-// with sound. Target: under 3% of one core without sound.
+// with sound (SDL's dummy audio driver, which keeps a real device's timing),
+// the median of some runs each, and the ratio of the two. On the turn screen
+// with sound it measures the song's first play (synthesised) and a later
+// one (replayed from the kept samples). The figures come from the kernel's
+// per-process times, in steps of 10 ms: 0.1 % of a core over 10 s.
+// Targets: with its music under 1 % of one core, a silent screen under 0.8 %.
 //
-//   bench_idle_cpu [path/to/trotamapa] [seconds]
+//   bench_idle_cpu [path/to/trotamapa] [seconds] [runs]
+#include <algorithm>
 #include <filesystem>
 
 #include "bench/x_session.h"
@@ -36,7 +42,8 @@ void GoTo(bench::XSession& x, Window w, Where where) {
 // The game's CPU use on that screen in percent of one core over seconds;
 // -1 when it ended early. Only the game's own process is measured, not the
 // X server drawing for it.
-double Measure(bench::XSession& x, const fs::path& game, Where where, bool sound, double seconds) {
+double Measure(bench::XSession& x, const fs::path& game, Where where, bool sound, double seconds,
+               double settle = 0) {
   char user_template[] = "/tmp/trotamapa_idle_XXXXXX";
   const std::string user = mkdtemp(user_template);
   std::vector<std::string> args = {game.string(), "--user-dir", user};
@@ -51,7 +58,7 @@ double Measure(bench::XSession& x, const fs::path& game, Where where, bool sound
   if (w) {
     bench::Sleep(1.5);  // start-up and the intro's fade are not idle time
     GoTo(x, w, where);
-    bench::Sleep(3);  // the screen's own fade-in
+    bench::Sleep(3 + settle);  // the screen's own fade-in
     const double c0 = bench::CpuSeconds(pid);
     const auto t0 = bench::Clock::now();
     bench::Sleep(seconds);
@@ -81,27 +88,41 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Xvfb did not start (is the xvfb package installed?)\n");
     return 2;
   }
+  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The median of the runs; -1 when one failed.
+  auto median = [&](Where where, bool sound, double settle) {
+    std::vector<double> v;
+    for (int i = 0; i < runs; ++i) v.push_back(Measure(x, game, where, sound, seconds, settle));
+    std::sort(v.begin(), v.end());
+    return v.front() < 0 ? -1.0 : v[v.size() / 2];
+  };
   struct Row {
     Where where;
     const char* name;
     const char* with_sound;  // what plays meanwhile
+    double settle;           // seconds more before measuring with sound
   };
-  const Row rows[] = {{Where::kIntro, "the intro picture", "the intro music"},
-                      {Where::kMenu, "the main menu", "nothing (the music stops before the menu)"},
-                      {Where::kTurn, "the turn screen", "the music of the turn screen"}};
+  // The song lasts 32 s: the turn screen's second row waits for its replay.
+  const Row rows[] = {{Where::kIntro, "the intro picture", "its music, the song's first play", 0},
+                      {Where::kMenu, "the main menu", "nothing plays (the device is let go)", 0},
+                      {Where::kTurn, "the turn screen", "its music, the song's first play", 0},
+                      {Where::kTurn, "the turn screen", "its music, replayed (after 35 s)", 35}};
   int code = 0;
+  double quietTurn = -1;
   for (const Row& r : rows) {
-    // Without sound the figure is the program's own waiting; with sound
-    // the music is synthesised meanwhile, shown for comparison.
-    const double quiet = Measure(x, game, r.where, false, seconds);
-    const double music = Measure(x, game, r.where, true, seconds);
-    if (quiet < 0 || music < 0) {
+    // The program's own waiting, then with its sound.
+    const double quiet = r.settle > 0 && quietTurn >= 0 ? quietTurn : median(r.where, false, 0);
+    if (r.where == Where::kTurn) quietTurn = quiet;
+    const double sound = median(r.where, true, r.settle);
+    if (quiet < 0 || sound < 0) {
       code = 1;
       continue;
     }
-    std::printf("idle CPU on %s: %.2f%% of one core over %.0f s (target: under 3%%); with sound, %s: %.2f%%\n",
-                r.name, quiet, seconds, r.with_sound, music);
+    std::printf("idle CPU on %s: %.2f%% of one core without sound; with sound, %s: %.2f%% (%.1f times; median of "
+                "%d runs of %.0f s; targets: under %s)\n",
+                r.name, quiet, r.with_sound, sound, quiet > 0 ? sound / quiet : 0.0, runs, seconds,
+                r.where == Where::kMenu ? "0.8%" : "1% with music");
   }
   return code;
 }

@@ -1,7 +1,8 @@
 // Present-to-screen cost: what one frame of the 320 x 200 picture costs the
 // SDL back end on its way to the window (palette to colours, texture
-// upload, scaling to the window, presenting), on a virtual X display, at
-// the window's first size and at the display's full size. The program
+// upload, scaling to the window, presenting), on a virtual X display of
+// 1920 x 1080, at the window's first size and at full screen (F11; where
+// the window system refuses it, a window as large as the display). The program
 // presents at most once per retrace (70 a second), so the budget is
 // 14.3 ms a frame.
 //
@@ -49,12 +50,32 @@ int main(int argc, char** argv) {
   std::printf("present, 960 x 720 window: %.3f ms a frame (%d frames; budget 14.3 ms)\n", PerFrame(*b, frames),
               frames);
   if (Window w = x.FindGame()) {
-    XMoveResizeWindow(x.display(), w, 0, 0, 1920, 1080);
-    XSync(x.display(), False);
+    // Full screen as the player asks for it (F11), which the window system
+    // may refuse (Xvfb has no window manager): what it gave is printed.
+    x.Focus(w);
+    x.Key(w, XK_F11);
     bench::Sleep(0.3);
+    platform::State& s = platform::state();
+    b->Pump(s);
+    bench::Sleep(0.5);
+    b->Pump(s);
+    XWindowAttributes a{};
+    XGetWindowAttributes(x.display(), w, &a);
+    const int dw = DisplayWidth(x.display(), DefaultScreen(x.display()));
+    const int dh = DisplayHeight(x.display(), DefaultScreen(x.display()));
+    const bool full = a.width == dw && a.height == dh;
+    if (!full) {
+      // Refused: the window is made as large as the display instead, which
+      // is the same work for the program (its picture scaled to every pixel).
+      XMoveResizeWindow(x.display(), w, 0, 0, static_cast<unsigned>(dw), static_cast<unsigned>(dh));
+      XSync(x.display(), False);
+      bench::Sleep(0.3);
+      b->Pump(s);
+    }
     PerFrame(*b, 20);
-    std::printf("present, 1920 x 1080 window (full HD screen): %.3f ms a frame (%d frames)\n", PerFrame(*b, frames),
-                frames);
+    std::printf("present, %s %d x %d: %.3f ms a frame (%d frames)\n",
+                full ? "full screen (F11) at" : "full screen refused (no window manager), a window of the display's",
+                dw, dh, PerFrame(*b, frames), frames);
   }
   b->Close();
   return 0;

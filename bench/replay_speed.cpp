@@ -1,7 +1,11 @@
 // Headless replay speed: whole games from replay scripts played by the real
 // program on its virtual clock, as a multiple of the time they would take
-// on screen (70.086 retraces a second), with the sound synthesised as it
-// would be heard and with --nosound. Target: at least 200 times real time.
+// on screen (70.086 retraces a second), three ways: with --audio-out (every
+// sample made and written to a WAV file, as a player would hear it), with
+// the sound on but no output (what plays only moves on, nothing is made)
+// and with --nosound. Each process starts afresh, so its songs are
+// synthesised once each. Target: at least 500 times real time with
+// --audio-out.
 //
 //   bench_replay_speed [path/to/trotamapa] [replay scripts...]
 #include <algorithm>
@@ -27,13 +31,16 @@ std::string SeedOf(const std::string& text) {
 
 // Wall seconds of one headless run, in the user directory (where the
 // script's shots go); -1 when it failed.
+enum class Sound { kWav, kUnheard, kNone };
+
 double Run(const fs::path& game, const fs::path& script, const std::string& seed, const std::string& user,
-           bool sound) {
+           Sound sound) {
   fs::remove_all(user);
   fs::create_directories(user);
   std::vector<std::string> args = {game.string(), "--headless", "--script", script.string(), "--user-dir", user,
                                    "--seed", seed};
-  if (!sound) args.push_back("--nosound");
+  if (sound == Sound::kWav) args.insert(args.end(), {"--audio-out", user + "/sound.wav"});
+  if (sound == Sound::kNone) args.push_back("--nosound");
   const auto t0 = bench::Clock::now();
   const pid_t pid = bench::Spawn(args, true, user);
   int status = 0;
@@ -69,7 +76,7 @@ int main(int argc, char** argv) {
     uint64_t retraces = 0;
     for (const platform::ScriptStep& step : platform::ParseScript(text.str(), s.string())) retraces += step.retracesAfter;
     const double screen_seconds = static_cast<double>(retraces) / platform::kRetraceHz;
-    for (bool sound : {true, false}) {
+    for (Sound sound : {Sound::kWav, Sound::kUnheard, Sound::kNone}) {
       std::vector<double> walls;
       for (int i = 0; i < 3; ++i) walls.push_back(Run(game, s, SeedOf(text.str()), user, sound));
       std::sort(walls.begin(), walls.end());
@@ -79,8 +86,12 @@ int main(int argc, char** argv) {
         continue;
       }
       const double wall = walls[1];
-      std::printf("replay %s%s: %.0f s of play in %.3f s, %.0f times real time (target: at least 200)\n",
-                  s.filename().c_str(), sound ? "" : " --nosound", screen_seconds, wall, screen_seconds / wall);
+      const char* how = sound == Sound::kWav       ? " --audio-out (the sound made)"
+                        : sound == Sound::kUnheard ? " (sound on, no output: nothing made)"
+                                                   : " --nosound";
+      std::printf("replay %s%s: %.0f s of play in %.3f s, %.0f times real time (target with --audio-out: at "
+                  "least 500)\n",
+                  s.filename().c_str(), how, screen_seconds, wall, screen_seconds / wall);
     }
   }
   fs::remove_all(user);

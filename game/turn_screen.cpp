@@ -10,7 +10,7 @@
 #include "game/state.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"
-#include "quiz/flight_animation.h"
+#include "travel/flight_animation.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/window.h"
@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kMapTop = 61;
 
-int MapX(int listPosition) { return data::state().mapPositions[CountryNumber(listPosition)][1]; }
-int MapY(int listPosition) { return data::state().mapPositions[CountryNumber(listPosition)][2]; }
+int MapX(ListPosition p) { return data::state().mapPositions[CountryNumber(p)][1]; }
+int MapY(ListPosition p) { return data::state().mapPositions[CountryNumber(p)][2]; }
 
 const platform::Image& Portrait(int character) {
   static const platform::Image none;
@@ -102,7 +102,7 @@ void DrawDashboard(int p) {
     platform::DrawLine(colour::kCrosshair, 0, y, 319, y);
     if (CountryNumber(r.destination) != 0) {
       const int dx = MapX(r.destination), dy = MapY(r.destination);
-      quiz::DrawRouteLine(colour::kWhite, x, y, dx, dy);
+      travel::DrawRouteLine(colour::kWhite, x, y, dx, dy);
       platform::DrawCircle(colour::kRed, x, y, 1);
       platform::DrawCircle(colour::kWhite, dx, dy, 1);
     } else {

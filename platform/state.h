@@ -32,7 +32,6 @@ struct State {
   bool mouseLeft = false, mouseRight = false;
   int pointerLevel = -1;
   int areaX1 = 0, areaY1 = 0, areaX2 = kWidth - 1, areaY2 = kHeight - 1;
-  bool mousePresent = true;
   // BIOS-style keyboard queue (at most 15 keys, further keys are dropped).
   std::deque<Key> keys;
   // The queue's first position, where the pending key lives (PeekKey), and

@@ -1,6 +1,7 @@
 // The mouse and keyboard polls on top of the platform's pointer and key
 // queue (platform.h says how the pending key follows the queue).
 #include "toolkit/input.h"
+#include "toolkit/state.h"
 
 #include "platform/platform.h"
 #include "platform/state.h"
@@ -23,39 +24,32 @@ std::string KeyText(platform::Key k) {
 
 }  // namespace
 
-void MouseReset() {
-  if (platform::state().mousePresent) platform::ResetPointer();
-}
+void MouseReset() { platform::ResetPointer(); }
 
-void MouseShow() {
-  if (platform::state().mousePresent) platform::PointerShow();
-}
+void MouseShow() { platform::PointerShow(); }
 
-void MouseHide() {
-  if (platform::state().mousePresent) platform::PointerHide();
-}
+void MouseHide() { platform::PointerHide(); }
 
 void MouseRead(int& x, int& y, int& left, int& right) {
   platform::Poll();
   const platform::State& s = platform::state();
-  if (!s.mousePresent) {
-    // No pointer: the buttons read up and the position is the caller's
-    // values run through the driver's coordinate conversion.
-    x = platform::RoundHalfEven(x / 2.0 + 1);
-    y = y + 1;
-    left = right = 0;
-    return;
-  }
   x = s.mouseX + 1;
   y = s.mouseY + 1;
   left = s.mouseLeft ? 1 : 0;
   right = s.mouseRight ? 1 : 0;
+  PointerPress& p = state().press;
+  if (left && !p.down) p.x = x, p.y = y;
+  p.down = left != 0;
 }
 
-// The pointer's vertical limit is one row short of bottom, as the program
-// has always set it: with (0, 0, 199, 319) the pointer reaches rows 0..198.
+void MousePressPoint(int& x, int& y) {
+  x = state().press.x;
+  y = state().press.y;
+}
+
+// The pointer's vertical limit is one row short of bottom: with
+// (0, 0, 199, 319) the pointer reaches rows 0..198.
 void MouseSetArea(int top, int left, int bottom, int right) {
-  if (!platform::state().mousePresent) return;
   platform::SetPointerArea(left, top, right, bottom - 1);
 }
 

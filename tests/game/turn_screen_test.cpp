@@ -5,8 +5,8 @@
 #include "data/country_index.h"
 #include "data/font_file.h"
 #include "data/state.h"
+#include "game/country_list.h"
 #include "game/state.h"
-#include "game/run_game.h"
 #include "game/turn_screen.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
@@ -35,7 +35,7 @@ class Dashboard : public gametest::ScratchTest {
 TEST_F(Dashboard, LongTextsAreCutToTheirBoxes) {
   game::Participant& r = game::state().participants[1];
   r.name = "ABCDEFGHIJKL";
-  game::state().listNames[r.currentCountry] = "UN NOMBRE DE PAIS DEMASIADO LARGO";
+  game::state().listNames[r.currentCountry.value] = "UN NOMBRE DE PAIS DEMASIADO LARGO";
   r.points = 123456;
   platform::FillScreen(3);
   game::DrawDashboard(1);

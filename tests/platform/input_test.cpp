@@ -81,19 +81,6 @@ TEST_F(Input, ShowAndHideNestAndAnExtraShowStaysVisible) {
   EXPECT_EQ(state().pointerLevel, 0);
 }
 
-TEST_F(Input, WithoutAMouseButtonsReadUpAndShowsDoNothing) {
-  state().mousePresent = false;
-  state().mouseLeft = true;
-  int x = 5, y = 7, l = 1, r = 1;
-  toolkit::MouseRead(x, y, l, r);
-  EXPECT_EQ(l, 0);
-  EXPECT_EQ(r, 0);
-  EXPECT_EQ(x, 4) << "the caller's values converted: 5 / 2 + 1 = 3.5 goes to 4";
-  EXPECT_EQ(y, 8);
-  toolkit::MouseShow();
-  EXPECT_LT(state().pointerLevel, 0);
-}
-
 TEST_F(Input, APendingKeyStaysUntilFlushed) {
   EXPECT_EQ(toolkit::KeyPeek(), kNoKey);
   Type('a', 0x1E);

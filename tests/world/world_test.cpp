@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -158,7 +159,8 @@ TEST(CountryDatabase, FieldsFitTheirWidthAndBlanksAreFew) {
 TEST(CountryDatabase, NoLabelIsBroaderThanAnother) {
   const std::set<std::string> umbrellas = {"Cristianismo", "Cereales", "Maquinaria", "Hortalizas", "Frutas",
                                            "Monarqu\xA1" "a", "Rep\xA3" "blica", "Africanos", "Bant\xA3" "es",
-                                           "Asi\xA0ticos", "Alimentos", "Combustibles", "Minerales", "Az\xA3" "car"};
+                                           "Asi\xA0ticos", "Alimentos", "Combustibles", "Minerales", "Az\xA3" "car",
+                                           "Blancos", "Europeos", "Melanesios", "Negros"};
   for (int c = 2; c <= data::kCategories; c++) {
     if (c == 3 || c == 4) continue;
     std::set<std::string> labels;
@@ -311,6 +313,36 @@ TEST(Flags, EveryFlagFitsItsSlotAndPlayableFlagsAreDistinct) {
     auto [it, fresh] = seen.emplace(pixels, k);
     EXPECT_TRUE(fresh) << "flag " << k << " equals flag " << it->second;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every name and text answer of the world files is good Spanish to
+// hunspell's es_ES dictionary, apart from the reviewed list of proper names
+// (capitals, peoples) and dictionary words hunspell lacks,
+// tools/world/proper_names.txt.
+TEST(WorldWords, HunspellKnowsEveryWordOutsideTheReviewedNames) {
+  if (std::system("command -v hunspell >/dev/null 2>&1 && test -f /usr/share/hunspell/es_ES.dic") != 0)
+    GTEST_SKIP() << "hunspell with its Spanish dictionary is not installed";
+  const std::string list = std::string(TROTAMAPA_BINARY_DIR) + "/world_texts.txt";
+  {
+    std::ofstream out(list, std::ios::binary);
+    for (int k = 1; k <= 187; k++) {
+      out << platform::Cp850ToUtf8(world().index[k].name) << "\n";
+      const auto f = world().Facts(k);
+      for (int c : {2, 5, 6, 7, 8, 9, 10}) out << platform::Cp850ToUtf8(f[c]) << "\n";
+    }
+  }
+  const std::string cmd = "hunspell -d es_ES -p '" + kWorld + "proper_names.txt' -i utf-8 -l '" + list + "' | sort -u";
+  std::string unknown;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p)) unknown += buf;
+    pclose(p);
+  }
+  EXPECT_EQ(unknown, "") << "words hunspell does not know, outside tools/world/proper_names.txt";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import * as S from './lib/sources.mjs';
-import { readTsv } from './lib/candidates.mjs';
+import { readTsv } from './lib/tables.mjs';
 import { loadExtract, count, sqKm } from './lib/factbook.mjs';
 import * as R from './lib/rules.mjs';
 import { screenOk } from './lib/cp850.mjs';
@@ -38,9 +38,12 @@ for (const r of readTsv(out('vocabulary.tsv'))) {
 // iso, field, spanish (empty: the fact is left blank), reason
 const picks = new Map(readTsv(out('picks.tsv')).map((r) => [r.iso + '\t' + r.field, r.spanish]));
 const missing = new Set();
+const used = new Set();
 
 function translate(field, english) {
-  const es = vocab.get((VOCAB_FIELD[field] ?? field) + '\t' + english);
+  const key = (VOCAB_FIELD[field] ?? field) + '\t' + english;
+  used.add(key);
+  const es = vocab.get(key);
   if (es === undefined) {
     missing.add(`${VOCAB_FIELD[field] ?? field}\t${english}`);
     return '?';
@@ -111,6 +114,9 @@ for (const r of selection) {
     position_source: pos ? pos.source : '', population, land_km2: land ?? '', area_km2: area ?? '',
   });
 }
+// The vocabulary holds what the list uses and nothing else, so that it is
+// the reviewed list of the answers.
+for (const key of vocab.keys()) if (!used.has(key)) missing.add(`vocabulary.tsv entry not used: ${key}`);
 if (missing.size) {
   console.log([...missing].sort().join('\n'));
   throw new Error(`${missing.size} texts without a Spanish name in vocabulary.tsv`);

@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { Resvg } from '@resvg/resvg-js';
 import { here } from './lib/sources.mjs';
-import { readTsv } from './lib/candidates.mjs';
+import { readTsv } from './lib/tables.mjs';
 import { writeIndexedPng } from './lib/png.mjs';
 
 const W = 96, H = 40, FW = 53, LEFT = Math.floor((W - FW) / 2);

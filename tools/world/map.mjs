@@ -13,7 +13,7 @@ import { geoArea, geoEquirectangular, geoPath } from 'd3-geo';
 import { feature, neighbors } from 'topojson-client';
 import { Resvg } from '@resvg/resvg-js';
 import { here } from './lib/sources.mjs';
-import { readTsv } from './lib/candidates.mjs';
+import { readTsv } from './lib/tables.mjs';
 import { writeIndexedPng } from './lib/png.mjs';
 
 const require = createRequire(import.meta.url);

@@ -17,7 +17,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { compareSpanish } from './lib/collate.mjs';
 import * as S from './lib/sources.mjs';
-import { readTsv, CONTINENT_STRING } from './lib/candidates.mjs';
+import { readTsv, CONTINENT_STRING } from './lib/tables.mjs';
 import { loadExtract, gecCode, count } from './lib/factbook.mjs';
 
 const REGION = { Asia: '1', Europe: '2', Africa: '3', Americas: '4', Oceania: '5' };

@@ -30,7 +30,7 @@ export function firstItem(text) {
 
 // Farm products: the first crop of the list (by tonnage), not an animal
 // product and not a group of crops.
-const NOT_A_CROP = /^(milk|goat milk|sheep milk|bison milk|buffalo milk|camel milk|beef|chicken|eggs|pork|pig meat|lamb|mutton|sheep|goat meat|cattle|poultry|fish|reindeer|livestock|vegetables|fruit|fruits|tropical fruits|root vegetables|pulses|citrus|other|game meat|turkey|duck|honey|wool|mixed)\b/i;
+const NOT_A_CROP = /^(milk|goat milk|sheep milk|bison milk|buffalo milk|camel milk|beef|chicken|eggs|pork|pig meat|lamb|mutton|sheep|goat meat|cattle|poultry|fish|reindeer|shellfish|livestock|vegetables|fruit|fruits|tropical fruits|root vegetables|pulses|citrus|other|game meat|turkey|duck|honey|wool|mixed)\b/i;
 export function firstCrop(text) {
   for (const it of topLevelItems(withoutYear(text))) {
     const t = term(it);

@@ -139,16 +139,16 @@ TEST_F(PanelTest, HighlightingACountryPricesItAndEscGoesBack) {
 // The wheel over the list moves the highlight as the arrow keys do, a row a
 // notch; a notch over the map does not.
 TEST_F(PanelTest, TheWheelScrollsTheList) {
-  int byKeys = 0;
+  quiz::ListPosition byKeys;
   for (const char* steps : {"key Down\nkey Down\nkey Down\nkey Down\n",
                             "move 100 30\nwheel -2\nwheel 1\nwheel -3\nmove 100 150\nwheel -1\n"}) {
     SetUpGame();
     Start(std::string("wait 30\n") + steps + "wait 10\nkey Esc\nwait 10\n");
     EXPECT_EQ(game::TravelPanel(1), 0);
-    if (byKeys == 0) byKeys = Who().destination;
+    if (byKeys == quiz::ListPosition()) byKeys = Who().destination;
   }
   EXPECT_EQ(Who().destination, byKeys);
-  EXPECT_NE(byKeys, ListPosition(kArgentina));
+  EXPECT_NE(byKeys.value, ListPosition(kArgentina));
 }
 
 TEST_F(PanelTest, BuyingATicketFliesThereAndDoesTheBookkeeping) {

@@ -1,10 +1,11 @@
+#include "game/character_selection.h"
+
 #include <array>
 #include <string>
 
 #include "data/state.h"
 #include "game/colours.h"
 #include "game/state.h"
-#include "game/run_game.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"

@@ -1,5 +1,6 @@
+#include "game/country_list.h"
+
 #include "game/state.h"
-#include "game/run_game.h"
 
 namespace game {
 

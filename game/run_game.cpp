@@ -1,10 +1,13 @@
 #include "game/run_game.h"
 
 #include "data/state.h"
+#include "game/character_selection.h"
 #include "game/colours.h"
+#include "game/country_list.h"
 #include "game/notices.h"
 #include "game/results_screen.h"
 #include "game/state.h"
+#include "game/turn_control.h"
 #include "game/turn_screen.h"
 #include "platform/kit.h"
 #include "platform/sound.h"

@@ -18,9 +18,9 @@
 #include "platform/platform.h"
 #include "platform/kit.h"
 #include "platform/sound.h"
-#include "quiz/distance.h"
-#include "quiz/flight_animation.h"
-#include "quiz/flight_map.h"
+#include "travel/distance.h"
+#include "travel/flight_animation.h"
+#include "travel/flight_map.h"
 #include "quiz/question.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
@@ -47,7 +47,7 @@ int32_t PriceBetween(int from, int to) {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   MapPosition(from, x1, y1);
   MapPosition(to, x2, y2);
-  return quiz::TicketPrice(quiz::MapDistance(x1, y1, x2, y2));
+  return travel::TicketPrice(travel::MapDistance(x1, y1, x2, y2));
 }
 
 void PutMapBackground() {
@@ -62,7 +62,7 @@ void DrawRoute(const Participant& who) {
   MapPosition(who.destination, x2, y2);
   platform::DrawLine(colour::kCrosshair, x1, 61, x1, 199);
   platform::DrawLine(colour::kCrosshair, 0, y1, 319, y1);
-  quiz::DrawRouteLine(15, x1, y1, x2, y2);
+  travel::DrawRouteLine(15, x1, y1, x2, y2);
   platform::DrawCircle(colour::kRed, x1, y1, 1);
   platform::DrawCircle(colour::kWhite, x2, y2, 1);
 }
@@ -97,7 +97,7 @@ void RouteView(const Participant& who) {
       int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
       MapPosition(who.route[i - 1], x1, y1);
       MapPosition(who.route[i], x2, y2);
-      quiz::DrawRouteLine(4, x1, y1, x2, y2);
+      travel::DrawRouteLine(4, x1, y1, x2, y2);
     }
   }
   toolkit::MouseShow();
@@ -137,14 +137,14 @@ void Fly(int p) {
   toolkit::SetFocusGroup(1);
   if (data::state().sound.musicActive) platform::SoundStop(platform::kMusicDevice);
 
-  quiz::Trip trip;
+  travel::Trip trip;
   trip.from = CountryNumber(who.currentCountry);
   trip.to = CountryNumber(who.destination);
   trip.fromName = ListName(who.currentCountry);
   trip.toName = ListName(who.destination);
   for (int i = 1; i <= state().listLength; ++i)
     if (who.visited[i]) trip.visited.push_back(CountryNumber(i));
-  quiz::FlightMap(trip);
+  travel::FlightMap(trip);
 
   who.visited[who.destination] = 1;
   who.route[who.countriesTravelled + 1] = who.destination;

@@ -1,17 +1,18 @@
+#include "game/turn_control.h"
+
 #include <array>
 
 #include "data/state.h"
 #include "game/colours.h"
 #include "game/notices.h"
+#include "game/records.h"
 #include "game/state.h"
-#include "game/run_game.h"
 #include "game/travel_panel.h"
 #include "game/turn_screen.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/sound.h"
 #include "quiz/question.h"
-#include "quiz/records.h"
 #include "toolkit/buttons.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
@@ -144,7 +145,7 @@ void EndTurn(Turn& t) {
   if (r.failures >= limit && !t.leaving && !t.journeyEnded) ShowFailureLimitNotice(t.p);
   if (r.failures >= limit || t.leaving) {
     r.failures = limit;
-    quiz::SaveRecord(r.name, r.points, g.questionBackground, g.questionWindow);
+    SaveRecord(r.name, r.points, g.questionBackground, g.questionWindow);
   }
   toolkit::ClearWindowRect();
   toolkit::MouseHide();

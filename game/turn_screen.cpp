@@ -10,7 +10,7 @@
 #include "game/state.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"
-#include "quiz/flight_animation.h"
+#include "travel/flight_animation.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/window.h"
@@ -102,7 +102,7 @@ void DrawDashboard(int p) {
     platform::DrawLine(colour::kCrosshair, 0, y, 319, y);
     if (CountryNumber(r.destination) != 0) {
       const int dx = MapX(r.destination), dy = MapY(r.destination);
-      quiz::DrawRouteLine(colour::kWhite, x, y, dx, dy);
+      travel::DrawRouteLine(colour::kWhite, x, y, dx, dy);
       platform::DrawCircle(colour::kRed, x, y, 1);
       platform::DrawCircle(colour::kWhite, dx, dy, 1);
     } else {

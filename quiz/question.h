@@ -1,6 +1,6 @@
-// One question of the question window "Preguntas sobre el País": the
-// category drawn, the question shown and spoken, the three answers and the
-// joker, the judgement, the score and the result with its buttons.
+// The question window "Preguntas sobre el País": the question shown and
+// spoken, the three answers and the joker, the result with its buttons. The
+// rules it follows are in quiz/question_rules.h.
 #pragma once
 #include <array>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "platform/kit.h"
 #include "quiz/participant.h"
+#include "quiz/question_rules.h"
 
 namespace quiz {
 
@@ -32,27 +33,6 @@ std::vector<MessageLine> QuestionMessageLines(int code, int jokersLeft);
 // for a question with voice effects on, starts its recording (PREG1.VOC ..).
 void ShowQuestionMessage(int code, const Participant& p);
 
-// The category of the next question: enabled in the configuration, not done
-// in this country and askable (AskableCategories); 0 when none is left.
-int ChooseCategory(const Participant& p, const std::array<bool, 11>& askable);
-// How many such categories are left for p in country (a country number).
-int CategoriesLeft(const Participant& p, int country);
-
-enum class Outcome { kRight, kWrong, kJoker };
-// A joker pressed in the same pass as an answer counts as the joker.
-Outcome JudgeOutcome(int answer1, int answer2, int answer3, int rightPosition, int joker);
-
-constexpr int32_t kMoneyCap = 99999;
-constexpr int32_t kMoneyPerAnswer = 250;
-constexpr int32_t kPointsPerAnswer = 20;
-// Points stop at the most their five-digit boxes (and RECORDS.DAT) hold.
-constexpr int32_t kMostPoints = 99999;
-// The bookkeeping of an answer: right or joker mark the category done and
-// earn a right answer, $250 (while the sum stays below the cap) and 20
-// points; a joker costs a joker; wrong earns a failure. Returns whether the
-// money was added.
-bool ScoreAnswer(Participant& p, int category, Outcome outcome);
-
 struct Question {
   int category = 0;       // 0: nothing left, the window has been closed
   int rightPosition = 0;  // 1..3
@@ -62,8 +42,6 @@ struct Question {
 // in the same order. With nothing left, shows message 14, waits for a key or
 // click and closes the window (background: what the window covers).
 Question PrepareQuestion(Participant& p, int country, platform::Image& background);
-// Whether p left a question open in country, unanswered.
-bool HasOpenQuestion(const Participant& p, int country);
 
 struct AnswerPress {
   int joker = 0;

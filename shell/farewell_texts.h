@@ -25,8 +25,4 @@ inline constexpr std::string_view kHelpHeading = "ANTE CUALQUIER DUDA, CONSULTA 
 inline constexpr std::string_view kContactLine =
     "en el menú, «Información»; las fuentes de los datos, en «Créditos».";
 
-// Shown with "STOP" when the display cannot show 320 x 200 with 256 colours.
-inline constexpr std::string_view kStopExplanation =
-    "Trotamapa necesita una pantalla VGA de 320 x 200 puntos con 256 colores.";
-
 }  // namespace shell

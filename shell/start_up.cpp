@@ -10,21 +10,21 @@
 #include "data/font_file.h"
 #include "data/palette_file.h"
 #include "data/picture.h"
-#include "data/state.h"
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
+#include "data/state.h"
+#include "game/records.h"
+#include "game/run_game.h"
+#include "options/options_screen.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "shell/credits_screen.h"
 #include "shell/farewell_texts.h"
 #include "shell/main_menu.h"
 #include "shell/manual_viewer.h"
-#include "shell/credits_screen.h"
 #include "shell/state.h"
-#include "game/run_game.h"
-#include "options/options_screen.h"
-#include "quiz/records.h"
 #include "toolkit/colours.h"
 #include "toolkit/input.h"
 #include "toolkit/wait_for_key.h"
@@ -74,10 +74,8 @@ bool StartUp(const RunSettings& settings) {
   data::CheckSpriteBundles();
   platform::SeedRandom(settings.seed ? *settings.seed : SecondsSinceMidnight());
   state().startVideoMode = platform::GetVideoMode();
-  if (platform::DetectAdapter() == 0) {
-    std::cerr << "STOP\n" << kStopExplanation << "\n";
-    return false;
-  }
+  // The back end has said on standard error why no window could be opened.
+  if (platform::DetectAdapter() == 0) return false;
   // A first run gets the shipped CONFIG.DAT and RECORDS.DAT.
   platform::PrepareUserDir();
   data::CopyShippedFiles();
@@ -136,7 +134,7 @@ void MainLoop() {
         s.menuRedrawMode = 1;
         break;
       case 4:
-        quiz::ShowRecords(s.background, s.windowBlock);
+        game::ShowRecords(s.background, s.windowBlock);
         s.menuRedrawMode = 0;
         break;
       case 5:

@@ -1,6 +1,7 @@
 // The mouse and keyboard polls on top of the platform's pointer and key
 // queue (platform.h says how the pending key follows the queue).
 #include "toolkit/input.h"
+#include "toolkit/state.h"
 
 #include "platform/platform.h"
 #include "platform/state.h"
@@ -36,6 +37,14 @@ void MouseRead(int& x, int& y, int& left, int& right) {
   y = s.mouseY + 1;
   left = s.mouseLeft ? 1 : 0;
   right = s.mouseRight ? 1 : 0;
+  PointerPress& p = state().press;
+  if (left && !p.down) p.x = x, p.y = y;
+  p.down = left != 0;
+}
+
+void MousePressPoint(int& x, int& y) {
+  x = state().press.x;
+  y = state().press.y;
 }
 
 // The pointer's vertical limit is one row short of bottom: with

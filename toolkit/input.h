@@ -15,6 +15,9 @@ void MouseShow();
 void MouseHide();
 // x 1..320 and y 1..200: the pixel column and row plus one.
 void MouseRead(int& x, int& y, int& left, int& right);
+// Where the left button went down last (as MouseRead gives positions): a
+// press that began elsewhere and moved here is no press of a button here.
+void MousePressPoint(int& x, int& y);
 void MouseSetArea(int top, int left, int bottom, int right);
 
 // The pending key (upper-cased A-Z), not consumed: the first key typed after

@@ -29,7 +29,9 @@ ScreenGuard::ScreenGuard() : saved_(state()) {
 }
 
 ScreenGuard::~ScreenGuard() {
+  const PointerPress press = state().press;
   state() = saved_;
+  state().press = press;
   platform::SetClipWindow(clip_.x1, clip_.y1, clip_.x2, clip_.y2);
 }
 

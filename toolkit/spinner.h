@@ -1,6 +1,6 @@
 // The number spinner (focus group 3): a number field with two small arrow
-// boxes. The upper box, the right key and "-" step the value down; the lower
-// box, the left key and "+" step it up; up and down move the focus.
+// boxes. The upper box, the right key and "+" step the value up; the lower
+// box, the left key and "-" step it down; up and down move the focus.
 #pragma once
 
 namespace toolkit {

@@ -68,7 +68,17 @@ struct SpinnerKind : GroupKind {
   LitRecord lit;
 };
 
+// Where the left button went down last, in MouseRead's coordinates: a
+// button fires only for a press that began on it. It belongs to the
+// pointer, not to a screen, so a screen's saved state never brings an old
+// one back.
+struct PointerPress {
+  bool down = false;  // the left button was down at the last MouseRead
+  int x = -1, y = -1;
+};
+
 struct State {
+  PointerPress press;
   // The one window rectangle; all zeros when no window is open.
   Rect window;
   bool drawn = false;            // false during a screen's drawing pass

@@ -5,6 +5,7 @@
 // are its own: they show the volume in the title for a moment, never on
 // the screen, which belongs to the game.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -89,6 +90,47 @@ const char* ExtendedKeyName(SDL_Keycode sym, bool numlock) {
 
 // SDL falls back to windows nobody can see when there is no display; they
 // count only when asked for by name (SDL_VIDEODRIVER, as the tests do).
+bool Set(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// Why the window cannot be opened, as one line for the player.
+void NoWindow(const std::string& why) {
+  std::fprintf(stderr, "No se puede abrir la ventana del juego: %s\n", why.c_str());
+}
+
+// SDL's own reason, ended by one full stop.
+std::string SdlSays() {
+  std::string e = SDL_GetError();
+  if (e.empty()) return "SDL no encuentra ninguna pantalla.";
+  return "SDL: " + e + (e.back() == '.' ? "" : ".");
+}
+
+// The display the environment names, for a message.
+std::string DisplayNamed() {
+  std::string named;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (Set(name)) named += std::string(named.empty() ? "" : ", ") + name + "=" + std::getenv(name);
+  return named;
+}
+
+// Without a sound card ALSA, which SDL loads for its audio, writes its own
+// error lines to the terminal. Its error handler is made silent: the one
+// line "Sin sonido: ..." says what matters.
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // Kept loaded for good: SDL's own dlopen gets this same library.
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(SilentAlsaError);
+  });
+}
+
 bool RealDisplay() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver) return false;
@@ -176,6 +218,7 @@ class SdlAudioOut : public AudioOut {
       if (!device && wanted_ && lost_.empty()) {
         lock.unlock();
         std::string error;
+        QuietAlsa();
         initialised = initialised || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (initialised) {
           SDL_AudioSpec want{}, have{};
@@ -273,11 +316,21 @@ class SdlBackend : public Backend {
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Without a display server there is nothing to try (SDL_VIDEODRIVER
+    // may still name a driver that needs none).
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
+      NoWindow("no hay pantalla (no están definidas DISPLAY ni WAYLAND_DISPLAY).");
+      return false;
+    }
+    // Only an X display: SDL is not to try Wayland first, whose library
+    // fills the terminal with its own complaints when there is none.
+    if (!Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+      NoWindow("no se puede usar la pantalla (" + DisplayNamed() + "). " + SdlSays());
       return false;
     }
     if (!RealDisplay()) {
+      NoWindow("no se puede usar la pantalla (" + DisplayNamed() + ").");
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
       return false;
     }
@@ -289,7 +342,7 @@ class SdlBackend : public Backend {
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth,
                                    kHeight);
     if (!texture_) {
-      std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+      NoWindow(SdlSays());
       Close();
       return false;
     }

@@ -86,7 +86,6 @@ TEST(WordedTexts, FarewellLinesFitTheTextScreen) {
   for (auto line : shell::kAcknowledgements) EXPECT_LE(7 + platform::Utf8ToCp850(line).size(), 80u);
   EXPECT_LE(platform::Utf8ToCp850(shell::kDistributionNotice).size(), 80u);
   EXPECT_LE(8 + platform::Utf8ToCp850(shell::kContactLine).size(), 80u);
-  EXPECT_LE(platform::Utf8ToCp850(shell::kStopExplanation).size(), 80u);
 }
 
 }  // namespace

@@ -89,6 +89,23 @@ TEST(Font, SixByEightWithEverySpanishCharacter) {
   for (int b = 2; b < 4098; ++b) EXPECT_EQ(f.rec[b] & 0x03, 0) << "byte " << b;
 }
 
+TEST(Font, DescendersReachBelowTheBaselineFromTheXHeight) {
+  Font f;
+  auto rows = [&](char c) {
+    const std::string g = f.Glyph(static_cast<uint8_t>(c));
+    const size_t first = g.find_first_not_of('\0'), last = g.find_last_not_of('\0');
+    return std::pair<size_t, size_t>{first, last};
+  };
+  const auto [xHeight, baseline] = rows('o');
+  for (char c : std::string("gpqy")) {
+    EXPECT_EQ(rows(c).first, xHeight) << c << " starts on the x-height, as o does";
+    EXPECT_EQ(rows(c).second, baseline + 1) << c << " goes below the baseline";
+  }
+  EXPECT_EQ(rows('j').second, baseline + 1);
+  // p keeps its bowl on the baseline: its row there is o's bottom closed.
+  EXPECT_NE(f.Glyph('p')[baseline] & 0x70, 0);
+}
+
 TEST(Font, CoversEveryTextOfTheGame) {
   Font f;
   std::set<uint8_t> used;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -84,11 +85,12 @@ bool Words(const std::string& lit) {
   int letters = 0;
   for (unsigned char c : lit) letters += std::isalpha(c) || c >= 0x80;
   if (letters < 2) return false;
-  if (lit.find(' ') == std::string::npos &&
-      (lit.find('.') != std::string::npos || lit.find('_') != std::string::npos || lit.find('/') != std::string::npos ||
-       lit.find('=') != std::string::npos))
-    return false;
-  return true;
+  if (lit.find(' ') != std::string::npos) return true;
+  // A file (CONFIG.DAT, game/state.h), a path or a setting; "Opciones." and
+  // "respondiendo..." are words.
+  static const std::regex file("[A-Za-z0-9_]*\\.[A-Za-z0-9]{1,3}");
+  return !std::regex_match(lit, file) && lit.find('/') == std::string::npos && lit.find('_') == std::string::npos &&
+         lit.find('=') == std::string::npos;
 }
 
 std::string Read(const fs::path& p) { return tests::ReadBytes(p); }

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "data/state.h"
+#include "game/country_list.h"
 #include "game/state.h"
-#include "game/run_game.h"
 #include "game/travel_panel.h"
 #include "platform/platform.h"
 #include "platform/state.h"

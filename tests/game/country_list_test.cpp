@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "data/state.h"
+#include "game/country_list.h"
 #include "game/state.h"
-#include "game/run_game.h"
 #include "tests/game/support/scratch.h"
 
 namespace {

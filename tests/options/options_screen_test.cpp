@@ -103,12 +103,13 @@ TEST_F(OptionsScreen, SpinnersStopAtTheirEnds) {
     int expected;
   };
   const Case cases[] = {
-      {"jokers down", 208, 138, &data::Config::jokersAtStart, nullptr, 0},
-      {"jokers up", 208, 145, &data::Config::jokersAtStart, nullptr, 9},
-      {"money down", 302, 138, nullptr, &data::Config::moneyAtStart, 0},
-      {"money up", 302, 145, nullptr, &data::Config::moneyAtStart, 1000},
-      {"failures down", 196, 155, &data::Config::failureLimit, nullptr, 0},
-      {"failures up", 196, 162, &data::Config::failureLimit, nullptr, 99},
+      // The upper arrow box raises, the lower one lowers.
+      {"jokers up", 208, 138, &data::Config::jokersAtStart, nullptr, 9},
+      {"jokers down", 208, 145, &data::Config::jokersAtStart, nullptr, 0},
+      {"money up", 302, 138, nullptr, &data::Config::moneyAtStart, 1000},
+      {"money down", 302, 145, nullptr, &data::Config::moneyAtStart, 0},
+      {"failures up", 196, 155, &data::Config::failureLimit, nullptr, 99},
+      {"failures down", 196, 162, &data::Config::failureLimit, nullptr, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -167,8 +168,8 @@ TEST_F(OptionsScreen, StoredOriginPastTheListIsItsLastCountry) {
 
 TEST_F(OptionsScreen, KeyboardReachesTheSpinnersAfterAContinentChange) {
   // América off rebuilds the list; Tab then goes from the buttons to the
-  // exit picture and on to the spinners, where Right lowers the jokers.
-  ASSERT_TRUE(Run(DefaultConfig(), Key("r") + Key("Tab") + Key("Tab") + Key("Right") + Key("Tab") + Key("Tab") +
+  // exit picture and on to the spinners, where Left lowers the jokers.
+  ASSERT_TRUE(Run(DefaultConfig(), Key("r") + Key("Tab") + Key("Tab") + Key("Left") + Key("Tab") + Key("Tab") +
                                        Key("Tab") + Key("Enter") + Wait(30)));
   EXPECT_EQ(Memory().flags[11], 0);
   EXPECT_EQ(Memory().jokersAtStart, 2);
@@ -177,7 +178,7 @@ TEST_F(OptionsScreen, KeyboardReachesTheSpinnersAfterAContinentChange) {
 TEST_F(OptionsScreen, SaveThenRestartAndCancel) {
   // Superficies and Oceanía off, fewer jokers, the third country of the new
   // list, and the music off in the sound setup.
-  const std::string changes = Key("u") + Key("n") + Down(208, 138) + Wait(2) + Up() + ClickOriginRow(3) +
+  const std::string changes = Key("u") + Key("n") + Down(208, 145) + Wait(2) + Up() + ClickOriginRow(3) +
                               kSoundSetup + Wait(30) + kMusicSwitch + kSetupAccept + Wait(100);
   for (bool save : {true, false}) {
     SCOPED_TRACE(save ? "save" : "cancel");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/state.h"
-#include "game/run_game.h"
+#include "game/country_list.h"
 #include "options/origin_list.h"
 #include "options/state.h"
 

@@ -95,7 +95,8 @@ TEST(Program, WithoutADisplayTheProgramStops) {
   auto r = tests::Run({"--nosound", "--user-dir", (dir / "user").string()}, dir,
                       {.env = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.err.find("STOP\n"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "No se puede abrir la ventana del juego: no hay pantalla (no están definidas DISPLAY ni "
+                   "WAYLAND_DISPLAY).\n");
 }
 
 TEST(Program, HelpVersionAndBadOptions) {

@@ -2,6 +2,7 @@
 // the graphics, the exit codes, and the files it leaves alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,9 +127,43 @@ TEST(Program, WithoutADisplayItStopsBeforeAnything) {
       {.env = {"SDL_VIDEODRIVER=none"}});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "");
-  const std::string err = r.err;
-  EXPECT_NE(err.find("STOP\n"), std::string::npos) << err;
+  EXPECT_EQ(r.err.rfind("No se puede abrir la ventana del juego: no se puede usar la pantalla (SDL_VIDEODRIVER=none). "
+                        "SDL: ",
+                        0),
+            0u)
+      << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   EXPECT_FALSE(fs::exists(dir / "user")) << "nothing happens after the stop";
+}
+
+// Without a sound card (as in most build machines) the audio library's own
+// error lines stay off the terminal: at most one line says there is no
+// sound, and the game plays on until it is stopped.
+TEST(Program, WithoutASoundDeviceOneLineAndPlayOn) {
+  auto dir = shelltest::RunDir();
+  const tests::RunResult r =
+      tests::Run({"--data", tests::AssetsDir().string(), "--user-dir", (dir / "user").string()}, dir,
+                 {.timeoutSeconds = 3, .env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=alsa"}});
+  EXPECT_TRUE(r.timedOut) << "it stopped: " << r.err;
+  EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  if (!r.err.empty()) EXPECT_EQ(r.err.rfind("Sin sonido: no hay dispositivo de audio (", 0), 0u) << r.err;
+}
+
+// With neither HOME nor XDG_DATA_HOME nothing is the user's own: the game
+// plays with the shipped settings, says once that nothing will be saved, and
+// leaves nothing in the folder it was started from.
+TEST(Program, WithoutAHomeNothingIsSaved) {
+  auto dir = shelltest::RunDir();
+  fs::remove_all(dir / "user");
+  fs::create_directory(dir / "cwd");
+  tests::WriteBytes(dir / "script.txt", std::string(shelltest::kToMenu) + "key P\nwait 40\nkey Esc\nwait 40\n");
+  const tests::RunResult r =
+      tests::Run({"--headless", "--nosound", "--script", (dir / "script.txt").string(), "--data",
+                  tests::AssetsDir().string()},
+                 dir, {.cwd = dir / "cwd", .env = {"HOME", "XDG_DATA_HOME"}});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "Neither HOME nor XDG_DATA_HOME is set: nothing will be saved\n");
+  EXPECT_TRUE(fs::is_empty(dir / "cwd")) << "nothing was written where it was started";
 }
 
 // The special password: its message comes on the text screen before the

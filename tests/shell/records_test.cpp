@@ -18,7 +18,7 @@
 #include "platform/platform.h"
 #include "platform/state.h"
 #include "platform/user_lock.h"
-#include "quiz/records.h"
+#include "game/records.h"
 #include "tests/common/files.h"
 #include "tests/common/program.h"
 #include "tests/shell/support/shell_fixture.h"
@@ -72,7 +72,7 @@ TEST(InsertRecord, PlacesAndDrops) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     data::RecordsTable t = Table(c.before);
-    EXPECT_EQ(quiz::InsertRecord(t, c.name, c.points), c.at);
+    EXPECT_EQ(game::InsertRecord(t, c.name, c.points), c.at);
     EXPECT_EQ(EntriesOf(t), c.after);
     // The window shows the new entry as it will be written.
     if (c.at != 0) {
@@ -89,7 +89,7 @@ TEST(RecordDisplayLines, ColumnsOfTheFileLines) {
   t.lines[4] = "123";          // short line: no name
   t.lines[10] = "10   ZOE";
   // lines 5..9 missing from the file
-  auto shown = quiz::RecordDisplayLines(t);
+  auto shown = game::RecordDisplayLines(t);
   EXPECT_EQ(shown[1], " 1- 250   ANA");
   EXPECT_EQ(shown[2], " 2- 99999 LUIS");
   EXPECT_EQ(shown[3], " 3- 7     PEDRO");
@@ -148,7 +148,7 @@ TEST_F(RecordsWindow, FileAfterSaveRecord) {
     platform::EnterGraphicsMode();
     platform::FillScreen(3);
     platform::Image background, windowBlock;
-    quiz::SaveRecord(c.name, c.points, background, windowBlock);
+    game::SaveRecord(c.name, c.points, background, windowBlock);
     if (!c.before && c.after.empty()) {
       EXPECT_FALSE(fs::exists(file));
     } else {
@@ -180,7 +180,7 @@ TEST_F(RecordsWindow, AFailedSaveIsToldInTheWindow) {
   platform::SetFont(data::state().font);
   platform::Image background, windowBlock;
   ::testing::internal::CaptureStderr();
-  quiz::SaveRecord("ANA", 120, background, windowBlock);
+  game::SaveRecord("ANA", 120, background, windowBlock);
   ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(fs::is_directory(dir / "user/RECORDS.DAT"));
   platform::IndexedPicture open;
@@ -215,7 +215,7 @@ TEST(RecordsLock, TwoCopiesAddingAtOnceKeepBothScores) {
         if (::read(go[0], &start, 1) != 1) _exit(2);  // both start together
         const int32_t points = 100 * (c + 1) + round;
         const bool saved = data::UpdateRecords(
-            [&](data::RecordsTable& t) { return quiz::InsertRecord(t, c ? "BEA" : "ANA", points) != 0; });
+            [&](data::RecordsTable& t) { return game::InsertRecord(t, c ? "BEA" : "ANA", points) != 0; });
         _exit(saved ? 0 : 1);
       }
     }

@@ -222,6 +222,17 @@ TEST_F(Buttons, APressDraggedOffTheButtonIsCancelled) {
   EXPECT_EQ(RingOn(), 1);        // the ring stayed where it was
 }
 
+// A press that began elsewhere (a window's title bar, the map) and is
+// released over a button is no click of that button.
+TEST_F(Buttons, APressFromElsewhereReleasedOnAButtonIsNoClick) {
+  toolkit::SetFocusGroup(1);
+  Script s = NewScript();
+  s.Down(150, 150).Wait(3).Move(30, 45).Wait(3).Move(31, 45).Wait(3).Up().Wait(3);
+  Run(s);
+  EXPECT_EQ(text, (std::array<int, 4>{}));
+  EXPECT_EQ(Pixel(21, 41), 15);  // never drawn pressed
+}
+
 TEST_F(Buttons, TabWithOnlyTextButtonsComesBackToThemWithTheirSound) {
   sound = "PC";
   toolkit::SetFocusGroup(1);

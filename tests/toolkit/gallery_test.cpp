@@ -51,7 +51,7 @@ TEST_F(Gallery, EveryWidgetOnOneScreenDrivenByAScript) {
   const std::string script =
       "wait 5\n"
       "shot " + Shots("drawn.png") + "\n"
-      "key Down\nkey Tab\nkey Tab\nkey Right\nkey Down\nkey Left\nkey Tab\n"
+      "key Down\nkey Tab\nkey Tab\nkey Left\nkey Down\nkey Right\nkey Tab\n"
       "key Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
       "click 230 109\n"
       "key e\n"

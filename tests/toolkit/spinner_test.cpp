@@ -55,16 +55,16 @@ class Spinners : public ScreenTest {
 TEST_F(Spinners, ArrowBoxesStepWithinZeroToTheMaximum) {
   struct Case {
     int maximum, step, start;
-    bool lower;  // hold the lower box (up the value), else the upper
+    bool lower;  // hold the lower box (down the value), else the upper
     int retraces;
     int want;
   };
   const Case cases[] = {
-      {9, 1, 0, false, 10, 0},   // the upper box does nothing at 0
-      {9, 1, 0, true, 60, 9},    // counts up to 9 and stops
-      {9, 1, 9, false, 60, 0},
-      {9, 2, 0, true, 60, 9},    // 8 + 2 stops at the maximum
-      {100, 30, 100, false, 60, 0},
+      {9, 1, 0, true, 10, 0},    // the lower box does nothing at 0
+      {9, 1, 0, false, 60, 9},   // the upper counts up to 9 and stops
+      {9, 1, 9, true, 60, 0},
+      {9, 2, 0, false, 60, 9},   // 8 + 2 stops at the maximum
+      {100, 30, 100, true, 60, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.maximum << " " << c.step << " " << c.start);
@@ -82,24 +82,24 @@ TEST_F(Spinners, ArrowBoxesStepWithinZeroToTheMaximum) {
   }
 }
 
-TEST_F(Spinners, HoldingTheLowerBoxStepsOnceEveryTwoRetraces) {
+TEST_F(Spinners, HoldingTheUpperBoxStepsOnceEveryTwoRetraces) {
   maximum = 1000;
   step = 10;
   const int R = Right();
   EXPECT_EQ(R, 60);  // four digits
   Frame held{};
   Script s = NewScript();
-  s.Down(R - 4, 30).Wait(90).Shot(held).Wait(200).Up();
+  s.Down(R - 4, 23).Wait(90).Shot(held).Wait(200).Up();
   Run(s);
   EXPECT_EQ(values[0], 1000);
   const auto at = [&](int x, int y) { return held[static_cast<size_t>(y * platform::kWidth + x)]; };
-  EXPECT_EQ(at(R - 8, 27), 8);     // the lower box held
+  EXPECT_EQ(at(R - 8, 20), 8);     // the upper box held
   EXPECT_EQ(at(23, 23), 152);      // the number drawn lit while it changes
   EXPECT_EQ(Pixel(R - 9, 20), 24);  // the number frame's top-right corner
   // 100 retraces held: 50 steps of 10.
   values = {0};
   Script h = NewScript();
-  h.Down(R - 4, 30).Wait(90).Up();
+  h.Down(R - 4, 23).Wait(90).Up();
   Run(h);
   EXPECT_GE(values[0], 480);
   EXPECT_LE(values[0], 520);
@@ -113,7 +113,7 @@ TEST_F(Spinners, KeysOfTheFocusedSpinner) {
   };
   const uint8_t L = platform::scan::Left, Rt = platform::scan::Right;
   const Case cases[] = {
-      {{L, L, L}, "", 0, 3},  {{Rt}, "", 5, 4},    {{Rt, Rt}, "", 1, 0}, {{L}, "", 9, 9},
+      {{Rt, Rt, Rt}, "", 0, 3},  {{L}, "", 5, 4},    {{L, L}, "", 1, 0}, {{Rt}, "", 9, 9},
       {{0, 0}, "++", 7, 9},   {{0, 0, 0}, "+--", 2, 1},
   };
   for (const Case& c : cases) {
@@ -153,7 +153,7 @@ TEST_F(Spinners, UpAndDownMoveTheFocusBetweenSpinnersAndWrap) {
   }
   // The keys of the value act on the lit one only.
   Script k = NewScript();
-  k.Extended(platform::scan::Left);
+  k.Extended(platform::scan::Right);
   Run(k);
   EXPECT_EQ(values, (std::vector<int>{1, 3, 3}));
   ExpectGolden("spinners_focused");
@@ -182,7 +182,7 @@ TEST_F(Spinners, TheMouseWorksWhicheverGroupHasTheKeyboard) {
   Script s = NewScript();
   s.Down(Right() - 4, 40 + 10).Wait(3).Up();
   Run(s);
-  EXPECT_GT(values[1], 4);
+  EXPECT_LT(values[1], 4);
   EXPECT_EQ(values[0], 4);
 }
 

@@ -1,5 +1,5 @@
 // Map distance and ticket price.
-#include "quiz/distance.h"
+#include "travel/distance.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(Distance, KnownValues) {
       {300, 190, 10, 70, 313},  // 290 / cos 22 degrees
   };
   for (const Case& c : cases)
-    EXPECT_EQ(quiz::Distance(c.x1, c.y1, c.x2, c.y2), c.d)
+    EXPECT_EQ(travel::Distance(c.x1, c.y1, c.x2, c.y2), c.d)
         << "(" << c.x1 << "," << c.y1 << ")-(" << c.x2 << "," << c.y2 << ")";
 }
 
@@ -40,8 +40,8 @@ TEST(Distance, SameColumnTable) {
     return 57;
   };
   for (int dy = 0; dy <= 114; ++dy) {
-    EXPECT_EQ(quiz::Distance(160, 61, 160, 61 + dy), expected(dy)) << "dy " << dy;
-    EXPECT_EQ(quiz::Distance(160, 61 + dy, 160, 61), expected(dy)) << "dy -" << dy;
+    EXPECT_EQ(travel::Distance(160, 61, 160, 61 + dy), expected(dy)) << "dy " << dy;
+    EXPECT_EQ(travel::Distance(160, 61 + dy, 160, 61), expected(dy)) << "dy -" << dy;
   }
 }
 
@@ -50,19 +50,19 @@ TEST(Distance, SameColumnTable) {
 TEST(Distance, NearVerticalLinesStayFinite) {
   for (int dy : {115, 120, 138, 199, 1000, 32767}) {
     for (int dx : {-1, 0, 1}) {
-      EXPECT_EQ(quiz::Distance(0, 0, dx, dy), 57) << dx << "," << dy;
-      EXPECT_EQ(quiz::Distance(0, 0, dx, -dy), 57) << dx << "," << -dy;
+      EXPECT_EQ(travel::Distance(0, 0, dx, dy), 57) << dx << "," << dy;
+      EXPECT_EQ(travel::Distance(0, 0, dx, -dy), 57) << dx << "," << -dy;
     }
   }
 }
 
 TEST(Distance, StaysInRangeEverywhere) {
   // Far outside the map the result saturates rather than wrapping.
-  EXPECT_EQ(quiz::Distance(0, 0, 2, 30000), 32767);
-  EXPECT_EQ(quiz::Distance(-32768, 0, 32767, 0), 32767);
+  EXPECT_EQ(travel::Distance(0, 0, 2, 30000), 32767);
+  EXPECT_EQ(travel::Distance(-32768, 0, 32767, 0), 32767);
   for (int x = 0; x < 320; x += 7)
     for (int y = 61; y < 200; y += 5) {
-      const int d = quiz::Distance(160, 130, x, y);
+      const int d = travel::Distance(160, 130, x, y);
       EXPECT_GE(d, 1);
       EXPECT_LE(d, 400);
     }
@@ -72,7 +72,7 @@ TEST(Distance, SymmetricPairs) {
   const Case pairs[] = {{12, 70, 250, 190, 0}, {300, 65, 20, 198, 0}, {5, 100, 9, 180, 0},
                         {40, 150, 41, 62, 0},  {200, 99, 100, 99, 0}, {80, 80, 180, 180, 0}};
   for (const Case& c : pairs)
-    EXPECT_EQ(quiz::Distance(c.x1, c.y1, c.x2, c.y2), quiz::Distance(c.x2, c.y2, c.x1, c.y1));
+    EXPECT_EQ(travel::Distance(c.x1, c.y1, c.x2, c.y2), travel::Distance(c.x2, c.y2, c.x1, c.y1));
 }
 
 // The map's left and right edges meet: the way across an edge counts when
@@ -90,27 +90,27 @@ TEST(MapDistance, TakesTheShortWayRound) {
       {20, 180, 180, 160},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(quiz::NearestX(c.x1, c.x2), c.nearest) << c.x1 << " -> " << c.x2;
-    EXPECT_EQ(quiz::MapDistance(c.x1, 100, c.x2, 100), c.d) << c.x1 << " -> " << c.x2;
-    EXPECT_EQ(quiz::MapDistance(c.x2, 100, c.x1, 100), c.d) << c.x2 << " -> " << c.x1;
+    EXPECT_EQ(travel::NearestX(c.x1, c.x2), c.nearest) << c.x1 << " -> " << c.x2;
+    EXPECT_EQ(travel::MapDistance(c.x1, 100, c.x2, 100), c.d) << c.x1 << " -> " << c.x2;
+    EXPECT_EQ(travel::MapDistance(c.x2, 100, c.x1, 100), c.d) << c.x2 << " -> " << c.x1;
   }
   // Papua New Guinea to French Polynesia: 57 east across the Pacific, not
   // 263 west over Africa.
-  EXPECT_EQ(quiz::MapDistance(290, 143, 27, 151), quiz::Distance(290, 143, 347, 151));
-  EXPECT_EQ(quiz::TicketPrice(quiz::MapDistance(290, 143, 27, 151)), 678);
+  EXPECT_EQ(travel::MapDistance(290, 143, 27, 151), travel::Distance(290, 143, 347, 151));
+  EXPECT_EQ(travel::TicketPrice(travel::MapDistance(290, 143, 27, 151)), 678);
   for (int x : {-321, -320, -1, 0, 319, 320, 639, 640})
-    EXPECT_EQ(quiz::WrapX(x), ((x % 320) + 320) % 320) << x;
-  EXPECT_EQ(quiz::WrapX(-1), 319);
-  EXPECT_EQ(quiz::WrapX(320), 0);
+    EXPECT_EQ(travel::WrapX(x), ((x % 320) + 320) % 320) << x;
+  EXPECT_EQ(travel::WrapX(-1), 319);
+  EXPECT_EQ(travel::WrapX(320), 0);
 }
 
 TEST(TicketPrice, ElevenPointSevenPerUnitRoundedDown) {
-  EXPECT_EQ(quiz::TicketPrice(10), 117);
-  EXPECT_EQ(quiz::TicketPrice(7), 81);  // 81.9
-  EXPECT_EQ(quiz::TicketPrice(1), 11);
-  EXPECT_EQ(quiz::TicketPrice(0), 0);
-  EXPECT_EQ(quiz::TicketPrice(341), 3989);  // far countries: beyond a 16-bit 117 x d
-  EXPECT_EQ(quiz::TicketPrice(32767), 383373);
+  EXPECT_EQ(travel::TicketPrice(10), 117);
+  EXPECT_EQ(travel::TicketPrice(7), 81);  // 81.9
+  EXPECT_EQ(travel::TicketPrice(1), 11);
+  EXPECT_EQ(travel::TicketPrice(0), 0);
+  EXPECT_EQ(travel::TicketPrice(341), 3989);  // far countries: beyond a 16-bit 117 x d
+  EXPECT_EQ(travel::TicketPrice(32767), 383373);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 
 #include "platform/sound.h"
 #include "platform/state.h"
-#include "quiz/distance.h"
-#include "quiz/flight_animation.h"
+#include "travel/distance.h"
+#include "travel/flight_animation.h"
 #include "tests/travel/support/travel_fixture.h"
 #include "toolkit/input.h"
 
@@ -28,15 +28,15 @@ using Frame = std::array<uint8_t, platform::kWidth * platform::kHeight>;
 // plane's opaque pixels at the last step, pushed inside the screen.
 Frame Expected(const Frame& before, int x1, int y1, int x2, int y2) {
   Frame f = before;
-  const quiz::FlightPath path = quiz::PlanFlight(x1, y1, quiz::NearestX(x1, x2), y2);
+  const travel::FlightPath path = travel::PlanFlight(x1, y1, travel::NearestX(x1, x2), y2);
   int x = 0, y = 0;
   for (int w = 0; w <= path.steps; ++w) {
-    quiz::FlightPoint(path, w, x, y);
-    x = quiz::WrapX(x);
+    travel::FlightPoint(path, w, x, y);
+    x = travel::WrapX(x);
     f[static_cast<size_t>(y * 320 + x)] = 15;
   }
   int left = 0, top = 0;
-  quiz::PlanePosition(travel_test::PlanePicture(path.plane), path.plane, x, y, left, top);
+  travel::PlanePosition(travel_test::PlanePicture(path.plane), path.plane, x, y, left, top);
   for (int j = 0; j < 17; ++j)
     for (int i = 0; i < 17; ++i)
       if (travel_test::PlaneOpaque(i, j))
@@ -71,7 +71,7 @@ TEST_F(TravelTest, FlightLeavesTrailAndPlaneAndRestoresTheMap) {
   for (const auto& f : flights) {
     travel_test::PaintPattern();
     const Frame before = platform::state().frame;
-    quiz::FlightAnimation(f[0], f[1], f[2], f[3], "");
+    travel::FlightAnimation(f[0], f[1], f[2], f[3], "");
     const Frame want = Expected(before, f[0], f[1], f[2], f[3]);
     EXPECT_EQ(CountDifferences(platform::state().frame, want), 0)
         << f[0] << "," << f[1] << " -> " << f[2] << "," << f[3];
@@ -81,8 +81,8 @@ TEST_F(TravelTest, FlightLeavesTrailAndPlaneAndRestoresTheMap) {
 TEST_F(TravelTest, TrailHasOnePointPerStepPlusTheStart) {
   platform::FillScreen(3);
   // Far enough that the plane at the end covers none of the early trail.
-  quiz::FlightAnimation(20, 100, 120, 140, "");
-  const quiz::FlightPath path = quiz::PlanFlight(20, 100, 120, 140);
+  travel::FlightAnimation(20, 100, 120, 140, "");
+  const travel::FlightPath path = travel::PlanFlight(20, 100, 120, 140);
   ASSERT_EQ(path.steps, 100);
   std::set<std::pair<int, int>> trail;
   for (int y = 0; y < 200; ++y)
@@ -90,12 +90,12 @@ TEST_F(TravelTest, TrailHasOnePointPerStepPlusTheStart) {
       if (Pixel(x, y) == 15) trail.insert({x, y});
   std::set<std::pair<int, int>> hidden;  // points under the plane's opaque pixels
   int x = 0, y = 0, ox = 0, oy = 0;
-  quiz::FlightPoint(path, path.steps, x, y);
-  quiz::PlaneOffset(path.plane, ox, oy);
+  travel::FlightPoint(path, path.steps, x, y);
+  travel::PlaneOffset(path.plane, ox, oy);
   std::set<std::pair<int, int>> points;
   for (int w = 0; w <= path.steps; ++w) {
     int px = 0, py = 0;
-    quiz::FlightPoint(path, w, px, py);
+    travel::FlightPoint(path, w, px, py);
     points.insert({px, py});
     const int i = px - (x - ox), j = py - (y - oy);
     if (i >= 0 && i < 17 && j >= 0 && j < 17 && travel_test::PlaneOpaque(i, j)) hidden.insert({px, py});
@@ -106,7 +106,7 @@ TEST_F(TravelTest, TrailHasOnePointPerStepPlusTheStart) {
 
 TEST_F(TravelTest, OneStepEveryFourRetraces) {
   const uint64_t start = platform::state().retraces;
-  quiz::FlightAnimation(10, 100, 40, 100, "");
+  travel::FlightAnimation(10, 100, 40, 100, "");
   EXPECT_EQ(platform::state().retraces - start, 4u * 31);
 }
 
@@ -114,12 +114,12 @@ TEST_F(TravelTest, TheHeadingChoosesThePicture) {
   // 10 right and 3 down flies the east picture, 10 right and 5 down the
   // south-east one; the plane's colour tells which was drawn.
   platform::FillScreen(3);
-  quiz::FlightAnimation(100, 100, 110, 103, "");
-  EXPECT_EQ(Pixel(110, 103), 200 + quiz::kEast);
+  travel::FlightAnimation(100, 100, 110, 103, "");
+  EXPECT_EQ(Pixel(110, 103), 200 + travel::kEast);
   platform::FillScreen(3);
-  quiz::FlightAnimation(100, 100, 110, 105, "");
-  EXPECT_EQ(Pixel(110, 105), 200 + quiz::kSouthEast);
-  EXPECT_EQ(Pixel(100 + 8, 95 + 5), 200 + quiz::kSouthEast);  // offset (10, 10): top-left (100, 95)
+  travel::FlightAnimation(100, 100, 110, 105, "");
+  EXPECT_EQ(Pixel(110, 105), 200 + travel::kSouthEast);
+  EXPECT_EQ(Pixel(100 + 8, 95 + 5), 200 + travel::kSouthEast);  // offset (10, 10): top-left (100, 95)
 }
 
 TEST_F(TravelTest, KeyColouredScreenPixelsUnderThePlaneStayPlane) {
@@ -127,13 +127,13 @@ TEST_F(TravelTest, KeyColouredScreenPixelsUnderThePlaneStayPlane) {
   // plane pixel keeps the plane's colour after the plane has moved on.
   platform::FillScreen(3);
   platform::DrawPoint(255, 100, 95);  // under column 8 of the first picture
-  quiz::FlightAnimation(100, 100, 160, 100, "");
-  EXPECT_EQ(Pixel(100, 95), 200 + quiz::kEast);
+  travel::FlightAnimation(100, 100, 160, 100, "");
+  EXPECT_EQ(Pixel(100, 95), 200 + travel::kEast);
   EXPECT_EQ(Pixel(101, 95), 3);
 }
 
 TEST_F(TravelTest, EngineSoundOnlyWithRecordings) {
-  quiz::FlightAnimation(10, 100, 12, 100, "BOTON.VOC");
+  travel::FlightAnimation(10, 100, 12, 100, "BOTON.VOC");
   EXPECT_EQ(SoundTexts().size(), 2u);
   ASSERT_GE(SoundTexts().size(), 2u);
   EXPECT_EQ(SoundTexts()[0].rfind("load 2 AVION.VOC", 0), 0u);
@@ -142,7 +142,7 @@ TEST_F(TravelTest, EngineSoundOnlyWithRecordings) {
     platform::SoundLogEnable(false);
     platform::SoundLogEnable(true);
     const size_t before = platform::SoundLog().size();
-    quiz::FlightAnimation(10, 100, 12, 100, silent);
+    travel::FlightAnimation(10, 100, 12, 100, silent);
     EXPECT_EQ(platform::SoundLog().size(), before) << "'" << silent << "'";
   }
 }
@@ -151,7 +151,7 @@ TEST_F(TravelTest, AcrossTheEdgeIsTheShortWayRound) {
   // 280 pixels east over the map, or 40 west across the left edge.
   platform::FillScreen(3);
   const uint64_t start = platform::state().retraces;
-  quiz::FlightAnimation(20, 100, 300, 100, "");
+  travel::FlightAnimation(20, 100, 300, 100, "");
   EXPECT_EQ(platform::state().retraces - start, 4u * 41);
   EXPECT_EQ(Pixel(0, 100), 15);
   EXPECT_EQ(Pixel(319, 100), 15);
@@ -170,7 +170,7 @@ TEST_F(TravelTest, AKeyOrAClickLandsThePlaneAtOnce) {
     travel_test::PaintPattern();
     const Frame before = platform::state().frame;
     const uint64_t start = platform::state().retraces;
-    quiz::FlightAnimation(10, 100, 160, 160, "");  // 150 steps: 604 retraces
+    travel::FlightAnimation(10, 100, 160, 160, "");  // 150 steps: 604 retraces
     const uint64_t took = platform::state().retraces - start;
     if (c.lands) {
       EXPECT_LT(took, 60u) << c.step;
@@ -211,7 +211,7 @@ TEST_F(TravelTest, TheEngineSoundsTheWholeFlight) {
   platform::DetectAdapter();
   platform::EnterGraphicsMode();
   platform::SoundInit(true);
-  quiz::FlightAnimation(10, 100, 170, 100, "BOTON.VOC");  // 160 steps
+  travel::FlightAnimation(10, 100, 170, 100, "BOTON.VOC");  // 160 steps
   const double landed = static_cast<double>(platform::state().retraces) / platform::kRetraceHz;
   platform::WaitRetrace(70);
   platform::SoundShutdown();
@@ -224,7 +224,7 @@ TEST_F(TravelTest, NoFlightToTheSamePlace) {
   travel_test::PaintPattern();
   const Frame before = platform::state().frame;
   const uint64_t start = platform::state().retraces;
-  quiz::FlightAnimation(150, 120, 150, 120, "BOTON.VOC");
+  travel::FlightAnimation(150, 120, 150, 120, "BOTON.VOC");
   EXPECT_EQ(platform::state().frame, before);
   EXPECT_EQ(platform::state().retraces, start);
   ASSERT_EQ(SoundTexts().size(), 2u);  // the engine still starts

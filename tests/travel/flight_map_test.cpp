@@ -6,8 +6,8 @@
 #include "data/sprite_bundle.h"
 #include "platform/sound.h"
 #include "platform/state.h"
-#include "quiz/flight_animation.h"
-#include "quiz/flight_map.h"
+#include "travel/flight_animation.h"
+#include "travel/flight_map.h"
 #include "tests/travel/support/travel_fixture.h"
 
 namespace {
@@ -18,8 +18,8 @@ using travel_test::TravelTest;
 
 constexpr int kArgentina = 10, kBrasil = 24, kChile = 36, kEspana = 85;
 
-quiz::Trip ArgentinaToSpain() {
-  quiz::Trip t;
+travel::Trip ArgentinaToSpain() {
+  travel::Trip t;
   t.from = kArgentina;
   t.to = kEspana;
   t.fromName = data::state().countryNames[kArgentina];
@@ -47,7 +47,7 @@ TEST_F(TravelTest, FlightMapReplayFromArgentinaToSpain) {
   travel_test::LoadWorld();
   data::state().sound.buttonSound = "";
   platform::state().pointerLevel = 0;  // shown, as on the travel panel
-  quiz::FlightMap(ArgentinaToSpain());
+  travel::FlightMap(ArgentinaToSpain());
 
   // Cleared and the pointer back; the flight map hid it all along.
   EXPECT_EQ(std::count(platform::state().frame.begin(), platform::state().frame.end(), 0), 64000);
@@ -69,8 +69,8 @@ TEST_F(TravelTest, FlightMapReplayFromArgentinaToSpain) {
 
   // Landed: the trail starts at the origin, the north-east plane sits on
   // Spain, and everything else is the screen as it was plus the two marks.
-  const quiz::FlightPath path = quiz::PlanFlight(ax, ay, ex, ey);
-  ASSERT_EQ(path.plane, quiz::kNorthEast);
+  const travel::FlightPath path = travel::PlanFlight(ax, ay, ex, ey);
+  ASSERT_EQ(path.plane, travel::kNorthEast);
   EXPECT_EQ(At(b, ax, ay), 15);
   const auto planes = data::ReadAeroplanes();
   platform::state().frame = a;
@@ -80,10 +80,10 @@ TEST_F(TravelTest, FlightMapReplayFromArgentinaToSpain) {
   platform::DrawCircle(15, ex, ey, 1);
   for (int w = 0; w <= path.steps; ++w) {
     int x = 0, y = 0;
-    quiz::FlightPoint(path, w, x, y);
+    travel::FlightPoint(path, w, x, y);
     platform::DrawPoint(15, x, y);
   }
-  platform::BlockPutTransparent(255, ex - 10, ey - 6, planes[quiz::kNorthEast]);
+  platform::BlockPutTransparent(255, ex - 10, ey - 6, planes[travel::kNorthEast]);
   int differ = 0;
   for (size_t i = 0; i < b.size(); ++i) differ += b[i] != platform::state().frame[i];
   EXPECT_EQ(differ, 0);
@@ -110,7 +110,7 @@ TEST_F(TravelTest, FlightMapClicksOncePerMarkedCountry) {
     travel_test::StartReplay(dir_, "wait 5\nkey Space\nwait 600\nkey Space\nwait 5\n");
     travel_test::LoadWorld();
     data::state().sound.buttonSound = c.sound;
-    quiz::FlightMap(ArgentinaToSpain());
+    travel::FlightMap(ArgentinaToSpain());
     std::vector<std::string> got = travel_test::SoundRequests();
     // Loads end in their status code, which depends on the driver.
     for (std::string& g : got)
@@ -122,9 +122,9 @@ TEST_F(TravelTest, FlightMapClicksOncePerMarkedCountry) {
 TEST(CoordinateLine, RightAlignsBothTexts) {
   data::ResetState();
   data::state().coordinateTexts[7] = {"", "5N", "3W"};
-  EXPECT_EQ(quiz::CoordinateLine(7), "     5N       3W");
+  EXPECT_EQ(travel::CoordinateLine(7), "     5N       3W");
   data::state().coordinateTexts[7] = {"", "34\xF8" "36'S", "058\xF8" "22'W"};
-  EXPECT_EQ(quiz::CoordinateLine(7), "34\xF8" "36'S 058\xF8" "22'W");
+  EXPECT_EQ(travel::CoordinateLine(7), "34\xF8" "36'S 058\xF8" "22'W");
   data::ResetState();
 }
 

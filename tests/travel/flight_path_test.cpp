@@ -3,12 +3,12 @@
 
 #include <cstdlib>
 
-#include "quiz/flight_path.h"
+#include "travel/flight_path.h"
 
 namespace {
 
-using quiz::FlightPath;
-using quiz::PlanFlight;
+using travel::FlightPath;
+using travel::PlanFlight;
 
 struct Heading {
   int dx, dy;  // screen pixels, y down
@@ -17,20 +17,20 @@ struct Heading {
 
 TEST(FlightPath, PlaneFollowsTheHeading) {
   const Heading cases[] = {
-      {0, -10, quiz::kNorth},      {0, 10, quiz::kSouth},      {-10, 0, quiz::kWest},
-      {10, 0, quiz::kEast},        {250, 0, quiz::kEast},      {0, -120, quiz::kNorth},
+      {0, -10, travel::kNorth},      {0, 10, travel::kSouth},      {-10, 0, travel::kWest},
+      {10, 0, travel::kEast},        {250, 0, travel::kEast},      {0, -120, travel::kNorth},
       // south-east: h = 343 east, 333 diagonal; steep h = 287 south, 297 diagonal
-      {10, 3, quiz::kEast},        {10, 5, quiz::kSouthEast},  {10, 10, quiz::kSouthEast},
-      {3, 10, quiz::kSouth},       {5, 10, quiz::kSouthEast},
+      {10, 3, travel::kEast},        {10, 5, travel::kSouthEast},  {10, 10, travel::kSouthEast},
+      {3, 10, travel::kSouth},       {5, 10, travel::kSouthEast},
       // north-west: the same angles mirrored
-      {-10, -3, quiz::kWest},      {-10, -5, quiz::kNorthWest}, {-10, -10, quiz::kNorthWest},
-      {-3, -10, quiz::kNorth},     {-5, -10, quiz::kNorthWest},
+      {-10, -3, travel::kWest},      {-10, -5, travel::kNorthWest}, {-10, -10, travel::kNorthWest},
+      {-3, -10, travel::kNorth},     {-5, -10, travel::kNorthWest},
       // south-west: h = 377 west, 387 diagonal; steep 419 south, 408 diagonal
-      {-10, 3, quiz::kWest},       {-10, 5, quiz::kSouthWest}, {-10, 10, quiz::kSouthWest},
-      {-6, 10, quiz::kSouth},      {-9, 10, quiz::kSouthWest},
+      {-10, 3, travel::kWest},       {-10, 5, travel::kSouthWest}, {-10, 10, travel::kSouthWest},
+      {-6, 10, travel::kSouth},      {-9, 10, travel::kSouthWest},
       // north-east: h = 377 east, 387 diagonal; steep 423 north, 411 diagonal
-      {10, -3, quiz::kEast},       {10, -5, quiz::kNorthEast}, {10, -10, quiz::kNorthEast},
-      {5, -10, quiz::kNorth},      {8, -10, quiz::kNorthEast},
+      {10, -3, travel::kEast},       {10, -5, travel::kNorthEast}, {10, -10, travel::kNorthEast},
+      {5, -10, travel::kNorth},      {8, -10, travel::kNorthEast},
   };
   for (const Heading& c : cases) {
     const FlightPath f = PlanFlight(150, 130, 150 + c.dx, 130 + c.dy);
@@ -68,12 +68,12 @@ TEST(FlightPath, TrailJoinsTheTwoEnds) {
       if (f.kind == FlightPath::kNone) continue;
       EXPECT_EQ(f.steps, std::max(std::abs(b[0] - a[0]), std::abs(b[1] - a[1])));
       int x = 0, y = 0, px = 0, py = 0;
-      quiz::FlightPoint(f, 0, x, y);
+      travel::FlightPoint(f, 0, x, y);
       EXPECT_EQ(x, a[0]);
       EXPECT_EQ(y, a[1]);
       for (int w = 1; w <= f.steps; ++w) {
         px = x, py = y;
-        quiz::FlightPoint(f, w, x, y);
+        travel::FlightPoint(f, w, x, y);
         const int mx = std::abs(x - px), my = std::abs(y - py);
         EXPECT_LE(std::max(mx, my), 1) << "step " << w;
         EXPECT_EQ(std::max(mx, my), 1) << "step " << w;
@@ -88,17 +88,17 @@ TEST(FlightPath, TrailJoinsTheTwoEnds) {
 TEST(FlightPath, RoundsTheWholeSum) {
   int x = 0, y = 0;
   const FlightPath even = PlanFlight(100, 100, 110, 105);  // m = 0.5
-  quiz::FlightPoint(even, 1, x, y);
+  travel::FlightPoint(even, 1, x, y);
   EXPECT_EQ(y, 100);  // R(100.5)
-  quiz::FlightPoint(even, 3, x, y);
+  travel::FlightPoint(even, 3, x, y);
   EXPECT_EQ(y, 102);  // R(101.5)
   const FlightPath odd = PlanFlight(100, 101, 110, 106);
-  quiz::FlightPoint(odd, 1, x, y);
+  travel::FlightPoint(odd, 1, x, y);
   EXPECT_EQ(y, 102);  // R(101.5), not 101 + R(0.5)
   // m = 0.1 held in double is a little above a tenth; the long double sum
   // keeps that, so step 5 lies past the half.
   const FlightPath tenth = PlanFlight(100, 100, 110, 101);
-  quiz::FlightPoint(tenth, 5, x, y);
+  travel::FlightPoint(tenth, 5, x, y);
   EXPECT_EQ(x, 105);
   EXPECT_EQ(y, 101);
 }
@@ -110,10 +110,10 @@ TEST(FlightPath, SomeDiagonalsCountDownFromTheDestination) {
   // North-west flat, m = 0.5: P(w) = (x2 + v, R(y2 + v m)) with y2 = 100.
   const FlightPath f = PlanFlight(110, 105, 100, 100);
   ASSERT_EQ(f.kind, FlightPath::kNorthWestFlat);
-  quiz::FlightPoint(f, 9, x, y);  // v = 1
+  travel::FlightPoint(f, 9, x, y);  // v = 1
   EXPECT_EQ(x, 101);
   EXPECT_EQ(y, 100);  // R(100.5)
-  quiz::FlightPoint(f, 7, x, y);  // v = 3
+  travel::FlightPoint(f, 7, x, y);  // v = 3
   EXPECT_EQ(y, 102);  // R(101.5)
 }
 
@@ -121,7 +121,7 @@ TEST(FlightPath, PlaneOffsets) {
   const int want[9][2] = {{0, 0}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {6, 6}, {6, 10}, {10, 10}, {10, 6}};
   for (int plane = 1; plane <= 8; ++plane) {
     int dx = 0, dy = 0;
-    quiz::PlaneOffset(plane, dx, dy);
+    travel::PlaneOffset(plane, dx, dy);
     EXPECT_EQ(dx, want[plane][0]) << plane;
     EXPECT_EQ(dy, want[plane][1]) << plane;
   }

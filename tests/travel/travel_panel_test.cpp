@@ -7,16 +7,17 @@
 #include "data/collation.h"
 #include "data/sprite_bundle.h"
 #include "data/state.h"
-#include "game/run_game.h"
+#include "game/country_list.h"
 #include "game/state.h"
 #include "game/travel_panel.h"
+#include "game/turn_control.h"
 #include "game/turn_screen.h"
 #include "platform/cp850.h"
 #include "platform/state.h"
-#include "quiz/distance.h"
-#include "quiz/flight_path.h"
 #include "tests/travel/support/travel_fixture.h"
 #include "toolkit/input.h"
+#include "travel/distance.h"
+#include "travel/flight_path.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST_F(PanelTest, HighlightingACountryPricesItAndEscGoesBack) {
   EXPECT_EQ(At(first, ax, 61), 11);      // the crosshair
   EXPECT_EQ(At(spain, ex + 1, ey), 15);
   EXPECT_NE(At(spain, bx + 1, by), 15);  // the old route is gone
-  EXPECT_EQ(quiz::TicketPrice(quiz::Distance(ax, ay, ex, ey)), 947);
+  EXPECT_EQ(travel::TicketPrice(travel::Distance(ax, ay, ex, ey)), 947);
   travel_test::ExpectGolden("travel_panel", spain);
   // Back on the turn screen: the dashboard again, with the route to Spain.
   EXPECT_EQ(At(back, 60, 10), 51);  // the countries box
@@ -163,7 +164,7 @@ TEST_F(PanelTest, BuyingATicketFliesThereAndDoesTheBookkeeping) {
   const Frame landed = Read("landed");
   EXPECT_EQ(At(landed, ax, ay), 15);
   const auto planes = data::ReadAeroplanes();
-  const platform::Image& plane = planes[quiz::kNorthEast];
+  const platform::Image& plane = planes[travel::kNorthEast];
   int mismatched = 0;
   for (int j = 0; j < 17; ++j)
     for (int i = 0; i < 17; ++i) {

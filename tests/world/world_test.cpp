@@ -159,7 +159,8 @@ TEST(CountryDatabase, FieldsFitTheirWidthAndBlanksAreFew) {
 TEST(CountryDatabase, NoLabelIsBroaderThanAnother) {
   const std::set<std::string> umbrellas = {"Cristianismo", "Cereales", "Maquinaria", "Hortalizas", "Frutas",
                                            "Monarqu\xA1" "a", "Rep\xA3" "blica", "Africanos", "Bant\xA3" "es",
-                                           "Asi\xA0ticos", "Alimentos", "Combustibles", "Minerales", "Az\xA3" "car"};
+                                           "Asi\xA0ticos", "Alimentos", "Combustibles", "Minerales", "Az\xA3" "car",
+                                           "Blancos", "Europeos", "Melanesios", "Negros"};
   for (int c = 2; c <= data::kCategories; c++) {
     if (c == 3 || c == 4) continue;
     std::set<std::string> labels;

@@ -6,9 +6,11 @@
 //
 // The cell keeps rows 0..7 of the source cell, so the baseline stays on row
 // 6 with one row below it. A glyph that reaches the second row below the
-// baseline (g, j, p, q, y, ç …) is moved up one row when its top row is
-// empty, and otherwise has its two lowest rows merged. Box and block pieces
-// are cut at the cell's bottom instead, so their lines stay in place.
+// baseline (g, j, p, q, y, ç …) loses the lowest of two equal rows, so it
+// keeps its top and still descends below the baseline; one without equal
+// rows is moved up one row when its top row is empty, and otherwise has its
+// two lowest rows merged. Box and block pieces are cut at the cell's bottom
+// instead, so their lines stay in place.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -54,12 +56,24 @@ std::vector<std::string> Cell(const fontconv::PcfFont& font, const fontconv::Gly
 
 bool Blank(const std::string& row) { return row.find('#') == std::string::npos; }
 
-std::vector<std::string> Fit(int code, std::vector<std::string> cell) {
+// The lowest row below the top that repeats the row above it, or 0.
+size_t RepeatedRow(const std::vector<std::string>& cell) {
+  for (size_t r = cell.size() - 1; r > 1; --r)
+    if (!Blank(cell[r]) && cell[r] == cell[r - 1]) return r;
+  return 0;
+}
+
+std::vector<std::string> Fit(char32_t u, std::vector<std::string> cell) {
   // Box and block pieces keep their lines where their neighbours have them.
-  const bool box = code >= 176 && code <= 223;
+  const bool box = u >= 0x2500 && u < 0x25A0;
   while (static_cast<int>(cell.size()) > kHeight) {
     if (box || Blank(cell.back())) {
       cell.pop_back();
+    } else if (size_t r = RepeatedRow(cell)) {
+      // A descender (g j p q y , ç): one of two equal rows goes, so the
+      // letter keeps its top on the x-height and still reaches below the
+      // baseline (p, q keep their bowl on it).
+      cell.erase(cell.begin() + static_cast<long>(r));
     } else if (Blank(cell.front())) {
       cell.erase(cell.begin());
     } else {
@@ -100,7 +114,7 @@ int main(int argc, char** argv) {
       }
       if (it->second.width != kWidth) throw std::runtime_error("glyph wider than 6 pixels");
       out << "code " << code << '\n';
-      for (const std::string& row : Fit(code, Cell(font, it->second))) out << row << '\n';
+      for (const std::string& row : Fit(u, Cell(font, it->second))) out << row << '\n';
     }
     if (!out) throw std::runtime_error("cannot write the font source");
     return missing ? 1 : 0;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/kit.h"
-#include "quiz/flight_path.h"
+#include "travel/flight_path.h"
 
-namespace quiz {
+namespace travel {
 
 // Flies from (x1, y1) to (x2, y2) in screen pixels the short way round the
 // map: a trail that leaves one edge comes back at the other, and the plane
@@ -25,4 +25,4 @@ void DrawRouteLine(int colour, int x1, int y1, int x2, int y2);
 // map: up and left of it by PlaneOffset, pushed inside the screen.
 void PlanePosition(const platform::Image& picture, int plane, int x, int y, int& left, int& top);
 
-}  // namespace quiz
+}  // namespace travel

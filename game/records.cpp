@@ -1,4 +1,4 @@
-#include "quiz/records.h"
+#include "game/records.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "toolkit/screen.h"
 #include "toolkit/window.h"
 
-namespace quiz {
+namespace game {
 
 namespace colour = toolkit::colour;
 
@@ -102,4 +102,4 @@ void ShowRecords(platform::Image& background, platform::Image& windowBlock, int 
   }
 }
 
-}  // namespace quiz
+}  // namespace game

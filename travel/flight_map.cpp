@@ -1,15 +1,15 @@
-#include "quiz/flight_map.h"
+#include "travel/flight_map.h"
 
 #include "data/state.h"
 #include "platform/kit.h"
 #include "platform/sound.h"
-#include "quiz/flight_animation.h"
+#include "travel/flight_animation.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/wait_for_key.h"
 
-namespace quiz {
+namespace travel {
 
 namespace colour = toolkit::colour;
 
@@ -100,4 +100,4 @@ void FlightMap(const Trip& trip) {
   toolkit::MouseShow();
 }
 
-}  // namespace quiz
+}  // namespace travel

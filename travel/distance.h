@@ -2,7 +2,13 @@
 #pragma once
 #include <cstdint>
 
-namespace quiz {
+namespace travel {
+
+// Degrees per radian and radians per degree, kept as single-precision
+// constants: the distances, the ticket prices and the planes' headings are
+// defined by these values. The arithmetic runs in long double.
+constexpr long double kDegrees = 57.2958f;
+constexpr long double kRadians = 0.017453294f;
 
 // The map distance from (x1, y1) to (x2, y2): the horizontal run divided by
 // the cosine of the angle rounded to whole degrees, so steep lines come out
@@ -23,4 +29,4 @@ int MapDistance(int x1, int y1, int x2, int y2);
 // (117 x d) div 10, formed in 32 bits: 11.7 per unit of distance, rounded down.
 int32_t TicketPrice(int d);
 
-}  // namespace quiz
+}  // namespace travel

@@ -8,7 +8,7 @@
 #include "data/records_file.h"
 #include "platform/kit.h"
 
-namespace quiz {
+namespace game {
 
 // Puts the points and the name (leading blanks removed) into the table
 // above the first score strictly smaller than the points, pushing the
@@ -34,4 +34,4 @@ void SaveRecord(const std::string& name, int32_t points, platform::Image& backgr
 void ShowRecords(platform::Image& background, platform::Image& windowBlock, int highlight = 0,
                  const std::string& note = "");
 
-}  // namespace quiz
+}  // namespace game

@@ -2,7 +2,7 @@
 // steps, each trail point, and the plane picture chosen from the heading.
 #pragma once
 
-namespace quiz {
+namespace travel {
 
 // The eight plane pictures, in the order of AVIONES.DBG.
 enum Plane { kNorth = 1, kWest, kSouth, kEast, kNorthWest, kSouthWest, kSouthEast, kNorthEast };
@@ -30,4 +30,4 @@ void FlightPoint(const FlightPath& f, int w, int& x, int& y);
 // How far up and left of its trail point a plane picture is drawn.
 void PlaneOffset(int plane, int& dx, int& dy);
 
-}  // namespace quiz
+}  // namespace travel

@@ -1,4 +1,4 @@
-#include "quiz/flight_animation.h"
+#include "travel/flight_animation.h"
 
 #include <algorithm>
 #include <array>
@@ -7,11 +7,11 @@
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
-#include "quiz/distance.h"
+#include "travel/distance.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
 
-namespace quiz {
+namespace travel {
 namespace {
 
 constexpr int kKey = 255;  // transparent in the plane pictures
@@ -85,4 +85,4 @@ void FlightAnimation(int x1, int y1, int x2, int y2, const std::string& buttonSo
   if (engine) platform::SoundStop(platform::kVoiceDevice);
 }
 
-}  // namespace quiz
+}  // namespace travel

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace quiz {
+namespace travel {
 
 // One trip, in country numbers (1..187) for the map positions and the
 // coordinate texts; the names are those the game shows for the two ends.
@@ -25,4 +25,4 @@ std::string CoordinateLine(int country);
 // and clears the screen to black. The pointer stays hidden meanwhile.
 void FlightMap(const Trip& trip);
 
-}  // namespace quiz
+}  // namespace travel

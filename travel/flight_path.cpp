@@ -1,11 +1,11 @@
-#include "quiz/flight_path.h"
+#include "travel/flight_path.h"
 
 #include <cmath>
 
-namespace quiz {
-namespace {
+#include "travel/distance.h"
 
-constexpr long double kDegrees = 57.2958f;
+namespace travel {
+namespace {
 
 // Nearest whole number of a sum formed in long double, halves to even. The
 // sum is rounded as a whole: R(y1 + w m), never y1 + R(w m).
@@ -90,4 +90,4 @@ void PlaneOffset(int plane, int& dx, int& dy) {
   }
 }
 
-}  // namespace quiz
+}  // namespace travel

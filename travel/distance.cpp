@@ -1,15 +1,9 @@
-#include "quiz/distance.h"
+#include "travel/distance.h"
 
 #include <cmath>
 
-namespace quiz {
+namespace travel {
 namespace {
-
-// Degrees per radian and radians per degree, kept as single-precision
-// constants: the distances, and so the ticket prices, are defined by these
-// values. The arithmetic itself runs in long double.
-constexpr long double kDegrees = 57.2958f;
-constexpr long double kRadians = 0.017453294f;
 
 // Nearest whole number, halves to the even neighbour (the default rounding
 // mode, which the program never changes).
@@ -46,4 +40,4 @@ int MapDistance(int x1, int y1, int x2, int y2) { return Distance(x1, y1, Neares
 
 int32_t TicketPrice(int d) { return static_cast<int32_t>(117 * static_cast<int32_t>(d)) / 10; }
 
-}  // namespace quiz
+}  // namespace travel

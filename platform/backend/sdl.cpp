@@ -264,6 +264,9 @@ class SdlAudioOut : public AudioOut {
     lock.unlock();
     if (device) SDL_CloseAudioDevice(device);
     if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL keeps per-thread data (its error text) for this thread, which it
+    // did not start itself; it goes with the thread only when asked.
+    SDL_TLSCleanup();
   }
 
   // Runs on SDL's audio thread.

@@ -151,6 +151,19 @@ TEST_F(PanelTest, TheWheelScrollsTheList) {
   EXPECT_NE(byKeys.value, ListPosition(kArgentina));
 }
 
+// V and C, the red hot letters, press Viajar and Cancelar instead of
+// jumping the list to Vanuatu or Camboya.
+TEST_F(PanelTest, VAndCPressTheirButtons) {
+  SetUpGame();
+  Start("wait 30\nkey C\nwait 30\n");
+  EXPECT_EQ(game::TravelPanel(1), 0);
+  EXPECT_NE(game::ListName(Who().destination)[0], 'C') << "cancelled, not jumped";
+  SetUpGame();
+  Start("wait 30\n" + Select(kEspana) + "key V\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\n");
+  EXPECT_EQ(game::TravelPanel(1), 1);
+  EXPECT_EQ(Who().currentCountry.value, ListPosition(kEspana));
+}
+
 TEST_F(PanelTest, BuyingATicketFliesThereAndDoesTheBookkeeping) {
   SetUpGame();
   Start("wait 30\n" + Select(kEspana) + kViajar + "wait 20\nkey Space\nwait 700\n" + Shot("landed") +

@@ -1,9 +1,11 @@
 #include "toolkit/list_box.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/kit.h"
 #include "platform/platform.h"
+#include "toolkit/arrow_boxes.h"
 #include "toolkit/colours.h"
 #include "toolkit/focus.h"
 #include "toolkit/frames.h"
@@ -16,10 +18,15 @@ namespace {
 constexpr int kGroup = 4;
 
 struct List {
-  int x, y, B, E, W, R, n;
+  int x, y;    // top-left of the rows' frame (below the title bar)
+  int bottom;  // the frame's bottom row
+  int right;   // the scroll bar's right edge
+  int width;   // characters of a row
+  int rows;    // visible rows
+  int count;   // items 1..count
   std::span<const std::string> items;
   std::span<const uint8_t> marks;
-  int s;  // selection
+  int selection;
 };
 
 bool Marked(const List& l, int i) {
@@ -28,8 +35,8 @@ bool Marked(const List& l, int i) {
 
 // The item shown on row k, 0 when the row is past either end of the list.
 int ItemOfRow(const List& l, const ListKind& k, int row) {
-  const int i = l.s - k.row + row;
-  return i >= 1 && i <= l.n ? i : 0;
+  const int i = l.selection - k.row + row;
+  return i >= 1 && i <= l.count ? i : 0;
 }
 
 void DrawRow(const List& l, const ListKind& k, int row, bool highlighted) {
@@ -37,92 +44,92 @@ void DrawRow(const List& l, const ListKind& k, int row, bool highlighted) {
   const int background = highlighted ? colour::kBlue : colour::kListGround;
   int foreground = highlighted ? colour::kWhite : colour::kBlack;
   if (i > 0 && Marked(l, i)) foreground = highlighted ? colour::kMarkedLit : colour::kMarked;
-  const std::string text = FitText(i > 0 ? l.items[static_cast<size_t>(i)] : std::string(), l.W);
+  const std::string text = FitText(i > 0 ? l.items[static_cast<size_t>(i)] : std::string(), l.width);
   platform::DrawText(foreground, background, text, l.x + 3, l.y + 10 * row - 7);
 }
 
 void DrawRows(const List& l, const ListKind& k) {
-  for (int row = 1; row <= l.R; ++row) DrawRow(l, k, row, row == k.row);
+  for (int row = 1; row <= l.rows; ++row) DrawRow(l, k, row, row == k.row);
 }
 
-void DrawUpArrow(int E, int y) {
-  platform::DrawPoint(colour::kBlack, E - 4, y + 2);
-  platform::DrawLine(colour::kBlack, E - 5, y + 3, E - 3, y + 3);
-  platform::DrawLine(colour::kBlack, E - 6, y + 4, E - 2, y + 4);
+void DrawUpArrow(int right, int y) {
+  platform::DrawPoint(colour::kBlack, right - 4, y + 2);
+  platform::DrawLine(colour::kBlack, right - 5, y + 3, right - 3, y + 3);
+  platform::DrawLine(colour::kBlack, right - 6, y + 4, right - 2, y + 4);
 }
 
-void DrawDownArrow(int E, int B) {
-  platform::DrawLine(colour::kBlack, E - 6, B - 4, E - 2, B - 4);
-  platform::DrawLine(colour::kBlack, E - 5, B - 3, E - 3, B - 3);
-  platform::DrawPoint(colour::kBlack, E - 4, B - 2);
+void DrawDownArrow(int right, int bottom) {
+  platform::DrawLine(colour::kBlack, right - 6, bottom - 4, right - 2, bottom - 4);
+  platform::DrawLine(colour::kBlack, right - 5, bottom - 3, right - 3, bottom - 3);
+  platform::DrawPoint(colour::kBlack, right - 4, bottom - 2);
 }
 
-void UpBox(const List& l, int style) { Bevel(l.E - 8, l.y, l.E, l.y + 6, style); }
-void DownBox(const List& l, int style) { Bevel(l.E - 8, l.B - 6, l.E, l.B, style); }
+void UpBox(const List& l, int style) { Bevel(l.right - 8, l.y, l.right, l.y + 6, style); }
+void DownBox(const List& l, int style) { Bevel(l.right - 8, l.bottom - 6, l.right, l.bottom, style); }
 
 // Thumb height and scale for the track; a list of fewer than two items, or
 // a track no longer than the thumb, keeps the thumb at the top.
 void Measure(const List& l, ListKind& k) {
-  const int L = l.B - l.y - 14;
-  k.thumb = l.n > 0 ? std::max(3, platform::RoundHalfEven(static_cast<double>(L) / l.n)) : L;
-  k.thumb = std::clamp(k.thumb, 0, std::max(L, 0));
-  k.scale = L - k.thumb > 0 && l.n > 1 ? static_cast<double>(l.n - 1) / (L - k.thumb) : 0;
+  const int track = l.bottom - l.y - 14;
+  k.thumb = l.count > 0 ? std::max(3, platform::RoundHalfEven(static_cast<double>(track) / l.count)) : track;
+  k.thumb = std::clamp(k.thumb, 0, std::max(track, 0));
+  k.scale = track - k.thumb > 0 && l.count > 1 ? static_cast<double>(l.count - 1) / (track - k.thumb) : 0;
 }
 
 int ThumbOffset(const List& l, const ListKind& k) {
   if (k.scale <= 0) return 0;
-  return platform::RoundHalfEven((l.s - 1) / k.scale);
+  return platform::RoundHalfEven((l.selection - 1) / k.scale);
 }
 
 void DrawThumb(const List& l, const ListKind& k) {
-  const int F = ThumbOffset(l, k), T = k.thumb;
+  const int offset = ThumbOffset(l, k), thumb = k.thumb;
   MouseHide();
-  const int above = l.y + 7 + F - 1;
-  if (above >= l.y + 7) platform::DrawFilledBox(colour::kScrollTrack, l.E - 8, l.y + 7, l.E, above);
-  const int below = l.y + 7 + F + T + 1;
-  if (below <= l.B - 7) platform::DrawFilledBox(colour::kScrollTrack, l.E - 8, below, l.E, l.B - 7);
+  const int above = l.y + 7 + offset - 1;
+  if (above >= l.y + 7) platform::DrawFilledBox(colour::kScrollTrack, l.right - 8, l.y + 7, l.right, above);
+  const int below = l.y + 7 + offset + thumb + 1;
+  if (below <= l.bottom - 7) platform::DrawFilledBox(colour::kScrollTrack, l.right - 8, below, l.right, l.bottom - 7);
   MouseShow();
-  Bevel(l.E - 8, l.y + 7 + F, l.E, l.y + 7 + F + T, 10);
+  Bevel(l.right - 8, l.y + 7 + offset, l.right, l.y + 7 + offset + thumb, 10);
   UpBox(l, 1);
   DownBox(l, 1);
 }
 
 bool InRow(const List& l, int row, int mx, int my) {
-  return mx >= l.x + 3 && mx <= l.E - 12 && my >= l.y + 10 * row - 7 && my <= l.y + 10 * row + 2;
+  return mx >= l.x + 3 && mx <= l.right - 12 && my >= l.y + 10 * row - 7 && my <= l.y + 10 * row + 2;
 }
-bool InUpBox(const List& l, int mx, int my) { return mx >= l.E - 8 && mx <= l.E && my >= l.y && my <= l.y + 6; }
+bool InUpBox(const List& l, int mx, int my) { return mx >= l.right - 8 && mx <= l.right && my >= l.y && my <= l.y + 6; }
 bool InDownBox(const List& l, int mx, int my) {
-  return mx >= l.E - 8 && mx <= l.E && my >= l.B - 6 && my <= l.B;
+  return mx >= l.right - 8 && mx <= l.right && my >= l.bottom - 6 && my <= l.bottom;
 }
 
 void StepUp(List& l, ListKind& k) {
-  if (l.s > 1) {
-    --l.s;
+  if (l.selection > 1) {
+    --l.selection;
     if (k.row > 1) --k.row;
   }
 }
 
 void StepDown(List& l, ListKind& k) {
-  if (l.s < l.n) {
-    ++l.s;
-    if (k.row < l.R) ++k.row;
+  if (l.selection < l.count) {
+    ++l.selection;
+    if (k.row < l.rows) ++k.row;
   }
 }
 
 // Page and end keys: the selection jumps, the cursor row stays where it can,
 // so the list scrolls by a page like any text view.
 bool PageKey(List& l, ListKind& k, const std::string& key) {
-  int s = l.s;
-  if (key == kKeyPgDn) s = std::min(l.n, l.s + l.R);
-  else if (key == kKeyPgUp) s = std::max(1, l.s - l.R);
+  int s = l.selection;
+  if (key == kKeyPgDn) s = std::min(l.count, l.selection + l.rows);
+  else if (key == kKeyPgUp) s = std::max(1, l.selection - l.rows);
   else if (key == kKeyHome) s = 1;
-  else if (key == kKeyEnd) s = l.n;
+  else if (key == kKeyEnd) s = l.count;
   else return false;
-  if (l.n < 1 || s == l.s) return false;
+  if (l.count < 1 || s == l.selection) return false;
   if (key == kKeyHome) k.row = 1;
-  if (key == kKeyEnd) k.row = std::min(l.R, l.n);
-  l.s = s;
-  k.row = std::clamp(k.row, 1, std::max(1, std::min(l.R, l.s)));
+  if (key == kKeyEnd) k.row = std::min(l.rows, l.count);
+  l.selection = s;
+  k.row = std::clamp(k.row, 1, std::max(1, std::min(l.rows, l.selection)));
   return true;
 }
 
@@ -131,7 +138,7 @@ bool PageKey(List& l, ListKind& k, const std::string& key) {
 bool FollowPointer(List& l, ListKind& k, int mx, int my, int& left) {
   if (mx == k.lastX && my == k.lastY && left != 1) return false;
   int under = 0;
-  for (int row = 1; row <= l.R; ++row) {
+  for (int row = 1; row <= l.rows; ++row) {
     if (!InRow(l, row, mx, my) || ItemOfRow(l, k, row) == 0) continue;
     MouseHide();
     DrawRow(l, k, k.highlight, false);
@@ -143,7 +150,7 @@ bool FollowPointer(List& l, ListKind& k, int mx, int my, int& left) {
   }
   bool clicked = false;
   if (under > 0 && left == 1 && under != k.row) {
-    l.s += under - k.row;
+    l.selection += under - k.row;
     k.row = under;
     left = 0;
     DrawThumb(l, k);
@@ -156,40 +163,33 @@ bool FollowPointer(List& l, ListKind& k, int mx, int my, int& left) {
 
 // The arrow boxes held down step the selection every 2 retraces.
 void HoldArrows(List& l, ListKind& k) {
-  MouseHide();
-  for (;;) {
-    int mx = 0, my = 0, left = 0, right = 0;
-    MouseRead(mx, my, left, right);
-    const bool up = left == 1 && InUpBox(l, mx, my);
-    const bool down = left == 1 && InDownBox(l, mx, my);
-    if (!up) UpBox(l, 1);
-    if (!down) DownBox(l, 1);
-    platform::WaitRetrace(2);
-    if (!up && !down) break;
-    const int before = l.s;
+  const ArrowBoxes boxes{[&](int x, int y) { return InUpBox(l, x, y); },
+                         [&](int x, int y) { return InDownBox(l, x, y); }, [&](int style) { UpBox(l, style); },
+                         [&](int style) { DownBox(l, style); }};
+  HoldArrowBoxes(boxes, [&](bool up, bool down) {
+    const int before = l.selection;
     if (up) StepUp(l, k);
     if (down) StepDown(l, k);
-    if (l.s != before) {
+    if (l.selection != before) {
       DrawRows(l, k);
       DrawThumb(l, k);
       // The held box shows pressed until the end of the list pops it up.
-      if (up && l.s > 1) UpBox(l, 0);
-      if (down && l.s < l.n) DownBox(l, 0);
+      if (up && l.selection > 1) UpBox(l, 0);
+      if (down && l.selection < l.count) DownBox(l, 0);
     }
     k.highlight = k.row;
-  }
-  MouseShow();
+  });
 }
 
 // A typed letter selects the first item that starts with it.
 void LetterJump(List& l, ListKind& k, const std::string& key) {
-  for (int i = 1; i <= l.n; ++i) {
+  for (int i = 1; i <= l.count; ++i) {
     const std::string& item = l.items[static_cast<size_t>(i)];
     if (!item.empty() && item[0] == key[0]) {
-      l.s = i;
+      l.selection = i;
       k.moved = true;
-      k.row = l.n - l.R > l.s ? 1 : l.R;
-      k.row = std::min(k.row, l.s);  // a short list has no rows above its first item
+      k.row = l.count - l.rows > l.selection ? 1 : l.rows;
+      k.row = std::min(k.row, l.selection);  // a short list has no rows above its first item
       return;
     }
   }
@@ -205,11 +205,11 @@ int ListBox(const ListBoxArgs& args, int& selection) {
   const int available = items.empty() ? 0 : static_cast<int>(items.size()) - 1;
   List l{x, y, 0, 0, std::max(args.width, 1), std::max(args.rows, 1), std::clamp(args.count, 0, available), items,
          args.marks, selection};
-  l.B = 10 * l.R + y + 5;
-  l.E = 6 * l.W + x + 14;
+  l.bottom = 10 * l.rows + y + 5;
+  l.right = 6 * l.width + x + 14;
   if (!title.empty()) {
     l.y += 13;
-    l.B += 13;
+    l.bottom += 13;
   }
   const bool drawing = !ScreenDrawn();
   const int index = MemberIndex(k, x, y, drawing);
@@ -224,25 +224,25 @@ int ListBox(const ListBoxArgs& args, int& selection) {
     k.row = 1;
     k.highlight = 1;
     if (args.keepSelection) {
-      l.s = l.n > 0 ? std::clamp(l.s, 1, l.n) : 0;
-      k.row = std::clamp(l.s + l.R - l.n, 1, l.R);
+      l.selection = l.count > 0 ? std::clamp(l.selection, 1, l.count) : 0;
+      k.row = std::clamp(l.selection + l.rows - l.count, 1, l.rows);
     } else {
-      l.s = 1;
+      l.selection = 1;
     }
   }
   if (drawing) CountMember(k, kGroup);
   // A selection the caller changed, or an empty list, stays inside the list.
-  l.s = l.n > 0 ? std::clamp(l.s, 1, l.n) : 0;
-  k.row = std::clamp(k.row, 1, std::max(1, std::min(l.R, l.s)));
-  k.highlight = std::clamp(k.highlight, 1, l.R);
+  l.selection = l.count > 0 ? std::clamp(l.selection, 1, l.count) : 0;
+  k.row = std::clamp(k.row, 1, std::max(1, std::min(l.rows, l.selection)));
+  k.highlight = std::clamp(k.highlight, 1, l.rows);
 
   if (ActiveGroup() == kGroup) {
     if (index == k.focus) {
-      if ((key.Is(kKeyUp) || key.Is("-")) && l.s > 1) {
+      if ((key.Is(kKeyUp) || key.Is("-")) && l.selection > 1) {
         StepUp(l, k);
         key.Flush();
         k.moved = true;
-      } else if ((key.Is(kKeyDown) || key.Is("+")) && l.s < l.n) {
+      } else if ((key.Is(kKeyDown) || key.Is("+")) && l.selection < l.count) {
         StepDown(l, k);
         key.Flush();
         k.moved = true;
@@ -258,6 +258,15 @@ int ListBox(const ListBoxArgs& args, int& selection) {
     TabLatch(k, key, index);
   }
 
+  // The wheel scrolls the list under the pointer, whichever group has the
+  // keyboard: an item a notch, three in a long list.
+  if (!drawing && mx >= l.x && mx <= l.right && my >= l.y && my <= l.bottom) {
+    const int notches = MouseWheel();
+    const int per = l.rows >= 10 ? 3 : 1;
+    for (int i = 0; i < per * std::abs(notches); ++i) notches > 0 ? StepUp(l, k) : StepDown(l, k);
+    if (notches != 0) k.moved = true;
+  }
+
   if (MarkFocus(k, index, drawing)) look = Look::kFocusArrived;
 
   if (look == Look::kIdle) {
@@ -270,22 +279,22 @@ int ListBox(const ListBoxArgs& args, int& selection) {
 
   if (drawing && index == 1) {
     if (!title.empty()) {
-      Bevel(l.x, l.y - 13, l.E, l.y, 1);
-      platform::DrawFilledBox(colour::kRed, l.x + 2, l.y - 11, l.E - 2, l.y - 2);
-      const int t = platform::RoundHalfEven((l.E - 6.0 * static_cast<double>(title.size()) - l.x) / 2.0);
+      Bevel(l.x, l.y - 13, l.right, l.y, 1);
+      platform::DrawFilledBox(colour::kRed, l.x + 2, l.y - 11, l.right - 2, l.y - 2);
+      const int t = platform::RoundHalfEven((l.right - 6.0 * static_cast<double>(title.size()) - l.x) / 2.0);
       platform::DrawText(colour::kWhite, colour::kRed, title, l.x + t, l.y - 11);
     }
-    Bevel(l.x, l.y, l.E - 9, l.B, 1);
-    Bevel(l.x + 2, l.y + 2, l.E - 11, l.B - 2, 0);
+    Bevel(l.x, l.y, l.right - 9, l.bottom, 1);
+    Bevel(l.x + 2, l.y + 2, l.right - 11, l.bottom - 2, 0);
     MouseHide();
-    DrawUpArrow(l.E, l.y);
-    DrawDownArrow(l.E, l.B);
+    DrawUpArrow(l.right, l.y);
+    DrawDownArrow(l.right, l.bottom);
     MouseShow();
     UpBox(l, 1);
     DownBox(l, 1);
     Measure(l, k);
     MouseHide();
-    for (int row = 1; row <= l.R; ++row) DrawRow(l, k, row, false);
+    for (int row = 1; row <= l.rows; ++row) DrawRow(l, k, row, false);
     MouseShow();
     k.highlight = k.row;
   }
@@ -293,7 +302,7 @@ int ListBox(const ListBoxArgs& args, int& selection) {
   if (look == Look::kFocusArrived) {
     MouseHide();
     if (drawing && index == 1) {
-      for (int row = 1; row <= l.R; ++row)
+      for (int row = 1; row <= l.rows; ++row)
         if (ItemOfRow(l, k, row) > 0) DrawRow(l, k, row, false);
     } else if (!drawing || ActiveGroup() == kGroup) {
       DrawRows(l, k);
@@ -304,8 +313,8 @@ int ListBox(const ListBoxArgs& args, int& selection) {
     KeyFlush();
   }
 
-  selection = l.s;
-  return l.s;
+  selection = l.selection;
+  return l.selection;
 }
 
 }  // namespace toolkit

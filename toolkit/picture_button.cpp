@@ -15,7 +15,8 @@ namespace {
 constexpr int kGroup = 2;
 
 struct Layout {
-  int X, Y, W, H;
+  int left, top;      // absolute top-left
+  int width, height;  // of the image
 };
 
 // The ring is drawn one pixel around the ring record.
@@ -27,11 +28,11 @@ void DrawRecordRing(const RingRecord& r, int ringColour) {
 // r: 1 raised, 0 pressed (the image one pixel lower).
 void DrawFace(const Layout& l, const platform::Image& image, int r) {
   MouseHide();
-  platform::DrawBox(colour::kGrey, l.X + 1, l.Y + 1, l.X + l.W + 4, l.Y + l.H + 4);
-  platform::DrawBox(colour::kGrey, l.X + 2, l.Y + 2, l.X + l.W + 3, l.Y + l.H + 3);
-  platform::BlockPut(l.X + 3, l.Y + 4 - r, image);
-  platform::DrawLine(colour::kGrey, l.X + 2, l.Y + 3 - r, l.X + l.W + 2, l.Y + 3 - r);
-  Bevel(l.X, l.Y, l.X + l.W + 5, l.Y + l.H + 5, r);
+  platform::DrawBox(colour::kGrey, l.left + 1, l.top + 1, l.left + l.width + 4, l.top + l.height + 4);
+  platform::DrawBox(colour::kGrey, l.left + 2, l.top + 2, l.left + l.width + 3, l.top + l.height + 3);
+  platform::BlockPut(l.left + 3, l.top + 4 - r, image);
+  platform::DrawLine(colour::kGrey, l.left + 2, l.top + 3 - r, l.left + l.width + 2, l.top + 3 - r);
+  Bevel(l.left, l.top, l.left + l.width + 5, l.top + l.height + 5, r);
   MouseShow();
   KeyFlush();
 }
@@ -47,7 +48,7 @@ void RingMove(ButtonKind& k, const RingRecord& own, int index) {
 }
 
 bool InHitArea(const Layout& l, int mx, int my) {
-  return mx >= l.X && mx <= l.X + l.W + 5 && my >= l.Y && my <= l.Y + l.H + 5;
+  return mx >= l.left && mx <= l.left + l.width + 5 && my >= l.top && my <= l.top + l.height + 5;
 }
 
 }  // namespace
@@ -55,8 +56,9 @@ bool InHitArea(const Layout& l, int mx, int my) {
 bool PictureButton(const platform::Image& image, int x, int y, const std::string& hotKey,
                    const std::string& sound) {
   ButtonKind& k = state().picture;
-  const Layout l{x + state().window.x1, y + state().window.y1, platform::ImageWidth(image), platform::ImageHeight(image)};
-  const RingRecord own{x + 2, y + 2, x + l.W + 3, y + l.H + 3};
+  const Layout l{x + state().window.x1, y + state().window.y1, platform::ImageWidth(image),
+                 platform::ImageHeight(image)};
+  const RingRecord own{x + 2, y + 2, x + l.width + 3, y + l.height + 3};
   const bool drawing = !ScreenDrawn();
   const int index = MemberIndex(k, x, y, drawing);
 
@@ -74,17 +76,7 @@ bool PictureButton(const platform::Image& image, int x, int y, const std::string
     CountMember(k, kGroup);
   }
 
-  if (ActiveGroup() == kGroup) {
-    k.unfocus = 0;
-    ButtonFocusKeys(k, key);
-    if (TabLatch(k, key, index) == Latch::Tabbed) look = Look::kRedraw;
-  } else if (k.unfocus <= k.count) {
-    ++k.unfocus;
-    look = Look::kRedraw;
-  }
-
-  if (MarkFocus(k, index, drawing)) look = Look::kFocusArrived;
-  if (ActiveGroup() == kGroup && k.owner == index && (key.Is(kKeyEnter) || key.Is(kKeySpace))) look = Look::kActivated;
+  ButtonKeys(k, kGroup, key, index, drawing, look);
   MouseRead(mx, my, left, right);
   if (!hotKey.empty() && key.Is(hotKey)) look = Look::kActivated;
 

@@ -12,7 +12,9 @@
 namespace toolkit {
 namespace {
 
-void ClearBox(int x, int y) { platform::DrawFilledBox(colour::kGrey, x + 1, y + 1, x + 7, y + 7); }
+// A round button, so a choice of one reads apart from the square tick
+// boxes of the options screen: a white disc in a black ring, the dot red.
+void ClearBox(int x, int y) { platform::DrawFilledCircle(colour::kWhite, x + 4, y + 4, 3); }
 void DrawDot(int x, int y) { platform::DrawFilledCircle(colour::kRed, x + 4, y + 4, 2); }
 
 int At(std::span<int> a, int i) { return i >= 0 && static_cast<size_t>(i) < a.size() ? a[static_cast<size_t>(i)] : 0; }
@@ -31,8 +33,9 @@ void RadioButton(int x, int y, const std::string& caption, int index, int hotPos
   MouseRead(mx, my, left, right);
 
   if (!ScreenDrawn()) {
-    Bevel(x, y, x + 8, y + 8, 0);
     MouseHide();
+    platform::DrawFilledCircle(colour::kWhite, x + 4, y + 4, 4);
+    platform::DrawCircle(colour::kBlack, x + 4, y + 4, 4);
     ClearBox(x, y);
     platform::DrawText(colour::kBlack, colour::kGrey, caption, x + 10, y);
     if (!hot.empty())

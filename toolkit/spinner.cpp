@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/kit.h"
+#include "toolkit/arrow_boxes.h"
 #include "toolkit/colours.h"
 #include "toolkit/focus.h"
 #include "toolkit/frames.h"
@@ -16,26 +17,33 @@ namespace {
 constexpr int kGroup = 3;
 
 struct Box {
-  int x, y, n, R, B;
+  int x, y;
+  int digits;  // of the number field
+  int right;   // the arrow boxes' right edge
+  int bottom;
 };
 
 void DrawUpArrow(const Box& b) {
-  platform::DrawPoint(colour::kBlack, b.R - 4, b.y + 2);
-  platform::DrawLine(colour::kBlack, b.R - 5, b.y + 3, b.R - 3, b.y + 3);
-  platform::DrawLine(colour::kBlack, b.R - 6, b.y + 4, b.R - 2, b.y + 4);
+  platform::DrawPoint(colour::kBlack, b.right - 4, b.y + 2);
+  platform::DrawLine(colour::kBlack, b.right - 5, b.y + 3, b.right - 3, b.y + 3);
+  platform::DrawLine(colour::kBlack, b.right - 6, b.y + 4, b.right - 2, b.y + 4);
 }
 
 void DrawDownArrow(const Box& b) {
-  platform::DrawLine(colour::kBlack, b.R - 6, b.y + 9, b.R - 2, b.y + 9);
-  platform::DrawLine(colour::kBlack, b.R - 5, b.y + 10, b.R - 3, b.y + 10);
-  platform::DrawPoint(colour::kBlack, b.R - 4, b.y + 11);
+  platform::DrawLine(colour::kBlack, b.right - 6, b.y + 9, b.right - 2, b.y + 9);
+  platform::DrawLine(colour::kBlack, b.right - 5, b.y + 10, b.right - 3, b.y + 10);
+  platform::DrawPoint(colour::kBlack, b.right - 4, b.y + 11);
 }
 
-void UpBox(const Box& b, int style) { Bevel(b.R - 8, b.y, b.R, b.y + 6, style); }
-void DownBox(const Box& b, int style) { Bevel(b.R - 8, b.y + 7, b.R, b.B, style); }
+void UpBox(const Box& b, int style) { Bevel(b.right - 8, b.y, b.right, b.y + 6, style); }
+void DownBox(const Box& b, int style) { Bevel(b.right - 8, b.y + 7, b.right, b.bottom, style); }
 
-bool InUp(const Box& b, int mx, int my) { return mx >= b.R - 8 && mx <= b.R && my >= b.y && my <= b.y + 6; }
-bool InDown(const Box& b, int mx, int my) { return mx >= b.R - 8 && mx <= b.R && my >= b.y + 7 && my <= b.B; }
+bool InUp(const Box& b, int mx, int my) {
+  return mx >= b.right - 8 && mx <= b.right && my >= b.y && my <= b.y + 6;
+}
+bool InDown(const Box& b, int mx, int my) {
+  return mx >= b.right - 8 && mx <= b.right && my >= b.y + 7 && my <= b.bottom;
+}
 
 // A step never leaves 0..maximum, so the number always fits its field.
 int Decrease(int value, int step) { return value > 0 ? std::max(0, value - step) : value; }
@@ -95,38 +103,32 @@ int Spinner(int x, int y, int maximum, int step, int value) {
   // Only a press on an arrow box holds the screen; a press elsewhere goes on
   // to the widgets after the spinner.
   if (look == Look::kIdle && left == 1 && (InUp(b, mx, my) || InDown(b, mx, my))) {
-    MouseHide();
-    for (;;) {
-      MouseRead(mx, my, left, right);
-      const bool up = left == 1 && InUp(b, mx, my);
-      const bool down = left == 1 && InDown(b, mx, my);
-      if (!up) UpBox(b, 1);
-      if (!down) DownBox(b, 1);
-      platform::WaitRetrace(2);
-      if (!up && !down) break;
+    const ArrowBoxes boxes{[&](int px, int py) { return InUp(b, px, py); },
+                           [&](int px, int py) { return InDown(b, px, py); }, [&](int style) { UpBox(b, style); },
+                           [&](int style) { DownBox(b, style); }};
+    HoldArrowBoxes(boxes, [&](bool up, bool down) {
       const int before = value;
       // The upper arrow box raises the value, the lower one lowers it.
       if (up) value = Increase(value, step, maximum);
       if (down) value = Decrease(value, step);
       if (value != before) {
         if (up) {
-          platform::DrawFilledBox(colour::kGrey, b.R - 7, y + 1, b.R - 1, y + 5);
+          platform::DrawFilledBox(colour::kGrey, b.right - 7, y + 1, b.right - 1, y + 5);
           DrawUpArrow(b);
           UpBox(b, 0);
         } else {
-          platform::DrawFilledBox(colour::kGrey, b.R - 7, y + 8, b.R - 1, b.B - 1);
+          platform::DrawFilledBox(colour::kGrey, b.right - 7, y + 8, b.right - 1, b.bottom - 1);
           DrawDownArrow(b);
           DownBox(b, 0);
         }
         NumberBoxLit(x + 2, y + 2, n, value);
         if (k.lit.x == x + 2 && k.lit.y == y + 2) k.lit.value = value;
       }
-    }
-    MouseShow();
+    });
   }
 
   if (look == Look::kRedraw || look == Look::kFocusArrived) {
-    Bevel(x, y, b.R - 9, b.B, 1);
+    Bevel(x, y, b.right - 9, b.bottom, 1);
     if (look == Look::kFocusArrived) {
       NumberBox(k.lit.x, k.lit.y, k.lit.digits, k.lit.value);
       k.lit = {x + 2, y + 2, n, value};

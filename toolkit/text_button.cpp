@@ -18,10 +18,10 @@ namespace {
 constexpr int kGroup = 1;
 
 struct Layout {
-  int X, Y;         // absolute top-left
+  int left, top;    // absolute top-left
   std::string caption;
-  int n;            // characters after the adjustment
-  int p;            // caption indent
+  int length;       // characters after the adjustment
+  int indent;       // of the caption
   size_t hot;       // position of the hot letter, npos when none
 };
 
@@ -30,9 +30,9 @@ Layout MakeLayout(int x, int y, const std::string& text, size_t hot) {
   Layout l{x + s.window.x1, y + s.window.y1, text, 0, 0, hot < text.size() ? hot : std::string::npos};
   if (l.caption.size() % 2 == 0) {
     l.caption += ' ';
-    l.p = 4;
+    l.indent = 4;
   }
-  l.n = static_cast<int>(l.caption.size());
+  l.length = static_cast<int>(l.caption.size());
   return l;
 }
 
@@ -47,13 +47,13 @@ void DrawRecordRing(const RingRecord& r, int inner, int outer, bool withOuter) {
 
 void DrawFace(const Layout& l, int d) {
   MouseHide();
-  platform::DrawFilledBox(colour::kGrey, l.X, l.Y, l.X + 6 * l.n + 5, l.Y + 15);
-  platform::DrawText(colour::kBlack, colour::kGrey, l.caption, l.X + l.p + 3, l.Y + d + 2);
+  platform::DrawFilledBox(colour::kGrey, l.left, l.top, l.left + 6 * l.length + 5, l.top + 15);
+  platform::DrawText(colour::kBlack, colour::kGrey, l.caption, l.left + l.indent + 3, l.top + d + 2);
   if (l.hot != std::string::npos)
     platform::DrawText(colour::kRed, colour::kGrey, l.caption.substr(l.hot, 1),
-                       l.X + l.p + 3 + 6 * static_cast<int>(l.hot), l.Y + d + 2);
-  platform::DrawBox(colour::kGrey, l.X, l.Y, l.X + 6 * l.n + 6, l.Y + 15);
-  Bevel(l.X + 1, l.Y + 1, l.X + 6 * l.n + 5, l.Y + 14, d);
+                       l.left + l.indent + 3 + 6 * static_cast<int>(l.hot), l.top + d + 2);
+  platform::DrawBox(colour::kGrey, l.left, l.top, l.left + 6 * l.length + 6, l.top + 15);
+  Bevel(l.left + 1, l.top + 1, l.left + 6 * l.length + 5, l.top + 14, d);
   MouseShow();
   KeyFlush();
 }
@@ -71,10 +71,16 @@ void RingMove(ButtonKind& k, const RingRecord& own, int index) {
 }
 
 bool InHitArea(const Layout& l, int mx, int my) {
-  return mx >= l.X && mx <= l.X + 6 * l.n + 5 && my >= l.Y && my <= l.Y + 15;
+  return mx >= l.left && mx <= l.left + 6 * l.length + 5 && my >= l.top && my <= l.top + 15;
 }
 
 }  // namespace
+
+void HideFocusRing() {
+  MouseHide();
+  DrawRecordRing(state().text.ring, colour::kGrey, colour::kGrey, true);
+  MouseShow();
+}
 
 bool TextButton(int x, int y, const std::string& caption, const std::string& sound) {
   return TextButton(x, y, caption, sound, HotKeys{caption.find_first_not_of(' '), ""});
@@ -83,7 +89,7 @@ bool TextButton(int x, int y, const std::string& caption, const std::string& sou
 bool TextButton(int x, int y, const std::string& caption, const std::string& sound, const HotKeys& keys) {
   ButtonKind& k = state().text;
   const Layout l = MakeLayout(x, y, caption, keys.letter);
-  const RingRecord own{x + 2, y + 2, x + 6 * l.n + 4, y + 13};
+  const RingRecord own{x + 2, y + 2, x + 6 * l.length + 4, y + 13};
   const bool drawing = !ScreenDrawn();
   const int index = MemberIndex(k, x, y, drawing);
   std::string hot;  // never equals a key text when the caption is blank
@@ -107,26 +113,15 @@ bool TextButton(int x, int y, const std::string& caption, const std::string& sou
   // The hot letter works whichever group has the keyboard.
   PendingKey key;
   key.Read();
-  if (ActiveGroup() == kGroup) {
-    k.unfocus = 0;
-    ButtonFocusKeys(k, key);
-    const Latch latch = TabLatch(k, key, index);
-    if (latch == Latch::Tabbed) look = Look::kRedraw;
-    if (latch == Latch::Arrived && !drawing) PlayClickSound(sound, ButtonTones());
-  } else if (k.unfocus <= k.count) {
-    ++k.unfocus;
-    look = Look::kRedraw;
-  }
-
-  if (MarkFocus(k, index, drawing)) look = Look::kFocusArrived;
-  if (ActiveGroup() == kGroup && k.owner == index && (key.Is(kKeyEnter) || key.Is(kKeySpace))) look = Look::kActivated;
+  if (ButtonKeys(k, kGroup, key, index, drawing, look) == Latch::Arrived && !drawing)
+    PlayClickSound(sound, ButtonTones());
   MouseRead(mx, my, left, right);
   if (key.Is(hot) || (!keys.also.empty() && key.Is(keys.also))) look = Look::kActivated;
 
   if (look == Look::kRedraw) {
     MouseHide();
-    platform::DrawBox(colour::kGrey, l.X + 2, l.Y + 2, l.X + 6 * l.n + 4, l.Y + 13);
-    platform::DrawBox(colour::kGrey, l.X, l.Y, l.X + 6 * l.n + 6, l.Y + 15);
+    platform::DrawBox(colour::kGrey, l.left + 2, l.top + 2, l.left + 6 * l.length + 4, l.top + 13);
+    platform::DrawBox(colour::kGrey, l.left, l.top, l.left + 6 * l.length + 6, l.top + 15);
     MouseShow();
   }
 

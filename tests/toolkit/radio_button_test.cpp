@@ -47,7 +47,9 @@ TEST_F(Radio, DrawnWithTheDotOnTheChosenOption) {
   EXPECT_FALSE(Dot(2));
   EXPECT_TRUE(Dot(3));
   EXPECT_EQ(record, (std::array<int, 4>{0, 3, 20, 54}));
-  EXPECT_EQ(Pixel(20, 30), 8);  // sunken box
+  // A round button: a black ring, its box's corner left as it was.
+  EXPECT_EQ(Pixel(20, 34), 0);
+  EXPECT_EQ(Pixel(20, 30), 3);
   ExpectGolden("radio_drawn");
 }
 

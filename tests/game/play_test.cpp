@@ -125,6 +125,17 @@ TEST_F(ReplayTest, LeavingAsksFirst) {
   ExpectGolden("leave_ask");
 }
 
+// CONTINUAR's red C presses it on the character selection once a name is
+// in (the picture buttons have the keyboard there).
+TEST_F(ReplayTest, TheHotLetterCContinuesFromTheSelection) {
+  const data::Config config = PlainConfig();
+  const std::string script = "wait 100\n" + Pick("F1", "CARO") + Key("C", 150) + Click(at::kContinue, 200) +
+                             Key("Esc") + Key("S", 100) + Key("Esc", 100) + Key("Enter", 100);
+  EXPECT_TRUE(Play(script, 1, config));
+  EXPECT_EQ(game::state().participants[1].name, "CARO");
+  EXPECT_EQ(game::state().participants[1].failures, config.failureLimit) << "the game was played and left";
+}
+
 TEST_F(ReplayTest, TheJokerPassesAQuestionAndIsSpent) {
   data::Config config = PlainConfig();
   config.jokersAtStart = 1;

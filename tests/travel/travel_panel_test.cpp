@@ -136,6 +136,34 @@ TEST_F(PanelTest, HighlightingACountryPricesItAndEscGoesBack) {
   EXPECT_EQ(At(back, ex + 1, ey), 15);
 }
 
+// The wheel over the list moves the highlight as the arrow keys do, a row a
+// notch; a notch over the map does not.
+TEST_F(PanelTest, TheWheelScrollsTheList) {
+  quiz::ListPosition byKeys;
+  for (const char* steps : {"key Down\nkey Down\nkey Down\nkey Down\n",
+                            "move 100 30\nwheel -2\nwheel 1\nwheel -3\nmove 100 150\nwheel -1\n"}) {
+    SetUpGame();
+    Start(std::string("wait 30\n") + steps + "wait 10\nkey Esc\nwait 10\n");
+    EXPECT_EQ(game::TravelPanel(1), 0);
+    if (byKeys == quiz::ListPosition()) byKeys = Who().destination;
+  }
+  EXPECT_EQ(Who().destination, byKeys);
+  EXPECT_NE(byKeys.value, ListPosition(kArgentina));
+}
+
+// V and C, the red hot letters, press Viajar and Cancelar instead of
+// jumping the list to Vanuatu or Camboya.
+TEST_F(PanelTest, VAndCPressTheirButtons) {
+  SetUpGame();
+  Start("wait 30\nkey C\nwait 30\n");
+  EXPECT_EQ(game::TravelPanel(1), 0);
+  EXPECT_NE(game::ListName(Who().destination)[0], 'C') << "cancelled, not jumped";
+  SetUpGame();
+  Start("wait 30\n" + Select(kEspana) + "key V\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\n");
+  EXPECT_EQ(game::TravelPanel(1), 1);
+  EXPECT_EQ(Who().currentCountry.value, ListPosition(kEspana));
+}
+
 TEST_F(PanelTest, BuyingATicketFliesThereAndDoesTheBookkeeping) {
   SetUpGame();
   Start("wait 30\n" + Select(kEspana) + kViajar + "wait 20\nkey Space\nwait 700\n" + Shot("landed") +

@@ -125,6 +125,13 @@ int Spinner(int x, int y, int maximum, int step, int value) {
         if (k.lit.x == x + 2 && k.lit.y == y + 2) k.lit.value = value;
       }
     });
+    // Lit while it changed; afterwards only the spinner with the keyboard's
+    // focus stays lit, so one focus shows on the screen.
+    if (!(ActiveGroup() == kGroup && k.lit.x == x + 2 && k.lit.y == y + 2)) {
+      MouseHide();
+      NumberBox(x + 2, y + 2, n, value);
+      MouseShow();
+    }
   }
 
   if (look == Look::kRedraw || look == Look::kFocusArrived) {

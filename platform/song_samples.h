@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -34,6 +36,11 @@ class SongSamples {
   const Cursor& End() const { return end_; }
   size_t Bytes() const;
   void Clear();
+
+  // The store as bytes, and back: false (and the store empty) when the
+  // bytes are not a whole store this program wrote.
+  std::string Save() const;
+  bool Restore(std::string_view bytes);
 
  private:
   static constexpr size_t kBlockBytes = 64 << 10;

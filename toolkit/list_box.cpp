@@ -1,6 +1,7 @@
 #include "toolkit/list_box.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/kit.h"
 #include "platform/platform.h"
@@ -261,6 +262,15 @@ int ListBox(const ListBoxArgs& args, int& selection) {
       }
     }
     TabLatch(k, key, index);
+  }
+
+  // The wheel scrolls the list under the pointer, whichever group has the
+  // keyboard: an item a notch, three in a long list.
+  if (!drawing && mx >= l.x && mx <= l.right && my >= l.y && my <= l.bottom) {
+    const int notches = MouseWheel();
+    const int per = l.rows >= 10 ? 3 : 1;
+    for (int i = 0; i < per * std::abs(notches); ++i) notches > 0 ? StepUp(l, k) : StepDown(l, k);
+    if (notches != 0) k.moved = true;
   }
 
   if (MarkFocus(k, index, drawing)) look = Look::kFocusArrived;

@@ -76,6 +76,12 @@ bool InHitArea(const Layout& l, int mx, int my) {
 
 }  // namespace
 
+void HideFocusRing() {
+  MouseHide();
+  DrawRecordRing(state().text.ring, colour::kGrey, colour::kGrey, true);
+  MouseShow();
+}
+
 bool TextButton(int x, int y, const std::string& caption, const std::string& sound) {
   return TextButton(x, y, caption, sound, HotKeys{caption.find_first_not_of(' '), ""});
 }

@@ -357,6 +357,9 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     EXPECT_EQ(run.err.rfind(row.fatal, 0), 0u) << "standard error: " << run.err;
     EXPECT_NE(run.err.find(file.substr(0, file.find('*'))), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("FIN DEL PROGRAMA"), std::string::npos);
+    // A shipped file that ends the first run is not copied to stand for
+    // the user's own on the next.
+    if (first_run) EXPECT_FALSE(fs::exists(user / file)) << file << " was copied";
   } else {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("FIN DEL PROGRAMA..."), std::string::npos) << "the script did not reach the farewell";

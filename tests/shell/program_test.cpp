@@ -149,6 +149,23 @@ TEST(Program, WithoutASoundDeviceOneLineAndPlayOn) {
   if (!r.err.empty()) EXPECT_EQ(r.err.rfind("Sin sonido: no hay dispositivo de audio (", 0), 0u) << r.err;
 }
 
+// With neither HOME nor XDG_DATA_HOME nothing is the user's own: the game
+// plays with the shipped settings, says once that nothing will be saved, and
+// leaves nothing in the folder it was started from.
+TEST(Program, WithoutAHomeNothingIsSaved) {
+  auto dir = shelltest::RunDir();
+  fs::remove_all(dir / "user");
+  fs::create_directory(dir / "cwd");
+  tests::WriteBytes(dir / "script.txt", std::string(shelltest::kToMenu) + "key P\nwait 40\nkey Esc\nwait 40\n");
+  const tests::RunResult r =
+      tests::Run({"--headless", "--nosound", "--script", (dir / "script.txt").string(), "--data",
+                  tests::AssetsDir().string()},
+                 dir, {.cwd = dir / "cwd", .env = {"HOME", "XDG_DATA_HOME"}});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "Neither HOME nor XDG_DATA_HOME is set: nothing will be saved\n");
+  EXPECT_TRUE(fs::is_empty(dir / "cwd")) << "nothing was written where it was started";
+}
+
 // The special password: its message comes on the text screen before the
 // graphics, then a key is awaited.
 TEST(Program, SpecialPasswordOnTheCommandLine) {

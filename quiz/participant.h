@@ -4,7 +4,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "data/state.h"
@@ -31,8 +30,6 @@ class ByListPosition {
   T& operator[](ListPosition p) { return items_[static_cast<size_t>(p.value)]; }
   const T& operator[](ListPosition p) const { return items_[static_cast<size_t>(p.value)]; }
   void fill(const T& v) { items_.fill(v); }
-  // Elements 0..n as one run (element i for position i), for a list's marks.
-  std::span<const T> first(int n) const { return std::span<const T>(items_).first(static_cast<size_t>(n) + 1); }
 
  private:
   std::array<T, kCountries + 1> items_{};

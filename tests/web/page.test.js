@@ -32,7 +32,10 @@ async function waitForScreen(page, name) {
     if (differ <= kPointerPixels) return;
     await new Promise((r) => setTimeout(r, 100));
   }
-  assert.fail(`the page does not show ${name}: ${differ} pixels differ`);
+  const seen = path.join(h.root, "build-web/test-failures", name.replace("/", "_"));
+  fs.mkdirSync(path.dirname(seen), { recursive: true });
+  await page.screenshot({ path: seen });
+  assert.fail(`the page does not show ${name}: ${differ} pixels differ; the page is in ${seen}`);
 }
 
 // The page position of a screen pixel.
@@ -86,8 +89,39 @@ test("the browser edition", async (t) => {
     p = await at(page, 150, 43 + 84 + 8);  // "Créditos"
     await page.touchscreen.tap(p.x, p.y);
     await waitForScreen(page, "shell/credits.png");
+    // F12 hands the screen over as a download.
+    await page.keyboard.press("F12");
+    await page.waitForFunction(() => Module.trotamapa.downloads === 1, { timeout: 5000 });
     assert.deepStrictEqual(errors, []);
     await context.close();
+  });
+
+  await t.test("where sound needs a gesture, the first one starts it and the next ends the intro", async () => {
+    const strict = await h.launch({ autoplay: false });
+    try {
+      const page = await strict.newPage();
+      // puppeteer's own evaluations count as gestures: these do not.
+      const cdp = await page.createCDPSession();
+      const look = async (expression) => (await cdp.send("Runtime.evaluate",
+        { expression, userGesture: false, returnByValue: true, awaitPromise: true })).result.value;
+      const screen = `Array.from(document.getElementById("pantalla").getContext("2d").getImageData(0, 0, 320, 200).data)`;
+      await page.goto(url);
+      for (let i = 0; i < 100 && !(await look("!!(Module.trotamapa && Module.trotamapa.audio)")); i++)
+        await new Promise((r) => setTimeout(r, 100));
+      await new Promise((r) => setTimeout(r, 1000));  // the intro has faded in
+      assert.strictEqual(await look(`Module.trotamapa.audio.ctx.state`), "suspended");
+      assert.strictEqual(await look(`document.getElementById("aviso").hidden`), false, "no notice");
+      const intro = await look(screen);
+      await page.keyboard.press("Enter");
+      await new Promise((r) => setTimeout(r, 1000));
+      assert.strictEqual(await look(`Module.trotamapa.audio.ctx.state`), "running");
+      assert.strictEqual(await look(`document.getElementById("aviso").hidden`), true, "the notice stayed");
+      assert.deepStrictEqual(await look(screen), intro, "the first key ended the intro");
+      await page.keyboard.press("Enter");
+      await waitForScreen(page, "shell/menu.png");
+    } finally {
+      await strict.close();
+    }
   });
 
   await t.test("the intro's music reaches the speakers", async () => {

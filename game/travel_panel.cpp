@@ -62,7 +62,7 @@ void DrawRoute(const Participant& who) {
   MapPosition(who.destination, x2, y2);
   platform::DrawLine(colour::kCrosshair, x1, 61, x1, 199);
   platform::DrawLine(colour::kCrosshair, 0, y1, 319, y1);
-  travel::DrawRouteLine(15, x1, y1, x2, y2);
+  travel::DrawRouteLine(colour::kWhite, x1, y1, x2, y2);
   platform::DrawCircle(colour::kRed, x1, y1, 1);
   platform::DrawCircle(colour::kWhite, x2, y2, 1);
 }
@@ -97,7 +97,7 @@ void RouteView(const Participant& who) {
       int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
       MapPosition(who.route[i - 1], x1, y1);
       MapPosition(who.route[i], x2, y2);
-      travel::DrawRouteLine(4, x1, y1, x2, y2);
+      travel::DrawRouteLine(colour::kRed, x1, y1, x2, y2);
     }
   }
   toolkit::MouseShow();

@@ -608,6 +608,9 @@ class SdlBackend : public Backend {
             if (auto k = CharKey(c)) PushKey(s, *k);
         break;
       case SDL_MOUSEMOTION: PointerTo(s, e.motion.x, e.motion.y); break;
+      case SDL_MOUSEWHEEL:
+        s.wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         bool down = e.type == SDL_MOUSEBUTTONDOWN;

@@ -46,6 +46,28 @@ int SongSamples::Read(Cursor& c, int16_t* out, int frames) const {
     if (c.block >= blocks_.size()) break;  // only restored bytes can end early
     const uint8_t* p = blocks_[c.block].get();
     const size_t used = used_[c.block];
+    // The usual case: whole frames ahead in this block, samples this
+    // program wrote (only restored bytes need the checks below).
+    if (trusted_) {
+      const int before = done;
+      while (done < frames && c.frame < end_.frame && c.at + kMaxFrameBytes <= used) {
+        for (int k = 0; k < 2; ++k) {
+          uint32_t z = p[c.at++];
+          if (z & 0x80) {
+            z = (z & 0x7F) | static_cast<uint32_t>(p[c.at] & 0x7F) << 7;
+            if (p[c.at++] & 0x80) z |= static_cast<uint32_t>(p[c.at++]) << 14;
+          }
+          const int32_t d = static_cast<int32_t>(z >> 1) ^ -static_cast<int32_t>(z & 1);
+          const int32_t v = d + 2 * c.last[k] - c.before[k];
+          c.before[k] = c.last[k];
+          c.last[k] = v;
+          if (out) out[2 * done + k] = static_cast<int16_t>(v);
+        }
+        ++c.frame;
+        ++done;
+      }
+      if (done != before) continue;  // to the next block, or the end
+    }
     for (int k = 0; k < 2; ++k) {
       uint32_t z = 0;
       for (int shift = 0;; shift += 7) {
@@ -100,6 +122,7 @@ std::string SongSamples::Save() const {
 
 bool SongSamples::Restore(std::string_view in) {
   Clear();
+  trusted_ = false;
   uint64_t frames = 0, blocks = 0;
   if (in.size() < sizeof kMagic || std::memcmp(in.data(), kMagic, sizeof kMagic) != 0) return false;
   in.remove_prefix(sizeof kMagic);
@@ -125,6 +148,7 @@ bool SongSamples::Restore(std::string_view in) {
     return false;
   }
   end_ = c;
+  trusted_ = true;  // every byte walked once with the checks
   return true;
 }
 
@@ -132,6 +156,7 @@ void SongSamples::Clear() {
   blocks_.clear();
   used_.clear();
   end_ = Cursor{};
+  trusted_ = true;
 }
 
 }  // namespace platform

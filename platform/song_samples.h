@@ -48,6 +48,7 @@ class SongSamples {
   std::vector<std::unique_ptr<uint8_t[]>> blocks_;
   std::vector<size_t> used_;  // bytes used in each block
   Cursor end_;
+  bool trusted_ = true;  // made here, or restored and checked whole
 };
 
 }  // namespace platform

@@ -38,6 +38,15 @@ async function waitForScreen(page, name) {
   assert.fail(`the page does not show ${name}: ${differ} pixels differ; the page is in ${seen}`);
 }
 
+// Waits until the canvas is no longer the given picture.
+async function waitForChange(page, rgb) {
+  for (let tries = 0; tries < 50; tries++) {
+    if (h.differingPixels(await h.canvasRgb(page), rgb) > 0) return;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  assert.fail("the screen did not change");
+}
+
 // The page position of a screen pixel.
 async function at(page, x, y) {
   return page.evaluate((sx, sy) => {
@@ -70,7 +79,7 @@ test("the browser edition", async (t) => {
     await context.close();
   });
 
-  await t.test("a key, a click and a tap reach the game", async () => {
+  await t.test("a key, a click, a tap and the wheel reach the game", async () => {
     const { context, page, errors } = await open(browser, url);
     // The sound may start at once here, so "Pulsa para empezar" goes away
     // without a gesture and the first key is the game's.
@@ -92,6 +101,22 @@ test("the browser edition", async (t) => {
     // F12 hands the screen over as a download.
     await page.keyboard.press("F12");
     await page.waitForFunction(() => Module.trotamapa.downloads === 1, { timeout: 5000 });
+    // A notch of the wheel over the manual's text moves its highlight, down
+    // and up again.
+    await page.keyboard.press("Escape");
+    await waitForScreen(page, "shell/menu.png");
+    await page.keyboard.press("i");
+    await new Promise((r) => setTimeout(r, 1500));
+    p = await at(page, 100, 100);
+    await page.mouse.move(p.x, p.y);
+    await new Promise((r) => setTimeout(r, 500));
+    const top = await h.canvasRgb(page);
+    await page.mouse.wheel({ deltaY: 100 });
+    await waitForChange(page, top);
+    await new Promise((r) => setTimeout(r, 300));
+    const down = await h.canvasRgb(page);
+    await page.mouse.wheel({ deltaY: -100 });
+    await waitForChange(page, down);
     assert.deepStrictEqual(errors, []);
     await context.close();
   });

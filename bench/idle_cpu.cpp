@@ -3,9 +3,12 @@
 // of a one-participant game) with keys and clicks, and measures for some
 // seconds how much of one core it uses while nothing happens, without and
 // with sound (SDL's dummy audio driver, which keeps a real device's timing),
-// the median of some runs each, and the ratio of the two. On the turn screen
-// with sound it measures the song's first play (synthesised) and a later
-// one (replayed from the kept samples). The figures come from the kernel's
+// the median of some runs each, and the ratio of the two. The intro with
+// sound is measured twice: as the song's first play on a machine (its
+// samples synthesised) and once an earlier run has played the song to its
+// end and left its samples in the cache folder (XDG_CACHE_HOME, a scratch
+// folder of the benchmark's own), as it is from then on on every screen
+// with music. The figures come from the kernel's
 // per-process times, in steps of 10 ms: 0.1 % of a core over 10 s.
 // Targets: with its music under 1 % of one core, a silent screen under 0.8 %.
 //
@@ -42,8 +45,21 @@ void GoTo(bench::XSession& x, Window w, Where where) {
 // The game's CPU use on that screen in percent of one core over seconds;
 // -1 when it ended early. Only the game's own process is measured, not the
 // X server drawing for it.
-double Measure(bench::XSession& x, const fs::path& game, Where where, bool sound, double seconds,
-               double settle = 0) {
+// Plays the song to its end once with its sound made (a headless run), so
+// its samples are in the cache folder.
+void KeepTheSong(const fs::path& game) {
+  char dir_template[] = "/tmp/trotamapa_idle_song_XXXXXX";
+  const std::string dir = mkdtemp(dir_template);
+  std::ofstream(dir + "/s.txt") << "wait 2500\n";
+  const pid_t pid = bench::Spawn({game.string(), "--headless", "--script", dir + "/s.txt", "--user-dir", dir + "/u",
+                                  "--audio-out", dir + "/s.wav"},
+                                 true);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  fs::remove_all(dir);
+}
+
+double Measure(bench::XSession& x, const fs::path& game, Where where, bool sound, double seconds) {
   char user_template[] = "/tmp/trotamapa_idle_XXXXXX";
   const std::string user = mkdtemp(user_template);
   std::vector<std::string> args = {game.string(), "--user-dir", user};
@@ -58,7 +74,7 @@ double Measure(bench::XSession& x, const fs::path& game, Where where, bool sound
   if (w) {
     bench::Sleep(1.5);  // start-up and the intro's fade are not idle time
     GoTo(x, w, where);
-    bench::Sleep(3 + settle);  // the screen's own fade-in
+    bench::Sleep(3);  // the screen's own fade-in
     const double c0 = bench::CpuSeconds(pid);
     const auto t0 = bench::Clock::now();
     bench::Sleep(seconds);
@@ -90,10 +106,17 @@ int main(int argc, char** argv) {
   }
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  char cache_template[] = "/tmp/trotamapa_idle_cache_XXXXXX";
+  const std::string cache = mkdtemp(cache_template);
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
   // The median of the runs; -1 when one failed.
-  auto median = [&](Where where, bool sound, double settle) {
+  auto median = [&](Where where, bool sound, bool kept) {
     std::vector<double> v;
-    for (int i = 0; i < runs; ++i) v.push_back(Measure(x, game, where, sound, seconds, settle));
+    for (int i = 0; i < runs; ++i) {
+      fs::remove_all(fs::path(cache) / "trotamapa");
+      if (kept) KeepTheSong(game);
+      v.push_back(Measure(x, game, where, sound, seconds));
+    }
     std::sort(v.begin(), v.end());
     return v.front() < 0 ? -1.0 : v[v.size() / 2];
   };
@@ -101,20 +124,19 @@ int main(int argc, char** argv) {
     Where where;
     const char* name;
     const char* with_sound;  // what plays meanwhile
-    double settle;           // seconds more before measuring with sound
+    bool kept;               // the song's samples kept by an earlier run
   };
-  // The song lasts 32 s: the turn screen's second row waits for its replay.
-  const Row rows[] = {{Where::kIntro, "the intro picture", "its music, the song's first play", 0},
-                      {Where::kMenu, "the main menu", "nothing plays (the device is let go)", 0},
-                      {Where::kTurn, "the turn screen", "its music, the song's first play", 0},
-                      {Where::kTurn, "the turn screen", "its music, replayed (after 35 s)", 35}};
+  const Row rows[] = {{Where::kIntro, "the intro picture", "its music, the song's first play on this machine", false},
+                      {Where::kIntro, "the intro picture", "its music, the song kept by an earlier run", true},
+                      {Where::kMenu, "the main menu", "nothing plays (the device is let go)", true},
+                      {Where::kTurn, "the turn screen", "its music, the song kept by an earlier run", true}};
   int code = 0;
-  double quietTurn = -1;
+  double quietIntro = -1;
   for (const Row& r : rows) {
     // The program's own waiting, then with its sound.
-    const double quiet = r.settle > 0 && quietTurn >= 0 ? quietTurn : median(r.where, false, 0);
-    if (r.where == Where::kTurn) quietTurn = quiet;
-    const double sound = median(r.where, true, r.settle);
+    const double quiet = r.where == Where::kIntro && quietIntro >= 0 ? quietIntro : median(r.where, false, false);
+    if (r.where == Where::kIntro) quietIntro = quiet;
+    const double sound = median(r.where, true, r.kept);
     if (quiet < 0 || sound < 0) {
       code = 1;
       continue;
@@ -124,5 +146,6 @@ int main(int argc, char** argv) {
                 r.name, quiet, r.with_sound, sound, quiet > 0 ? sound / quiet : 0.0, runs, seconds,
                 r.where == Where::kMenu ? "0.8%" : "1% with music");
   }
+  fs::remove_all(cache);
   return code;
 }

@@ -3,11 +3,15 @@
 // on screen (70.086 retraces a second), three ways: with --audio-out (every
 // sample made and written to a WAV file, as a player would hear it), with
 // the sound on but no output (what plays only moves on, nothing is made)
-// and with --nosound. Each process starts afresh, so its songs are
-// synthesised once each. Target: at least 500 times real time with
-// --audio-out.
+// and with --nosound. With --audio-out it is timed twice: on a machine
+// where no song has been played to its end before (the songs synthesised
+// once in the run), and after an earlier run has left the song's samples in
+// the cache folder (XDG_CACHE_HOME, a scratch folder of the benchmark's
+// own). Target: at least 500 times real time with --audio-out.
 //
 //   bench_replay_speed [path/to/trotamapa] [replay scripts...]
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -29,24 +33,40 @@ std::string SeedOf(const std::string& text) {
   return "1";
 }
 
-// Wall seconds of one headless run, in the user directory (where the
-// script's shots go); -1 when it failed.
-enum class Sound { kWav, kUnheard, kNone };
+// In the user directory (where the script's shots go); -1 when it failed.
+enum class Sound { kWavFirst, kWav, kUnheard, kNone };
 
+// Wall seconds of one headless run, and its processor seconds in cpu.
 double Run(const fs::path& game, const fs::path& script, const std::string& seed, const std::string& user,
-           Sound sound) {
+           Sound sound, double& cpu) {
   fs::remove_all(user);
   fs::create_directories(user);
   std::vector<std::string> args = {game.string(), "--headless", "--script", script.string(), "--user-dir", user,
                                    "--seed", seed};
-  if (sound == Sound::kWav) args.insert(args.end(), {"--audio-out", user + "/sound.wav"});
+  if (sound == Sound::kWav || sound == Sound::kWavFirst) args.insert(args.end(), {"--audio-out", user + "/sound.wav"});
   if (sound == Sound::kNone) args.push_back("--nosound");
   const auto t0 = bench::Clock::now();
   const pid_t pid = bench::Spawn(args, true, user);
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage use{};
+  wait4(pid, &status, 0, &use);
   const double s = bench::Since(t0);
+  cpu = static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+        static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) * 1e-6;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
+}
+
+// Plays the intro's song to its end once, with its sound made, so that its
+// samples are in the cache folder (done once; later calls find it there).
+void KeepTheSong(const fs::path& game, const std::string& user) {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  const std::string script = user + "/../trotamapa_speed_song.txt";
+  std::ofstream(script) << "wait 2500\n";
+  double cpu = 0;
+  Run(game, script, "1", user, Sound::kWav, cpu);
+  fs::remove(script);
 }
 
 }  // namespace
@@ -68,6 +88,8 @@ int main(int argc, char** argv) {
   }
   char user_template[] = "/tmp/trotamapa_speed_XXXXXX";
   const std::string user = mkdtemp(user_template);
+  const std::string cache = user + ".cache";
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
   int code = 0;
   for (const fs::path& s : scripts) {
     std::ifstream in(s);
@@ -76,24 +98,34 @@ int main(int argc, char** argv) {
     uint64_t retraces = 0;
     for (const platform::ScriptStep& step : platform::ParseScript(text.str(), s.string())) retraces += step.retracesAfter;
     const double screen_seconds = static_cast<double>(retraces) / platform::kRetraceHz;
-    for (Sound sound : {Sound::kWav, Sound::kUnheard, Sound::kNone}) {
-      std::vector<double> walls;
-      for (int i = 0; i < 3; ++i) walls.push_back(Run(game, s, SeedOf(text.str()), user, sound));
+    for (Sound sound : {Sound::kWavFirst, Sound::kWav, Sound::kUnheard, Sound::kNone}) {
+      std::vector<double> walls, cpus;
+      for (int i = 0; i < 3; ++i) {
+        if (sound == Sound::kWavFirst) fs::remove_all(cache);
+        if (sound == Sound::kWav) KeepTheSong(game, user);
+        double cpu = 0;
+        walls.push_back(Run(game, s, SeedOf(text.str()), user, sound, cpu));
+        cpus.push_back(cpu);
+      }
       std::sort(walls.begin(), walls.end());
+      std::sort(cpus.begin(), cpus.end());
       if (walls.front() < 0) {
         std::fprintf(stderr, "%s did not run to its end\n", s.filename().c_str());
         code = 1;
         continue;
       }
       const double wall = walls[1];
-      const char* how = sound == Sound::kWav       ? " --audio-out (the sound made)"
+      const char* how = sound == Sound::kWavFirst ? " --audio-out, no song kept before (the sound made)"
+                        : sound == Sound::kWav    ? " --audio-out, the song kept by an earlier run"
                         : sound == Sound::kUnheard ? " (sound on, no output: nothing made)"
                                                    : " --nosound";
-      std::printf("replay %s%s: %.0f s of play in %.3f s, %.0f times real time (target with --audio-out: at "
-                  "least 500)\n",
-                  s.filename().c_str(), how, screen_seconds, wall, screen_seconds / wall);
+      std::printf("replay %s%s: %.0f s of play in %.3f s, %.0f times real time (%.3f s of processor, %.0f times; "
+                  "target with --audio-out: at least 500)\n",
+                  s.filename().c_str(), how, screen_seconds, wall, screen_seconds / wall, cpus[1],
+                  screen_seconds / std::max(cpus[1], 1e-3));
     }
   }
   fs::remove_all(user);
+  fs::remove_all(cache);
   return code;
 }

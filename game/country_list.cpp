@@ -26,11 +26,11 @@ void StartGame(int n) {
   }
 
   g.participantCount = n;
-  const int origin = data::OriginPosition(config, g.listLength);
+  const ListPosition origin{data::OriginPosition(config, g.listLength)};
   for (int p = 1; p <= kMaxParticipants; ++p) {
     Participant& r = g.participants[p];
     r.visited.fill(0);
-    r.route.fill(0);
+    r.route.fill(ListPosition{});
     if (p > n) continue;
     r.countriesTravelled = 0;
     r.rightAnswers = 0;

@@ -9,17 +9,17 @@ State& state() {
 
 void ResetState() { state() = State{}; }
 
-int CountryNumber(int listPosition) {
+int CountryNumber(ListPosition p) {
   const State& s = state();
-  if (listPosition < 1 || listPosition > s.listLength) return 0;
-  return s.countryList[listPosition];
+  if (p.value < 1 || p.value > s.listLength) return 0;
+  return s.countryList[static_cast<size_t>(p.value)];
 }
 
-const std::string& ListName(int listPosition) {
+const std::string& ListName(ListPosition p) {
   static const std::string none;
   const State& s = state();
-  if (listPosition < 1 || listPosition > s.listLength) return none;
-  return s.listNames[listPosition];
+  if (p.value < 1 || p.value > s.listLength) return none;
+  return s.listNames[static_cast<size_t>(p.value)];
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ using data::kCategories;
 
 // The record lives in the quiz layer, which changes it while asking.
 using quiz::Participant;
+using quiz::ListPosition;
 
 // The game layer's one state: the participants and the country list.
 struct State {
@@ -46,7 +47,7 @@ void ResetState();
 
 // The country number of a list position (0 when outside the list), and the
 // name the game shows for it ("" outside).
-int CountryNumber(int listPosition);
-const std::string& ListName(int listPosition);
+int CountryNumber(ListPosition p);
+const std::string& ListName(ListPosition p);
 
 }  // namespace game

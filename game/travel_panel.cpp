@@ -37,13 +37,13 @@ namespace {
 const std::string kKeyF5 = toolkit::ExtendedKey(platform::scan::F5);
 
 
-void MapPosition(int listPosition, int& x, int& y) {
-  const int k = CountryNumber(listPosition);
+void MapPosition(ListPosition p, int& x, int& y) {
+  const int k = CountryNumber(p);
   x = data::state().mapPositions[k][1];
   y = data::state().mapPositions[k][2];
 }
 
-int32_t PriceBetween(int from, int to) {
+int32_t PriceBetween(ListPosition from, ListPosition to) {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   MapPosition(from, x1, y1);
   MapPosition(to, x2, y2);
@@ -62,12 +62,12 @@ void DrawRoute(const Participant& who) {
   MapPosition(who.destination, x2, y2);
   platform::DrawLine(colour::kCrosshair, x1, 61, x1, 199);
   platform::DrawLine(colour::kCrosshair, 0, y1, 319, y1);
-  travel::DrawRouteLine(15, x1, y1, x2, y2);
+  travel::DrawRouteLine(colour::kWhite, x1, y1, x2, y2);
   platform::DrawCircle(colour::kRed, x1, y1, 1);
   platform::DrawCircle(colour::kWhite, x2, y2, 1);
 }
 
-void UpdatePanel(const Participant& who, int& lastDrawn) {
+void UpdatePanel(const Participant& who, ListPosition& lastDrawn) {
   const int32_t price = PriceBetween(who.currentCountry, who.destination);
   if (who.destination == lastDrawn) return;
   toolkit::NumberBoxLit(245, 10, 5, who.money);
@@ -87,17 +87,17 @@ void UpdatePanel(const Participant& who, int& lastDrawn) {
 void RouteView(const Participant& who) {
   toolkit::MouseHide();
   for (int i = 1; i <= state().listLength; ++i) {
-    if (who.visited[i]) {
+    if (who.visited[ListPosition{i}]) {
       int x = 0, y = 0;
-      MapPosition(i, x, y);
+      MapPosition(ListPosition{i}, x, y);
       platform::DrawFilledBox(colour::kWhite, x - 1, y - 1, x + 1, y + 1);
       platform::DrawCircle(colour::kRed, x, y, 2);
     }
-    if (who.route[i] != 0 && who.route[i - 1] != 0) {
+    if (who.route[i] != ListPosition{} && who.route[i - 1] != ListPosition{}) {
       int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
       MapPosition(who.route[i - 1], x1, y1);
       MapPosition(who.route[i], x2, y2);
-      travel::DrawRouteLine(4, x1, y1, x2, y2);
+      travel::DrawRouteLine(colour::kRed, x1, y1, x2, y2);
     }
   }
   toolkit::MouseShow();
@@ -143,7 +143,7 @@ void Fly(int p) {
   trip.fromName = ListName(who.currentCountry);
   trip.toName = ListName(who.destination);
   for (int i = 1; i <= state().listLength; ++i)
-    if (who.visited[i]) trip.visited.push_back(CountryNumber(i));
+    if (who.visited[ListPosition{i}]) trip.visited.push_back(CountryNumber(ListPosition{i}));
   travel::FlightMap(trip);
 
   who.visited[who.destination] = 1;
@@ -160,9 +160,11 @@ void Fly(int p) {
 
 bool CanAffordAnyDestination(int p) {
   const Participant& who = state().participants[p];
-  for (int i = 1; i <= state().listLength; ++i)
-    if (i != who.currentCountry && !who.visited[i] && PriceBetween(who.currentCountry, i) <= who.money)
+  for (int i = 1; i <= state().listLength; ++i) {
+    const ListPosition to{i};
+    if (to != who.currentCountry && !who.visited[to] && PriceBetween(who.currentCountry, to) <= who.money)
       return true;
+  }
   return false;
 }
 
@@ -216,16 +218,18 @@ int TravelPanel(int p) {
   platform::DrawText(colour::kBlack, colour::kGrey, "Pasaje:", 200, 25);
   toolkit::SetScreenPhase(0);
   toolkit::SetFocusGroup(4);
-  int lastDrawn = 0;
+  ListPosition lastDrawn;
   bool offered = false;
 
   for (;;) {
-    for (int r = 1; r <= n; ++r) marks[static_cast<size_t>(r)] = who.visited[static_cast<size_t>(order[static_cast<size_t>(r)])];
-    int row = who.destination >= 1 && who.destination <= n ? rowOf[static_cast<size_t>(who.destination)] : 1;
+    for (int r = 1; r <= n; ++r)
+      marks[static_cast<size_t>(r)] = who.visited[ListPosition{order[static_cast<size_t>(r)]}];
+    const int at = who.destination.value;
+    int row = at >= 1 && at <= n ? rowOf[static_cast<size_t>(at)] : 1;
     toolkit::ListBox({.x = 50, .y = 0, .width = 22, .rows = 4, .items = items, .count = n,
                       .title = "LISTA DE PA\xD6SES", .marks = marks, .letterJump = true},
                      row);
-    if (row >= 1 && row <= n) who.destination = order[static_cast<size_t>(row)];
+    if (row >= 1 && row <= n) who.destination = ListPosition{order[static_cast<size_t>(row)]};
     if (d.sound.musicActive && platform::SoundStatus(platform::kMusicDevice) == 0) {
       int status = 0;
       platform::SoundLoad(platform::kMusicDevice, "TOY.CMF", status);

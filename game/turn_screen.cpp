@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kMapTop = 61;
 
-int MapX(int listPosition) { return data::state().mapPositions[CountryNumber(listPosition)][1]; }
-int MapY(int listPosition) { return data::state().mapPositions[CountryNumber(listPosition)][2]; }
+int MapX(ListPosition p) { return data::state().mapPositions[CountryNumber(p)][1]; }
+int MapY(ListPosition p) { return data::state().mapPositions[CountryNumber(p)][2]; }
 
 const platform::Image& Portrait(int character) {
   static const platform::Image none;

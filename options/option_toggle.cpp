@@ -16,6 +16,7 @@ namespace colour = toolkit::colour;
 namespace {
 
 constexpr std::array<int, 1> kToggleTone{500};
+constexpr int kListGroup = 4;
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -52,7 +53,10 @@ int OptionToggle(int x, int y, const std::string& label, int hotPosition, int st
   auto inside = [&] { return mx >= x && mx <= right && my >= y && my <= y + 10; };
   toolkit::MouseRead(mx, my, left, rightButton);
   const std::string key = toolkit::KeyPeek();
-  const bool hotKey = hasHot && key == std::string(1, Upper(label[hotPosition - 1]));
+  // While the origin list has the keyboard a letter is the list's: it jumps
+  // there and never switches an option.
+  const bool hotKey =
+      hasHot && toolkit::ActiveGroup() != kListGroup && key == std::string(1, Upper(label[hotPosition - 1]));
   if (!hotKey && !(left == 1 && inside())) return state;
 
   toolkit::PlayClickSound(sound, kToggleTone);

@@ -72,7 +72,7 @@ int OriginList(int& origin) {
   int row = OriginRow(origin);
   toolkit::ListBox({.x = 160, .y = 50, .width = kOriginWidth, .rows = 4, .items = s.originRows,
                     .count = OriginListLength(), .title = "LISTA DE PA\xD6SES", .marks = s.originMarks,
-                    .keepSelection = true},
+                    .letterJump = true, .keepSelection = true},
                    row);
   origin = OriginAtRow(row);
   return origin;

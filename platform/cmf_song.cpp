@@ -9,10 +9,12 @@
 
 #include <adplug/cmf.h>
 #include <adplug/nemuopl.h>
+#include <adplug/version.h>
 #include <binstr.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace platform {
@@ -197,6 +199,25 @@ void CmfSong::Restart() {
   made_ = 0;
   kept_.Clear();
   at_ = {};
+}
+
+std::string CmfSong::SaveKept() const { return FullyKept() ? kept_.Save() : std::string(); }
+
+bool CmfSong::Adopt(std::string_view bytes) {
+  if (made_ != 0 || !kept_.Restore(bytes)) return false;
+  madeAll_ = true;
+  made_ = kept_.Frames();  // as if the chip had made them
+  at_ = {};
+  return true;
+}
+
+std::string CmfSong::KeptFileName(const std::vector<uint8_t>& normalized, int rate) {
+  uint64_t h = 1469598103934665603u;  // FNV-1a
+  for (uint8_t b : normalized) h = (h ^ b) * 1099511628211u;
+  char name[96];
+  std::snprintf(name, sizeof name, "song-%016llx-%d-adplug-%s-nuked.samples", static_cast<unsigned long long>(h),
+                rate, ADPLUG_VERSION);
+  return name;
 }
 
 void CmfSong::Rewind() {

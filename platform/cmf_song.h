@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/song_samples.h"
@@ -45,6 +47,14 @@ class CmfSong {
   // Bytes holding the kept samples, and whether the whole song is kept.
   size_t KeptBytes() const { return kept_.Bytes(); }
   bool FullyKept() const { return keeping_ && madeAll_; }
+
+  // The kept samples as bytes once the whole song is kept (else empty), and
+  // a song just loaded taking such bytes as its samples: false when they
+  // are not. The name of the file for them says what made them: the song,
+  // the rate and the synthesiser's version.
+  std::string SaveKept() const;
+  bool Adopt(std::string_view bytes);
+  static std::string KeptFileName(const std::vector<uint8_t>& normalized, int rate);
 
   // Past this a song is no longer kept (about four minutes of music).
   static constexpr size_t kMaxKeptBytes = 32u << 20;

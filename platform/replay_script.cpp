@@ -120,6 +120,11 @@ class Parser {
       ScriptStep st = Step(ScriptStep::kRelease, kRetracesAfterInput);
       st.left = st.right = true;
       out.push_back(st);
+    } else if (cmd == "wheel") {
+      Args(w, 1);
+      ScriptStep st = Step(ScriptStep::kWheel, kRetracesAfterInput);
+      if (!ParseInt(w[1], -100, 100, st.x) || st.x == 0) Fail("wheel needs notches -100..100 but not 0, got \"" + w[1] + "\"");
+      out.push_back(st);
     } else if (cmd == "shot") {
       ScriptStep st = Step(ScriptStep::kShot, 0);
       st.path = Trim(line.substr(4));

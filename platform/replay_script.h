@@ -10,10 +10,11 @@
 //   click X Y       move, press the left button, hold 2 retraces, release
 //   rclick X Y      the same with the right button
 //   down X Y / up   move and press the left button / release both buttons
+//   wheel N         turn the mouse wheel N notches (up when N > 0)
 //   shot FILE.png   write the framebuffer (without the pointer) as a PNG
 //   quit            end the run as if the window had been closed
 //
-// After every input command (key, text, move, click, rclick, down, up) ten
+// After every input command (key, text, move, click, rclick, down, up, wheel) ten
 // retraces pass before the next command, so the program has consumed one
 // key before the next one arrives. When the last command is done the run
 // ends as if the window had been closed.
@@ -34,10 +35,10 @@ struct ScriptError {
 // One step of a script: what happens, then how many retraces pass before
 // the next step.
 struct ScriptStep {
-  enum Kind { kWait, kKey, kMove, kPress, kRelease, kShot, kQuit } kind = kWait;
+  enum Kind { kWait, kKey, kMove, kPress, kRelease, kWheel, kShot, kQuit } kind = kWait;
   int line = 0;
   Key key{};
-  int x = 0, y = 0;
+  int x = 0, y = 0;  // kWheel: x notches
   bool left = true, right = false;  // buttons of kPress / kRelease
   std::string path;                  // kShot
   int retracesAfter = 0;

@@ -127,6 +127,7 @@ void FlushKeys() {
   s.keys.clear();
   s.keySlot = Key{};
   s.keySlotOpen = true;
+  s.wheel = 0;
 }
 
 bool NextKey(Key& k) {

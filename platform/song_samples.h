@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -35,12 +37,18 @@ class SongSamples {
   size_t Bytes() const;
   void Clear();
 
+  // The store as bytes, and back: false (and the store empty) when the
+  // bytes are not a whole store this program wrote.
+  std::string Save() const;
+  bool Restore(std::string_view bytes);
+
  private:
   static constexpr size_t kBlockBytes = 64 << 10;
   static constexpr size_t kMaxFrameBytes = 6;  // two samples of three bytes
   std::vector<std::unique_ptr<uint8_t[]>> blocks_;
   std::vector<size_t> used_;  // bytes used in each block
   Cursor end_;
+  bool trusted_ = true;  // made here, or restored and checked whole
 };
 
 }  // namespace platform

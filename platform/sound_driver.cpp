@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/atomic_file.h"
 #include "platform/backend.h"
 #include "platform/cmf_song.h"
 #include "platform/platform.h"
@@ -46,6 +47,8 @@ struct CachedClip {
 struct CachedSong {
   FileStamp stamp;
   std::shared_ptr<CmfSong> song;
+  std::string keptFile;  // where its samples are kept between runs
+  bool saved = true;     // they are there, or there is nowhere to keep them
 };
 
 struct Driver {
@@ -114,6 +117,47 @@ void ApplyVolume() {
   d.mixer->SetVolume(gain);
 }
 
+// Where the samples of songs are kept between runs: the user's cache
+// folder ($XDG_CACHE_HOME/trotamapa, else ~/.cache/trotamapa), none without
+// either variable. Only the program's own file names are read from it.
+std::filesystem::path KeptSongsDir() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && *xdg) return std::filesystem::path(xdg) / "trotamapa";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::filesystem::path(home) / ".cache" / "trotamapa";
+  return {};
+}
+
+// Once the last song loaded has made all its samples, they go to the cache
+// folder, so the next run replays the song from its first play. A folder
+// that cannot be written only means the next run makes them again.
+void SaveKeptSong() {
+  Driver& d = D();
+  if (d.song.saved || !d.song.song) return;
+  std::string bytes;
+  {
+    Locked lock;
+    bytes = d.song.song->SaveKept();
+  }
+  if (bytes.empty()) return;
+  d.song.saved = true;
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(d.song.keptFile).parent_path(), ec);
+  if (!WriteFileAtomic(d.song.keptFile, bytes))
+    std::filesystem::remove(d.song.keptFile, ec);  // nothing half there
+}
+
+// A song's kept samples from an earlier run, when there are any.
+void AdoptKeptSong(CmfSong& song, const std::string& file) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size > 2 * CmfSong::kMaxKeptBytes) return;
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes(static_cast<size_t>(size), '\0');
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return;
+  song.Adopt(bytes);  // bytes that are not a whole store are passed over
+}
+
 // Tells the output whether anything sounds; without its device after all,
 // the driver has no card from here on.
 void Heartbeat() {
@@ -131,6 +175,7 @@ void Heartbeat() {
     sounding = d.mixer->Sounding();
   }
   d.out->SetSounding(sounding);
+  SaveKeptSong();
 }
 
 // The file's stamp, or the status code of why there is none.
@@ -169,9 +214,13 @@ int LoadMusic(const std::string& path, const FileStamp& stamp) {
     if (!normalized) return kSoundBadFile;
     song = CmfSong::Load(*normalized, d.mixer->Rate());
     if (!song) return kSoundBadFile;
+    const std::filesystem::path dir = KeptSongsDir();
+    std::string kept;
+    if (!dir.empty()) kept = (dir / CmfSong::KeptFileName(*normalized, d.mixer->Rate())).string();
+    if (!kept.empty()) AdoptKeptSong(*song, kept);
+    d.songPath = path;
+    d.song = {stamp, song, kept, kept.empty() || song->FullyKept()};
   }
-  d.songPath = path;
-  d.song = {stamp, song};
   {
     Locked lock;
     song = d.mixer->SetSong(std::move(song));

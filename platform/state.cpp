@@ -27,15 +27,4 @@ void ResetState() {
   s = State{};
 }
 
-void StartPlatform(const StartArgs& args) {
-  State& s = state();
-  s.dataDir = args.dataDir.empty() ? DefaultDataDir() : args.dataDir;
-  s.userDir = args.userDir.empty() ? DefaultUserDir() : args.userDir;
-  s.screenshotDir = UserFile("screenshots");
-  s.backend.reset();
-  if (args.backend.empty()) return;
-  s.backend = MakeBackend(args.backend, args.backendArgs);
-  if (!s.backend) Fatal("This build has no " + args.backend + " back end.");
-}
-
 }  // namespace platform

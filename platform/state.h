@@ -30,6 +30,9 @@ struct State {
   // (visible when pointerLevel is 0, hidden below), confinement.
   int mouseX = 160, mouseY = 100;
   bool mouseLeft = false, mouseRight = false;
+  // Notches of the mouse wheel not taken yet: + away from the user (up),
+  // - towards. Flushing the keys drops them too.
+  int wheel = 0;
   int pointerLevel = -1;
   int areaX1 = 0, areaY1 = 0, areaX2 = kWidth - 1, areaY2 = kHeight - 1;
   // BIOS-style keyboard queue (at most 15 keys, further keys are dropped).

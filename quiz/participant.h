@@ -13,6 +13,28 @@ namespace quiz {
 using data::kCategories;  // question categories 1..10
 using data::kCountries;   // list positions 1..187 exist
 
+// A position in a game's country list, 1..n (0 for none). It is not a
+// country number: only game::CountryNumber turns one into the other, and
+// the two do not mix by accident.
+struct ListPosition {
+  int value = 0;
+  constexpr ListPosition() = default;
+  constexpr explicit ListPosition(int v) : value(v) {}
+  constexpr bool operator==(const ListPosition&) const = default;
+};
+
+// A table by list position 1..187 (element 0 unused).
+template <class T>
+class ByListPosition {
+ public:
+  T& operator[](ListPosition p) { return items_[static_cast<size_t>(p.value)]; }
+  const T& operator[](ListPosition p) const { return items_[static_cast<size_t>(p.value)]; }
+  void fill(const T& v) { items_.fill(v); }
+
+ private:
+  std::array<T, kCountries + 1> items_{};
+};
+
 struct Participant {
   std::string name;  // up to 8 capital letters
   int character = 0;  // 1..4, the portrait
@@ -21,13 +43,13 @@ struct Participant {
   int failures = 0;
   int32_t money = 0;
   int jokers = 0;
-  int currentCountry = 0;  // list position
-  int destination = 0;     // list position
+  ListPosition currentCountry;
+  ListPosition destination;
   int32_t points = 0;
-  // By list position 1..187 (element 0 unused): been there.
-  std::array<uint8_t, kCountries + 1> visited{};
+  // Been there.
+  ByListPosition<uint8_t> visited;
   // route[0] is the origin, route[k] the country reached by the k-th flight.
-  std::array<int, kCountries + 1> route{};
+  std::array<ListPosition, kCountries + 1> route{};
   // By category 1..10: answered right or passed in the current country.
   std::array<uint8_t, kCategories + 1> categoryDone{};
   // The question drawn and neither answered nor passed yet (category 0:

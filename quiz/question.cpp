@@ -164,6 +164,9 @@ int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, pla
       JudgeOutcome(press.answer[1], press.answer[2], press.answer[3], q.rightPosition, press.joker);
   p.openCategory = 0;
   const bool paid = ScoreAnswer(p, q.category, outcome);
+  // The answers stay under the result after a right one: the ring leaves
+  // the one pressed, so only "Ok" shows it.
+  if (outcome == Outcome::kRight) toolkit::HideFocusRing();
   switch (outcome) {
     case Outcome::kRight: ShowQuestionMessage(paid ? kMessageRight : kMessageRightAtCap, p); break;
     case Outcome::kJoker:

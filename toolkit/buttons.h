@@ -25,6 +25,11 @@ struct HotKeys {
 };
 bool TextButton(int x, int y, const std::string& caption, const std::string& sound, const HotKeys& keys);
 
+// Takes the text buttons' focus ring off the screen, for a screen that
+// begins a new pass over buttons of the last one still showing (the answers
+// under the "Ok" of a question's result): one ring per screen.
+void HideFocusRing();
+
 // The hot key is a whole key text ("/" or the Esc character) and works
 // whichever group has the keyboard.
 bool PictureButton(const platform::Image& image, int x, int y, const std::string& hotKey,

@@ -65,6 +65,22 @@ Latch TabLatch(GroupKind& k, PendingKey& key, int index) {
   return Latch::None;
 }
 
+Latch ButtonKeys(ButtonKind& k, int group, PendingKey& key, int index, bool drawing, Look& look) {
+  Latch latch = Latch::None;
+  if (ActiveGroup() == group) {
+    k.unfocus = 0;
+    ButtonFocusKeys(k, key);
+    latch = TabLatch(k, key, index);
+    if (latch == Latch::Tabbed) look = Look::kRedraw;
+  } else if (k.unfocus <= k.count) {
+    ++k.unfocus;
+    look = Look::kRedraw;
+  }
+  if (MarkFocus(k, index, drawing)) look = Look::kFocusArrived;
+  if (ActiveGroup() == group && k.owner == index && (key.Is(kKeyEnter) || key.Is(kKeySpace))) look = Look::kActivated;
+  return latch;
+}
+
 bool MarkFocus(GroupKind& k, int index, bool drawing) {
   const bool focused = index == k.focus && k.moved;
   if (!focused && !(drawing && index == 1)) return false;

@@ -46,4 +46,11 @@ Latch TabLatch(GroupKind& k, PendingKey& key, int index);
 // a focus move, and member 1 in the drawing pass. It becomes the ring owner.
 bool MarkFocus(GroupKind& k, int index, bool drawing);
 
+// A push button's keys in one pass. With its group at the keyboard the
+// arrows and Tab move the focus (a Tab away redraws the button); without,
+// every button of the group redraws once without the ring. Then the focus
+// look, or activation by Enter or the space bar on the ring owner. Returns
+// the Tab latch (None without the keyboard).
+Latch ButtonKeys(ButtonKind& k, int group, PendingKey& key, int index, bool drawing, Look& look);
+
 }  // namespace toolkit

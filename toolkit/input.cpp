@@ -42,6 +42,13 @@ void MouseRead(int& x, int& y, int& left, int& right) {
   p.down = left != 0;
 }
 
+int MouseWheel() {
+  platform::Poll();
+  const int n = platform::state().wheel;
+  platform::state().wheel = 0;
+  return n;
+}
+
 void MousePressPoint(int& x, int& y) {
   x = state().press.x;
   y = state().press.y;

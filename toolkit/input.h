@@ -18,6 +18,9 @@ void MouseRead(int& x, int& y, int& left, int& right);
 // Where the left button went down last (as MouseRead gives positions): a
 // press that began elsewhere and moved here is no press of a button here.
 void MousePressPoint(int& x, int& y);
+// The mouse wheel's notches since they were last taken (+ up, - down), and
+// takes them; KeyFlush drops them.
+int MouseWheel();
 void MouseSetArea(int top, int left, int bottom, int right);
 
 // The pending key (upper-cased A-Z), not consumed: the first key typed after

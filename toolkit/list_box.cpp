@@ -1,9 +1,11 @@
 #include "toolkit/list_box.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/kit.h"
 #include "platform/platform.h"
+#include "toolkit/arrow_boxes.h"
 #include "toolkit/colours.h"
 #include "toolkit/focus.h"
 #include "toolkit/frames.h"
@@ -161,16 +163,10 @@ bool FollowPointer(List& l, ListKind& k, int mx, int my, int& left) {
 
 // The arrow boxes held down step the selection every 2 retraces.
 void HoldArrows(List& l, ListKind& k) {
-  MouseHide();
-  for (;;) {
-    int mx = 0, my = 0, left = 0, right = 0;
-    MouseRead(mx, my, left, right);
-    const bool up = left == 1 && InUpBox(l, mx, my);
-    const bool down = left == 1 && InDownBox(l, mx, my);
-    if (!up) UpBox(l, 1);
-    if (!down) DownBox(l, 1);
-    platform::WaitRetrace(2);
-    if (!up && !down) break;
+  const ArrowBoxes boxes{[&](int x, int y) { return InUpBox(l, x, y); },
+                         [&](int x, int y) { return InDownBox(l, x, y); }, [&](int style) { UpBox(l, style); },
+                         [&](int style) { DownBox(l, style); }};
+  HoldArrowBoxes(boxes, [&](bool up, bool down) {
     const int before = l.selection;
     if (up) StepUp(l, k);
     if (down) StepDown(l, k);
@@ -182,8 +178,7 @@ void HoldArrows(List& l, ListKind& k) {
       if (down && l.selection < l.count) DownBox(l, 0);
     }
     k.highlight = k.row;
-  }
-  MouseShow();
+  });
 }
 
 // A typed letter selects the first item that starts with it.
@@ -261,6 +256,15 @@ int ListBox(const ListBoxArgs& args, int& selection) {
       }
     }
     TabLatch(k, key, index);
+  }
+
+  // The wheel scrolls the list under the pointer, whichever group has the
+  // keyboard: an item a notch, three in a long list.
+  if (!drawing && mx >= l.x && mx <= l.right && my >= l.y && my <= l.bottom) {
+    const int notches = MouseWheel();
+    const int per = l.rows >= 10 ? 3 : 1;
+    for (int i = 0; i < per * std::abs(notches); ++i) notches > 0 ? StepUp(l, k) : StepDown(l, k);
+    if (notches != 0) k.moved = true;
   }
 
   if (MarkFocus(k, index, drawing)) look = Look::kFocusArrived;

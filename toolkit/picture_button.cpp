@@ -76,17 +76,7 @@ bool PictureButton(const platform::Image& image, int x, int y, const std::string
     CountMember(k, kGroup);
   }
 
-  if (ActiveGroup() == kGroup) {
-    k.unfocus = 0;
-    ButtonFocusKeys(k, key);
-    if (TabLatch(k, key, index) == Latch::Tabbed) look = Look::kRedraw;
-  } else if (k.unfocus <= k.count) {
-    ++k.unfocus;
-    look = Look::kRedraw;
-  }
-
-  if (MarkFocus(k, index, drawing)) look = Look::kFocusArrived;
-  if (ActiveGroup() == kGroup && k.owner == index && (key.Is(kKeyEnter) || key.Is(kKeySpace))) look = Look::kActivated;
+  ButtonKeys(k, kGroup, key, index, drawing, look);
   MouseRead(mx, my, left, right);
   if (!hotKey.empty() && key.Is(hotKey)) look = Look::kActivated;
 

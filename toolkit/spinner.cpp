@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/kit.h"
+#include "toolkit/arrow_boxes.h"
 #include "toolkit/colours.h"
 #include "toolkit/focus.h"
 #include "toolkit/frames.h"
@@ -102,15 +103,10 @@ int Spinner(int x, int y, int maximum, int step, int value) {
   // Only a press on an arrow box holds the screen; a press elsewhere goes on
   // to the widgets after the spinner.
   if (look == Look::kIdle && left == 1 && (InUp(b, mx, my) || InDown(b, mx, my))) {
-    MouseHide();
-    for (;;) {
-      MouseRead(mx, my, left, right);
-      const bool up = left == 1 && InUp(b, mx, my);
-      const bool down = left == 1 && InDown(b, mx, my);
-      if (!up) UpBox(b, 1);
-      if (!down) DownBox(b, 1);
-      platform::WaitRetrace(2);
-      if (!up && !down) break;
+    const ArrowBoxes boxes{[&](int px, int py) { return InUp(b, px, py); },
+                           [&](int px, int py) { return InDown(b, px, py); }, [&](int style) { UpBox(b, style); },
+                           [&](int style) { DownBox(b, style); }};
+    HoldArrowBoxes(boxes, [&](bool up, bool down) {
       const int before = value;
       // The upper arrow box raises the value, the lower one lowers it.
       if (up) value = Increase(value, step, maximum);
@@ -128,8 +124,14 @@ int Spinner(int x, int y, int maximum, int step, int value) {
         NumberBoxLit(x + 2, y + 2, n, value);
         if (k.lit.x == x + 2 && k.lit.y == y + 2) k.lit.value = value;
       }
+    });
+    // Lit while it changed; afterwards only the spinner with the keyboard's
+    // focus stays lit, so one focus shows on the screen.
+    if (!(ActiveGroup() == kGroup && k.lit.x == x + 2 && k.lit.y == y + 2)) {
+      MouseHide();
+      NumberBox(x + 2, y + 2, n, value);
+      MouseShow();
     }
-    MouseShow();
   }
 
   if (look == Look::kRedraw || look == Look::kFocusArrived) {

@@ -76,6 +76,12 @@ bool InHitArea(const Layout& l, int mx, int my) {
 
 }  // namespace
 
+void HideFocusRing() {
+  MouseHide();
+  DrawRecordRing(state().text.ring, colour::kGrey, colour::kGrey, true);
+  MouseShow();
+}
+
 bool TextButton(int x, int y, const std::string& caption, const std::string& sound) {
   return TextButton(x, y, caption, sound, HotKeys{caption.find_first_not_of(' '), ""});
 }
@@ -107,19 +113,8 @@ bool TextButton(int x, int y, const std::string& caption, const std::string& sou
   // The hot letter works whichever group has the keyboard.
   PendingKey key;
   key.Read();
-  if (ActiveGroup() == kGroup) {
-    k.unfocus = 0;
-    ButtonFocusKeys(k, key);
-    const Latch latch = TabLatch(k, key, index);
-    if (latch == Latch::Tabbed) look = Look::kRedraw;
-    if (latch == Latch::Arrived && !drawing) PlayClickSound(sound, ButtonTones());
-  } else if (k.unfocus <= k.count) {
-    ++k.unfocus;
-    look = Look::kRedraw;
-  }
-
-  if (MarkFocus(k, index, drawing)) look = Look::kFocusArrived;
-  if (ActiveGroup() == kGroup && k.owner == index && (key.Is(kKeyEnter) || key.Is(kKeySpace))) look = Look::kActivated;
+  if (ButtonKeys(k, kGroup, key, index, drawing, look) == Latch::Arrived && !drawing)
+    PlayClickSound(sound, ButtonTones());
   MouseRead(mx, my, left, right);
   if (key.Is(hot) || (!keys.also.empty() && key.Is(keys.also))) look = Look::kActivated;
 

@@ -2,6 +2,7 @@
 #pragma once
 #include "toolkit/buttons.h"
 #include "toolkit/click_sound.h"
+#include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"

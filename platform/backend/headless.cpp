@@ -38,6 +38,7 @@ class HeadlessBackend : public Backend {
           if (st.left) s.mouseLeft = false;
           if (st.right) s.mouseRight = false;
           break;
+        case ScriptStep::kWheel: s.wheel += st.x; break;
         default: break;
       }
     }

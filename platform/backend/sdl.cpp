@@ -264,6 +264,9 @@ class SdlAudioOut : public AudioOut {
     lock.unlock();
     if (device) SDL_CloseAudioDevice(device);
     if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL keeps per-thread data (its error text) for this thread, which it
+    // did not start itself; it goes with the thread only when asked.
+    SDL_TLSCleanup();
   }
 
   // Runs on SDL's audio thread.
@@ -605,6 +608,9 @@ class SdlBackend : public Backend {
             if (auto k = CharKey(c)) PushKey(s, *k);
         break;
       case SDL_MOUSEMOTION: PointerTo(s, e.motion.x, e.motion.y); break;
+      case SDL_MOUSEWHEEL:
+        s.wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         bool down = e.type == SDL_MOUSEBUTTONDOWN;

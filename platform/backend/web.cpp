@@ -112,9 +112,9 @@ uint32_t g_waits = 0;            // retrace waits so far, for the benchmarks
 
 // One input event as the callbacks saw it, handled at the next pump.
 struct Event {
-  enum Kind { kKey, kMove, kDown, kUp } kind;
+  enum Kind { kKey, kMove, kDown, kUp, kWheel } kind;
   Key key{};
-  int x = 0, y = 0;
+  int x = 0, y = 0;  // kWheel: x notches, + away from the user
   bool right = false;
 };
 
@@ -152,6 +152,7 @@ class WebBackend : public Backend {
     emscripten_set_mousedown_callback("#pantalla", this, true, OnMouse);
     emscripten_set_mouseup_callback(window, this, true, OnMouse);
     emscripten_set_mousemove_callback(window, this, true, OnMouse);
+    emscripten_set_wheel_callback("#pantalla", this, true, OnWheel);
     emscripten_set_touchstart_callback("#pantalla", this, true, OnTouch);
     emscripten_set_touchmove_callback("#pantalla", this, true, OnTouch);
     emscripten_set_touchend_callback("#pantalla", this, true, OnTouch);
@@ -199,6 +200,7 @@ class WebBackend : public Backend {
       switch (e.kind) {
         case Event::kKey: PushKey(s, e.key); break;
         case Event::kMove: MoveTo(s, e.x, e.y); break;
+        case Event::kWheel: s.wheel += e.x; break;
         case Event::kDown:
         case Event::kUp: {
           MoveTo(s, e.x, e.y);
@@ -343,6 +345,22 @@ class WebBackend : public Backend {
     return type == EMSCRIPTEN_EVENT_MOUSEDOWN;
   }
 
+  // The wheel in whole notches: browsers tell distances, about 100 pixels
+  // or 3 lines a notch.
+  static EM_BOOL OnWheel(int, const EmscriptenWheelEvent* w, void* self) {
+    auto* b = static_cast<WebBackend*>(self);
+    const double unit = w->deltaMode == DOM_DELTA_PIXEL ? 100 : w->deltaMode == DOM_DELTA_LINE ? 3 : 1;
+    b->wheel_ -= w->deltaY / unit;
+    const int notches = static_cast<int>(b->wheel_);  // toward zero: the rest waits for more
+    if (notches != 0) {
+      b->wheel_ -= notches;
+      Event e{Event::kWheel};
+      e.x = notches;
+      b->events_.push_back(e);
+    }
+    return true;  // the page does not scroll
+  }
+
   // One finger is the left button: it presses where it lands, drags, and
   // lets go where it leaves.
   static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* t, void* self) {
@@ -385,6 +403,7 @@ class WebBackend : public Backend {
   WebAudioOut audio_;
   double title_until_ = 0;
   long finger_ = -1;  // the touch that is the button, -1 for none
+  double wheel_ = 0;  // wheel notches not yet whole
   bool pressed_left_ = false, pressed_right_ = false;  // pressed in this pump
   bool release_left_ = false, release_right_ = false;  // released in it too
 };

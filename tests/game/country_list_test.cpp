@@ -52,28 +52,31 @@ TEST_F(GameStart, NamesFollowTheListAndTheCountryTableStays) {
   game::StartGame(2);
   const game::State& g = game::state();
   ASSERT_EQ(g.listLength, 15);
-  for (int i = 1; i <= 15; ++i) EXPECT_EQ(game::ListName(i), "PAIS" + std::to_string(game::CountryNumber(i)));
-  for (int i : {0, 16, data::kCountries}) EXPECT_TRUE(game::ListName(i).empty()) << i;
-  EXPECT_EQ(game::CountryNumber(16), 0);
-  EXPECT_EQ(game::CountryNumber(0), 0);
+  for (int i = 1; i <= 15; ++i) {
+    const game::ListPosition pos{i};
+    EXPECT_EQ(game::ListName(pos), "PAIS" + std::to_string(game::CountryNumber(pos)));
+  }
+  for (int i : {0, 16, data::kCountries}) EXPECT_TRUE(game::ListName(game::ListPosition{i}).empty()) << i;
+  EXPECT_EQ(game::CountryNumber(game::ListPosition{16}), 0);
+  EXPECT_EQ(game::CountryNumber(game::ListPosition{0}), 0);
 
   for (int p = 1; p <= 2; ++p) {
     const game::Participant& r = g.participants[p];
-    EXPECT_EQ(r.currentCountry, 3);  // a list position, not a country number
-    EXPECT_EQ(r.destination, 3);
+    EXPECT_EQ(r.currentCountry.value, 3);  // a list position, not a country number
+    EXPECT_EQ(r.destination.value, 3);
     EXPECT_EQ(r.money, 30000);
     EXPECT_EQ(r.jokers, 3);
-    EXPECT_EQ(r.route[0], 3);
-    EXPECT_EQ(r.route[1], 3);
-    EXPECT_EQ(r.route[2], 0);
+    EXPECT_EQ(r.route[0].value, 3);
+    EXPECT_EQ(r.route[1].value, 3);
+    EXPECT_EQ(r.route[2].value, 0);
     EXPECT_TRUE(game::Active(p));
   }
   EXPECT_FALSE(game::Active(3));
   for (int p = 1; p <= 4; ++p) {
     int visited = 0;
-    for (int i = 1; i <= data::kCountries; ++i) visited += g.participants[p].visited[i];
+    for (int i = 1; i <= data::kCountries; ++i) visited += g.participants[p].visited[game::ListPosition{i}];
     EXPECT_EQ(visited, 1);
-    EXPECT_TRUE(g.participants[p].visited[3]);
+    EXPECT_TRUE(g.participants[p].visited[game::ListPosition{3}]);
   }
 
   for (int k = 1; k <= data::kCountries; ++k) EXPECT_EQ(data::state().countryNames[k], "PAIS" + std::to_string(k));
@@ -84,7 +87,7 @@ TEST_F(GameStart, ASecondGameStartsAfresh) {
   game::StartGame(1);
   game::Participant& r = game::state().participants[1];
   r.failures = 5;
-  r.visited[40] = 1;
+  r.visited[game::ListPosition{40}] = 1;
   r.categoryDone[2] = 1;
   EXPECT_FALSE(game::Active(1));
 
@@ -92,10 +95,11 @@ TEST_F(GameStart, ASecondGameStartsAfresh) {
   game::StartGame(1);
   EXPECT_EQ(game::state().listLength, 42);
   EXPECT_TRUE(game::Active(1));
-  EXPECT_FALSE(r.visited[40]);
+  EXPECT_FALSE(r.visited[game::ListPosition{40}]);
   EXPECT_FALSE(r.categoryDone[2]);
-  EXPECT_EQ(game::ListName(1), "PAIS" + std::to_string(game::CountryNumber(1)));
-  EXPECT_TRUE(game::ListName(43).empty());
+  const game::ListPosition first{1};
+  EXPECT_EQ(game::ListName(first), "PAIS" + std::to_string(game::CountryNumber(first)));
+  EXPECT_TRUE(game::ListName(game::ListPosition{43}).empty());
 }
 
 TEST_F(GameStart, NobodyIsActiveWithoutContinentsOrFailures) {

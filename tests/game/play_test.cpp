@@ -125,6 +125,17 @@ TEST_F(ReplayTest, LeavingAsksFirst) {
   ExpectGolden("leave_ask");
 }
 
+// CONTINUAR's red C presses it on the character selection once a name is
+// in (the picture buttons have the keyboard there).
+TEST_F(ReplayTest, TheHotLetterCContinuesFromTheSelection) {
+  const data::Config config = PlainConfig();
+  const std::string script = "wait 100\n" + Pick("F1", "CARO") + Key("C", 150) + Click(at::kContinue, 200) +
+                             Key("Esc") + Key("S", 100) + Key("Esc", 100) + Key("Enter", 100);
+  EXPECT_TRUE(Play(script, 1, config));
+  EXPECT_EQ(game::state().participants[1].name, "CARO");
+  EXPECT_EQ(game::state().participants[1].failures, config.failureLimit) << "the game was played and left";
+}
+
 TEST_F(ReplayTest, TheJokerPassesAQuestionAndIsSpent) {
   data::Config config = PlainConfig();
   config.jokersAtStart = 1;
@@ -263,11 +274,11 @@ TEST_F(ReplayTest, OneContinentGivesItsOwnList) {
   const game::State& g = game::state();
   ASSERT_EQ(g.listLength, 15);
   const game::Participant& r = g.participants[1];
-  EXPECT_EQ(r.currentCountry, 3);
+  EXPECT_EQ(r.currentCountry.value, 3);
   int third = 0;
   for (int k = 1, seen = 0; k <= 187 && !third; ++k)
     if (data::ContinentOf(k) == 5 && ++seen == 3) third = k;
-  EXPECT_EQ(game::CountryNumber(3), third);
+  EXPECT_EQ(game::CountryNumber(game::ListPosition{3}), third);
   // The crosshair crosses at that country's map position.
   const auto turn = Shot("turn.png");
   const int x = data::state().mapPositions[third][1], y = data::state().mapPositions[third][2];
@@ -354,15 +365,15 @@ TEST_F(ReplayTest, AFlightEndsTheTurnAndTheNextStartsInTheNewCountry) {
 
   const game::Participant& r = game::state().participants[1];
   EXPECT_EQ(r.countriesTravelled, 1);
-  EXPECT_EQ(r.currentCountry, 2);
-  EXPECT_EQ(r.route[1], 2);
-  EXPECT_TRUE(r.visited[2]);
+  EXPECT_EQ(r.currentCountry.value, 2);
+  EXPECT_EQ(r.route[1].value, 2);
+  EXPECT_TRUE(r.visited[game::ListPosition{2}]);
   EXPECT_LT(r.money, 1250);
   EXPECT_GT(r.points, 20);
   for (int c = 1; c <= 10; ++c) EXPECT_FALSE(r.categoryDone[c]) << c;
   // The new turn's dashboard: one country travelled, the new flag.
   const auto there = Shot("there.png");
-  const int x = data::state().mapPositions[game::CountryNumber(2)][1];
+  const int x = data::state().mapPositions[game::CountryNumber(game::ListPosition{2})][1];
   EXPECT_EQ(PixelAt(there, x, 62), 11);
   ExpectGolden("there");
 }

@@ -35,7 +35,7 @@ class Dashboard : public gametest::ScratchTest {
 TEST_F(Dashboard, LongTextsAreCutToTheirBoxes) {
   game::Participant& r = game::state().participants[1];
   r.name = "ABCDEFGHIJKL";
-  game::state().listNames[r.currentCountry] = "UN NOMBRE DE PAIS DEMASIADO LARGO";
+  game::state().listNames[r.currentCountry.value] = "UN NOMBRE DE PAIS DEMASIADO LARGO";
   r.points = 123456;
   platform::FillScreen(3);
   game::DrawDashboard(1);

@@ -175,6 +175,25 @@ TEST_F(OptionsScreen, KeyboardReachesTheSpinnersAfterAContinentChange) {
   EXPECT_EQ(Memory().jokersAtStart, 2);
 }
 
+// A letter is the origin list's while it has the keyboard (Tab to it): it
+// jumps to the first country with it and never switches a continent.
+// Elsewhere the same letter switches Europa.
+TEST_F(OptionsScreen, ALetterForTheListNeverSwitchesAContinent) {
+  const struct {
+    std::string keys;
+    int europa;
+    bool jumped;
+  } cases[] = {{Key("e"), 0, false}, {Key("Tab") + Key("Tab") + Key("Tab") + Key("e"), 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(Run(DefaultConfig(), c.keys + kOk));
+    EXPECT_EQ(Memory().flags[14], c.europa);
+    EXPECT_EQ(Memory().origin != 1, c.jumped);
+  }
+}
+
 TEST_F(OptionsScreen, SaveThenRestartAndCancel) {
   // Superficies and Oceanía off, fewer jokers, the third country of the new
   // list, and the music off in the sound setup.

@@ -43,6 +43,9 @@ TEST(ReplayScript, BadLinesNameTheFileAndLine) {
       {"up 3\n", "s.txt:1: \"up\" takes no arguments, got 1"},
       {"shot\n", "s.txt:1: \"shot\" needs a file name"},
       {"quit now\n", "s.txt:1: \"quit\" takes no arguments, got 1"},
+      {"wheel 0\n", "s.txt:1: wheel needs notches -100..100 but not 0, got \"0\""},
+      {"wheel up\n", "s.txt:1: wheel needs notches -100..100 but not 0, got \"up\""},
+      {"wheel\n", "s.txt:1: \"wheel\" takes one argument, got 0"},
       {"Wait 1\n", "s.txt:1: unknown command \"Wait\""},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.script), c.message) << c.script;

@@ -103,6 +103,29 @@ TEST_F(SoundRenderTest, ASongLoadedAgainReplaysItsSamplesUntilItsFileChanges) {
   EXPECT_GT(w.Rms(1.4 + 0.55, 1.4 + 0.6), 1000) << "for its own length";
 }
 
+TEST_F(SoundRenderTest, ASongPlayedToItsEndIsKeptForTheNextRunAndSoundsTheSame) {
+  const fs::path cache = soundtest::TestDir() / "cache";
+  setenv("XDG_CACHE_HOME", cache.string().c_str(), 1);
+  const fs::path kept = cache / "trotamapa";
+  auto run = [&]() {
+    Begin();
+    EXPECT_EQ(Load(kMusicDevice, "TOY.CMF", MakeCmf(96, 48)), 0);
+    SoundStart(kMusicDevice);
+    for (int i = 0; i < 50; ++i) NextRetrace();  // 0.7 s: the song ends
+    return End();
+  };
+  const soundtest::Wav first = run();
+  ASSERT_TRUE(fs::exists(kept));
+  ASSERT_EQ(std::distance(fs::directory_iterator(kept), fs::directory_iterator()), 1);
+  const fs::path file = fs::directory_iterator(kept)->path();
+  EXPECT_TRUE(run().samples == first.samples) << "replayed from the file";
+  // A damaged file is passed over and made again.
+  soundtest::WriteFile(file, {'T', 'M', 'S', 'A', 'M', 'P', '0', '1', 9, 9});
+  EXPECT_TRUE(run().samples == first.samples) << "made again";
+  EXPECT_GT(fs::file_size(file), 10u) << "and kept again";
+  unsetenv("XDG_CACHE_HOME");
+}
+
 TEST_F(SoundRenderTest, ToneLastsItsTicksAtItsFrequency) {
   Begin();
   Wait(50 * kMs);

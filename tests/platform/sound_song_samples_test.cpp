@@ -78,4 +78,41 @@ TEST(SongSamples, AReaderAtTheEndGoesOnWithWhatIsAddedLater) {
   EXPECT_TRUE(std::equal(out.begin(), out.end(), in.begin() + 40000));
 }
 
+TEST(SongSamples, ComeBackFromTheirBytesAndRefuseOthers) {
+  const std::vector<int16_t> in = Signal("sine", 70000);
+  SongSamples store;
+  store.Append(in.data(), 70000);
+  const std::string bytes = store.Save();
+  SongSamples back;
+  ASSERT_TRUE(back.Restore(bytes));
+  ASSERT_EQ(back.Frames(), 70000u);
+  std::vector<int16_t> out(in.size());
+  SongSamples::Cursor c;
+  ASSERT_EQ(back.Read(c, out.data(), 70000), 70000);
+  EXPECT_TRUE(out == in);
+
+  struct Bad {
+    const char* what;
+    std::string bytes;
+  };
+  std::string flipped = bytes;
+  flipped[bytes.size() / 2] = static_cast<char>(flipped[bytes.size() / 2] ^ 0x80);
+  std::string more_frames = bytes;
+  more_frames[8] = static_cast<char>(more_frames[8] + 1);
+  for (const Bad& b : {Bad{"empty", ""}, Bad{"cut short", bytes.substr(0, bytes.size() - 3)},
+                       Bad{"with more after", bytes + "x"}, Bad{"another magic", "X" + bytes.substr(1)},
+                       Bad{"a frame more than there are", more_frames}, Bad{"a byte changed", flipped}}) {
+    SCOPED_TRACE(b.what);
+    SongSamples s;
+    // A changed byte inside a sample may still decode: what matters is
+    // that nothing is read out of bounds and a store is whole or empty.
+    if (s.Restore(b.bytes)) {
+      EXPECT_EQ(std::string(b.what), "a byte changed");
+      EXPECT_EQ(s.Frames(), 70000u);
+    } else {
+      EXPECT_EQ(s.Frames(), 0u);
+    }
+  }
+}
+
 }  // namespace

@@ -200,12 +200,16 @@ TEST(ManualViewer, ScrollsToTheLastEntryAndLeavesWithAFade) {
   auto run = RunTrotamapa(dir, std::string(kToMenu) +
                                    "key I\nwait 60\nshot top.png\n"
                                    "key Down\nkey Down\nshot two.png\n"
+                                   "move 100 100\nwheel -1\nshot wheel.png\nkey Up\nkey Up\nkey Up\nshot back.png\n"
                                    "down 277 188\nwait 900\nup\nwait 5\nshot end.png\n"
                                    "key Esc\nwait 5\nshot leaving.png\nwait 60\nshot menu.png\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   auto top = run.Shot("top.png");
   tests::ExpectGolden("shell/manual", top);
   tests::ExpectGolden("shell/manual_down2", run.Shot("two.png"));
+  // A notch of the wheel over the text scrolls three lines.
+  EXPECT_FALSE(shelltest::SameScreen(run.Shot("two.png"), run.Shot("wheel.png")));
+  EXPECT_TRUE(shelltest::SameScreen(run.Shot("two.png"), run.Shot("back.png")));
   tests::ExpectGolden("shell/manual_end", run.Shot("end.png"));
   EXPECT_NE(run.Shot("leaving.png").rgb, top.rgb) << "the manual fades out";
   tests::ExpectGolden("shell/menu", run.Shot("menu.png"));

@@ -184,6 +184,7 @@ TEST_F(Spinners, TheMouseWorksWhicheverGroupHasTheKeyboard) {
   Run(s);
   EXPECT_LT(values[1], 4);
   EXPECT_EQ(values[0], 4);
+  EXPECT_EQ(LitOn(), 0) << "the keyboard is with the buttons: no spinner stays lit";
 }
 
 }  // namespace

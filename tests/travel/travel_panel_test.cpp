@@ -73,8 +73,8 @@ class PanelTest : public TravelTest {
     game::Participant& who = Who();
     who.visited.fill(0);
     const int o = ListPosition(origin);
-    who.currentCountry = who.destination = who.route[0] = who.route[1] = o;
-    who.visited[o] = 1;
+    who.currentCountry.value = who.destination.value = who.route[0].value = who.route[1].value = o;
+    who.visited[game::ListPosition{o}] = 1;
     who.name = "ANA";
     who.character = 1;
   }
@@ -94,13 +94,13 @@ class PanelTest : public TravelTest {
   // jumps to the first country with that letter, then down.
   std::string Select(int country) {
     const int pos = ListPosition(country);
-    const std::string& name = game::ListName(pos);
+    const std::string& name = game::ListName(game::ListPosition{pos});
     // The list shows the names in alphabetical order: the letter jumps to
     // the first name shown with it, then Down steps through that order.
     const std::vector<int> order = data::SpanishOrder(game::state().listNames, game::state().listLength);
     std::string s = "key " + name.substr(0, 1) + "\n";
     size_t first = 1, row = 1;
-    while (game::ListName(order[first])[0] != name[0]) ++first;
+    while (game::ListName(game::ListPosition{order[first]})[0] != name[0]) ++first;
     while (order[row] != pos) ++row;
     for (size_t i = first; i < row; ++i) s += "key Down\n";
     return s + "wait 10\n";
@@ -115,9 +115,9 @@ TEST_F(PanelTest, HighlightingACountryPricesItAndEscGoesBack) {
   // Esc went no further than the panel: the turn screen's exit button
   // would have seen it next.
   EXPECT_EQ(toolkit::KeyPeek(), toolkit::kNoKey);
-  EXPECT_EQ(Who().destination, ListPosition(kEspana));
+  EXPECT_EQ(Who().destination.value, ListPosition(kEspana));
   EXPECT_EQ(Who().money, before.money);
-  EXPECT_EQ(Who().currentCountry, before.currentCountry);
+  EXPECT_EQ(Who().currentCountry.value, before.currentCountry.value);
 
   // Opening highlights the first country of the list and prices it.
   int ax = 0, ay = 0, bx = 0, by = 0, ex = 0, ey = 0;
@@ -136,6 +136,34 @@ TEST_F(PanelTest, HighlightingACountryPricesItAndEscGoesBack) {
   EXPECT_EQ(At(back, ex + 1, ey), 15);
 }
 
+// The wheel over the list moves the highlight as the arrow keys do, a row a
+// notch; a notch over the map does not.
+TEST_F(PanelTest, TheWheelScrollsTheList) {
+  quiz::ListPosition byKeys;
+  for (const char* steps : {"key Down\nkey Down\nkey Down\nkey Down\n",
+                            "move 100 30\nwheel -2\nwheel 1\nwheel -3\nmove 100 150\nwheel -1\n"}) {
+    SetUpGame();
+    Start(std::string("wait 30\n") + steps + "wait 10\nkey Esc\nwait 10\n");
+    EXPECT_EQ(game::TravelPanel(1), 0);
+    if (byKeys == quiz::ListPosition()) byKeys = Who().destination;
+  }
+  EXPECT_EQ(Who().destination, byKeys);
+  EXPECT_NE(byKeys.value, ListPosition(kArgentina));
+}
+
+// V and C, the red hot letters, press Viajar and Cancelar instead of
+// jumping the list to Vanuatu or Camboya.
+TEST_F(PanelTest, VAndCPressTheirButtons) {
+  SetUpGame();
+  Start("wait 30\nkey C\nwait 30\n");
+  EXPECT_EQ(game::TravelPanel(1), 0);
+  EXPECT_NE(game::ListName(Who().destination)[0], 'C') << "cancelled, not jumped";
+  SetUpGame();
+  Start("wait 30\n" + Select(kEspana) + "key V\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\n");
+  EXPECT_EQ(game::TravelPanel(1), 1);
+  EXPECT_EQ(Who().currentCountry.value, ListPosition(kEspana));
+}
+
 TEST_F(PanelTest, BuyingATicketFliesThereAndDoesTheBookkeeping) {
   SetUpGame();
   Start("wait 30\n" + Select(kEspana) + kViajar + "wait 20\nkey Space\nwait 700\n" + Shot("landed") +
@@ -148,12 +176,12 @@ TEST_F(PanelTest, BuyingATicketFliesThereAndDoesTheBookkeeping) {
   EXPECT_EQ(who.money, 5000 - 947);
   EXPECT_EQ(who.points, 40 + 94);
   EXPECT_EQ(who.countriesTravelled, 1);
-  EXPECT_EQ(who.currentCountry, spain);
-  EXPECT_EQ(who.destination, spain);
-  EXPECT_EQ(who.visited[spain], 1);
-  EXPECT_EQ(who.route[0], argentina);
-  EXPECT_EQ(who.route[1], spain);
-  EXPECT_EQ(who.route[2], 0);
+  EXPECT_EQ(who.currentCountry.value, spain);
+  EXPECT_EQ(who.destination.value, spain);
+  EXPECT_EQ(who.visited[game::ListPosition{spain}], 1);
+  EXPECT_EQ(who.route[0].value, argentina);
+  EXPECT_EQ(who.route[1].value, spain);
+  EXPECT_EQ(who.route[2].value, 0);
   EXPECT_EQ(std::count(who.categoryDone.begin(), who.categoryDone.end(), 1), 0);
 
   // The flight went from Argentina to Spain: the trail starts there and the
@@ -195,12 +223,12 @@ TEST_F(PanelTest, ViajarSaysWhyItRefuses) {
     Start("wait 30\n" + choose + Shot("before") + kViajar + "wait 20\n" + Shot(c.what) + "key Esc\nwait 20\n" +
           Shot("after") + kCancelar + "wait 10\n");
     Who().money = c.money;
-    if (c.visitedSpain) Who().visited[ListPosition(kEspana)] = 1;
+    if (c.visitedSpain) Who().visited[game::ListPosition{ListPosition(kEspana)}] = 1;
     const game::Participant before = Who();
     EXPECT_EQ(game::TravelPanel(1), 0);
     EXPECT_EQ(Who().money, before.money);
     EXPECT_EQ(Who().countriesTravelled, 0);
-    EXPECT_EQ(Who().currentCountry, before.currentCountry);
+    EXPECT_EQ(Who().currentCountry.value, before.currentCountry.value);
     const Frame msg = Read(c.what), b = Read("before"), a = Read("after");
     EXPECT_EQ(At(msg, 100, 93), 152);  // the window's title bar
     EXPECT_EQ(b, a);                   // closed with Esc, the panel as it was
@@ -215,7 +243,7 @@ TEST_F(PanelTest, TheListHoldsExactlyTheGamesCountries) {
   Start("wait 30\n" + downs + "wait 10\n" + Shot("end") + "key Esc\nwait 10\n");
   ASSERT_EQ(game::state().listLength, 15);
   EXPECT_EQ(game::TravelPanel(1), 0);
-  EXPECT_EQ(Who().destination, 15);
+  EXPECT_EQ(Who().destination.value, 15);
 }
 
 TEST_F(PanelTest, AStuckParticipantMayEndTheJourney) {
@@ -289,10 +317,10 @@ TEST_F(PanelTest, F5ShowsTheCountriesVisitedAndTheRoute) {
   game::Participant& who = Who();
   const int ar = ListPosition(kArgentina), br = ListPosition(kBrasil), es = ListPosition(kEspana);
   who.route = {};
-  who.route[0] = ar;
-  who.route[1] = br;
-  who.route[2] = es;
-  who.visited[br] = who.visited[es] = 1;
+  who.route[0].value = ar;
+  who.route[1].value = br;
+  who.route[2].value = es;
+  who.visited[game::ListPosition{br}] = who.visited[game::ListPosition{es}] = 1;
   who.countriesTravelled = 2;
   EXPECT_EQ(game::TravelPanel(1), 0);
   const Frame route = Read("route");
@@ -362,7 +390,7 @@ TEST_F(PanelTest, ATurnBuysATicketAndLandsInTheNewCountry) {
   EXPECT_EQ(who.money, 5000 + 250 - 947);
   EXPECT_EQ(who.points, 20 + 94);
   EXPECT_EQ(who.countriesTravelled, 1);
-  EXPECT_EQ(who.currentCountry, ListPosition(kEspana));
+  EXPECT_EQ(who.currentCountry.value, ListPosition(kEspana));
   EXPECT_EQ(who.failures, 0);  // the game goes on
   EXPECT_TRUE(game::Active(1));
 }

@@ -14,15 +14,16 @@ function serve() {
   return require(path.join(root, "tools/web/serve.js")).serve(site, 0, { "/replays/": path.join(root, "tests/replays") });
 }
 
-// Debian's browser, headless; the sandbox needs a user that is not root.
-async function launch(userDataDir) {
+// Debian's browser, headless, letting sound start without a gesture unless
+// told otherwise; the sandbox needs a user that is not root.
+async function launch({ autoplay = true } = {}) {
   const args = ["--headless=new", "--disable-background-networking", "--disable-component-update",
     "--disable-default-apps", "--disable-sync", "--no-first-run", "--mute-audio",
-    "--autoplay-policy=no-user-gesture-required", "--disable-renderer-backgrounding",
-    "--disable-background-timer-throttling", "--disable-dev-shm-usage"];
+    "--disable-renderer-backgrounding", "--disable-background-timer-throttling", "--disable-dev-shm-usage"];
+  args.push(`--autoplay-policy=${autoplay ? "no-user-gesture-required" : "document-user-activation-required"}`);
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   return puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true,
-    args, userDataDir, protocolTimeout: 120000 });
+    args, protocolTimeout: 120000 });
 }
 
 module.exports = { root, serve, launch };

@@ -32,7 +32,19 @@ async function waitForScreen(page, name) {
     if (differ <= kPointerPixels) return;
     await new Promise((r) => setTimeout(r, 100));
   }
-  assert.fail(`the page does not show ${name}: ${differ} pixels differ`);
+  const seen = path.join(h.root, "build-web/test-failures", name.replace("/", "_"));
+  fs.mkdirSync(path.dirname(seen), { recursive: true });
+  await page.screenshot({ path: seen });
+  assert.fail(`the page does not show ${name}: ${differ} pixels differ; the page is in ${seen}`);
+}
+
+// Waits until the canvas is no longer the given picture.
+async function waitForChange(page, rgb) {
+  for (let tries = 0; tries < 50; tries++) {
+    if (h.differingPixels(await h.canvasRgb(page), rgb) > 0) return;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  assert.fail("the screen did not change");
 }
 
 // The page position of a screen pixel.
@@ -67,7 +79,7 @@ test("the browser edition", async (t) => {
     await context.close();
   });
 
-  await t.test("a key, a click and a tap reach the game", async () => {
+  await t.test("a key, a click, a tap and the wheel reach the game", async () => {
     const { context, page, errors } = await open(browser, url);
     // The sound may start at once here, so "Pulsa para empezar" goes away
     // without a gesture and the first key is the game's.
@@ -86,8 +98,55 @@ test("the browser edition", async (t) => {
     p = await at(page, 150, 43 + 84 + 8);  // "Créditos"
     await page.touchscreen.tap(p.x, p.y);
     await waitForScreen(page, "shell/credits.png");
+    // F12 hands the screen over as a download.
+    await page.keyboard.press("F12");
+    await page.waitForFunction(() => Module.trotamapa.downloads === 1, { timeout: 5000 });
+    // A notch of the wheel over the manual's text moves its highlight, down
+    // and up again.
+    await page.keyboard.press("Escape");
+    await waitForScreen(page, "shell/menu.png");
+    await page.keyboard.press("i");
+    await new Promise((r) => setTimeout(r, 1500));
+    p = await at(page, 100, 100);
+    await page.mouse.move(p.x, p.y);
+    await new Promise((r) => setTimeout(r, 500));
+    const top = await h.canvasRgb(page);
+    await page.mouse.wheel({ deltaY: 100 });
+    await waitForChange(page, top);
+    await new Promise((r) => setTimeout(r, 300));
+    const down = await h.canvasRgb(page);
+    await page.mouse.wheel({ deltaY: -100 });
+    await waitForChange(page, down);
     assert.deepStrictEqual(errors, []);
     await context.close();
+  });
+
+  await t.test("where sound needs a gesture, the first one starts it and the next ends the intro", async () => {
+    const strict = await h.launch({ autoplay: false });
+    try {
+      const page = await strict.newPage();
+      // puppeteer's own evaluations count as gestures: these do not.
+      const cdp = await page.createCDPSession();
+      const look = async (expression) => (await cdp.send("Runtime.evaluate",
+        { expression, userGesture: false, returnByValue: true, awaitPromise: true })).result.value;
+      const screen = `Array.from(document.getElementById("pantalla").getContext("2d").getImageData(0, 0, 320, 200).data)`;
+      await page.goto(url);
+      for (let i = 0; i < 100 && !(await look("!!(Module.trotamapa && Module.trotamapa.audio)")); i++)
+        await new Promise((r) => setTimeout(r, 100));
+      await new Promise((r) => setTimeout(r, 1000));  // the intro has faded in
+      assert.strictEqual(await look(`Module.trotamapa.audio.ctx.state`), "suspended");
+      assert.strictEqual(await look(`document.getElementById("aviso").hidden`), false, "no notice");
+      const intro = await look(screen);
+      await page.keyboard.press("Enter");
+      await new Promise((r) => setTimeout(r, 1000));
+      assert.strictEqual(await look(`Module.trotamapa.audio.ctx.state`), "running");
+      assert.strictEqual(await look(`document.getElementById("aviso").hidden`), true, "the notice stayed");
+      assert.deepStrictEqual(await look(screen), intro, "the first key ended the intro");
+      await page.keyboard.press("Enter");
+      await waitForScreen(page, "shell/menu.png");
+    } finally {
+      await strict.close();
+    }
   });
 
   await t.test("the intro's music reaches the speakers", async () => {

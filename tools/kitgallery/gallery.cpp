@@ -12,6 +12,8 @@
 namespace kitgallery {
 namespace {
 
+namespace colour = toolkit::colour;
+
 using platform::Utf8ToCp850;
 
 // Everything the gallery screen keeps between passes.
@@ -38,7 +40,7 @@ void Status(Gallery& g, const std::string& text) {
 // What the widgets sit on: a raised panel, the heading, the group frames
 // and the captions of the fields.
 void DrawBackground() {
-  platform::FillScreen(7);
+  platform::FillScreen(colour::kGrey);
   toolkit::Bevel(0, 0, 319, 199, 1);
   toolkit::LabelPanel(4, 3, 315, 15, Utf8ToCp850("Galería de controles"));
   toolkit::EtchedFrame(4, 20, 86, 110);
@@ -46,12 +48,12 @@ void DrawBackground() {
   toolkit::EtchedFrame(170, 94, 315, 124);
   toolkit::LabelPanel(205, 88, 280, 100, "DMA");
   toolkit::MouseHide();
-  platform::DrawText(0, 7, "Fallos", 98, 24);
-  platform::DrawText(0, 7, "Dinero", 98, 52);
-  platform::DrawText(0, 7, "Nombre", 98, 80);
-  platform::DrawText(0, 7, "Pulsados", 98, 110);
-  platform::DrawText(0, 7, "Efectos", 42, 156);
-  platform::DrawText(0, 7, Utf8ToCp850("Comodín"), 8, 176);
+  platform::DrawText(colour::kBlack, colour::kGrey, "Fallos", 98, 24);
+  platform::DrawText(colour::kBlack, colour::kGrey, "Dinero", 98, 52);
+  platform::DrawText(colour::kBlack, colour::kGrey, "Nombre", 98, 80);
+  platform::DrawText(colour::kBlack, colour::kGrey, "Pulsados", 98, 110);
+  platform::DrawText(colour::kBlack, colour::kGrey, "Efectos", 42, 156);
+  platform::DrawText(colour::kBlack, colour::kGrey, Utf8ToCp850("Comodín"), 8, 176);
   toolkit::MouseShow();
 }
 
@@ -142,7 +144,7 @@ void RunGallery(const Look& look) {
         Status(g, typed.empty() ? "Sin nombre" : "Nombre: " + typed);
       }
       toolkit::MouseHide();
-      platform::DrawText(0, 7, g.name, 101, 90);
+      platform::DrawText(colour::kBlack, colour::kGrey, g.name, 101, 90);
       toolkit::MouseShow();
     }
 

@@ -133,11 +133,9 @@ std::vector<PlannedQuestion> PlanQuestions(uint64_t seed, const data::Config& co
   return plan;
 }
 
-std::string Click(const std::string& where, int wait) {
-  return "click " + where + "\nwait " + std::to_string(wait) + "\n";
-}
+std::string Click(const std::string& where, int wait) { return tests::Click(where, wait); }
 
-std::string Key(const std::string& name, int wait) { return "key " + name + "\nwait " + std::to_string(wait) + "\n"; }
+std::string Key(const std::string& name, int wait) { return tests::Key(name, wait); }
 
 std::string Answer(const PlannedQuestion& q) {
   if (q.outcome == 'j') return Key("/");

@@ -43,8 +43,8 @@ class ReplayTest : public ::testing::Test {
   bool Play(const std::string& script, uint64_t seed, const data::Config& config, bool sound = false);
   // A picture the script took with "shot NAME.png".
   platform::IndexedPicture Shot(const std::string& name) const;
-  // Compares the shot with tests/golden/game/NAME.png (palette indices);
-  // UPDATE_GOLDEN=1 writes the golden instead.
+  // Compares the shot with tests/golden/game/NAME.png
+  // (tests::ExpectGoldenFile).
   void ExpectGolden(const std::string& name) const;
   // Sound requests of the run, without the status polls.
   std::vector<std::string> SoundRequests() const;

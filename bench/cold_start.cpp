@@ -48,8 +48,7 @@ void SetAudio(Audio a, const std::string& empty_dir) {
 
 // Seconds from the start of the process to the first non-black frame; lost
 // tells whether the game found no audio device.
-double SdlRun(bench::XSession& x, const fs::path& game, Audio audio, bool& lost) {
-  const std::string user = TempDir();
+double SdlRun(bench::XSession& x, const fs::path& game, Audio audio, const std::string& user, bool& lost) {
   std::vector<std::string> args = {game.string(), "--user-dir", user};
   if (audio == Audio::kNone) args.push_back("--nosound");
   const auto t0 = bench::Clock::now();
@@ -71,7 +70,6 @@ double SdlRun(bench::XSession& x, const fs::path& game, Audio audio, bool& lost)
   text << errors.rdbuf();
   lost = text.str().find("Sin sonido") != std::string::npos;
   bench::Sleep(0.3);  // the server forgets the window
-  fs::remove_all(user);
   return seen;
 }
 
@@ -124,11 +122,15 @@ int main(int argc, char** argv) {
     SetAudio(w.audio, empty_dir);
     std::vector<double> sdl;
     int lost = 0;
+    // One user folder for the runs: the first makes the player's files, the
+    // others start as a player's every later start does.
+    const std::string user = TempDir();
     for (int i = 0; i < runs; ++i) {
       bool l = false;
-      sdl.push_back(SdlRun(x, game, w.audio, l));
+      sdl.push_back(SdlRun(x, game, w.audio, user, l));
       lost += l;
     }
+    fs::remove_all(user);
     if (*std::min_element(sdl.begin(), sdl.end()) < 0) {
       std::fprintf(stderr, "the SDL game never showed its intro\n");
       return 1;

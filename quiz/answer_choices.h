@@ -16,7 +16,9 @@ namespace quiz {
 int DrawAnswerChoices(int country, int category);
 
 // Whether wrong may stand beside right as a wrong answer of category c: a
-// fact the database holds, another text, and for the figures (area,
+// fact the database holds, another text and not a near label (one that can
+// be said of the same country, such as "Pardos" and "Mestizos"), and for the
+// figures (area,
 // density, urbanisation) at least 20 % away from the right one, so that a
 // figure a few years old is never nearer the truth than a wrong answer.
 bool FairWrongAnswer(const std::string& right, const std::string& wrong, int category);

@@ -281,6 +281,9 @@ TEST(FairWrongAnswers, FiguresWithinOneFifthAreRefused) {
       {"40,5%", "48,6%", 4, true},            {"40,5%", "48,5%", 4, false},
       {"7/km\xFD", "", 3, false},             {"Islam", "Islam", 7, false},
       {"Islam", "Budismo", 7, true},          {"Islam", "", 7, false},
+      {"Pardos", "Mestizos", 6, false},       {"Mestizos", "Pardos", 6, false},
+      {"Pardos", "Afrodescendientes", 6, true},
+      {"Gobierno de transici\xA2n", "Rep\xA3" "blica presidencial", 5, false},
   };
   for (const Case& k : cases)
     EXPECT_EQ(quiz::FairWrongAnswer(k.right, k.wrong, k.category), k.fair) << k.right << " / " << k.wrong;

@@ -79,7 +79,7 @@ test("the browser edition", async (t) => {
     await context.close();
   });
 
-  await t.test("a key, a click, a tap and the wheel reach the game", async () => {
+  await t.test("a key, a click, a tap, a drag and the wheel reach the game", async () => {
     const { context, page, errors } = await open(browser, url);
     // The sound may start at once here, so "Pulsa para empezar" goes away
     // without a gesture and the first key is the game's.
@@ -92,6 +92,20 @@ test("the browser edition", async (t) => {
     await page.mouse.down();
     await new Promise((r) => setTimeout(r, 60));
     await page.mouse.up();
+    await waitForScreen(page, "shell/records.png");
+    // A finger on the window's title bar drags it away, and back again.
+    const records = await h.canvasRgb(page);
+    for (const [from, to] of [[[160, 34], [120, 44]], [[120, 44], [160, 34]]]) {
+      const a = await at(page, ...from), b = await at(page, ...to);
+      await page.touchscreen.touchStart(a.x, a.y);
+      await new Promise((r) => setTimeout(r, 100));
+      for (let step = 1; step <= 5; step++) {
+        await page.touchscreen.touchMove(a.x + (b.x - a.x) * step / 5, a.y + (b.y - a.y) * step / 5);
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      await page.touchscreen.touchEnd();
+      if (from[0] === 160) await waitForChange(page, records);
+    }
     await waitForScreen(page, "shell/records.png");
     await page.keyboard.press("Escape");
     await waitForScreen(page, "shell/menu.png");

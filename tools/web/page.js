@@ -137,10 +137,14 @@
   if (params.get("seed")) Module.arguments.push("--seed", params.get("seed"));
   Module.canvas = screen;
   Module.print = (t) => console.log(t);
-  Module.printErr = (t) => console.error(t);
+  let lastError = "";
+  Module.printErr = (t) => { lastError = t; console.error(t); };
+  // The end of the program: the farewell, or the message of a fatal error.
   Module.onExit = (code) => {
     Module.trotamapa.exitCode = code;
-    document.getElementById("fin").hidden = false;
+    const end = document.getElementById("fin");
+    if (code !== 0 && lastError) end.textContent = lastError;
+    end.hidden = false;
   };
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {

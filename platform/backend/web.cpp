@@ -12,7 +12,6 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <cmath>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -190,7 +189,6 @@ class WebBackend : public Backend {
       web_title(kTitle);
       title_until_ = 0;
     }
-    if (quit_) s.quit = true;
     // A release that came with its own press is held back one pump, so a
     // quick tap is still seen with the button down once.
     if (release_left_) s.mouseLeft = false;
@@ -397,7 +395,6 @@ class WebBackend : public Backend {
   double start_;
   double last_paint_ = 0;
   bool open_ = false;
-  bool quit_ = false;
   std::vector<uint8_t> rgba_;
   std::vector<Event> events_;
   WebAudioOut audio_;

@@ -4,6 +4,7 @@
 
 #include "data/state.h"
 #include "game/colours.h"
+#include "game/continue_button.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
 #include "platform/cp850.h"
@@ -69,16 +70,7 @@ void ShowResults(int n) {
   const int first = (platform::kWidth - n * kColumn) / 2 + kColumn / 2;
   for (int p = 1; p <= n; ++p) DrawColumn(state().participants[p], first + (p - 1) * kColumn);
   Centred(WinnerLine(n), 160, 148);
-  toolkit::SetScreenPhase(0);
-  toolkit::SetFocusGroup(1);
-  for (;;) {
-    if (toolkit::TextButton(111, 172, "   CONTINUAR   ", d.sound.buttonSound)) break;
-    if (!toolkit::ScreenDrawn()) {
-      toolkit::SetScreenPhase(1);
-      toolkit::MouseShow();
-      platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
-    }
-  }
+  RunContinueButton(172);
   toolkit::MouseHide();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/key_names.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
+#include "platform/pumped_button.h"
 #include "platform/screen_note.h"
 #include "platform/sound.h"
 #include "platform/state.h"
@@ -198,11 +199,8 @@ class WebBackend : public Backend {
       web_note(nullptr, 0, 0, 0);
       note_until_ = 0;
     }
-    // A release that came with its own press is held back one pump, so a
-    // quick tap is still seen with the button down once.
-    if (release_left_) s.mouseLeft = false;
-    if (release_right_) s.mouseRight = false;
-    release_left_ = release_right_ = pressed_left_ = pressed_right_ = false;
+    left_.BeginPump(s.mouseLeft);
+    right_.BeginPump(s.mouseRight);
     for (const Event& e : events_) {
       switch (e.kind) {
         case Event::kKey: PushKey(s, e.key); break;
@@ -213,9 +211,9 @@ class WebBackend : public Backend {
           MoveTo(s, e.x, e.y);
           bool down = e.kind == Event::kDown;
           if (e.right)
-            Button(s.mouseRight, pressed_right_, release_right_, down);
+            right_.Event(s.mouseRight, down);
           else
-            Button(s.mouseLeft, pressed_left_, release_left_, down);
+            left_.Event(s.mouseLeft, down);
           break;
         }
       }
@@ -259,17 +257,6 @@ class WebBackend : public Backend {
   static void MoveTo(State& s, int x, int y) {
     s.mouseX = std::clamp(x, s.areaX1, s.areaX2);
     s.mouseY = std::clamp(y, s.areaY1, s.areaY2);
-  }
-
-  static void Button(bool& state, bool& pressed_now, bool& release_later, bool down) {
-    if (down) {
-      state = pressed_now = true;
-      release_later = false;
-    } else if (pressed_now) {
-      release_later = true;
-    } else {
-      state = false;
-    }
   }
 
   void Pointer(Event::Kind kind, double client_x, double client_y, bool right = false) {
@@ -430,8 +417,7 @@ class WebBackend : public Backend {
   double note_until_ = 0;  // when the note goes, 0 while none shows
   long finger_ = -1;  // the touch that is the button, -1 for none
   double wheel_ = 0;  // wheel notches not yet whole
-  bool pressed_left_ = false, pressed_right_ = false;  // pressed in this pump
-  bool release_left_ = false, release_right_ = false;  // released in it too
+  PumpedButton left_, right_;
 };
 
 }  // namespace

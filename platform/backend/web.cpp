@@ -20,6 +20,7 @@
 #include "platform/key_names.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
+#include "platform/screen_note.h"
 #include "platform/sound.h"
 #include "platform/state.h"
 #include "platform/volume_keys.h"
@@ -37,6 +38,9 @@ EM_JS(void, web_download, (const char* path, const char* name), {
   Module.trotamapa.download(UTF8ToString(path), UTF8ToString(name));
 });
 EM_JS(void, web_title, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, web_note, (const uint8_t* rgba, int width, int height, int margin), {
+  Module.trotamapa.note(rgba, width, height, margin);
+});
 EM_JS(void, web_fullscreen, (), { Module.trotamapa.toggleFullscreen(); });
 EM_JS(int, web_replay_path, (char* out, int size), {
   const p = Module.trotamapa.replayPath || "";
@@ -185,9 +189,14 @@ class WebBackend : public Backend {
       replay_->Pump(s);
       return;
     }
-    if (title_until_ != 0 && emscripten_get_now() >= title_until_) {
+    const double now = emscripten_get_now();
+    if (title_until_ != 0 && now >= title_until_) {
       web_title(kTitle);
       title_until_ = 0;
+    }
+    if (note_until_ != 0 && now >= note_until_) {
+      web_note(nullptr, 0, 0, 0);
+      note_until_ = 0;
     }
     // A release that came with its own press is held back one pump, so a
     // quick tap is still seen with the button down once.
@@ -272,17 +281,35 @@ class WebBackend : public Backend {
     events_.push_back(e);
   }
 
+  // A note over the picture for a moment (the volume, a screenshot), drawn
+  // on the page's layer above the canvas, never into the game's frame.
+  void ShowNote(const std::string& text) {
+    const ScreenNote n = MakeScreenNote(text, state().font);
+    if (n.width == 0) return;
+    std::vector<uint8_t> rgba(n.argb.size() * 4);
+    for (size_t i = 0; i < n.argb.size(); ++i) {
+      const uint32_t p = n.argb[i];
+      rgba[4 * i] = static_cast<uint8_t>(p >> 16);
+      rgba[4 * i + 1] = static_cast<uint8_t>(p >> 8);
+      rgba[4 * i + 2] = static_cast<uint8_t>(p);
+      rgba[4 * i + 3] = static_cast<uint8_t>(p >> 24);
+    }
+    web_note(rgba.data(), n.width, n.height, kScreenNoteMargin);
+    note_until_ = emscripten_get_now() + kScreenNoteMicros / 1000.0;
+  }
+
   // F12: the exact frame (without the pointer) as a download.
-  static void Screenshot() {
+  static bool Screenshot() {
     const State& s = state();
     const std::string path = "/tmp/trotamapa-screen.png";
-    if (!WritePng(path, s.frame.data(), kWidth, kHeight, s.dac.data())) return;
+    if (!WritePng(path, s.frame.data(), kWidth, kHeight, s.dac.data())) return false;
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char name[64];
     std::strftime(name, sizeof name, "trotamapa-%Y%m%d-%H%M%S.png", &local);
     web_download(path.c_str(), name);
+    return true;
   }
 
   // Ctrl+M, Ctrl+Up/Down and Ctrl with the keypad's + and -; the volume
@@ -299,6 +326,7 @@ class WebBackend : public Backend {
     ApplyVolumeKey(v);
     web_title(VolumeTitle(SoundVolume(), SoundMuted()).c_str());
     title_until_ = emscripten_get_now() + kVolumeTitleMillis;
+    ShowNote(VolumeNote(SoundVolume(), SoundMuted()));
     return true;
   }
 
@@ -311,7 +339,7 @@ class WebBackend : public Backend {
       return true;
     }
     if (key == "F12") {
-      if (!k.repeat) Screenshot();
+      if (!k.repeat) ShowNote(ScreenshotNote(Screenshot()));
       return true;
     }
     if (k.ctrlKey || k.altKey || k.metaKey) return false;  // the browser's own shortcuts
@@ -399,6 +427,7 @@ class WebBackend : public Backend {
   std::vector<Event> events_;
   WebAudioOut audio_;
   double title_until_ = 0;
+  double note_until_ = 0;  // when the note goes, 0 while none shows
   long finger_ = -1;  // the touch that is the button, -1 for none
   double wheel_ = 0;  // wheel notches not yet whole
   bool pressed_left_ = false, pressed_right_ = false;  // pressed in this pump

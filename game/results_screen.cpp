@@ -39,7 +39,7 @@ void DrawColumn(const Participant& r, int centre) {
   if (r.character >= 1 && r.character <= 4) platform::BlockPutTransparent(colour::kKey, left, 36, d.portraits[r.character]);
   platform::DrawFilledBox(colour::kNameBox, left, 85, left + 49, 96);
   platform::DrawText(colour::kBlack, colour::kNameBox, NameInBox(r.name), NameX(left + 1, r.name), 86);
-  toolkit::Bevel(left, 85, left + 49, 96, 1);
+  toolkit::Bevel(left, 85, left + 49, 96, toolkit::Edge::kRaised);
   Centred(Count(r.points, "punto", "puntos"), centre, 104);
   Centred(Count(r.countriesTravelled, "país", "países"), centre, 116);
   Centred(Count(r.rightAnswers, "acierto", "aciertos"), centre, 128);

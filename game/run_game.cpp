@@ -39,7 +39,7 @@ void ShowNextParticipant(int p) {
     platform::BlockPutTransparent(colour::kKey, 135, 65, d.portraits[r.character]);
   platform::DrawFilledBox(colour::kNameBox, 135, 114, 184, 125);
   platform::DrawText(colour::kBlack, colour::kNameBox, NameInBox(r.name), NameX(136, r.name), 115);
-  toolkit::Bevel(135, 114, 184, 125, 1);
+  toolkit::Bevel(135, 114, 184, 125, toolkit::Edge::kRaised);
   RunContinueButton(160);
 }
 

@@ -60,7 +60,7 @@ int SelectCharacters() {
   g.takenCharacters.fill(0);
   for (int k = 1; k <= 4; ++k) g.participants[k].name.clear();
   toolkit::KeyFlush();
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::SetFocusGroup(2);
 
   int i = 1;
@@ -107,7 +107,7 @@ int SelectCharacters() {
       toolkit::MouseShow();
     }
     if (!toolkit::ScreenDrawn()) {
-      toolkit::SetScreenPhase(1);
+      toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
       platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
     }
   }

@@ -10,12 +10,12 @@ namespace game {
 
 void RunContinueButton(int y) {
   const data::State& d = data::state();
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::SetFocusGroup(1);
   for (;;) {
     if (toolkit::TextButton(111, y, "   CONTINUAR   ", d.sound.buttonSound)) break;
     if (!toolkit::ScreenDrawn()) {
-      toolkit::SetScreenPhase(1);
+      toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
       toolkit::MouseShow();
       platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
     }

@@ -79,7 +79,7 @@ void ShowRecords(platform::Image& background, platform::Image& windowBlock, int 
   const int width = std::max(kTableWidth, static_cast<int>(note.size()) * charWidth + 8);
   const int left = 160 - width / 2, indent = (width - kTableWidth) / 2;
   const int bottom = note.empty() ? 170 : 182;
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   for (;;) {
     if (toolkit::WindowFrame(left, 30, left + width, bottom, "POSICIONES", background, windowBlock) == 1)
       break;
@@ -97,7 +97,7 @@ void ShowRecords(platform::Image& background, platform::Image& windowBlock, int 
       }
       if (!note.empty()) platform::DrawText(colour::kRed, colour::kGrey, note, x1 + 4, y1 + 12 * 11 + 5);
       toolkit::MouseShow();
-      toolkit::SetScreenPhase(1);
+      toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
     }
   }
 }

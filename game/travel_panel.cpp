@@ -124,7 +124,7 @@ void ShowNotice(const std::vector<std::string>& lines) {
 
 // The turn screen as it was before the panel opened: map and dashboard.
 void RestoreTurnScreen(int p) {
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::SetFocusGroup(1);
   toolkit::MouseHide();
   data::ShowPicture("PLANISF.000", 1);
@@ -216,7 +216,7 @@ int TravelPanel(int p) {
   platform::DrawLine(colour::kDarkGrey, 50, 60, 319, 60);
   platform::DrawText(colour::kBlack, colour::kGrey, "Dinero:", 200, 10);
   platform::DrawText(colour::kBlack, colour::kGrey, "Pasaje:", 200, 25);
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::SetFocusGroup(4);
   ListPosition lastDrawn;
   bool offered = false;
@@ -261,7 +261,7 @@ int TravelPanel(int p) {
 
     if (!toolkit::ScreenDrawn()) {
       toolkit::MouseShow();
-      toolkit::SetScreenPhase(1);
+      toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
       // Nothing to answer here and no ticket within reach: the participant
       // may end the journey instead of being stuck in this country.
       if (!offered && !CategoryLeftHere(p) && !CanAffordAnyDestination(p)) {
@@ -272,7 +272,7 @@ int TravelPanel(int p) {
           return 2;
         }
         // The offer was a screen of its own: draw the panel's widgets again.
-        toolkit::SetScreenPhase(0);
+        toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
         toolkit::SetFocusGroup(4);
       }
     }

@@ -62,11 +62,11 @@ int TravelButton() { return toolkit::TextButton(120, 183, " VIAJAR ", data::stat
 // anew and is left at once; nothing they might report is wanted.
 void DrawTurnControls() {
   toolkit::KeyFlush();
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   QuestionsButton();
   ExitButton();
   TravelButton();
-  toolkit::SetScreenPhase(1);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
 }
 
 // The question window, until it is closed or the turn must end; returns
@@ -78,7 +78,7 @@ bool QuestionWindow(Turn& t) {
   if (data::state().sound.musicActive && platform::SoundStatus(platform::kMusicDevice))
     platform::SoundStop(platform::kMusicDevice);
   const std::string title = platform::Utf8ToCp850("Preguntas sobre el país");
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::SetFocusGroup(1);
   bool needed = true;
   quiz::Question q;
@@ -92,7 +92,7 @@ bool QuestionWindow(Turn& t) {
     };
     if (toolkit::WindowFrame(77, 33, 241, 166, title, g.questionBackground, g.questionWindow, figures)) break;
     if (needed) {
-      toolkit::SetScreenPhase(0);
+      toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
       // A question left open in this turn comes back and is no new question.
       if (!(t.shown && quiz::HasOpenQuestion(r, CountryNumber(r.currentCountry)))) ++t.questions;
       t.shown = true;
@@ -122,7 +122,7 @@ bool QuestionWindow(Turn& t) {
       if (closed) break;
     }
   }
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   DrawFigures(t.p);
   return false;
 }
@@ -161,7 +161,7 @@ int PlayTurn(int p, int n) {
   DrawTurnScreen(p);
   t.enabled = EnabledCategories();
   toolkit::KeyFlush();
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   for (;;) {
     if (QuestionsButton() && t.enabled > 0 && !t.exhausted) {
       if (QuestionWindow(t)) break;
@@ -201,7 +201,7 @@ int PlayTurn(int p, int n) {
         platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
         t.dark = false;
       }
-      toolkit::SetScreenPhase(1);
+      toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
     }
   }
   EndTurn(t);

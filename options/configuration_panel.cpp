@@ -14,7 +14,7 @@ namespace colour = toolkit::colour;
 
 void DrawConfigurationPanel() {
   using platform::Utf8ToCp850;
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   const data::State& d = data::state();
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
   toolkit::MouseHide();

@@ -84,11 +84,11 @@ int OriginList(int& origin) {
 void RedrawOriginList(int16_t& origin) {
   std::array<int, 5> had{};
   for (int g = 1; g <= 4; ++g) had[g] = toolkit::GroupHasMembers(g);
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   int o = origin;
   OriginList(o);
   origin = static_cast<int16_t>(o);
-  toolkit::SetScreenPhase(1);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
   for (int g = 1; g <= 4; ++g)
     if (had[g]) toolkit::GroupRegister(g);
 }
@@ -213,7 +213,7 @@ void OptionsScreen() {
     }
 
     if (!toolkit::ScreenDrawn()) {
-      toolkit::SetScreenPhase(1);
+      toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
       toolkit::MouseShow();
       platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
     }

@@ -70,7 +70,7 @@ void Flip(int16_t& flag, platform::Image& button, const platform::Image& on, con
 void DrawBackground() {
   toolkit::MouseHide();
   platform::FillScreen(colour::kGrey);
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::LabelPanel(5, 5, 150, 25, "Tarjeta de sonido");
   toolkit::EtchedFrame(3, 44, 316, 196);
   toolkit::EtchedFrame(10, 70, 94, 130);
@@ -82,7 +82,7 @@ void DrawBackground() {
 }
 
 void Leave() {
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::SetFocusGroup(1);
 }
 
@@ -122,7 +122,7 @@ void SoundCardSetup() {
     RadioGroup(kDmas, s.dmaChosen, s.dmaRecord, sound);
     if (toolkit::TextButton(242, 176, " Aceptar ", sound)) break;
     if (!toolkit::ScreenDrawn()) {
-      toolkit::SetScreenPhase(1);
+      toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
       toolkit::MouseShow();
     }
   }

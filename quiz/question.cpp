@@ -108,7 +108,7 @@ Question PrepareQuestion(Participant& p, int country, platform::Image& backgroun
     toolkit::MouseHide();
     toolkit::CloseBox(background, true);
     toolkit::MouseShow();
-    toolkit::SetScreenPhase(0);
+    toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
     return {};
   }
   Question q;
@@ -155,7 +155,7 @@ AnswerPress AnswerPass(const Participant& p, int category) {
   for (int i = 1; i <= 3; ++i)
     press.answer[i] = toolkit::TextButton(4, 80 + 17 * (i - 1), captions[static_cast<size_t>(i)], d.sound.buttonSound,
                                           {hot[static_cast<size_t>(i)], std::to_string(i)});
-  toolkit::SetScreenPhase(1);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
   return press;
 }
 
@@ -181,7 +181,7 @@ int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, pla
   const std::string& sound = data::state().sound.buttonSound;
   const std::string& right = state().answers[std::clamp(q.rightPosition, 0, 3)][std::clamp(q.category, 0, kCategories)];
   int closed = 0;
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   for (;;) {
     if (outcome == Outcome::kRight) {
       if (toolkit::TextButton(52, 59, toolkit::CentreText("Ok", 8), sound)) break;
@@ -198,7 +198,7 @@ int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, pla
         }
       }
     }
-    if (!toolkit::ScreenDrawn()) toolkit::SetScreenPhase(1);
+    if (!toolkit::ScreenDrawn()) toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
     if (toolkit::CloseBox(background)) {
       closed = 1;
       break;

@@ -18,7 +18,7 @@ void CreditsScreen(platform::Image& background, platform::Image& windowBlock) {
   // licence (some licences ask for the attribution).
   constexpr int kLines = 1 + static_cast<int>(std::size(kCreditLinesScrambled));
   const std::string title = platform::Utf8ToCp850("CRÉDITOS");
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   for (;;) {
     if (toolkit::WindowFrame(12, 36, 308, 164, title, background, windowBlock) == 1)
       break;
@@ -30,7 +30,7 @@ void CreditsScreen(platform::Image& background, platform::Image& windowBlock) {
         lines[i] = i == 1 ? platform::Utf8ToCp850("Versión ") + std::string(kVersion)
                           : UnscrambleText(kCreditLinesScrambled[k++]);
       for (int i = 0; i < kLines; ++i) toolkit::WindowTextLine(lines[i], 2 + 12 * i);
-      toolkit::SetScreenPhase(1);
+      toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
     }
   }
 }

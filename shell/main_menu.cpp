@@ -50,7 +50,7 @@ int MainMenu(int redrawMode) {
     platform::FillScreen(colour::kGrey);
     toolkit::MouseShow();
   }
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::MouseHide();
   if (redrawMode == 0) platform::FillScreen(colour::kGrey);
   const std::string titleLine = "Trotamapa v" + std::string(kVersion);
@@ -77,7 +77,7 @@ int MainMenu(int redrawMode) {
         toolkit::MouseShow();
         platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
       }
-      toolkit::SetScreenPhase(1);
+      toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
     }
   }
   toolkit::ClearWindowRect();

@@ -21,7 +21,7 @@ void ManualViewer(const platform::Image& exitImage, const std::string& exitSound
   platform::Palette shown{};
   platform::PaletteGet(shown, 0, 255);
   platform::PaletteFadeBetween(shown, data::state().blackPalette, 0, 255, 40);
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::MouseHide();
   platform::FillScreen(colour::kGrey);
 
@@ -42,7 +42,7 @@ void ManualViewer(const platform::Image& exitImage, const std::string& exitSound
     if (!toolkit::ScreenDrawn()) {
       toolkit::MouseShow();
       platform::PaletteFadeIn(shown, 0, 255, 10);
-      toolkit::SetScreenPhase(1);
+      toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
     }
   }
 }

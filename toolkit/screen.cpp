@@ -6,13 +6,13 @@
 
 namespace toolkit {
 
-void SetScreenPhase(int phase) {
+void SetScreenPhase(ScreenPhase phase) {
   State& s = state();
-  if (phase == 0) {
+  if (phase == ScreenPhase::kDrawing) {
     s.drawn = false;
     ++s.pass;
     s.registry.fill(0);
-  } else if (phase == 1) {
+  } else {
     s.drawn = true;
   }
 }

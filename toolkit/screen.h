@@ -3,19 +3,20 @@
 // pass draws, later passes poll. The keyboard belongs to one focus group at
 // a time: 1 text buttons, 2 picture buttons, 3 spinners, 4 list boxes.
 //
-//   SetScreenPhase(0);
+//   SetScreenPhase(ScreenPhase::kDrawing);
 //   for (;;) {
 //     if (WindowFrame(...)) break;
 //     if (TextButton(...)) ...;
-//     if (!ScreenDrawn()) SetScreenPhase(1);
+//     if (!ScreenDrawn()) SetScreenPhase(ScreenPhase::kDrawn);
 //   }
 #pragma once
 
 namespace toolkit {
 
-// 0 starts a screen (drawing pass, no group has members); 1 marks the
-// drawing pass done. Other values do nothing.
-void SetScreenPhase(int phase);
+// kDrawing starts a screen (drawing pass, no group has members); kDrawn
+// marks the drawing pass done.
+enum class ScreenPhase { kDrawing, kDrawn };
+void SetScreenPhase(ScreenPhase phase);
 bool ScreenDrawn();
 // 0: no group has the keyboard (and Tab starts from group 1); 1..4: that
 // group has it. Other values do nothing.

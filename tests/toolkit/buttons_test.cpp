@@ -332,7 +332,7 @@ TEST_F(Buttons, ButtonsAndTheirRingFollowTheWindow) {
   // the ring off button 2 at its new place.
   platform::FillScreen(kGround);
   toolkit::SetWindowRect({60, 40, 210, 140});
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   Script d = NewScript();
   d.Extended(platform::scan::Down).Extended(platform::scan::Down);
   Run(d);

@@ -28,13 +28,13 @@ class Passes : public ScreenTest {};
 TEST_F(Passes, PhaseZeroStartsADrawingPassWithNoGroupMembers) {
   toolkit::GroupRegister(2);
   toolkit::GroupRegister(4);
-  toolkit::SetScreenPhase(1);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
   EXPECT_TRUE(toolkit::ScreenDrawn());
   EXPECT_EQ(toolkit::GroupHasMembers(2), 1);
-  toolkit::SetScreenPhase(7);  // nothing
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);  // again: nothing changes
   EXPECT_TRUE(toolkit::ScreenDrawn());
   EXPECT_EQ(toolkit::GroupHasMembers(4), 1);
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   EXPECT_FALSE(toolkit::ScreenDrawn());
   for (int g = 0; g <= 5; ++g) EXPECT_EQ(toolkit::GroupHasMembers(g), 0) << g;
   toolkit::GroupRegister(5);
@@ -63,7 +63,7 @@ TEST_F(Passes, TabCycleFindsTheNextGroupWithMembers) {
       {{1, 4}, 1, 4}, {{1, 4}, 4, 1}, {{1}, 1, 1}, {{2, 3}, 3, 2}, {{1, 2, 3, 4}, 2, 3}, {{3}, 0, 3}, {{}, 2, 2},
   };
   for (const Case& c : cases) {
-    toolkit::SetScreenPhase(0);
+    toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
     for (int g : c.members) toolkit::GroupRegister(g);
     toolkit::SetFocusGroup(c.from);
     toolkit::TabCycle();
@@ -159,7 +159,7 @@ TEST_F(Passes, AGuardGivesTheOuterScreenItsStateBackAfterANestedOne) {
   {
     const toolkit::ScreenGuard guard;
     platform::Image innerBackground, innerBlock;
-    toolkit::SetScreenPhase(0);
+    toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
     toolkit::SetFocusGroup(1);
     Script n = NewScript();
     n.Esc();

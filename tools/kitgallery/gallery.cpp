@@ -85,7 +85,7 @@ void RunGallery(const Look& look) {
   Status(g, look.notes.empty() ? "Listo" : "Sin " + look.notes.front() + ": aspecto de prueba");
 
   toolkit::ClearWindowRect();
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::SetFocusGroup(1);
   for (;;) {
     if (!toolkit::ScreenDrawn()) DrawBackground();
@@ -154,7 +154,7 @@ void RunGallery(const Look& look) {
       toolkit::LabelPanel(4, 184, 315, 196, g.status);
       g.statusChanged = false;
     }
-    if (!toolkit::ScreenDrawn()) toolkit::SetScreenPhase(1);
+    if (!toolkit::ScreenDrawn()) toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
   }
 }
 

@@ -186,7 +186,7 @@ int ScreenTest::RunPasses(const std::function<bool()>& pass, int settle) {
   for (;;) {
     ++passes;
     const bool done = pass();
-    if (!toolkit::ScreenDrawn()) toolkit::SetScreenPhase(1);
+    if (!toolkit::ScreenDrawn()) toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
     if (done) break;
     if (backend_->Done()) {
       if (quiet_since == 0) quiet_since = Now();
@@ -198,9 +198,9 @@ int ScreenTest::RunPasses(const std::function<bool()>& pass, int settle) {
 }
 
 void ScreenTest::DrawOnce(const std::function<void()>& pass) {
-  toolkit::SetScreenPhase(0);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   pass();
-  toolkit::SetScreenPhase(1);
+  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
 }
 
 uint8_t ScreenTest::Pixel(int x, int y) {

@@ -22,7 +22,7 @@ namespace {
 int ColumnX(int k) { return 41 + 61 * (k - 1); }
 
 void HeaderBox() {
-  toolkit::Bevel(41, 20, 278, 42, 0);
+  toolkit::Bevel(41, 20, 278, 42, toolkit::Edge::kSunken);
   toolkit::MouseHide();
   platform::DrawFilledBox(colour::kBlue, 42, 21, 277, 41);
 }
@@ -38,13 +38,13 @@ void DrawSelectionScreen() {
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
   toolkit::MouseHide();
   platform::FillScreen(colour::kGrey);
-  toolkit::Bevel(41, 20, 278, 42, 0);
+  toolkit::Bevel(41, 20, 278, 42, toolkit::Edge::kSunken);
   platform::DrawFilledBox(colour::kBlue, 42, 21, 277, 41);
   HeaderLine("Jugador 1, selecciona tu personaje.", 26);
   for (int k = 1; k <= 4; ++k) {
     const int x = ColumnX(k);
     platform::DrawText(colour::kBlack, colour::kGrey, "F" + std::to_string(k), x + 22, 63);
-    toolkit::Bevel(x, 63, x + 54, 72, 1);
+    toolkit::Bevel(x, 63, x + 54, 72, toolkit::Edge::kRaised);
     bool inactive = false;
     toolkit::TextField(x, 129, 8, inactive);
   }

@@ -4,6 +4,7 @@
 
 #include "data/state.h"
 #include "game/colours.h"
+#include "game/continue_button.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
 #include "platform/cp850.h"
@@ -38,7 +39,7 @@ void DrawColumn(const Participant& r, int centre) {
   if (r.character >= 1 && r.character <= 4) platform::BlockPutTransparent(colour::kKey, left, 36, d.portraits[r.character]);
   platform::DrawFilledBox(colour::kNameBox, left, 85, left + 49, 96);
   platform::DrawText(colour::kBlack, colour::kNameBox, NameInBox(r.name), NameX(left + 1, r.name), 86);
-  toolkit::Bevel(left, 85, left + 49, 96, 1);
+  toolkit::Bevel(left, 85, left + 49, 96, toolkit::Edge::kRaised);
   Centred(Count(r.points, "punto", "puntos"), centre, 104);
   Centred(Count(r.countriesTravelled, "país", "países"), centre, 116);
   Centred(Count(r.rightAnswers, "acierto", "aciertos"), centre, 128);
@@ -69,16 +70,7 @@ void ShowResults(int n) {
   const int first = (platform::kWidth - n * kColumn) / 2 + kColumn / 2;
   for (int p = 1; p <= n; ++p) DrawColumn(state().participants[p], first + (p - 1) * kColumn);
   Centred(WinnerLine(n), 160, 148);
-  toolkit::SetScreenPhase(0);
-  toolkit::SetFocusGroup(1);
-  for (;;) {
-    if (toolkit::TextButton(111, 172, "   CONTINUAR   ", d.sound.buttonSound)) break;
-    if (!toolkit::ScreenDrawn()) {
-      toolkit::SetScreenPhase(1);
-      toolkit::MouseShow();
-      platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
-    }
-  }
+  RunContinueButton(172);
   toolkit::MouseHide();
 }
 

@@ -3,6 +3,7 @@
 #include "data/state.h"
 #include "game/character_selection.h"
 #include "game/colours.h"
+#include "game/continue_button.h"
 #include "game/country_list.h"
 #include "game/notices.h"
 #include "game/results_screen.h"
@@ -38,17 +39,8 @@ void ShowNextParticipant(int p) {
     platform::BlockPutTransparent(colour::kKey, 135, 65, d.portraits[r.character]);
   platform::DrawFilledBox(colour::kNameBox, 135, 114, 184, 125);
   platform::DrawText(colour::kBlack, colour::kNameBox, NameInBox(r.name), NameX(136, r.name), 115);
-  toolkit::Bevel(135, 114, 184, 125, 1);
-  toolkit::SetScreenPhase(0);
-  toolkit::SetFocusGroup(1);
-  for (;;) {
-    if (toolkit::TextButton(111, 160, "   CONTINUAR   ", d.sound.buttonSound)) break;
-    if (!toolkit::ScreenDrawn()) {
-      toolkit::SetScreenPhase(1);
-      toolkit::MouseShow();
-      platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
-    }
-  }
+  toolkit::Bevel(135, 114, 184, 125, toolkit::Edge::kRaised);
+  RunContinueButton(160);
 }
 
 void RunGame() {

@@ -81,9 +81,9 @@ void DrawDashboard(int p) {
   platform::DrawFilledBox(colour::kCountriesBox, 50, 0, 144, 21);
   platform::DrawFilledBox(colour::kAnswersBox, 50, 22, 144, 43);
   platform::DrawFilledBox(colour::kFailuresBox, 50, 44, 144, 60);
-  toolkit::Bevel(50, 0, 144, 21, 1);
-  toolkit::Bevel(50, 22, 144, 43, 1);
-  toolkit::Bevel(50, 44, 144, 60, 1);
+  toolkit::Bevel(50, 0, 144, 21, toolkit::Edge::kRaised);
+  toolkit::Bevel(50, 22, 144, 43, toolkit::Edge::kRaised);
+  toolkit::Bevel(50, 44, 144, 60, toolkit::Edge::kRaised);
   Text(colour::kBlack, colour::kCountriesBox, platform::Utf8ToCp850("Países"), 52, 1);
   Text(colour::kBlack, colour::kCountriesBox, "recorridos", 52, 11);
   Text(colour::kBlack, colour::kAnswersBox, "Respuestas", 52, 23);
@@ -91,7 +91,7 @@ void DrawDashboard(int p) {
   Text(colour::kBlack, colour::kFailuresBox, "Fallos", 52, 48);
   Text(colour::kBlack, colour::kFailuresBox, "de", 112, 48);
 
-  toolkit::Bevel(145, 0, 182, 39, 1);
+  toolkit::Bevel(145, 0, 182, 39, toolkit::Edge::kRaised);
   platform::DrawFilledBox(colour::kPointsBox, 146, 1, 181, 38);
   Text(colour::kBlack, colour::kPointsBox, "Puntos", 146, 10);
   DrawFigures(p);
@@ -111,20 +111,20 @@ void DrawDashboard(int p) {
   }
 
   platform::BlockPut(183, 0, g.flag);
-  toolkit::Bevel(183, 0, 278, 39, 1);
+  toolkit::Bevel(183, 0, 278, 39, toolkit::Edge::kRaised);
 
   platform::DrawFilledBox(colour::kCountryNameBox, 146, 41, 318, 59);
   Text(colour::kBlack, colour::kCountryNameBox,
        toolkit::CentreText(ListName(r.currentCountry), 22),
        167, 45);
-  toolkit::Bevel(145, 40, 319, 60, 1);
+  toolkit::Bevel(145, 40, 319, 60, toolkit::Edge::kRaised);
 
   platform::DrawFilledBox(colour::kPortraitGround, 0, 0, 49, 48);
   platform::BlockPutTransparent(colour::kKey, 0, 0, Portrait(r.character));
 
   platform::DrawFilledBox(colour::kNameBox, 0, 49, 49, 60);
   Text(colour::kBlack, colour::kNameBox, NameInBox(r.name), NameX(1, r.name), 50);
-  toolkit::Bevel(0, 49, 49, 60, 1);
+  toolkit::Bevel(0, 49, 49, 60, toolkit::Edge::kRaised);
 }
 
 }  // namespace game

@@ -12,8 +12,8 @@ void HoldArrowBoxes(const ArrowBoxes& boxes, const std::function<void(bool up, b
     MouseRead(mx, my, left, right);
     const bool up = left == 1 && boxes.inUp(mx, my);
     const bool down = left == 1 && boxes.inDown(mx, my);
-    if (!up) boxes.drawUp(1);
-    if (!down) boxes.drawDown(1);
+    if (!up) boxes.drawUp(Edge::kRaised);
+    if (!down) boxes.drawDown(Edge::kRaised);
     platform::WaitRetrace(2);
     if (!up && !down) break;
     step(up, down);

@@ -3,11 +3,13 @@
 #pragma once
 #include <functional>
 
+#include "toolkit/frames.h"
+
 namespace toolkit {
 
 struct ArrowBoxes {
   std::function<bool(int, int)> inUp, inDown;  // whether (x, y) is on the box
-  std::function<void(int)> drawUp, drawDown;   // the box in a bevel style
+  std::function<void(Edge)> drawUp, drawDown;  // the box in a bevel style
 };
 
 // Holds the screen, the pointer hidden, while the left button stays on one

@@ -28,17 +28,17 @@ std::string RightAlign(const std::string& text, int width) {
   return std::string(w - text.size(), ' ') + text;
 }
 
-void Bevel(int x1, int y1, int x2, int y2, int style) {
+void Bevel(int x1, int y1, int x2, int y2, Edge style) {
   int light = 0, dark = 0;
-  if (style == 1 || style == 10) {
+  if (style == Edge::kRaised || style == Edge::kRaisedFace) {
     light = colour::kWhite;
     dark = colour::kDarkGrey;
-  } else if (style == 0 || style == 2) {
+  } else if (style == Edge::kSunken || style == Edge::kPressed) {
     light = colour::kDarkGrey;  // top and left
     dark = colour::kWhite;      // bottom and right
   }
   MouseHide();
-  if (style == 10 && x2 - x1 >= 2 && y2 - y1 >= 2)
+  if (style == Edge::kRaisedFace && x2 - x1 >= 2 && y2 - y1 >= 2)
     platform::DrawFilledBox(colour::kGrey, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
   platform::DrawLine(light, x1, y1, x2, y1);
   platform::DrawLine(dark, x1, y2, x2, y2);
@@ -63,7 +63,7 @@ void LabelPanel(int x1, int y1, int x2, int y2, const std::string& text) {
   const int dy = platform::RoundHalfEven((y2 - y1 - 10) / 2.0);
   platform::DrawFilledBox(colour::kLabelFace, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
   platform::DrawText(colour::kLabelText, colour::kLabelFace, text, x1 + dx, y1 + dy);
-  Bevel(x1, y1, x2, y2, 0);
+  Bevel(x1, y1, x2, y2, Edge::kSunken);
 }
 
 namespace {
@@ -73,14 +73,18 @@ void NumberField(int x, int y, int digits, int value, int foreground, int backgr
   platform::DrawFilledBox(background, x + 1, y + 1, x + 6 * digits + 2, y + 8);
   platform::DrawText(foreground, background, RightAlign(std::to_string(value), digits), x + 2, y);
   MouseShow();
-  Bevel(x, y, x + 6 * digits + 3, y + 9, 0);
+  Bevel(x, y, x + 6 * digits + 3, y + 9, Edge::kSunken);
 }
 
 }  // namespace
 
-void NumberBoxLit(int x, int y, int digits, int value) { NumberField(x, y, digits, value, colour::kWhite, colour::kBlue); }
+void NumberBoxLit(int x, int y, int digits, int value) {
+  NumberField(x, y, digits, value, colour::kWhite, colour::kBlue);
+}
 
-void NumberBox(int x, int y, int digits, int value) { NumberField(x, y, digits, value, colour::kBlack, colour::kGrey); }
+void NumberBox(int x, int y, int digits, int value) {
+  NumberField(x, y, digits, value, colour::kBlack, colour::kGrey);
+}
 
 std::string CentreText(const std::string& text, int width) {
   const std::string t = Trim(text);

@@ -6,10 +6,11 @@
 
 namespace toolkit {
 
-// Styles: 1 raised; 0 and 2 sunken; 10 raised with a grey face; anything
-// else a black outline. The corners where light meets dark take the corner
-// colour.
-void Bevel(int x1, int y1, int x2, int y2, int style);
+// Bevel styles: raised (light at top and left), sunken or pressed (dark at
+// top and left), raised on a grey face; any other value draws a black
+// outline. The corners where light meets dark take the corner colour.
+enum class Edge { kSunken = 0, kRaised = 1, kPressed = 2, kRaisedFace = 10 };
+void Bevel(int x1, int y1, int x2, int y2, Edge style);
 // A dark line with a light one inside it at top and left, outside it at
 // bottom and right.
 void EtchedFrame(int x1, int y1, int x2, int y2);

@@ -64,8 +64,8 @@ void DrawDownArrow(int right, int bottom) {
   platform::DrawPoint(colour::kBlack, right - 4, bottom - 2);
 }
 
-void UpBox(const List& l, int style) { Bevel(l.right - 8, l.y, l.right, l.y + 6, style); }
-void DownBox(const List& l, int style) { Bevel(l.right - 8, l.bottom - 6, l.right, l.bottom, style); }
+void UpBox(const List& l, Edge style) { Bevel(l.right - 8, l.y, l.right, l.y + 6, style); }
+void DownBox(const List& l, Edge style) { Bevel(l.right - 8, l.bottom - 6, l.right, l.bottom, style); }
 
 // Thumb height and scale for the track; a list of fewer than two items, or
 // a track no longer than the thumb, keeps the thumb at the top.
@@ -89,9 +89,9 @@ void DrawThumb(const List& l, const ListKind& k) {
   const int below = l.y + 7 + offset + thumb + 1;
   if (below <= l.bottom - 7) platform::DrawFilledBox(colour::kScrollTrack, l.right - 8, below, l.right, l.bottom - 7);
   MouseShow();
-  Bevel(l.right - 8, l.y + 7 + offset, l.right, l.y + 7 + offset + thumb, 10);
-  UpBox(l, 1);
-  DownBox(l, 1);
+  Bevel(l.right - 8, l.y + 7 + offset, l.right, l.y + 7 + offset + thumb, Edge::kRaisedFace);
+  UpBox(l, Edge::kRaised);
+  DownBox(l, Edge::kRaised);
 }
 
 bool InRow(const List& l, int row, int mx, int my) {
@@ -164,8 +164,8 @@ bool FollowPointer(List& l, ListKind& k, int mx, int my, int& left) {
 // The arrow boxes held down step the selection every 2 retraces.
 void HoldArrows(List& l, ListKind& k) {
   const ArrowBoxes boxes{[&](int x, int y) { return InUpBox(l, x, y); },
-                         [&](int x, int y) { return InDownBox(l, x, y); }, [&](int style) { UpBox(l, style); },
-                         [&](int style) { DownBox(l, style); }};
+                         [&](int x, int y) { return InDownBox(l, x, y); }, [&](Edge style) { UpBox(l, style); },
+                         [&](Edge style) { DownBox(l, style); }};
   HoldArrowBoxes(boxes, [&](bool up, bool down) {
     const int before = l.selection;
     if (up) StepUp(l, k);
@@ -174,8 +174,8 @@ void HoldArrows(List& l, ListKind& k) {
       DrawRows(l, k);
       DrawThumb(l, k);
       // The held box shows pressed until the end of the list pops it up.
-      if (up && l.selection > 1) UpBox(l, 0);
-      if (down && l.selection < l.count) DownBox(l, 0);
+      if (up && l.selection > 1) UpBox(l, Edge::kSunken);
+      if (down && l.selection < l.count) DownBox(l, Edge::kSunken);
     }
     k.highlight = k.row;
   });
@@ -279,19 +279,19 @@ int ListBox(const ListBoxArgs& args, int& selection) {
 
   if (drawing && index == 1) {
     if (!title.empty()) {
-      Bevel(l.x, l.y - 13, l.right, l.y, 1);
+      Bevel(l.x, l.y - 13, l.right, l.y, Edge::kRaised);
       platform::DrawFilledBox(colour::kRed, l.x + 2, l.y - 11, l.right - 2, l.y - 2);
       const int t = platform::RoundHalfEven((l.right - 6.0 * static_cast<double>(title.size()) - l.x) / 2.0);
       platform::DrawText(colour::kWhite, colour::kRed, title, l.x + t, l.y - 11);
     }
-    Bevel(l.x, l.y, l.right - 9, l.bottom, 1);
-    Bevel(l.x + 2, l.y + 2, l.right - 11, l.bottom - 2, 0);
+    Bevel(l.x, l.y, l.right - 9, l.bottom, Edge::kRaised);
+    Bevel(l.x + 2, l.y + 2, l.right - 11, l.bottom - 2, Edge::kSunken);
     MouseHide();
     DrawUpArrow(l.right, l.y);
     DrawDownArrow(l.right, l.bottom);
     MouseShow();
-    UpBox(l, 1);
-    DownBox(l, 1);
+    UpBox(l, Edge::kRaised);
+    DownBox(l, Edge::kRaised);
     Measure(l, k);
     MouseHide();
     for (int row = 1; row <= l.rows; ++row) DrawRow(l, k, row, false);

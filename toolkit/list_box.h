@@ -21,9 +21,9 @@ struct ListBoxArgs {
   std::span<const uint8_t> marks;
   // A typed letter selects the first item starting with it.
   bool letterJump = false;
-  // The drawing pass of list 1 starts the selection at item 1, or with this
-  // at the given selection (held inside the list), shown on the top row
-  // unless the end of the list is in view.
+  // The screen's first list starts the selection at item 1 in the drawing
+  // pass, or with this at the given selection (held inside the list), shown
+  // on the top row unless the end of the list is in view.
   bool keepSelection = false;
 };
 

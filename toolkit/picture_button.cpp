@@ -32,7 +32,7 @@ void DrawFace(const Layout& l, const platform::Image& image, int r) {
   platform::DrawBox(colour::kGrey, l.left + 2, l.top + 2, l.left + l.width + 3, l.top + l.height + 3);
   platform::BlockPut(l.left + 3, l.top + 4 - r, image);
   platform::DrawLine(colour::kGrey, l.left + 2, l.top + 3 - r, l.left + l.width + 2, l.top + 3 - r);
-  Bevel(l.left, l.top, l.left + l.width + 5, l.top + l.height + 5, r);
+  Bevel(l.left, l.top, l.left + l.width + 5, l.top + l.height + 5, r == 1 ? Edge::kRaised : Edge::kSunken);
   MouseShow();
   KeyFlush();
 }

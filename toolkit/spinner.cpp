@@ -35,8 +35,8 @@ void DrawDownArrow(const Box& b) {
   platform::DrawPoint(colour::kBlack, b.right - 4, b.y + 11);
 }
 
-void UpBox(const Box& b, int style) { Bevel(b.right - 8, b.y, b.right, b.y + 6, style); }
-void DownBox(const Box& b, int style) { Bevel(b.right - 8, b.y + 7, b.right, b.bottom, style); }
+void UpBox(const Box& b, Edge style) { Bevel(b.right - 8, b.y, b.right, b.y + 6, style); }
+void DownBox(const Box& b, Edge style) { Bevel(b.right - 8, b.y + 7, b.right, b.bottom, style); }
 
 bool InUp(const Box& b, int mx, int my) {
   return mx >= b.right - 8 && mx <= b.right && my >= b.y && my <= b.y + 6;
@@ -104,8 +104,8 @@ int Spinner(int x, int y, int maximum, int step, int value) {
   // to the widgets after the spinner.
   if (look == Look::kIdle && left == 1 && (InUp(b, mx, my) || InDown(b, mx, my))) {
     const ArrowBoxes boxes{[&](int px, int py) { return InUp(b, px, py); },
-                           [&](int px, int py) { return InDown(b, px, py); }, [&](int style) { UpBox(b, style); },
-                           [&](int style) { DownBox(b, style); }};
+                           [&](int px, int py) { return InDown(b, px, py); }, [&](Edge style) { UpBox(b, style); },
+                           [&](Edge style) { DownBox(b, style); }};
     HoldArrowBoxes(boxes, [&](bool up, bool down) {
       const int before = value;
       // The upper arrow box raises the value, the lower one lowers it.
@@ -115,11 +115,11 @@ int Spinner(int x, int y, int maximum, int step, int value) {
         if (up) {
           platform::DrawFilledBox(colour::kGrey, b.right - 7, y + 1, b.right - 1, y + 5);
           DrawUpArrow(b);
-          UpBox(b, 0);
+          UpBox(b, Edge::kSunken);
         } else {
           platform::DrawFilledBox(colour::kGrey, b.right - 7, y + 8, b.right - 1, b.bottom - 1);
           DrawDownArrow(b);
-          DownBox(b, 0);
+          DownBox(b, Edge::kSunken);
         }
         NumberBoxLit(x + 2, y + 2, n, value);
         if (k.lit.x == x + 2 && k.lit.y == y + 2) k.lit.value = value;
@@ -135,7 +135,7 @@ int Spinner(int x, int y, int maximum, int step, int value) {
   }
 
   if (look == Look::kRedraw || look == Look::kFocusArrived) {
-    Bevel(x, y, b.right - 9, b.bottom, 1);
+    Bevel(x, y, b.right - 9, b.bottom, Edge::kRaised);
     if (look == Look::kFocusArrived) {
       NumberBox(k.lit.x, k.lit.y, k.lit.digits, k.lit.value);
       k.lit = {x + 2, y + 2, n, value};
@@ -147,8 +147,8 @@ int Spinner(int x, int y, int maximum, int step, int value) {
     DrawUpArrow(b);
     DrawDownArrow(b);
     MouseShow();
-    UpBox(b, 1);
-    DownBox(b, 1);
+    UpBox(b, Edge::kRaised);
+    DownBox(b, Edge::kRaised);
     KeyFlush();
   }
   return value;

@@ -53,7 +53,7 @@ void DrawFace(const Layout& l, int d) {
     platform::DrawText(colour::kRed, colour::kGrey, l.caption.substr(l.hot, 1),
                        l.left + l.indent + 3 + 6 * static_cast<int>(l.hot), l.top + d + 2);
   platform::DrawBox(colour::kGrey, l.left, l.top, l.left + 6 * l.length + 6, l.top + 15);
-  Bevel(l.left + 1, l.top + 1, l.left + 6 * l.length + 5, l.top + 14, d);
+  Bevel(l.left + 1, l.top + 1, l.left + 6 * l.length + 5, l.top + 14, d == 2 ? Edge::kPressed : Edge::kRaised);
   MouseShow();
   KeyFlush();
 }

@@ -24,7 +24,7 @@ constexpr int kBlinkOff = 2000;
 std::string TextField(int x, int y, int width, bool& active) {
   if (!ScreenDrawn()) active = false;
   const int w = std::max(width, 0);
-  Bevel(x, y, x + 6 * w + 6, y + 11, 0);
+  Bevel(x, y, x + 6 * w + 6, y + 11, Edge::kSunken);
   const int tx = x + 3, ty = y + 1;
   MouseHide();
   platform::DrawFilledBox(colour::kGrey, tx, ty, x + 6 * w + 3, y + 10);

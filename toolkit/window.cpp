@@ -15,7 +15,7 @@
 namespace toolkit {
 namespace {
 
-void DrawCloseBoxFrame(int style) {
+void DrawCloseBoxFrame(Edge style) {
   const Rect& s = state().window;
   Bevel(s.x2 - 10, s.y1 + 3, s.x2 - 3, s.y1 + 10, style);
 }
@@ -34,15 +34,15 @@ bool WindowFrame(int x1, int y1, int x2, int y2, const std::string& title, platf
     SetWindowRect({x1, y1, x2, y2});
     MouseHide();
     platform::BlockGet(x1, y1, x2, y2, background);
-    Bevel(x1, y1, x2, y2, 1);
+    Bevel(x1, y1, x2, y2, Edge::kRaised);
     platform::DrawFilledBox(colour::kGrey, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
     platform::DrawFilledBox(colour::kBlue, x1 + 2, y1 + 2, x2 - 2, y1 + 11);
     platform::DrawText(colour::kWhite, colour::kBlue, title, x1 + 3, y1 + 2);
     platform::DrawFilledBox(colour::kGrey, x2 - 9, y1 + 4, x2 - 4, y1 + 9);
-    Bevel(x1 + 2, y1 + 13, x2 - 2, y2 - 2, 0);
+    Bevel(x1 + 2, y1 + 13, x2 - 2, y2 - 2, Edge::kSunken);
     platform::DrawLine(colour::kBlack, x2 - 8, y1 + 5, x2 - 5, y1 + 8);
     platform::DrawLine(colour::kBlack, x2 - 5, y1 + 5, x2 - 8, y1 + 8);
-    DrawCloseBoxFrame(1);
+    DrawCloseBoxFrame(Edge::kRaised);
     MouseShow();
   }
   WindowDrag(background, windowBlock, repaint);
@@ -113,7 +113,7 @@ bool CloseBox(platform::Image& background, bool force) {
   auto inBox = [&] { return x >= X2 - 10 && x <= X2 - 3 && y >= Y1 + 3 && y <= Y1 + 10; };
   const bool hit = (inBox() && left == 1) || key == kKeyEsc || force;
   if (hit) {
-    DrawCloseBoxFrame(0);
+    DrawCloseBoxFrame(Edge::kSunken);
     closed = true;
     if (!force) {
       while (left == 1) {
@@ -125,7 +125,7 @@ bool CloseBox(platform::Image& background, bool force) {
       }
     }
     platform::WaitRetrace(8);
-    DrawCloseBoxFrame(1);
+    DrawCloseBoxFrame(Edge::kRaised);
     if (closed) {
       MouseHide();
       platform::BlockPut(X1, Y1, background);

@@ -68,7 +68,7 @@ void FlightMap(const Trip& trip) {
   const std::string sound = data::state().sound.buttonSound;
   toolkit::MouseHide();
   platform::DrawFilledBox(colour::kGrey, 1, 1, 318, 59);
-  toolkit::Bevel(0, 0, 319, 60, 1);
+  toolkit::Bevel(0, 0, 319, 60, toolkit::Edge::kRaised);
 
   // Later texts overlap the last cell of earlier ones: the order matters.
   platform::DrawText(colour::kWhite, kLabelsGround, " ORIGEN  : ", 10, 20);

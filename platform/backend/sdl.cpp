@@ -23,6 +23,7 @@
 #include "platform/backend/sdl.h"
 #include "platform/key_names.h"
 #include "platform/png_file.h"
+#include "platform/pumped_button.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "platform/state.h"
@@ -425,11 +426,8 @@ class SdlBackend : public Backend {
       noteUntil_ = 0;
       Render();
     }
-    // A release that came with its own press is held back one pump, so a
-    // quick tap is still seen with the button down once.
-    if (releaseLeft_) s.mouseLeft = false;
-    if (releaseRight_) s.mouseRight = false;
-    releaseLeft_ = releaseRight_ = pressedLeft_ = pressedRight_ = false;
+    left_.BeginPump(s.mouseLeft);
+    right_.BeginPump(s.mouseRight);
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(s, e);
   }
@@ -564,17 +562,6 @@ class SdlBackend : public Backend {
     return true;
   }
 
-  static void Button(bool& state, bool& pressed_now, bool& release_later, bool down) {
-    if (down) {
-      state = pressed_now = true;
-      release_later = false;
-    } else if (pressed_now) {
-      release_later = true;
-    } else {
-      state = false;
-    }
-  }
-
   void Handle(State& s, const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT: s.quit = true; break;
@@ -621,8 +608,8 @@ class SdlBackend : public Backend {
       case SDL_MOUSEBUTTONUP: {
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
         PointerTo(s, e.button.x, e.button.y);
-        if (e.button.button == SDL_BUTTON_LEFT) Button(s.mouseLeft, pressedLeft_, releaseLeft_, down);
-        if (e.button.button == SDL_BUTTON_RIGHT) Button(s.mouseRight, pressedRight_, releaseRight_, down);
+        if (e.button.button == SDL_BUTTON_LEFT) left_.Event(s.mouseLeft, down);
+        if (e.button.button == SDL_BUTTON_RIGHT) right_.Event(s.mouseRight, down);
         break;
       }
       default: break;
@@ -642,8 +629,7 @@ class SdlBackend : public Backend {
   uint64_t lastPump_ = 0;
   uint64_t titleUntil_ = 0;  // when the title goes back from the volume
   bool swallowText_ = false;  // the next text came with a sound key
-  bool pressedLeft_ = false, pressedRight_ = false;  // pressed in this pump
-  bool releaseLeft_ = false, releaseRight_ = false;  // released in it too
+  PumpedButton left_, right_;
 };
 
 }  // namespace

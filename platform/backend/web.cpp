@@ -12,7 +12,6 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <cmath>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -21,6 +20,8 @@
 #include "platform/key_names.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
+#include "platform/pumped_button.h"
+#include "platform/screen_note.h"
 #include "platform/sound.h"
 #include "platform/state.h"
 #include "platform/volume_keys.h"
@@ -38,6 +39,9 @@ EM_JS(void, web_download, (const char* path, const char* name), {
   Module.trotamapa.download(UTF8ToString(path), UTF8ToString(name));
 });
 EM_JS(void, web_title, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, web_note, (const uint8_t* rgba, int width, int height, int margin), {
+  Module.trotamapa.note(rgba, width, height, margin);
+});
 EM_JS(void, web_fullscreen, (), { Module.trotamapa.toggleFullscreen(); });
 EM_JS(int, web_replay_path, (char* out, int size), {
   const p = Module.trotamapa.replayPath || "";
@@ -186,16 +190,17 @@ class WebBackend : public Backend {
       replay_->Pump(s);
       return;
     }
-    if (title_until_ != 0 && emscripten_get_now() >= title_until_) {
+    const double now = emscripten_get_now();
+    if (title_until_ != 0 && now >= title_until_) {
       web_title(kTitle);
       title_until_ = 0;
     }
-    if (quit_) s.quit = true;
-    // A release that came with its own press is held back one pump, so a
-    // quick tap is still seen with the button down once.
-    if (release_left_) s.mouseLeft = false;
-    if (release_right_) s.mouseRight = false;
-    release_left_ = release_right_ = pressed_left_ = pressed_right_ = false;
+    if (note_until_ != 0 && now >= note_until_) {
+      web_note(nullptr, 0, 0, 0);
+      note_until_ = 0;
+    }
+    left_.BeginPump(s.mouseLeft);
+    right_.BeginPump(s.mouseRight);
     for (const Event& e : events_) {
       switch (e.kind) {
         case Event::kKey: PushKey(s, e.key); break;
@@ -206,9 +211,9 @@ class WebBackend : public Backend {
           MoveTo(s, e.x, e.y);
           bool down = e.kind == Event::kDown;
           if (e.right)
-            Button(s.mouseRight, pressed_right_, release_right_, down);
+            right_.Event(s.mouseRight, down);
           else
-            Button(s.mouseLeft, pressed_left_, release_left_, down);
+            left_.Event(s.mouseLeft, down);
           break;
         }
       }
@@ -254,17 +259,6 @@ class WebBackend : public Backend {
     s.mouseY = std::clamp(y, s.areaY1, s.areaY2);
   }
 
-  static void Button(bool& state, bool& pressed_now, bool& release_later, bool down) {
-    if (down) {
-      state = pressed_now = true;
-      release_later = false;
-    } else if (pressed_now) {
-      release_later = true;
-    } else {
-      state = false;
-    }
-  }
-
   void Pointer(Event::Kind kind, double client_x, double client_y, bool right = false) {
     int p = web_point(client_x, client_y);
     Event e{kind};
@@ -274,17 +268,35 @@ class WebBackend : public Backend {
     events_.push_back(e);
   }
 
+  // A note over the picture for a moment (the volume, a screenshot), drawn
+  // on the page's layer above the canvas, never into the game's frame.
+  void ShowNote(const std::string& text) {
+    const ScreenNote n = MakeScreenNote(text, state().font);
+    if (n.width == 0) return;
+    std::vector<uint8_t> rgba(n.argb.size() * 4);
+    for (size_t i = 0; i < n.argb.size(); ++i) {
+      const uint32_t p = n.argb[i];
+      rgba[4 * i] = static_cast<uint8_t>(p >> 16);
+      rgba[4 * i + 1] = static_cast<uint8_t>(p >> 8);
+      rgba[4 * i + 2] = static_cast<uint8_t>(p);
+      rgba[4 * i + 3] = static_cast<uint8_t>(p >> 24);
+    }
+    web_note(rgba.data(), n.width, n.height, kScreenNoteMargin);
+    note_until_ = emscripten_get_now() + kScreenNoteMicros / 1000.0;
+  }
+
   // F12: the exact frame (without the pointer) as a download.
-  static void Screenshot() {
+  static bool Screenshot() {
     const State& s = state();
     const std::string path = "/tmp/trotamapa-screen.png";
-    if (!WritePng(path, s.frame.data(), kWidth, kHeight, s.dac.data())) return;
+    if (!WritePng(path, s.frame.data(), kWidth, kHeight, s.dac.data())) return false;
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char name[64];
     std::strftime(name, sizeof name, "trotamapa-%Y%m%d-%H%M%S.png", &local);
     web_download(path.c_str(), name);
+    return true;
   }
 
   // Ctrl+M, Ctrl+Up/Down and Ctrl with the keypad's + and -; the volume
@@ -301,6 +313,7 @@ class WebBackend : public Backend {
     ApplyVolumeKey(v);
     web_title(VolumeTitle(SoundVolume(), SoundMuted()).c_str());
     title_until_ = emscripten_get_now() + kVolumeTitleMillis;
+    ShowNote(VolumeNote(SoundVolume(), SoundMuted()));
     return true;
   }
 
@@ -313,7 +326,7 @@ class WebBackend : public Backend {
       return true;
     }
     if (key == "F12") {
-      if (!k.repeat) Screenshot();
+      if (!k.repeat) ShowNote(ScreenshotNote(Screenshot()));
       return true;
     }
     if (k.ctrlKey || k.altKey || k.metaKey) return false;  // the browser's own shortcuts
@@ -397,15 +410,14 @@ class WebBackend : public Backend {
   double start_;
   double last_paint_ = 0;
   bool open_ = false;
-  bool quit_ = false;
   std::vector<uint8_t> rgba_;
   std::vector<Event> events_;
   WebAudioOut audio_;
   double title_until_ = 0;
+  double note_until_ = 0;  // when the note goes, 0 while none shows
   long finger_ = -1;  // the touch that is the button, -1 for none
   double wheel_ = 0;  // wheel notches not yet whole
-  bool pressed_left_ = false, pressed_right_ = false;  // pressed in this pump
-  bool release_left_ = false, release_right_ = false;  // released in it too
+  PumpedButton left_, right_;
 };
 
 }  // namespace

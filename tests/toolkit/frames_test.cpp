@@ -24,7 +24,7 @@ TEST_F(Frames, BevelStylesColourEdgesCornersAndFace) {
   for (const BevelCase& c : cases) {
     SCOPED_TRACE(c.style);
     platform::FillScreen(kGround);
-    toolkit::Bevel(10, 20, 30, 40, c.style);
+    toolkit::Bevel(10, 20, 30, 40, static_cast<toolkit::Edge>(c.style));
     EXPECT_EQ(Pixel(15, 20), c.topLeft);      // top
     EXPECT_EQ(Pixel(10, 30), c.topLeft);      // left
     EXPECT_EQ(Pixel(15, 40), c.bottomRight);  // bottom
@@ -112,10 +112,10 @@ TEST_F(Frames, CentreTextPadsEquallyAndCutsWhatDoesNotFit) {
 
 TEST_F(Frames, GoldenFramesAndFields) {
   platform::FillScreen(7);
-  toolkit::Bevel(10, 10, 60, 40, 1);
-  toolkit::Bevel(70, 10, 120, 40, 0);
-  toolkit::Bevel(130, 10, 180, 40, 10);
-  toolkit::Bevel(190, 10, 240, 40, 5);
+  toolkit::Bevel(10, 10, 60, 40, toolkit::Edge::kRaised);
+  toolkit::Bevel(70, 10, 120, 40, toolkit::Edge::kSunken);
+  toolkit::Bevel(130, 10, 180, 40, toolkit::Edge::kRaisedFace);
+  toolkit::Bevel(190, 10, 240, 40, static_cast<toolkit::Edge>(5));
   toolkit::EtchedFrame(10, 50, 120, 100);
   toolkit::LabelPanel(20, 44, 110, 56, "PUERTO");
   toolkit::NumberBox(140, 60, 4, 7);

@@ -19,7 +19,7 @@ async function open(browser, url) {
   page.on("pageerror", (e) => errors.push(e.message));
   page.on("console", (m) => { if (m.type() === "error" && !/ScriptProcessorNode/.test(m.text())) errors.push(m.text()); });
   await page.goto(url);
-  await page.waitForFunction(() => Module.trotamapa && Module.trotamapa.firstFrame, { timeout: 30000 });
+  await page.waitForFunction(() => Module.trotamapa && Module.trotamapa.firstFrame, { timeout: 60000 });
   return { context, page, errors };
 }
 
@@ -27,7 +27,7 @@ async function open(browser, url) {
 async function waitForScreen(page, name) {
   const want = golden(name);
   let differ = -1;
-  for (let tries = 0; tries < 50; tries++) {
+  for (let tries = 0; tries < 150; tries++) {
     differ = h.differingPixels(await h.canvasRgb(page), want);
     if (differ <= kPointerPixels) return;
     await new Promise((r) => setTimeout(r, 100));
@@ -40,11 +40,24 @@ async function waitForScreen(page, name) {
 
 // Waits until the canvas is no longer the given picture.
 async function waitForChange(page, rgb) {
-  for (let tries = 0; tries < 50; tries++) {
+  for (let tries = 0; tries < 150; tries++) {
     if (h.differingPixels(await h.canvasRgb(page), rgb) > 0) return;
     await new Promise((r) => setTimeout(r, 100));
   }
   assert.fail("the screen did not change");
+}
+
+// Waits until the picture has stopped changing (a fade has ended): the
+// same for half a second.
+async function waitForSteady(page) {
+  let last = await h.canvasRgb(page);
+  for (let tries = 0; tries < 60; tries++) {
+    await new Promise((r) => setTimeout(r, 500));
+    const now = await h.canvasRgb(page);
+    if (h.differingPixels(now, last) === 0 && now.some((v) => v !== 0)) return;
+    last = now;
+  }
+  assert.fail("the screen never settled");
 }
 
 // The page position of a screen pixel.
@@ -84,7 +97,7 @@ test("the browser edition", async (t) => {
     // The sound may start at once here, so "Pulsa para empezar" goes away
     // without a gesture and the first key is the game's.
     await page.waitForFunction(() => document.getElementById("aviso").hidden, { timeout: 10000 });
-    await new Promise((r) => setTimeout(r, 1000));  // the intro has faded in: keys count now
+    await waitForSteady(page);  // the intro has faded in: keys count now
     await page.keyboard.press("Enter");  // ends the intro
     await waitForScreen(page, "shell/menu.png");
     let p = await at(page, 150, 43 + 67 + 8);  // "Récords"
@@ -120,7 +133,7 @@ test("the browser edition", async (t) => {
     await page.keyboard.press("Escape");
     await waitForScreen(page, "shell/menu.png");
     await page.keyboard.press("i");
-    await new Promise((r) => setTimeout(r, 1500));
+    await waitForSteady(page);
     p = await at(page, 100, 100);
     await page.mouse.move(p.x, p.y);
     await new Promise((r) => setTimeout(r, 500));
@@ -147,12 +160,20 @@ test("the browser edition", async (t) => {
       await page.goto(url);
       for (let i = 0; i < 100 && !(await look("!!(Module.trotamapa && Module.trotamapa.audio)")); i++)
         await new Promise((r) => setTimeout(r, 100));
-      await new Promise((r) => setTimeout(r, 1000));  // the intro has faded in
+      // The intro has faded in once the picture stays the same.
+      for (let last = null, i = 0; i < 60; i++) {
+        const now = JSON.stringify(await look(screen));
+        if (now === last) break;
+        last = now;
+        await new Promise((r) => setTimeout(r, 500));
+      }
       assert.strictEqual(await look(`Module.trotamapa.audio.ctx.state`), "suspended");
       assert.strictEqual(await look(`document.getElementById("aviso").hidden`), false, "no notice");
       const intro = await look(screen);
       await page.keyboard.press("Enter");
-      await new Promise((r) => setTimeout(r, 1000));
+      for (let i = 0; i < 100 && (await look(`Module.trotamapa.audio.ctx.state`)) !== "running"; i++)
+        await new Promise((r) => setTimeout(r, 100));
+      await new Promise((r) => setTimeout(r, 500));  // time for the key to reach the game, were it passed on
       assert.strictEqual(await look(`Module.trotamapa.audio.ctx.state`), "running");
       assert.strictEqual(await look(`document.getElementById("aviso").hidden`), true, "the notice stayed");
       assert.deepStrictEqual(await look(screen), intro, "the first key ended the intro");

@@ -41,7 +41,7 @@ void Status(Gallery& g, const std::string& text) {
 // and the captions of the fields.
 void DrawBackground() {
   platform::FillScreen(colour::kGrey);
-  toolkit::Bevel(0, 0, 319, 199, 1);
+  toolkit::Bevel(0, 0, 319, 199, toolkit::Edge::kRaised);
   toolkit::LabelPanel(4, 3, 315, 15, Utf8ToCp850("Galería de controles"));
   toolkit::EtchedFrame(4, 20, 86, 110);
   toolkit::EtchedFrame(92, 20, 164, 140);

@@ -7,6 +7,8 @@
   const userDir = "/home/web_user/.local/share/trotamapa";
   const screen = document.getElementById("pantalla");
   const frame = document.getElementById("marco");
+  const box = document.getElementById("cuadro");
+  const noteLayer = document.getElementById("nota").getContext("2d");
   const notice = document.getElementById("aviso");
   const context2d = screen.getContext("2d");
   let audio = null;       // {ctx, node} while the sound is open
@@ -17,8 +19,8 @@
   // The picture at 4:3, as large as the page allows, centred.
   function layout() {
     const w = Math.min(window.innerWidth, window.innerHeight * 4 / 3);
-    screen.style.width = Math.floor(w) + "px";
-    screen.style.height = Math.floor(w * 3 / 4) + "px";
+    box.style.width = Math.floor(w) + "px";
+    box.style.height = Math.floor(w * 3 / 4) + "px";
   }
   window.addEventListener("resize", layout);
   document.addEventListener("fullscreenchange", layout);
@@ -65,6 +67,12 @@
     present(rgba) {
       context2d.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 320 * 200 * 4), 320, 200), 0, 0);
       if (!Module.trotamapa.firstFrame) Module.trotamapa.firstFrame = performance.now();
+    },
+    // The note over the picture (RGBA, in screen pixels), or none.
+    note(rgba, width, height, margin) {
+      noteLayer.clearRect(0, 0, 320, 200);
+      if (width > 0)
+        noteLayer.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height), margin, margin);
     },
     // A position on the page as the screen pixel under it (x | y << 16).
     point(cx, cy) {

@@ -1,0 +1,25 @@
+#include "game/continue_button.h"
+
+#include "data/state.h"
+#include "platform/kit.h"
+#include "toolkit/buttons.h"
+#include "toolkit/input.h"
+#include "toolkit/screen.h"
+
+namespace game {
+
+void RunContinueButton(int y) {
+  const data::State& d = data::state();
+  toolkit::SetScreenPhase(0);
+  toolkit::SetFocusGroup(1);
+  for (;;) {
+    if (toolkit::TextButton(111, y, "   CONTINUAR   ", d.sound.buttonSound)) break;
+    if (!toolkit::ScreenDrawn()) {
+      toolkit::SetScreenPhase(1);
+      toolkit::MouseShow();
+      platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
+    }
+  }
+}
+
+}  // namespace game

@@ -397,14 +397,20 @@ class SdlBackend : public Backend {
     }
     const size_t keys = s.keys.size();
     const bool left = s.mouseLeft, right = s.mouseRight;
-    // Events are waited for in whole milliseconds; the last one is slept.
-    for (uint64_t now = NowMicros(); now + 2000 <= t; now = NowMicros()) {
-      if (!SDL_WaitEventTimeout(nullptr, static_cast<int>((t - now) / 1000) - 1)) continue;
-      PumpNow(s, NowMicros());
-      if (s.keys.size() != keys || s.mouseLeft != left || s.mouseRight != right || s.quit) return true;
+    for (;;) {
+      const uint64_t now = NowMicros();
+      if (now >= t) return false;
+      // Events are waited for in whole milliseconds, rounded up: the time
+      // is met at most 1 ms late, with one wake-up (a second, shorter
+      // sleep would double the waiting screens' wake-ups).
+      if (SDL_WaitEventTimeout(nullptr, static_cast<int>((t - now + 999) / 1000))) {
+        PumpNow(s, NowMicros());
+        if (s.keys.size() != keys || s.mouseLeft != left || s.mouseRight != right || s.quit) return true;
+        continue;
+      }
+      WaitUntilMicros(t);  // SDL's clock may end the wait a little early
+      return false;
     }
-    WaitUntilMicros(t);
-    return false;
   }
 
   // Moves every pending event into the state.

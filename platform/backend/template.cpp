@@ -35,6 +35,11 @@ class MineBackend : public Backend {
   // (sleeping, or moving a virtual clock on).
   uint64_t NowMicros() override { return now_; }
   void WaitUntilMicros(uint64_t t) override { now_ = t > now_ ? t : now_; }
+  // Optional: a wait that a key or a button press ends early (see
+  // backend.h); without it busy input loops answer at the next retrace.
+  // An AudioOut may likewise take SetSounding (let the device go while
+  // nothing sounds) and report Lost (a device opened in the background
+  // that could not be had).
 
   // The sound output, or null for none (the game then plays silently). The
   // back end keeps it; the sound driver opens and closes it.

@@ -54,6 +54,8 @@ namespace {
 
 constexpr const char* kTitle = "Trotamapa";
 constexpr double kVolumeTitleMillis = 2000;
+// The shortest press the screens see: two retraces, as a replay's click.
+constexpr double kMinPressMillis = 2 * kRetraceMicros / 1000;
 // A replay gives the browser a turn to paint at least this often.
 constexpr double kReplayPaintMillis = 30;
 
@@ -201,7 +203,13 @@ class WebBackend : public Backend {
     }
     left_.BeginPump(s.mouseLeft);
     right_.BeginPump(s.mouseRight);
-    for (const Event& e : events_) {
+    // A release comes in only once its button has been down for
+    // kMinPressMillis, so the screens see a quick tap as a press (a finger
+    // often lifts within a few milliseconds); the events after it wait too.
+    size_t taken = 0;
+    for (; taken < events_.size(); ++taken) {
+      const Event& e = events_[taken];
+      if (e.kind == Event::kUp && now < (e.right ? right_since_ : left_since_) + kMinPressMillis) break;
       switch (e.kind) {
         case Event::kKey: PushKey(s, e.key); break;
         case Event::kMove: MoveTo(s, e.x, e.y); break;
@@ -210,6 +218,7 @@ class WebBackend : public Backend {
         case Event::kUp: {
           MoveTo(s, e.x, e.y);
           bool down = e.kind == Event::kDown;
+          if (down) (e.right ? right_since_ : left_since_) = now;
           if (e.right)
             right_.Event(s.mouseRight, down);
           else
@@ -218,7 +227,7 @@ class WebBackend : public Backend {
         }
       }
     }
-    events_.clear();
+    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(taken));
   }
 
   uint64_t NowMicros() override {
@@ -418,6 +427,7 @@ class WebBackend : public Backend {
   long finger_ = -1;  // the touch that is the button, -1 for none
   double wheel_ = 0;  // wheel notches not yet whole
   PumpedButton left_, right_;
+  double left_since_ = -1e9, right_since_ = -1e9;  // when each button went down
 };
 
 }  // namespace

@@ -34,7 +34,8 @@ bool ParseInt(const std::string& s, int lo, int hi, int& v) {
 
 class Parser {
  public:
-  Parser(std::string label, int line) : label_(std::move(label)), line_(line) {}
+  Parser(std::string label, int line, int& pace, bool anyPosition)
+      : label_(std::move(label)), line_(line), pace_(pace), anyPosition_(anyPosition) {}
 
   [[noreturn]] void Fail(const std::string& what) const {
     throw ScriptError{label_ + ":" + std::to_string(line_) + ": " + what};
@@ -48,6 +49,11 @@ class Parser {
 
   void Point(const std::vector<std::string>& w, ScriptStep& st) const {
     Args(w, 2);
+    if (anyPosition_) {
+      if (!ParseInt(w[1], -100000, 100000, st.x) || !ParseInt(w[2], -100000, 100000, st.y))
+        Fail("a position needs two numbers, got \"" + w[1] + " " + w[2] + "\"");
+      return;
+    }
     if (!ParseInt(w[1], 0, kWidth - 1, st.x)) Fail("x must be 0..319, got \"" + w[1] + "\"");
     if (!ParseInt(w[2], 0, kHeight - 1, st.y)) Fail("y must be 0..199, got \"" + w[2] + "\"");
   }
@@ -78,9 +84,12 @@ class Parser {
       if (!ParseInt(w[1], 0, 100000000, st.retracesAfter))
         Fail("wait needs a number of retraces, got \"" + w[1] + "\"");
       out.push_back(st);
+    } else if (cmd == "pace") {
+      Args(w, 1);
+      if (!ParseInt(w[1], 0, 100000, pace_)) Fail("pace needs a number of retraces, got \"" + w[1] + "\"");
     } else if (cmd == "key") {
       Args(w, 1);
-      ScriptStep st = Step(ScriptStep::kKey, kRetracesAfterInput);
+      ScriptStep st = Step(ScriptStep::kKey, pace_);
       if (auto k = NamedKey(w[1]))
         st.key = *k;
       else
@@ -98,13 +107,13 @@ class Parser {
         st.key = *k;
         out.push_back(st);
       }
-      out.back().retracesAfter = kRetracesAfterInput;
+      out.back().retracesAfter = pace_;
     } else if (cmd == "move") {
-      ScriptStep st = Step(ScriptStep::kMove, kRetracesAfterInput);
+      ScriptStep st = Step(ScriptStep::kMove, pace_);
       Point(w, st);
       out.push_back(st);
     } else if (cmd == "click" || cmd == "rclick" || cmd == "down") {
-      ScriptStep press = Step(ScriptStep::kPress, cmd == "down" ? kRetracesAfterInput : kClickHoldRetraces);
+      ScriptStep press = Step(ScriptStep::kPress, cmd == "down" ? pace_ : kClickHoldRetraces);
       Point(w, press);
       press.left = cmd != "rclick";
       press.right = cmd == "rclick";
@@ -112,17 +121,17 @@ class Parser {
       if (cmd != "down") {
         ScriptStep release = press;
         release.kind = ScriptStep::kRelease;
-        release.retracesAfter = kRetracesAfterInput;
+        release.retracesAfter = pace_;
         out.push_back(release);
       }
     } else if (cmd == "up") {
       Args(w, 0);
-      ScriptStep st = Step(ScriptStep::kRelease, kRetracesAfterInput);
+      ScriptStep st = Step(ScriptStep::kRelease, pace_);
       st.left = st.right = true;
       out.push_back(st);
     } else if (cmd == "wheel") {
       Args(w, 1);
-      ScriptStep st = Step(ScriptStep::kWheel, kRetracesAfterInput);
+      ScriptStep st = Step(ScriptStep::kWheel, pace_);
       if (!ParseInt(w[1], -100, 100, st.x) || st.x == 0) Fail("wheel needs notches -100..100 but not 0, got \"" + w[1] + "\"");
       out.push_back(st);
     } else if (cmd == "shot") {
@@ -141,12 +150,15 @@ class Parser {
  private:
   std::string label_;
   int line_;
+  int& pace_;
+  bool anyPosition_;
 };
 
 }  // namespace
 
-std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& label) {
+std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& label, bool anyPosition) {
   std::vector<ScriptStep> steps;
+  int pace = kRetracesAfterInput;
   std::istringstream in(text);
   int n = 0;
   for (std::string raw; std::getline(in, raw);) {
@@ -159,7 +171,7 @@ std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& 
       size_t start = raw.find("text ") + 5;
       line = "text " + raw.substr(start);
     }
-    Parser(label, n).Parse(line, steps);
+    Parser(label, n, pace, anyPosition).Parse(line, steps);
   }
   return steps;
 }

@@ -13,10 +13,11 @@
 //   wheel N         turn the mouse wheel N notches (up when N > 0)
 //   shot FILE.png   write the framebuffer (without the pointer) as a PNG
 //   quit            end the run as if the window had been closed
+//   pace N          from here on N retraces pass after every input command
 //
 // After every input command (key, text, move, click, rclick, down, up, wheel) ten
-// retraces pass before the next command, so the program has consumed one
-// key before the next one arrives. When the last command is done the run
+// retraces pass (or what pace set) before the next command, so the program has
+// consumed one key before the next one arrives. When the last command is done the run
 // ends as if the window had been closed.
 #pragma once
 #include <string>
@@ -44,8 +45,10 @@ struct ScriptStep {
   int retracesAfter = 0;
 };
 
-// The steps of a whole script; label names the file in messages.
-std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& label);
+// The steps of a whole script; label names the file in messages. With
+// anyPosition a position may lie off the screen, as a test back end feeds a
+// widget what no mouse driver reports.
+std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& label, bool anyPosition = false);
 // Reads and parses a script file.
 std::vector<ScriptStep> LoadScript(const std::string& path);
 

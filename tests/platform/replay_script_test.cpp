@@ -33,6 +33,7 @@ TEST(ReplayScript, BadLinesNameTheFileAndLine) {
       {"wait x\n", "s.txt:1: wait needs a number of retraces, got \"x\""},
       {"wait -1\n", "s.txt:1: wait needs a number of retraces, got \"-1\""},
       {"move 320 5\n", "s.txt:1: x must be 0..319, got \"320\""},
+      {"pace -2\n", "s.txt:1: pace needs a number of retraces, got \"-2\""},
       {"wait 1\r\nclick 10 200\r\n", "s.txt:2: y must be 0..199, got \"200\""},
       {"click 10\n", "s.txt:1: \"click\" takes two arguments, got 1"},
       {"key Foo\n", "s.txt:1: unknown key \"Foo\""},
@@ -118,6 +119,18 @@ TEST(ReplayScript, CommandsBecomeTimedSteps) {
     }
   }
   EXPECT_EQ(steps[14].path, "out/a b.png");
+}
+
+TEST(ReplayScript, PaceSetsTheRetracesAfterEveryLaterInput) {
+  auto steps = ParseScript("key a\npace 3\nkey b\ntext cd\nclick 1 2\nwait 4\npace 0\nmove 5 6\n", "s.txt");
+  const int after[] = {10, 3, 1, 3, 2, 3, 4, 0};
+  ASSERT_EQ(steps.size(), std::size(after));
+  for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].retracesAfter, after[i]) << "step " << i;
+  // Off-screen positions only where the caller asks for them.
+  EXPECT_THROW(ParseScript("move -50 400\n", "s.txt"), ScriptError);
+  auto off = ParseScript("move -50 400\n", "s.txt", true);
+  EXPECT_EQ(off.at(0).x, -50);
+  EXPECT_EQ(off.at(0).y, 400);
 }
 
 TEST(ReplayScript, TheProgramRefusesABadScriptWithCode2BeforeRunning) {

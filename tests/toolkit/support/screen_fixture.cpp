@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "data/palette_file.h"
+#include "platform/cp850.h"
+#include "platform/key_names.h"
 #include "platform/kit.h"
 #include "platform/png_file.h"
 #include "platform/sound.h"
@@ -18,99 +20,43 @@
 
 namespace testkit {
 
-Script& Script::Add(Event e, int after) {
-  e.retrace = at_;
-  events_.push_back(e);
-  at_ += static_cast<uint64_t>(after);
+namespace {
+std::string At(int x, int y) { return " " + std::to_string(x) + " " + std::to_string(y); }
+}  // namespace
+
+void Script::Flush() {
+  if (pending_.empty()) return;
+  if (pendingAfter_ != pace_) {
+    pace_ = pendingAfter_;
+    text_ += "pace " + std::to_string(pace_) + "\n";
+  }
+  text_ += pending_ + "\n";
+  pending_.clear();
+}
+
+Script& Script::Input(const std::string& line) {
+  Flush();
+  pending_ = line;
+  pendingAfter_ = gap_;
   return *this;
 }
 
-Script& Script::Move(int x, int y) {
-  Event e;
-  e.kind = Event::kMove;
-  e.x = x;
-  e.y = y;
-  return Add(e, gap_);
-}
-
-Script& Script::Down(int x, int y) {
-  Event m;
-  m.kind = Event::kMove;
-  m.x = x;
-  m.y = y;
-  Add(m, 0);
-  Event e;
-  e.kind = Event::kPress;
-  return Add(e, gap_);
-}
-
-Script& Script::Up() {
-  Event e;
-  e.kind = Event::kRelease;
-  return Add(e, gap_);
-}
-
-Script& Script::Click(int x, int y) {
-  Event m;
-  m.kind = Event::kMove;
-  m.x = x;
-  m.y = y;
-  Add(m, 0);
-  Event p;
-  p.kind = Event::kPress;
-  Add(p, 2);
-  Event r;
-  r.kind = Event::kRelease;
-  return Add(r, gap_);
-}
+Script& Script::Move(int x, int y) { return Input("move" + At(x, y)); }
+Script& Script::Down(int x, int y) { return Input("down" + At(x, y)); }
+Script& Script::Up() { return Input("up"); }
+Script& Script::Click(int x, int y) { return Input("click" + At(x, y)); }
 
 Script& Script::Char(char c) {
-  Event e;
-  e.kind = Event::kKey;
-  e.key = {static_cast<uint8_t>(c), 0};
-  return Add(e, gap_);
-}
-
-Script& Script::Enter() {
-  Event e;
-  e.kind = Event::kKey;
-  e.key = {13, platform::scan::Enter};
-  return Add(e, gap_);
-}
-
-Script& Script::Esc() {
-  Event e;
-  e.kind = Event::kKey;
-  e.key = {27, platform::scan::Esc};
-  return Add(e, gap_);
-}
-
-Script& Script::Tab() {
-  Event e;
-  e.kind = Event::kKey;
-  e.key = {9, platform::scan::Tab};
-  return Add(e, gap_);
-}
-
-Script& Script::Space() {
-  Event e;
-  e.kind = Event::kKey;
-  e.key = {' ', platform::scan::Space};
-  return Add(e, gap_);
-}
-
-Script& Script::Backspace() {
-  Event e;
-  e.kind = Event::kKey;
-  e.key = {8, platform::scan::Backspace};
-  return Add(e, gap_);
+  if (c == ' ') return Space();
+  return Input("key " + platform::Cp850ToUtf8(std::string(1, c)));
 }
 
 Script& Script::Extended(uint8_t scan) {
-  Event e;
-  e.kind = Event::kKey;
-  e.key = {0, scan};
-  return Add(e, gap_);
+  for (const char* name : {"Up", "Down", "Left", "Right", "Home", "End", "PgUp", "PgDn", "Ins", "Del", "F1", "F2",
+                           "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"})
+    if (platform::NamedKey(name)->scan == scan) return Input(std::string("key ") + name);
+  ADD_FAILURE() << "no key name for scan code " << int{scan};
+  return *this;
 }
 
 Script& Script::Type(const std::string& cp850) {
@@ -119,37 +65,58 @@ Script& Script::Type(const std::string& cp850) {
 }
 
 Script& Script::Wait(int retraces) {
-  at_ += static_cast<uint64_t>(retraces);
+  if (retraces < 0) {
+    EXPECT_FALSE(pending_.empty() || pendingAfter_ + retraces < 0) << "a wait of " << retraces << " goes back too far";
+    pendingAfter_ = std::max(0, pendingAfter_ + retraces);
+    return *this;
+  }
+  Flush();
+  text_ += "wait " + std::to_string(retraces) + "\n";
   return *this;
 }
 
 Script& Script::Shot(Frame& into) {
-  Event e;
-  e.kind = Event::kShot;
-  e.shot = &into;
-  return Add(e, 0);
+  Flush();
+  text_ += "shot frame" + std::to_string(shots_.size()) + "\n";
+  shots_.push_back(&into);
+  return *this;
+}
+
+std::string Script::Text() {
+  Flush();
+  return text_;
 }
 
 void ScriptedBackend::Play(Script& script) {
-  for (auto& e : script.events()) events_.push_back(e);
-  quit_after = script.End() + 3000;
+  uint64_t at = script.start();
+  for (const platform::ScriptStep& st : platform::ParseScript(script.Text(), "script", true)) {
+    Event e{at, st, nullptr};
+    if (st.kind == platform::ScriptStep::kShot) e.shot = script.shots().at(std::stoul(st.path.substr(5)));
+    if (st.kind != platform::ScriptStep::kWait) events_.push_back(e);
+    at += static_cast<uint64_t>(st.retracesAfter);
+  }
+  quit_after = at + 3000;
 }
 
 void ScriptedBackend::Pump(platform::State& s) {
+  using platform::ScriptStep;
   while (!events_.empty() && events_.front().retrace <= s.retraces) {
-    const Script::Event e = events_.front();
+    const Event e = events_.front();
     events_.pop_front();
-    switch (e.kind) {
-      case Script::Event::kMove:
-        s.mouseX = confine ? std::clamp(e.x, s.areaX1, s.areaX2) : e.x;
-        s.mouseY = confine ? std::clamp(e.y, s.areaY1, s.areaY2) : e.y;
+    const ScriptStep& st = e.step;
+    switch (st.kind) {
+      case ScriptStep::kMove:
+      case ScriptStep::kPress:
+        s.mouseX = confine ? std::clamp(st.x, s.areaX1, s.areaX2) : st.x;
+        s.mouseY = confine ? std::clamp(st.y, s.areaY1, s.areaY2) : st.y;
+        if (st.kind == ScriptStep::kPress) s.mouseLeft = true;
         break;
-      case Script::Event::kPress: s.mouseLeft = true; break;
-      case Script::Event::kRelease: s.mouseLeft = s.mouseRight = false; break;
-      case Script::Event::kKey:
-        if (s.keys.size() < 15) s.keys.push_back(e.key);
+      case ScriptStep::kRelease: s.mouseLeft = s.mouseRight = false; break;
+      case ScriptStep::kKey:
+        if (s.keys.size() < 15) s.keys.push_back(st.key);
         break;
-      case Script::Event::kShot: *e.shot = s.frame; break;
+      case ScriptStep::kShot: *e.shot = s.frame; break;
+      default: ADD_FAILURE() << "the toolkit tests play no " << st.kind << " step"; break;
     }
   }
   if (events_.empty() && quit_after > 0 && s.retraces > quit_after) s.quit = true;

@@ -12,51 +12,55 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/replay_script.h"
 #include "platform/state.h"
 
 namespace testkit {
 
 using Frame = std::array<uint8_t, platform::kWidth * platform::kHeight>;
 
-// Input scheduled on the retrace clock. Every input step is followed by a
-// few retraces (gap) so that a screen takes one key before the next arrives.
+// Input on the retrace clock, written as lines of the replay language
+// (platform/replay_script.h) and played by the same parser. Every input step
+// is followed by a few retraces (gap) so that a screen takes one key before
+// the next arrives.
 class Script {
  public:
-  struct Event {
-    enum Kind { kMove, kPress, kRelease, kKey, kShot } kind = kMove;
-    uint64_t retrace = 0;
-    int x = 0, y = 0;
-    platform::Key key{};
-    Frame* shot = nullptr;
-  };
-
-  explicit Script(uint64_t start, int gap = 10) : at_(start), gap_(gap) {}
+  explicit Script(uint64_t start, int gap = 10) : start_(start), gap_(gap) {}
 
   Script& Move(int x, int y);
   Script& Down(int x, int y);  // move there and press the left button
   Script& Up();
   Script& Click(int x, int y);  // move, press, hold 2 retraces, release
-  Script& Char(char c);         // an ordinary key (its character code)
-  Script& Enter();
-  Script& Esc();
-  Script& Tab();
-  Script& Space();
-  Script& Backspace();
+  Script& Char(char c);         // an ordinary key (its code page 850 code)
+  Script& Enter() { return Input("key Enter"); }
+  Script& Esc() { return Input("key Esc"); }
+  Script& Tab() { return Input("key Tab"); }
+  Script& Space() { return Input("key Space"); }
+  Script& Backspace() { return Input("key Backspace"); }
   Script& Extended(uint8_t scan);  // cursor keys and the like
   Script& Type(const std::string& cp850);
+  // A negative wait shortens the gap after the last input.
   Script& Wait(int retraces);
   // The framebuffer as it is when this retrace comes, even in the middle of
   // a widget's own loop (a held press, a drag).
   Script& Shot(Frame& into);
 
-  uint64_t End() const { return at_; }
-  std::deque<Event>& events() { return events_; }
+  uint64_t start() const { return start_; }
+  // The script's text; its shots are named "frame0", "frame1", ... by
+  // their place in shots().
+  std::string Text();
+  const std::vector<Frame*>& shots() const { return shots_; }
 
  private:
-  Script& Add(Event e, int after);
-  uint64_t at_;
+  Script& Input(const std::string& line);
+  void Flush();
+  uint64_t start_;
   int gap_;
-  std::deque<Event> events_;
+  std::string text_;
+  std::string pending_;  // the last input line, whose gap a wait may shorten
+  int pendingAfter_ = 0;
+  int pace_ = platform::kRetracesAfterInput;
+  std::vector<Frame*> shots_;
 };
 
 class ScriptedBackend : public platform::Backend {
@@ -81,8 +85,13 @@ class ScriptedBackend : public platform::Backend {
   uint64_t quit_after = 0;
 
  private:
+  struct Event {
+    uint64_t retrace = 0;
+    platform::ScriptStep step;
+    Frame* shot = nullptr;
+  };
   uint64_t now_ = 0;
-  std::deque<Script::Event> events_;
+  std::deque<Event> events_;
 };
 
 // A fresh program with the scripted back end, the graphics screen in the

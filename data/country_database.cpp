@@ -46,16 +46,7 @@ CountryFacts RecordFields(std::string_view record) {
 }
 
 std::string ReadCountryRecord(const std::string& path, int n) {
-  std::string label = FileLabel(path);
-  std::ifstream f = OpenForReading(path);
-  if (n < 1 || n > kCountries)
-    platform::Fatal("Illegal function call: " + label + " record " + std::to_string(n));
-  std::string rec(kRecordBytes, ' ');
-  f.seekg(static_cast<std::streamoff>(n - 1) * kRecordBytes);
-  f.read(rec.data(), kRecordBytes);
-  if (f.gcount() != kRecordBytes)
-    platform::Fatal("Input past end of file: " + label + " record " + std::to_string(n));
-  return rec;
+  return ReadSlot(path, "record", n, kCountries, kRecordBytes);
 }
 
 void CheckCountryDatabase(const std::string& path) {

@@ -1,7 +1,6 @@
 #include "data/sprite_bundle.h"
 
 #include <algorithm>
-#include <fstream>
 #include <numeric>
 
 #include "data/state.h"
@@ -115,16 +114,8 @@ void LoadGraphicsBundle() {
 }
 
 platform::Image ReadFlag(const std::string& path, int k) {
-  std::string label = FileLabel(path);
-  std::ifstream f = OpenForReading(path);
-  if (k < 1 || k > kCountries)
-    platform::Fatal("Illegal function call: " + label + " flag " + std::to_string(k));
-  std::string slot(kFlagSlot, '\0');
-  f.seekg(static_cast<std::streamoff>(FlagOffset(k)));
-  f.read(slot.data(), kFlagSlot);
-  if (f.gcount() != kFlagSlot)
-    platform::Fatal("Input past end of file: " + label + " flag " + std::to_string(k));
-  return ImageFromSlot(slot, label, "flag " + std::to_string(k));
+  const std::string slot = ReadSlot(path, "flag", k, kCountries, kFlagSlot);
+  return ImageFromSlot(slot, FileLabel(path), "flag " + std::to_string(k));
 }
 
 platform::Image ReadFlag(int k) { return ReadFlag(platform::DataFile("BANDERAS.DBG"), k); }

@@ -99,6 +99,18 @@ std::ifstream OpenForReading(const std::string& path) {
   return f;
 }
 
+std::string ReadSlot(const std::string& path, const std::string& what, int n, int count, int size) {
+  const std::string label = FileLabel(path);
+  std::ifstream f = OpenForReading(path);
+  const std::string place = label + " " + what + " " + std::to_string(n);
+  if (n < 1 || n > count) platform::Fatal("Illegal function call: " + place);
+  std::string slot(static_cast<size_t>(size), '\0');
+  f.seekg(static_cast<std::streamoff>(n - 1) * size);
+  f.read(slot.data(), size);
+  if (f.gcount() != size) platform::Fatal("Input past end of file: " + place);
+  return slot;
+}
+
 std::string ReadWholeFile(const std::string& path) {
   std::FILE* f = FileExists(path) ? std::fopen(path.c_str(), "rb") : nullptr;
   if (!f) platform::Fatal(ReadFailure(path));

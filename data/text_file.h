@@ -24,6 +24,11 @@ bool FileExists(const std::string& path);  // a regular file, not a directory or
 std::string ReadFailure(const std::string& path);
 // The file opened for binary reading, or the fatal error of ReadFailure.
 std::ifstream OpenForReading(const std::string& path);
+// Slot n (1..count) of a file of slots of size bytes each; what names a slot
+// in messages ("record"): "Illegal function call: NAME record 0" when n is
+// out of range, "Input past end of file: NAME record 9" when the file ends
+// before the slot does.
+std::string ReadSlot(const std::string& path, const std::string& what, int n, int count, int size);
 
 // Replaces the file with bytes atomically (platform/atomic_file.h), so a
 // failed write leaves the old file. "Path/File access error: NAME is a

@@ -361,6 +361,8 @@ class SdlBackend : public Backend {
   }
 
   void Close() override {
+    // Textures go before their renderer, which frees them with itself.
+    if (note_) SDL_DestroyTexture(note_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) {
@@ -368,7 +370,6 @@ class SdlBackend : public Backend {
       SDL_DestroyWindow(window_);
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
-    if (note_) SDL_DestroyTexture(note_);
     note_ = nullptr;
     noteUntil_ = 0;
     texture_ = nullptr;

@@ -96,8 +96,7 @@ double HeadlessRun(const fs::path& game) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path game = argc > 1 ? fs::path(argv[1])
-                                 : fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "shell" / "trotamapa";
+  const fs::path game = bench::GamePath(argc, argv);
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
   if (!fs::exists(game)) {
     std::fprintf(stderr, "game not found: %s\n", game.c_str());

@@ -63,8 +63,7 @@ long MappedKb(pid_t pid, const std::vector<std::string>& parts) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path game = argc > 1 ? fs::absolute(argv[1])
-                                 : fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "shell" / "trotamapa";
+  const fs::path game = bench::GamePath(argc, argv);
   std::vector<fs::path> scripts;
   for (int i = 2; i < argc; ++i) scripts.push_back(fs::absolute(argv[i]));
   if (scripts.empty()) {
@@ -114,15 +113,7 @@ int main(int argc, char** argv) {
       x.Key(w, XK_Return);
       bench::Sleep(1.5);
       const long menu = bench::StatusKb(pid, "VmRSS");
-      x.Key(w, XK_j);
-      bench::Sleep(1.5);
-      x.Key(w, XK_F1);
-      bench::Sleep(0.3);
-      for (KeySym k : {XK_a, XK_n, XK_a, XK_Return}) x.Key(w, k);
-      bench::Sleep(0.5);
-      x.Click(w, 150, 167);
-      bench::Sleep(2.5);
-      x.Click(w, 150, 167);
+      bench::StartOneTraveller(x, w);
       bench::Sleep(2.5);
       x.Click(w, 40, 190);  // " PREGUNTAS ": the question window, its recording
       bench::Sleep(2);

@@ -31,15 +31,7 @@ void GoTo(bench::XSession& x, Window w, Where where) {
   x.Key(w, XK_Return);  // the intro ends
   bench::Sleep(1.5);
   if (where == Where::kMenu) return;
-  x.Key(w, XK_j);  // "Jugar"
-  bench::Sleep(1.5);
-  x.Key(w, XK_F1);
-  bench::Sleep(0.3);
-  for (KeySym k : {XK_a, XK_n, XK_a, XK_Return}) x.Key(w, k);
-  bench::Sleep(0.5);
-  x.Click(w, 150, 167);  // "CONTINUAR": the next-participant screen
-  bench::Sleep(2.5);
-  x.Click(w, 150, 167);  // "CONTINUAR": the turn screen
+  bench::StartOneTraveller(x, w);
 }
 
 // The game's CPU use on that screen in percent of one core over seconds;
@@ -92,8 +84,7 @@ double Measure(bench::XSession& x, const fs::path& game, Where where, bool sound
 
 int main(int argc, char** argv) {
   // By default the game of the same build tree.
-  const fs::path game = argc > 1 ? fs::path(argv[1])
-                                 : fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "shell" / "trotamapa";
+  const fs::path game = bench::GamePath(argc, argv);
   const double seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
   if (!fs::exists(game)) {
     std::fprintf(stderr, "game not found: %s\n", game.c_str());

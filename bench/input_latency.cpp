@@ -75,17 +75,7 @@ void GoTo(bench::XSession& x, Window w, Where where) {
   x.Key(w, XK_Return);  // the intro ends
   bench::Sleep(2);
   if (where == Where::kOptions) x.Key(w, XK_o);
-  if (where == Where::kTurn) {
-    x.Key(w, XK_j);  // "Jugar"
-    bench::Sleep(1.5);
-    x.Key(w, XK_F1);
-    bench::Sleep(0.3);
-    for (KeySym k : {XK_a, XK_n, XK_a, XK_Return}) x.Key(w, k);
-    bench::Sleep(0.5);
-    x.Click(w, 150, 167);
-    bench::Sleep(2.5);
-    x.Click(w, 150, 167);
-  }
+  if (where == Where::kTurn) bench::StartOneTraveller(x, w);
   bench::Sleep(3);  // the screen's fade-in
 }
 
@@ -170,8 +160,7 @@ std::vector<double> Measure(bench::XSession& x, const fs::path& game, Where wher
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path game = argc > 1 ? fs::path(argv[1])
-                                 : fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "shell" / "trotamapa";
+  const fs::path game = bench::GamePath(argc, argv);
   const int samples = argc > 2 ? std::max(5, std::atoi(argv[2])) : 40;
   if (!fs::exists(game)) {
     std::fprintf(stderr, "game not found: %s\n", game.c_str());

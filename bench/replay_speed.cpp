@@ -72,8 +72,7 @@ void KeepTheSong(const fs::path& game, const std::string& user) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path game = argc > 1 ? fs::absolute(argv[1])
-                                 : fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "shell" / "trotamapa";
+  const fs::path game = bench::GamePath(argc, argv);
   std::vector<fs::path> scripts;
   for (int i = 2; i < argc; ++i) scripts.push_back(fs::absolute(argv[i]));
   if (scripts.empty()) {

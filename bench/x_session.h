@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -204,5 +205,26 @@ class XSession {
   std::string display_;
   Display* dpy_ = nullptr;
 };
+
+// The game named on the command line, else the one of this build tree.
+inline std::filesystem::path GamePath(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  return argc > 1 ? fs::absolute(argv[1])
+                  : fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "shell" / "trotamapa";
+}
+
+// From the main menu to ANA's first turn screen: Jugar, the first character,
+// her name, and CONTINUAR on the next-participant screen and the turn's.
+inline void StartOneTraveller(XSession& x, Window w) {
+  x.Key(w, XK_j);  // "Jugar"
+  Sleep(1.5);
+  x.Key(w, XK_F1);
+  Sleep(0.3);
+  for (KeySym k : {XK_a, XK_n, XK_a, XK_Return}) x.Key(w, k);
+  Sleep(0.5);
+  x.Click(w, 150, 167);  // "CONTINUAR": the next-participant screen
+  Sleep(2.5);
+  x.Click(w, 150, 167);  // "CONTINUAR": the turn screen
+}
 
 }  // namespace bench

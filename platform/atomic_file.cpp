@@ -52,9 +52,10 @@ bool AtomicFile::Fail(const std::string& why) {
   return false;
 }
 
-bool AtomicFile::Open(const std::string& path) {
+bool AtomicFile::Open(const std::string& path, Durability durability) {
   Abandon();
   why_.clear();
+  durability_ = durability;
   target_ = LinkTarget(path);
   struct stat st{};
   if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
@@ -79,7 +80,7 @@ bool AtomicFile::Open(const std::string& path) {
 bool AtomicFile::Commit() {
   if (!stream_) return Fail(why_.empty() ? "cannot be written: not open" : why_);
   bool ok = std::fflush(stream_) == 0 && !std::ferror(stream_);
-  ok = ok && ::fsync(::fileno(stream_)) == 0;
+  if (durability_ == Durability::kSynced) ok = ok && ::fsync(::fileno(stream_)) == 0;
   std::string why = ok ? "" : SystemReason();
   const bool closed = std::fclose(stream_) == 0;
   stream_ = nullptr;
@@ -87,7 +88,7 @@ bool AtomicFile::Commit() {
   if (ok && std::rename(temp_.c_str(), target_.c_str()) != 0) ok = false, why = SystemReason();
   if (!ok) return Fail(why);
   temp_.clear();
-  SyncFolder(Folder(target_));
+  if (durability_ == Durability::kSynced) SyncFolder(Folder(target_));
   return true;
 }
 
@@ -98,10 +99,10 @@ void AtomicFile::Abandon() {
   temp_.clear();
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* why) {
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* why, Durability durability) {
   AtomicFile f;
   std::string reason;
-  if (!f.Open(path))
+  if (!f.Open(path, durability))
     reason = f.Why();
   else if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f.Stream()) != bytes.size())
     reason = SystemReason();

@@ -10,6 +10,11 @@
 
 namespace platform {
 
+// How far a write goes before it counts as done. Saved settings and records
+// reach the disk; a screenshot, a recording or a cache is only renamed into
+// place whole, which keeps it whole without the cost of a disk flush.
+enum class Durability { kSynced, kRenamed };
+
 // A file being written in place of path. Open creates the temporary file,
 // the caller writes to Stream(), Commit renames it into place; a file not
 // committed is removed when the object goes.
@@ -20,9 +25,10 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
   ~AtomicFile() { Abandon(); }
 
-  bool Open(const std::string& path);
+  bool Open(const std::string& path, Durability durability = Durability::kSynced);
   std::FILE* Stream() const { return stream_; }
-  // Flushes, syncs, renames and syncs the folder; false when any step fails.
+  // Flushes, syncs (when kSynced), renames and syncs the folder; false when
+  // any step fails.
   bool Commit();
   void Abandon();  // removes the temporary file, the target stays as it was
   // Why the last Open or Commit failed: "is a directory", "is not a regular
@@ -33,12 +39,14 @@ class AtomicFile {
   bool Fail(const std::string& why);
   std::string target_, temp_, why_;
   std::FILE* stream_ = nullptr;
+  Durability durability_ = Durability::kSynced;
 };
 
 // Replaces the file at path with bytes; false, with the reason in why when
 // given, when it cannot.
 [[nodiscard]] bool WriteFileAtomic(const std::string& path, std::string_view bytes,
-                                   std::string* why = nullptr);
+                                   std::string* why = nullptr,
+                                   Durability durability = Durability::kSynced);
 
 // The file a path names once its symbolic links are followed (the path
 // itself when it is no link or the link leads nowhere readable).

@@ -26,7 +26,8 @@ bool WritePng(const std::string& path, const uint8_t* pixels, int width, int hei
   if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, width, colormap.data()))
     return false;
 
-  return WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), size), why);
+  return WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), size), why,
+                         Durability::kRenamed);
 }
 
 namespace {

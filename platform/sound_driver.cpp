@@ -143,7 +143,7 @@ void SaveKeptSong() {
   d.song.saved = true;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(d.song.keptFile).parent_path(), ec);
-  if (!WriteFileAtomic(d.song.keptFile, bytes))
+  if (!WriteFileAtomic(d.song.keptFile, bytes, nullptr, Durability::kRenamed))
     std::filesystem::remove(d.song.keptFile, ec);  // nothing half there
 }
 

@@ -56,7 +56,7 @@ class WavAudioOut : public VirtualAudioOut {
     if (rate <= 0 || !source) return false;
     if (!path_.empty()) {
       // Written beside the final name and renamed into place when closed.
-      if (!wav_.Open(path_)) {
+      if (!wav_.Open(path_, Durability::kRenamed)) {
         failure_ = "Path/File access error: " + path_ + " " + wav_.Why();
         return false;
       }

@@ -97,7 +97,7 @@ int SelectCharacters() {
       HeaderBox();
       if (i < 4) {
         ++i;
-        HeaderLine("Jugador " + std::to_string(i) + ", selecciona tu personaje.", 21);
+        HeaderLine("Jugador " + std::to_string(i) + ", selecciona tu personaje", 21);
         HeaderLine("o pulsa CONTINUAR para jugar.", 31);
       } else {
         ++i;

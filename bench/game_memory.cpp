@@ -102,11 +102,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args = {game.string(), "--user-dir", user};
     if (!sound) args.push_back("--nosound");
     const pid_t pid = bench::Spawn(args, true);
-    Window w = 0;
-    for (int i = 0; i < 100 && !w && bench::Alive(pid); ++i) {
-      bench::Sleep(0.05);
-      w = x.FindGame();
-    }
+    const Window w = x.WaitForGame(pid);
     if (w) {
       bench::Sleep(1.5);
       x.Focus(w);

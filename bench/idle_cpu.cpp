@@ -58,11 +58,7 @@ double Measure(bench::XSession& x, const fs::path& game, Where where, bool sound
   if (!sound) args.push_back("--nosound");
   const pid_t pid = bench::Spawn(args, true);
   double percent = -1;
-  Window w = 0;
-  for (int i = 0; i < 100 && !w && bench::Alive(pid); ++i) {
-    bench::Sleep(0.05);
-    w = x.FindGame();
-  }
+  const Window w = x.WaitForGame(pid);
   if (w) {
     bench::Sleep(1.5);  // start-up and the intro's fade are not idle time
     GoTo(x, w, where);

@@ -118,11 +118,7 @@ std::vector<double> Measure(bench::XSession& x, const fs::path& game, Where wher
   const std::string user = mkdtemp(user_template);
   const pid_t pid = bench::Spawn({game.string(), "--user-dir", user}, true);
   std::vector<double> out;
-  Window w = 0;
-  for (int i = 0; i < 100 && !w && bench::Alive(pid); ++i) {
-    bench::Sleep(0.05);
-    w = x.FindGame();
-  }
+  const Window w = x.WaitForGame(pid);
   if (w) {
     bench::Sleep(1.5);
     GoTo(x, w, where);

@@ -123,6 +123,17 @@ class XSession {
     return Find(DefaultRootWindow(dpy_));
   }
 
+  // The window of the game started as pid, waited for up to 5 s; 0 when it
+  // did not come or the game ended first.
+  Window WaitForGame(pid_t pid) {
+    Window w = 0;
+    for (int i = 0; i < 100 && !w && Alive(pid); ++i) {
+      Sleep(0.05);
+      w = FindGame();
+    }
+    return w;
+  }
+
   // Whether any pixel near the middle of the window is not black.
   bool ShowsSomething(Window w) {
     XWindowAttributes a{};

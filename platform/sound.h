@@ -12,6 +12,10 @@ constexpr int kMusicDevice = 1;
 constexpr int kVoiceDevice = 2;
 constexpr int kMixerDevice = 4;
 
+// Frames a second of the sound output; the songs' samples shipped with the
+// game are made at this rate (tools/music/songsamples).
+constexpr int kSoundRate = 44100;
+
 // SoundLoad status codes besides 0.
 constexpr int kSoundNoDriver = 1;     // no audio output: nothing was requested
 constexpr int kSoundFileMissing = 2;  // no such file in the data directory

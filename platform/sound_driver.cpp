@@ -22,7 +22,6 @@
 namespace platform {
 namespace {
 
-constexpr int kOutputRate = 44100;
 constexpr double kTickHz = 18.2;
 constexpr double kMaxTicks = 65535;  // the timer's longest tone, about an hour
 constexpr uintmax_t kMaxFileSize = 32u << 20;
@@ -147,15 +146,18 @@ void SaveKeptSong() {
     std::filesystem::remove(d.song.keptFile, ec);  // nothing half there
 }
 
-// A song's kept samples from an earlier run, when there are any.
-void AdoptKeptSong(CmfSong& song, const std::string& file) {
+// A song's kept samples from a file: the song takes them, or there is no
+// such file, or its bytes are not a whole store (damaged, cut short).
+enum class KeptFile { kTaken, kNone, kBad };
+KeptFile AdoptKeptSong(CmfSong& song, const std::string& file) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(file, ec);
-  if (ec || size > 2 * CmfSong::kMaxKeptBytes) return;
+  if (ec) return KeptFile::kNone;
+  if (size > 2 * CmfSong::kMaxKeptBytes) return KeptFile::kBad;
   std::ifstream in(file, std::ios::binary);
   std::string bytes(static_cast<size_t>(size), '\0');
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return;
-  song.Adopt(bytes);  // bytes that are not a whole store are passed over
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return KeptFile::kBad;
+  return song.Adopt(bytes) ? KeptFile::kTaken : KeptFile::kBad;
 }
 
 // Tells the output whether anything sounds; without its device after all,
@@ -214,10 +216,15 @@ int LoadMusic(const std::string& path, const FileStamp& stamp) {
     if (!normalized) return kSoundBadFile;
     song = CmfSong::Load(*normalized, d.mixer->Rate());
     if (!song) return kSoundBadFile;
+    // Its samples shipped in the data folder (made when the game was built,
+    // never written), else those an earlier run left in the cache folder.
+    const std::string name = CmfSong::KeptFileName(*normalized, d.mixer->Rate());
+    if (AdoptKeptSong(*song, DataFile(name)) == KeptFile::kBad)
+      std::fprintf(stderr, "Song samples not read whole: %s (the song is synthesised)\n", DataFile(name).c_str());
     const std::filesystem::path dir = KeptSongsDir();
     std::string kept;
-    if (!dir.empty()) kept = (dir / CmfSong::KeptFileName(*normalized, d.mixer->Rate())).string();
-    if (!kept.empty()) AdoptKeptSong(*song, kept);
+    if (!dir.empty()) kept = (dir / name).string();
+    if (!kept.empty() && !song->FullyKept()) AdoptKeptSong(*song, kept);  // a bad one is made again
     d.songPath = path;
     d.song = {stamp, song, kept, kept.empty() || song->FullyKept()};
   }
@@ -291,8 +298,8 @@ void SoundInit(bool enabled, bool card) {
   if (!enabled || !s.backend) return;
   AudioOut* out = s.backend->Audio();
   if (!out) return;
-  auto mixer = std::make_unique<SoundMixer>(kOutputRate);
-  if (!out->Open(kOutputRate, mixer.get())) return;
+  auto mixer = std::make_unique<SoundMixer>(kSoundRate);
+  if (!out->Open(kSoundRate, mixer.get())) return;
   d.out = out;
   d.mixer = std::move(mixer);
   d.card = card;

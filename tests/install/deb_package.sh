@@ -3,10 +3,12 @@
 # libraries, passes lintian, desktop-file-validate and appstreamcli; dpkg
 # installs it into a scratch root, the installed game plays a whole game
 # from tests/replays headless and leaves the same screens as the native
-# goldens, and dpkg removes it again leaving nothing but its own database.
-# Usage: deb_package.sh BUILD_DIR SOURCE_DIR
+# goldens, its intro's music is replayed from the songs' samples in the
+# package (nothing synthesised and kept), and dpkg removes it again leaving
+# nothing but its own database.
+# Usage: deb_package.sh BUILD_DIR SOURCE_DIR [SONG_SAMPLES: ON or OFF]
 set -euo pipefail
-build=$1 source=$2
+build=$1 source=$2 samples=${3:-ON}
 [ "$(id -u)" = 0 ] || { echo "needs root for dpkg --root"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -39,6 +41,9 @@ dpkg --root="$root" --force-depends --force-script-chrootless -i "$deb" >"$work/
 exe="$root/usr/games/trotamapa"
 [ -x "$exe" ] || fail "no $exe"
 [ -f "$root/usr/share/trotamapa/PAISES.NDX" ] || fail "no data in /usr/share/trotamapa"
+if [ "$samples" = ON ]; then
+  ls "$root"/usr/share/trotamapa/song-*.samples >/dev/null 2>&1 || fail "no song samples in /usr/share/trotamapa"
+fi
 
 script="$source/tests/replays/two_travellers.txt"
 seed=$(sed -n 's/^# seed //p' "$script")
@@ -46,6 +51,15 @@ mkdir "$work/run"
 (cd "$work/run" && "$exe" --headless --seed "$seed" --script "$script" --user-dir "$work/user" >out.txt 2>err.txt) ||
   { cat "$work/run/err.txt"; fail "the installed game failed"; }
 [ -s "$work/run/err.txt" ] && { cat "$work/run/err.txt"; fail "the installed game wrote errors"; }
+# The intro's whole song heard: replayed from the package's samples, so
+# nothing synthesised is kept in the cache folder.
+if [ "$samples" = ON ]; then
+  echo "wait 2500" >"$work/intro.txt"
+  XDG_CACHE_HOME="$work/cache" "$exe" --headless --script "$work/intro.txt" --user-dir "$work/user" \
+    --audio-out "$work/intro.wav" >/dev/null 2>"$work/run/err.txt" || { cat "$work/run/err.txt"; fail "the intro"; }
+  [ -s "$work/run/err.txt" ] && { cat "$work/run/err.txt"; fail "the intro wrote errors"; }
+  [ -e "$work/cache/trotamapa" ] && fail "the installed game synthesised its song: $(ls "$work/cache/trotamapa")"
+fi
 for shot in ana_panel ana_records beto_turn3 beto_records; do
   cmp -s "$work/run/$shot.png" "$source/tests/golden/replays/two_travellers_$shot.png" || fail "$shot.png differs from its golden"
 done

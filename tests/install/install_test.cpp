@@ -67,6 +67,15 @@ TEST_F(Install, StagedCopyHasEverythingAndRunsFromItsMenuEntry) {
     ASSERT_TRUE(fs::is_regular_file(installed)) << installed;
     EXPECT_EQ(tests::ReadBytes(installed), tests::ReadBytes(e.path())) << installed;
   }
+  // And beside them the songs' samples the build made.
+  int samples = 0;
+  for (const auto& e : fs::directory_iterator(tests::BinaryDir() / "shell/assets")) {
+    if (e.path().extension() != ".samples") continue;
+    ++samples;
+    EXPECT_TRUE(tests::ReadBytes(root / "share/trotamapa" / e.path().filename()) == tests::ReadBytes(e.path()))
+        << e.path().filename();
+  }
+  EXPECT_EQ(samples, CacheValue("TROTAMAPA_SONG_SAMPLES") == "ON" ? 1 : 0);
   const fs::path desktop = root / "share/applications/trotamapa.desktop";
   ASSERT_TRUE(fs::is_regular_file(desktop));
   for (int size : {32, 48, 64, 128, 256}) {

@@ -38,7 +38,7 @@ class SongSamples {
   void Clear();
 
   // The store as bytes, and back: false (and the store empty) when the
-  // bytes are not a whole store this program wrote.
+  // bytes are not a whole store this program wrote (a checksum tells).
   std::string Save() const;
   bool Restore(std::string_view bytes);
 
@@ -48,7 +48,6 @@ class SongSamples {
   std::vector<std::unique_ptr<uint8_t[]>> blocks_;
   std::vector<size_t> used_;  // bytes used in each block
   Cursor end_;
-  bool trusted_ = true;  // made here, or restored and checked whole
 };
 
 }  // namespace platform

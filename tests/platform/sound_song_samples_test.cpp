@@ -104,14 +104,8 @@ TEST(SongSamples, ComeBackFromTheirBytesAndRefuseOthers) {
                        Bad{"a frame more than there are", more_frames}, Bad{"a byte changed", flipped}}) {
     SCOPED_TRACE(b.what);
     SongSamples s;
-    // A changed byte inside a sample may still decode: what matters is
-    // that nothing is read out of bounds and a store is whole or empty.
-    if (s.Restore(b.bytes)) {
-      EXPECT_EQ(std::string(b.what), "a byte changed");
-      EXPECT_EQ(s.Frames(), 70000u);
-    } else {
-      EXPECT_EQ(s.Frames(), 0u);
-    }
+    EXPECT_FALSE(s.Restore(b.bytes));
+    EXPECT_EQ(s.Frames(), 0u);
   }
 }
 

@@ -21,6 +21,10 @@ class AudioSource {
   // Lets frames pass unheard: everything moves on as if they had been
   // rendered (what plays, what has ended), without making the samples.
   virtual void Skip(int frames);
+  // How many plays (music, a recording, a tone) have come to their end so
+  // far: a waiting screen is woken when it moves. Read by the thread that
+  // renders, or under the output's lock.
+  virtual uint64_t Endings() const { return 0; }
 };
 
 // Audio output of a back end. The sound driver owns the mixing; the back end
@@ -80,6 +84,13 @@ class Backend {
     WaitUntilMicros(t);
     return false;
   }
+  // The long wait of a screen whose last retraces changed nothing: as
+  // WaitForInputUntilMicros (a key or a button ends it at once, true), but
+  // anything else that can change the next pass (the pointer moving, the
+  // window changing, a sound ending: AudioSource::Endings) ends it at the
+  // next retrace start after it, and t may lie many retraces ahead. The
+  // default sleeps through no retrace: it ends at the next retrace start.
+  virtual bool WaitIdleUntilMicros(State& s, uint64_t t);
   virtual AudioOut* Audio() = 0;  // null when the back end has no audio
 };
 
@@ -87,6 +98,11 @@ class Backend {
 struct BackendArgs {
   std::string script;    // replay script the headless back end plays
   std::string audioOut;  // WAV file the headless back end's sound goes to
+  // The headless back end sleeps through quiet retraces as a window does
+  // (Backend::WaitIdleUntilMicros). Off, replays run a pass at every
+  // retrace, so a key always lands where it did before in the screen's
+  // loop and a script gives the same frames and sound as it always has.
+  bool mergeQuietRetraces = false;
 };
 
 // The back ends built in, in the order of TROTAMAPA_BACKENDS: the first is

@@ -46,6 +46,9 @@ struct State;  // platform/state.h
 // poll pumps the back end; a busy loop that polls many times without waiting
 // for a retrace is paced to one retrace, so waiting screens stay cheap.
 void Poll();
+// Told by a busy loop that measures time by counting its polls (a blinking
+// cursor): its retraces are never slept through, so its polls keep their pace.
+void PollsKeepTime();
 bool PushKey(State& s, Key k);  // a typed key; false when the queue is full
 // The keyboard queue as the toolkit reads it. The pending key follows the
 // queue's first position: a peek empties the queue, so the first key typed

@@ -21,9 +21,11 @@ constexpr const char* kArrow[] = {
     ".....XWWX..", "......XX...",
 };
 
-uint64_t RetraceTime(uint64_t n) {
-  return static_cast<uint64_t>(std::llround(static_cast<double>(n) * kRetraceMicros));
-}
+// A screen that has changed nothing for this many retraces in a row
+// (about 0.11 s) waits for input or the end of a sound, but for no longer
+// than kLongestIdleWait: a loop that counts its passes slows, never stops.
+constexpr int kQuietBeforeLongWait = 8;
+constexpr uint64_t kLongestIdleWait = 70;
 
 }  // namespace
 
@@ -42,9 +44,25 @@ void ComposeFrame(const State& s, uint8_t* out) {
 
 namespace {
 
+// Whether the retrace period now ending was quiet: nothing drawn or
+// presented, no input moved into the state, no sound asked for.
+bool QuietPeriod(State& s, bool presented) {
+  const bool quiet = !presented && !s.busy && s.wheel == s.markWheel && s.keysTyped == s.markKeys && s.mouseX == s.markX &&
+                     s.mouseY == s.markY && s.mouseLeft == s.markLeft && s.mouseRight == s.markRight;
+  s.busy = false;
+  s.markKeys = s.keysTyped;
+  s.markX = s.mouseX;
+  s.markY = s.mouseY;
+  s.markLeft = s.mouseLeft;
+  s.markRight = s.mouseRight;
+  s.markWheel = s.wheel;
+  return quiet;
+}
+
 // Presents the frame when it changed and waits until the next retrace
 // start; with wake, a key or button press ends the wait early (the retrace
-// is then still to come).
+// is then still to come), and a screen quiet for a while sleeps until its
+// input or a sound's end.
 void Retrace(bool wake) {
   State& s = state();
   s.polls = 0;
@@ -52,7 +70,8 @@ void Retrace(bool wake) {
     bool visible = s.pointerLevel >= 0;
     bool pointerChanged = visible != s.presentedPointer ||
                           (visible && (s.mouseX != s.presentedX || s.mouseY != s.presentedY));
-    if (s.dirty || pointerChanged) {
+    const bool present = s.dirty || pointerChanged;
+    if (present) {
       ComposeFrame(s, s.composed.data());
       s.backend->Present(s.composed.data(), s.dac.data());
       s.dirty = false;
@@ -60,15 +79,21 @@ void Retrace(bool wake) {
       s.presentedX = s.mouseX;
       s.presentedY = s.mouseY;
     }
+    s.quietRetraces = QuietPeriod(s, present) ? s.quietRetraces + 1 : 0;
     // Wait for the first retrace start after now.
     uint64_t now = s.backend->NowMicros();
-    uint64_t n = static_cast<uint64_t>(static_cast<double>(now) / kRetraceMicros) + 1;
-    // Retrace times are whole microseconds: that one may round down to now.
-    while (RetraceTime(n) <= now) ++n;
-    if (wake && s.backend->WaitForInputUntilMicros(s, RetraceTime(n))) {
+    uint64_t n = RetracesBy(now) + 1;
+    if (wake && s.quietRetraces >= kQuietBeforeLongWait) {
+      if (s.backend->WaitIdleUntilMicros(s, RetraceStartMicros(n + kLongestIdleWait - 1))) {
+        s.retraces = std::max(s.retraces, RetracesBy(s.backend->NowMicros()));
+      } else {
+        s.retraces = std::max(n, RetracesBy(s.backend->NowMicros()));
+        s.backend->Pump(s);
+      }
+    } else if (wake && s.backend->WaitForInputUntilMicros(s, RetraceStartMicros(n))) {
       s.retraces = std::max(s.retraces, n - 1);
     } else {
-      if (!wake) s.backend->WaitUntilMicros(RetraceTime(n));
+      if (!wake) s.backend->WaitUntilMicros(RetraceStartMicros(n));
       s.retraces = n;
       s.backend->Pump(s);
     }
@@ -80,6 +105,24 @@ void Retrace(bool wake) {
 }
 
 }  // namespace
+
+uint64_t RetraceStartMicros(uint64_t n) {
+  return static_cast<uint64_t>(std::llround(static_cast<double>(n) * kRetraceMicros));
+}
+
+uint64_t RetracesBy(uint64_t micros) {
+  uint64_t n = static_cast<uint64_t>(static_cast<double>(micros) / kRetraceMicros);
+  // Retrace times are whole microseconds: one may round to either side.
+  while (RetraceStartMicros(n + 1) <= micros) ++n;
+  while (n > 0 && RetraceStartMicros(n) > micros) --n;
+  return n;
+}
+
+bool Backend::WaitIdleUntilMicros(State& s, uint64_t t) {
+  return WaitForInputUntilMicros(s, std::min(t, RetraceStartMicros(RetracesBy(NowMicros()) + 1)));
+}
+
+void PollsKeepTime() { state().busy = true; }
 
 void NextRetrace() { Retrace(false); }
 
@@ -96,6 +139,7 @@ void Poll() {
 
 
 bool PushKey(State& s, Key k) {
+  ++s.keysTyped;  // typed, kept or not
   if (s.keys.size() >= 15) return false;  // the BIOS queue holds 15 keys
   s.keys.push_back(k);
   return true;

@@ -70,6 +70,8 @@ void SpeakerTone(double frequency_hz, double ticks);
 // whether anything sounds (it may let its device go meanwhile) and gives
 // up the card when the output could not have its device after all.
 void SoundRetrace();
+// How many plays have ended so far (AudioSource::Endings); 0 without sound.
+uint64_t SoundEndings();
 
 // Every request, with the virtual time in retraces, when logging is on.
 struct SoundCall {

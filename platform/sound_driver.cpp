@@ -336,12 +336,14 @@ int SoundDriverPresent() {
 }
 
 void SoundLoad(int device, const std::string& file, int& status) {
+  state().busy = true;
   status = Load(device, file);
   Heartbeat();
   Log("load " + std::to_string(device) + " " + file + " " + std::to_string(status));
 }
 
 void SoundStart(int device) {
+  state().busy = true;
   Log("start " + std::to_string(device));
   Driver& d = D();
   if (!d.card) return;
@@ -354,6 +356,7 @@ void SoundStart(int device) {
 }
 
 void SoundStop(int device) {
+  state().busy = true;
   Log("stop " + std::to_string(device));
   Driver& d = D();
   if (!d.card) return;
@@ -378,6 +381,7 @@ int SoundStatus(int device) {
 }
 
 void SoundSetting(int a, int b, int c) {
+  state().busy = true;
   Log("setting " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
   Driver& d = D();
   if (!d.card || a < 0 || a > 2) return;
@@ -409,6 +413,7 @@ void SoundSetMuted(bool muted) {
 bool SoundMuted() { return D().muted; }
 
 void SpeakerTone(double frequency_hz, double ticks) {
+  state().busy = true;
   Log("tone " + Number(frequency_hz) + " " + Number(ticks));
   State& s = state();
   if (!(ticks > 0) || !s.backend) return;
@@ -427,6 +432,13 @@ void SpeakerTone(double frequency_hz, double ticks) {
 }
 
 void SoundRetrace() { Heartbeat(); }
+
+uint64_t SoundEndings() {
+  Driver& d = D();
+  if (!d.mixer) return 0;
+  Locked lock;
+  return d.mixer->Endings();
+}
 
 void SoundLogEnable(bool on) { D().logOn = on; }
 

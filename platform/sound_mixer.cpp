@@ -58,8 +58,14 @@ void AudioSource::Skip(int frames) {
   Render(unheard.data(), frames);
 }
 
+void SoundMixer::CountEndings(Playing before) {
+  const Playing after = Now();
+  endings_ += (before.music && !after.music) + (before.voice && !after.voice) + (before.tone && !after.tone);
+}
+
 void SoundMixer::Skip(int frames) {
   if (frames <= 0 || rate_ <= 0) return;
+  const Playing before = Now();
   if (musicOn_ && song_) {
     song_->Skip(frames);
     if (song_->Ended()) musicOn_ = false;
@@ -77,15 +83,18 @@ void SoundMixer::Skip(int frames) {
     left -= n;
     if (t.frames == 0) tones_.pop_front();
   }
+  CountEndings(before);
 }
 
 void SoundMixer::Render(int16_t* out, int frames) {
   if (frames <= 0) return;
   sum_.assign(2 * static_cast<size_t>(frames), 0);
   if (rate_ > 0) {
+    const Playing before = Now();
     MixMusic(frames);
     MixVoice(frames);
     MixTones(frames);
+    CountEndings(before);
   }
   for (size_t i = 0; i < sum_.size(); ++i)
     out[i] = static_cast<int16_t>(std::clamp<int32_t>(sum_[i], -32768, 32767));

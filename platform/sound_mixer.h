@@ -20,6 +20,7 @@ class SoundMixer : public AudioSource {
   void Render(int16_t* interleaved_stereo, int frames) override;
   // Music, voice and tones move on without being synthesised.
   void Skip(int frames) override;
+  uint64_t Endings() const override { return endings_; }
 
   int Rate() const { return rate_; }
 
@@ -57,6 +58,12 @@ class SoundMixer : public AudioSource {
   void MixMusic(int frames);
   void MixVoice(int frames);
   void MixTones(int frames);
+  // Counts what came to its end since Playing() was taken.
+  struct Playing {
+    bool music, voice, tone;
+  };
+  Playing Now() const { return {musicOn_, voiceOn_, !tones_.empty()}; }
+  void CountEndings(Playing before);
   int Q16(Channel c) const;
 
   int rate_;
@@ -70,6 +77,7 @@ class SoundMixer : public AudioSource {
   double tonePhase_ = 0;  // 0..1 of the square wave's period
   double gain_[kChannels] = {1, 1, 1, 1};
   double volume_ = 1;
+  uint64_t endings_ = 0;
 };
 
 }  // namespace platform

@@ -47,6 +47,18 @@ struct State {
   // Polls since the last retrace wait: busy loops get paced by the retrace.
   int polls = 0;
   uint64_t retraces = 0;  // retrace starts waited for so far
+  // Whether a waiting screen may sleep through retraces. A retrace period
+  // is quiet when nothing was drawn or presented, no input came in and no
+  // sound was asked for; after kQuietBeforeLongWait of them in a row the
+  // screen can only change through input or the end of a sound, so the
+  // paced wait of a busy loop sleeps until one of those (at most a second).
+  bool busy = false;            // a sound request or a loop timed by its polls
+  uint64_t keysTyped = 0;       // keys pushed so far
+  int quietRetraces = 0;        // quiet retrace periods in a row
+  int markX = -1, markY = -1;   // the pointer and buttons at the last retrace
+  bool markLeft = false, markRight = false;
+  int markWheel = 0;
+  uint64_t markKeys = 0;
   bool quit = false;
   // What the last present showed of the pointer, and the frame it was
   // composed into.
@@ -61,7 +73,11 @@ struct State {
 };
 
 State& state();
-void ResetState();  // back to a fresh state with no back end
+void ResetState();
+// Retrace n starts at RetraceStartMicros(n) on the clock (whole
+// microseconds); RetracesBy(t) is the last retrace started by time t.
+uint64_t RetraceStartMicros(uint64_t n);
+uint64_t RetracesBy(uint64_t micros);  // back to a fresh state with no back end
 // Closes the sound output, so a file it writes is complete, and returns
 // what went wrong with that file (AudioOut::Failure), empty when nothing did.
 std::string CloseSoundOutput();

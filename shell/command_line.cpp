@@ -36,6 +36,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     };
     if (name == "--headless") flag(c.headless);
     else if (name == "--nosound") flag(c.nosound);
+    else if (name == "--window-waits") flag(c.windowWaits);
     else if (name == "--help") flag(c.help);
     else if (name == "--version") flag(c.version);
     else if (name == "--script") c.script = take();
@@ -54,8 +55,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   for (size_t i = 0; i < words.size(); ++i) c.passwordText += (i ? " " : "") + words[i];
-  if ((!c.script.empty() || !c.audioOut.empty()) && !c.headless)
-    throw CommandLineError{"--script and --audio-out need --headless"};
+  if ((!c.script.empty() || !c.audioOut.empty() || c.windowWaits) && !c.headless)
+    throw CommandLineError{"--script, --audio-out and --window-waits need --headless"};
   return c;
 }
 
@@ -65,6 +66,8 @@ std::string UsageText() {
          "  --headless         run without a window on a virtual clock\n"
          "  --script FILE      replay the commands of FILE (with --headless)\n"
          "  --audio-out FILE   write the sound to a WAV file (with --headless)\n"
+         "  --window-waits     sleep through quiet retraces as the window does (with\n"
+         "                     --headless; a key may then land elsewhere in a loop)\n"
          "  --seed N           seed the random numbers with N instead of the time\n"
          "  --data DIR         read the game's data files from DIR\n"
          "  --user-dir DIR     keep configuration, records and screenshots in DIR\n"

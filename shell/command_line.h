@@ -11,6 +11,7 @@ namespace shell {
 struct CommandLine {
   bool headless = false;
   bool nosound = false;
+  bool windowWaits = false;  // the headless back end sleeps through quiet retraces
   bool help = false;
   bool version = false;
   std::string script;     // replay script for the headless back end

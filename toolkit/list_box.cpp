@@ -250,7 +250,8 @@ int ListBox(const ListBoxArgs& args, int& selection) {
         key.Flush();
         k.moved = true;
       } else if (args.letterJump && key.text.size() == 1 && key.text[0] >= 'A' && key.text[0] <= 'Z' &&
-                 state().text.hotLetters.find(key.text[0]) == std::string::npos) {
+                 state().text.hotLetters.find(key.text[0]) == std::string::npos &&
+                 state().picture.hotLetters.find(key.text[0]) == std::string::npos) {
         LetterJump(l, k, key.text);
         key.Flush();
       }

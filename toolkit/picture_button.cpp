@@ -1,5 +1,7 @@
 // A picture button: a Block image in a raised bevel, with a one-line focus
 // ring in the ring colour when it owns the focus.
+#include <cctype>
+
 #include "platform/kit.h"
 #include "toolkit/buttons.h"
 #include "toolkit/click_sound.h"
@@ -68,12 +70,15 @@ bool PictureButton(const platform::Image& image, int x, int y, const std::string
   if (drawing && index == 1) {
     ResetKind(k);
     k.ring = own;
+    k.hotLetters.clear();
   }
   int mx = 0, my = 0, left = 0, right = 0;
   MouseRead(mx, my, left, right);
   if (drawing) {
     look = Look::kRedraw;
     CountMember(k, kGroup);
+    if (hotKey.size() == 1 && std::isalpha(static_cast<unsigned char>(hotKey[0])))
+      k.hotLetters += static_cast<char>(std::toupper(static_cast<unsigned char>(hotKey[0])));
   }
 
   ButtonKeys(k, kGroup, key, index, drawing, look);

@@ -45,8 +45,9 @@ using RingRecord = Rect;
 struct ButtonKind : GroupKind {
   RingRecord ring;
   int unfocus = 0;  // redraws without the ring after the keyboard left the group
-  // The text buttons' hot letters, gathered in the drawing pass: a list
-  // leaves these letters to the buttons.
+  // The buttons' hot letters (of the text buttons, or the picture buttons'
+  // letter keys), gathered in the drawing pass: a list leaves these letters
+  // to the buttons.
   std::string hotLetters;
 };
 

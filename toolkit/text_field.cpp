@@ -15,7 +15,7 @@ namespace {
 
 // The cursor blinks by polls of the keyboard: visible from poll 1000,
 // hidden from poll 2000. Polls are paced to the retrace, so a period lasts
-// about 0.3 s.
+// about 0.3 s (the loop says so: its retraces are never slept through).
 constexpr int kBlinkOn = 1000;
 constexpr int kBlinkOff = 2000;
 
@@ -34,6 +34,7 @@ std::string TextField(int x, int y, int width, bool& active) {
     int c = 0;
     for (;;) {
       ++c;
+      platform::PollsKeepTime();
       const std::string key = KeyNext();
       const int cursorX = tx + 6 * static_cast<int>(t.size());
       if (key == kKeyEnter) {

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/png_file.h"
 #include "platform/replay_script.h"
+#include "platform/sound.h"
 #include "platform/state.h"
 
 namespace platform {
@@ -15,8 +16,8 @@ namespace {
 
 class HeadlessBackend : public Backend {
  public:
-  HeadlessBackend(std::vector<ScriptStep> steps, std::unique_ptr<VirtualAudioOut> audio)
-      : steps_(std::move(steps)), audio_(std::move(audio)) {}
+  HeadlessBackend(std::vector<ScriptStep> steps, std::unique_ptr<VirtualAudioOut> audio, bool merge)
+      : steps_(std::move(steps)), audio_(std::move(audio)), merge_(merge) {}
 
   // The display always opens; closing it leaves the audio output to the
   // sound driver, which closes it itself.
@@ -52,6 +53,19 @@ class HeadlessBackend : public Backend {
     now_ = std::max(now_, t);
     RunDueSteps();
     if (audio_) audio_->AdvanceTo(now_);
+  }
+
+  // Retrace by retrace, without the program's passes in between: the first
+  // retrace with a script step for the program, the end of a sound or t
+  // ends it, exactly where a pass at every retrace would have seen them
+  // (the input is moved in by the pump after the wait, as at any retrace).
+  bool WaitIdleUntilMicros(State& s, uint64_t t) override {
+    if (!merge_) return Backend::WaitIdleUntilMicros(s, t);
+    const uint64_t endings = SoundEndings();
+    for (uint64_t n = RetracesBy(now_) + 1;; ++n) {
+      WaitUntilMicros(std::min(t, RetraceStartMicros(n)));
+      if (!pending_.empty() || quit_ || now_ >= t || SoundEndings() != endings) return false;
+    }
   }
 
   AudioOut* Audio() override { return audio_.get(); }
@@ -98,6 +112,7 @@ class HeadlessBackend : public Backend {
   uint64_t due_ = 0;  // retrace at which the next step runs
   uint64_t now_ = 0;
   bool quit_ = false;
+  bool merge_;  // sleeps through quiet retraces as a window does
 };
 
 }  // namespace
@@ -108,7 +123,8 @@ std::unique_ptr<Backend> Make(const BackendArgs& args) {
   if (!args.script.empty()) steps = LoadScript(args.script);
   if (!args.audioOut.empty())
     if (std::string failure = CheckOutputPath(args.audioOut); !failure.empty()) Fatal(failure);
-  return std::make_unique<HeadlessBackend>(std::move(steps), MakeVirtualAudioOut(args.audioOut));
+  return std::make_unique<HeadlessBackend>(std::move(steps), MakeVirtualAudioOut(args.audioOut),
+                                           args.mergeQuietRetraces);
 }
 }  // namespace backend::headless
 

@@ -163,6 +163,7 @@ class SdlAudioOut : public AudioOut {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       source_ = source;
+      endings_ = source->Endings();
       rate_ = rate;
     }
     {
@@ -273,22 +274,36 @@ class SdlAudioOut : public AudioOut {
   // Runs on SDL's audio thread.
   static void SDLCALL Fill(void* self, Uint8* stream, int len) {
     auto* out = static_cast<SdlAudioOut*>(self);
-    std::lock_guard<std::mutex> lock(out->mutex_);
-    int frames = len / 4;
-    if (out->source_ && frames > 0) {
-      // The stream may not be aligned for 16-bit access.
-      static thread_local std::vector<int16_t> buf;
-      buf.resize(2 * static_cast<size_t>(frames));
-      out->source_->Render(buf.data(), frames);
-      std::memcpy(stream, buf.data(), 4 * static_cast<size_t>(frames));
-    } else {
-      std::memset(stream, 0, static_cast<size_t>(len));
+    bool ended = false;
+    {
+      std::lock_guard<std::mutex> lock(out->mutex_);
+      int frames = len / 4;
+      if (out->source_ && frames > 0) {
+        // The stream may not be aligned for 16-bit access.
+        static thread_local std::vector<int16_t> buf;
+        buf.resize(2 * static_cast<size_t>(frames));
+        out->source_->Render(buf.data(), frames);
+        std::memcpy(stream, buf.data(), 4 * static_cast<size_t>(frames));
+        const uint64_t endings = out->source_->Endings();
+        ended = endings != out->endings_;
+        out->endings_ = endings;
+      } else {
+        std::memset(stream, 0, static_cast<size_t>(len));
+      }
+    }
+    // A sound has ended: a screen waiting for it (a song to start again)
+    // is woken by any event.
+    if (ended) {
+      SDL_Event e{};
+      e.type = SDL_USEREVENT;
+      SDL_PushEvent(&e);
     }
   }
 
   std::mutex mutex_;  // what the audio thread pulls
   AudioSource* source_ = nullptr;
   int rate_ = 0;
+  uint64_t endings_ = 0;  // the source's endings at the last buffer
   mutable std::mutex control_;  // what the device's thread does
   std::condition_variable changed_;
   std::thread worker_;
@@ -407,6 +422,31 @@ class SdlBackend : public Backend {
       if (SDL_WaitEventTimeout(nullptr, static_cast<int>((t - now + 999) / 1000))) {
         PumpNow(s, NowMicros());
         if (s.keys.size() != keys || s.mouseLeft != left || s.mouseRight != right || s.quit) return true;
+        continue;
+      }
+      WaitUntilMicros(t);  // SDL's clock may end the wait a little early
+      return false;
+    }
+  }
+
+  bool WaitIdleUntilMicros(State& s, uint64_t t) override {
+    if (!window_) return WaitForInputUntilMicros(s, t);
+    // The note over the picture and the volume in the title go on time.
+    for (uint64_t until : {noteUntil_, titleUntil_})
+      if (until != 0) t = std::min(t, until);
+    const size_t keys = s.keys.size();
+    const bool left = s.mouseLeft, right = s.mouseRight;
+    const int wheel = s.wheel;
+    for (;;) {
+      const uint64_t now = NowMicros();
+      if (now >= t) return false;
+      if (SDL_WaitEventTimeout(nullptr, static_cast<int>((t - now + 999) / 1000))) {
+        PumpNow(s, NowMicros());
+        if (s.keys.size() != keys || s.mouseLeft != left || s.mouseRight != right || s.wheel != wheel || s.quit)
+          return true;
+        // The pointer moved, the window changed or a sound ended: the
+        // next pass runs at the next retrace start.
+        t = std::min(t, RetraceStartMicros(RetracesBy(NowMicros()) + 1));
         continue;
       }
       WaitUntilMicros(t);  // SDL's clock may end the wait a little early

@@ -13,6 +13,7 @@ struct ProgramStart {
   bool headless = true;          // false: no back end at all
   std::filesystem::path script;  // what the headless back end plays (none: it ends at once)
   std::string audioOut;          // WAV file of its sound
+  bool windowWaits = false;      // it sleeps through quiet retraces as a window does
   std::filesystem::path data = AssetsDir();
   // Empty: the script's folder's user/, or without a script the data
   // directory (never the shipped one).

@@ -6,6 +6,7 @@
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/png_file.h"
+#include "platform/sound.h"
 #include "platform/state.h"
 #include "tests/common/files.h"
 #include "tests/common/program.h"
@@ -31,6 +32,65 @@ TEST(Headless, ABusyPollLoopMovesTheVirtualClock) {
   EXPECT_EQ(state().retraces, 30u);
   platform::WaitRetrace(5);
   EXPECT_EQ(Retraces(), 35u);
+}
+
+// The window's waits: a loop that has changed nothing for a while sleeps
+// until its input, and a key still lands on its own retrace; a loop that
+// draws, or counts its polls, is paced retrace by retrace as before.
+TEST(Headless, WindowWaitsSleepThroughQuietRetracesOnly) {
+  enum class Loop { kQuiet, kDraws, kCountsPolls };
+  const struct {
+    Loop loop;
+    bool windowWaits;
+    bool sleeps;
+  } kCases[] = {{Loop::kQuiet, true, true},         {Loop::kQuiet, false, false},
+                {Loop::kDraws, true, false},        {Loop::kCountsPolls, true, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << "loop " << static_cast<int>(c.loop) << ", window waits " << c.windowWaits);
+    auto dir = tests::ScratchDir();
+    tests::StartProgram({.script = tests::WriteScript(dir, "wait 300\nkey x\n"), .windowWaits = c.windowWaits});
+    int polls = 0;
+    platform::Key k;
+    while (!platform::NextKey(k)) {
+      if (c.loop == Loop::kDraws) platform::DrawPoint(polls % 200, 10, 20);
+      if (c.loop == Loop::kCountsPolls) platform::PollsKeepTime();
+      platform::Poll();
+      ++polls;
+    }
+    EXPECT_EQ(k.ch, 'x');
+    EXPECT_EQ(Retraces(), 300u);
+    EXPECT_EQ(state().retraces, 300u);
+    if (c.sleeps)
+      EXPECT_LT(polls, 48 * 30);
+    else
+      EXPECT_GE(polls, 48 * 299);
+  }
+}
+
+// The end of a sound wakes a sleeping loop on the retrace where a pass at
+// every retrace sees it.
+TEST(Headless, TheEndOfASoundWakesAWindowWaitOnItsRetrace) {
+  uint64_t ended[2] = {0, 0};
+  int polls[2] = {0, 0};
+  for (bool windowWaits : {false, true}) {
+    auto dir = tests::ScratchDir();
+    tests::StartProgram({.script = tests::WriteScript(dir, "wait 1000\n"), .windowWaits = windowWaits});
+    platform::SoundInit(true, true);
+    int status = 0;
+    platform::WaitRetrace(20);
+    platform::SoundLoad(platform::kVoiceDevice, "PREG1.VOC", status);
+    ASSERT_EQ(status, 0);
+    platform::SoundStart(platform::kVoiceDevice);
+    while (platform::SoundStatus(platform::kVoiceDevice)) {
+      platform::Poll();
+      ++polls[windowWaits];
+    }
+    ended[windowWaits] = state().retraces;
+    EXPECT_GT(ended[windowWaits], 20u + 30u) << "the recording is far longer than the quiet spell";
+    tests::EndProgram();
+  }
+  EXPECT_EQ(ended[1], ended[0]);
+  EXPECT_LT(polls[1] * 3, polls[0]) << "the window's wait slept through the recording";
 }
 
 TEST(Headless, ScriptInputArrivesOnItsRetrace) {

@@ -64,7 +64,7 @@ TEST(CommandLine, BadOptionsAreRefused) {
       {{"--seed", "12x"}, "--seed needs a whole number, got \"12x\""},
       {{"--data="}, "--data needs a value"},
       {{"--headless=1"}, "--headless takes no value"},
-      {{"--script", "s.txt"}, "--script and --audio-out need --headless"},
+      {{"--script", "s.txt"}, "--script, --audio-out and --window-waits need --headless"},
   };
   for (const Case& c : cases) {
     try {

@@ -41,7 +41,9 @@ const Replay kReplays[] = {
      {"changed", "turn", "limit", "records", "results"}},
 };
 
-std::string Name(const ::testing::TestParamInfo<Replay>& info) { return info.param.script; }
+std::string Name(const ::testing::TestParamInfo<std::tuple<Replay, bool>>& info) {
+  return std::string(std::get<0>(info.param).script) + (std::get<1>(info.param) ? "_window_waits" : "");
+}
 void PrintTo(const Replay& r, std::ostream* os) { *os << r.script; }
 
 int SeedOf(const std::string& script) {
@@ -57,10 +59,14 @@ std::string Lines(const std::vector<std::string>& lines) {
   return out;
 }
 
-class WholeGame : public ::testing::TestWithParam<Replay> {};
+// Each replay both with a pass at every retrace and with the window's
+// waits, which sleep through quiet retraces: the game must not tell them
+// apart.
+class WholeGame : public ::testing::TestWithParam<std::tuple<Replay, bool>> {};
 
 TEST_P(WholeGame, FromTheIntroToTheFarewell) {
-  const Replay& r = GetParam();
+  const Replay& r = std::get<0>(GetParam());
+  const bool windowWaits = std::get<1>(GetParam());
   const fs::path script = fs::path(TROTAMAPA_SOURCE_DIR) / "tests/replays" / (std::string(r.script) + ".txt");
   const int seed = SeedOf(tests::ReadBytes(script));
   ASSERT_GT(seed, 0) << script << " names no seed";
@@ -68,9 +74,10 @@ TEST_P(WholeGame, FromTheIntroToTheFarewell) {
   const fs::path user = dir / "user";
 
   // The shots land in the run's own directory.
-  const tests::RunResult run = tests::Run({"--headless", "--script", script.string(), "--data",
-                                            tests::AssetsDir().string(), "--user-dir", user.string(), "--seed",
-                                            std::to_string(seed)}, dir, {.timeoutSeconds = 120, .asNobody = false, .cwd = dir});
+  std::vector<std::string> args = {"--headless", "--script", script.string(), "--data", tests::AssetsDir().string(),
+                                   "--user-dir", user.string(), "--seed", std::to_string(seed)};
+  if (windowWaits) args.push_back("--window-waits");
+  const tests::RunResult run = tests::Run(args, dir, {.timeoutSeconds = 120, .asNobody = false, .cwd = dir});
   ASSERT_FALSE(run.timedOut);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
@@ -97,7 +104,8 @@ TEST_P(WholeGame, FromTheIntroToTheFarewell) {
     tests::ExpectGoldenFile("replays/" + std::string(r.script) + "_" + g, dir / (std::string(g) + ".png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Replays, WholeGame, ::testing::ValuesIn(kReplays), Name);
+INSTANTIATE_TEST_SUITE_P(Replays, WholeGame, ::testing::Combine(::testing::ValuesIn(kReplays), ::testing::Bool()),
+                         Name);
 
 // What one run in this process leaves: its shots by name and its sound log.
 struct InProcessRun {

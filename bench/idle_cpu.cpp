@@ -3,12 +3,12 @@
 // of a one-participant game) with keys and clicks, and measures for some
 // seconds how much of one core it uses while nothing happens, without and
 // with sound (SDL's dummy audio driver, which keeps a real device's timing),
-// the median of some runs each, and the ratio of the two. The intro with
-// sound is measured twice: as the song's first play on a machine (its
-// samples synthesised) and once an earlier run has played the song to its
-// end and left its samples in the cache folder (XDG_CACHE_HOME, a scratch
-// folder of the benchmark's own), as it is from then on on every screen
-// with music. The figures come from the kernel's
+// the median of some runs each, and the ratio of the two. Every run has an
+// empty cache folder (XDG_CACHE_HOME, a scratch folder of the benchmark's
+// own), as on a fresh machine: the music is replayed from the songs'
+// samples shipped in the data folder. The intro with sound is measured a
+// second time with a song that has no samples anywhere (a copy of the data
+// folder without them), so synthesised. The figures come from the kernel's
 // per-process times, in steps of 10 ms: 0.1 % of a core over 10 s.
 // Targets: with its music under 1 % of one core, a silent screen under 0.8 %.
 //
@@ -36,26 +36,14 @@ void GoTo(bench::XSession& x, Window w, Where where) {
 
 // The game's CPU use on that screen in percent of one core over seconds;
 // -1 when it ended early. Only the game's own process is measured, not the
-// X server drawing for it.
-// Plays the song to its end once with its sound made (a headless run), so
-// its samples are in the cache folder.
-void KeepTheSong(const fs::path& game) {
-  char dir_template[] = "/tmp/trotamapa_idle_song_XXXXXX";
-  const std::string dir = mkdtemp(dir_template);
-  std::ofstream(dir + "/s.txt") << "wait 2500\n";
-  const pid_t pid = bench::Spawn({game.string(), "--headless", "--script", dir + "/s.txt", "--user-dir", dir + "/u",
-                                  "--audio-out", dir + "/s.wav"},
-                                 true);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  fs::remove_all(dir);
-}
-
-double Measure(bench::XSession& x, const fs::path& game, Where where, bool sound, double seconds) {
+// X server drawing for it. With data, the game's data folder.
+double Measure(bench::XSession& x, const fs::path& game, Where where, bool sound, const std::string& data,
+               double seconds) {
   char user_template[] = "/tmp/trotamapa_idle_XXXXXX";
   const std::string user = mkdtemp(user_template);
   std::vector<std::string> args = {game.string(), "--user-dir", user};
   if (!sound) args.push_back("--nosound");
+  if (!data.empty()) args.insert(args.end(), {"--data", data});
   const pid_t pid = bench::Spawn(args, true);
   double percent = -1;
   const Window w = x.WaitForGame(pid);
@@ -96,13 +84,13 @@ int main(int argc, char** argv) {
   char cache_template[] = "/tmp/trotamapa_idle_cache_XXXXXX";
   const std::string cache = mkdtemp(cache_template);
   setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  const std::string bare = bench::DataWithoutSongSamples(game, cache + ".data");
   // The median of the runs; -1 when one failed.
-  auto median = [&](Where where, bool sound, bool kept) {
+  auto median = [&](Where where, bool sound, bool shipped) {
     std::vector<double> v;
     for (int i = 0; i < runs; ++i) {
       fs::remove_all(fs::path(cache) / "trotamapa");
-      if (kept) KeepTheSong(game);
-      v.push_back(Measure(x, game, where, sound, seconds));
+      v.push_back(Measure(x, game, where, sound, shipped ? "" : bare, seconds));
     }
     std::sort(v.begin(), v.end());
     return v.front() < 0 ? -1.0 : v[v.size() / 2];
@@ -111,19 +99,20 @@ int main(int argc, char** argv) {
     Where where;
     const char* name;
     const char* with_sound;  // what plays meanwhile
-    bool kept;               // the song's samples kept by an earlier run
+    bool shipped;            // the songs' samples in the data folder
   };
-  const Row rows[] = {{Where::kIntro, "the intro picture", "its music, the song's first play on this machine", false},
-                      {Where::kIntro, "the intro picture", "its music, the song kept by an earlier run", true},
-                      {Where::kMenu, "the main menu", "nothing plays (the device is let go)", true},
-                      {Where::kTurn, "the turn screen", "its music, the song kept by an earlier run", true}};
+  const Row rows[] = {
+      {Where::kIntro, "the intro picture", "its music, its first play on a fresh machine (the samples shipped)", true},
+      {Where::kIntro, "the intro picture", "its music, the song's samples nowhere (synthesised)", false},
+      {Where::kMenu, "the main menu", "nothing plays (the device is let go)", true},
+      {Where::kTurn, "the turn screen", "its music (the samples shipped)", true}};
   int code = 0;
   double quietIntro = -1;
   for (const Row& r : rows) {
     // The program's own waiting, then with its sound.
-    const double quiet = r.where == Where::kIntro && quietIntro >= 0 ? quietIntro : median(r.where, false, false);
+    const double quiet = r.where == Where::kIntro && quietIntro >= 0 ? quietIntro : median(r.where, false, true);
     if (r.where == Where::kIntro) quietIntro = quiet;
-    const double sound = median(r.where, true, r.kept);
+    const double sound = median(r.where, true, r.shipped);
     if (quiet < 0 || sound < 0) {
       code = 1;
       continue;
@@ -134,5 +123,6 @@ int main(int argc, char** argv) {
                 r.where == Where::kMenu ? "0.8%" : "1% with music");
   }
   fs::remove_all(cache);
+  fs::remove_all(bare);
   return code;
 }

@@ -3,11 +3,14 @@
 // on screen (70.086 retraces a second), three ways: with --audio-out (every
 // sample made and written to a WAV file, as a player would hear it), with
 // the sound on but no output (what plays only moves on, nothing is made)
-// and with --nosound. With --audio-out it is timed twice: on a machine
-// where no song has been played to its end before (the songs synthesised
-// once in the run), and after an earlier run has left the song's samples in
-// the cache folder (XDG_CACHE_HOME, a scratch folder of the benchmark's
-// own). Target: at least 500 times real time with --audio-out.
+// and with --nosound. With --audio-out it is timed three times, each with
+// an empty cache folder (XDG_CACHE_HOME, a scratch folder of the
+// benchmark's own) unless told: as on a fresh machine (the songs' samples
+// shipped in the data folder), with a song that has no samples anywhere (a
+// copy of the data folder without them: the song synthesised once in the
+// run), and with that copy once an earlier run has left the song's samples
+// in the cache folder. Target: at least 500 times real time with
+// --audio-out.
 //
 //   bench_replay_speed [path/to/trotamapa] [replay scripts...]
 #include <sys/resource.h>
@@ -33,18 +36,24 @@ std::string SeedOf(const std::string& text) {
   return "1";
 }
 
-// In the user directory (where the script's shots go); -1 when it failed.
-enum class Sound { kWavFirst, kWav, kUnheard, kNone };
+// How the sound goes: into a WAV file with the shipped samples, with none
+// anywhere, with none shipped but the cache's; unheard; off.
+enum class Sound { kWavShipped, kWavNowhere, kWavCached, kUnheard, kNone };
 
-// Wall seconds of one headless run, and its processor seconds in cpu.
+bool Heard(Sound s) { return s == Sound::kWavShipped || s == Sound::kWavNowhere || s == Sound::kWavCached; }
+
+// Wall seconds of one headless run, and its processor seconds in cpu; -1
+// when it failed. In the user directory (where the script's shots go);
+// with data, the game's data folder.
 double Run(const fs::path& game, const fs::path& script, const std::string& seed, const std::string& user,
-           Sound sound, double& cpu) {
+           Sound sound, const std::string& data, double& cpu) {
   fs::remove_all(user);
   fs::create_directories(user);
   std::vector<std::string> args = {game.string(), "--headless", "--script", script.string(), "--user-dir", user,
                                    "--seed", seed};
-  if (sound == Sound::kWav || sound == Sound::kWavFirst) args.insert(args.end(), {"--audio-out", user + "/sound.wav"});
+  if (Heard(sound)) args.insert(args.end(), {"--audio-out", user + "/sound.wav"});
   if (sound == Sound::kNone) args.push_back("--nosound");
+  if (!data.empty()) args.insert(args.end(), {"--data", data});
   const auto t0 = bench::Clock::now();
   const pid_t pid = bench::Spawn(args, true, user);
   int status = 0;
@@ -56,16 +65,15 @@ double Run(const fs::path& game, const fs::path& script, const std::string& seed
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s : -1;
 }
 
-// Plays the intro's song to its end once, with its sound made, so that its
-// samples are in the cache folder (done once; later calls find it there).
-void KeepTheSong(const fs::path& game, const std::string& user) {
-  static bool done = false;
-  if (done) return;
-  done = true;
+// Plays the intro's song to its end from the data folder without its
+// samples, with its sound made, so that its samples are in the cache folder
+// (unless they are there already).
+void KeepTheSong(const fs::path& game, const std::string& user, const std::string& data, const std::string& cache) {
+  if (fs::exists(cache + "/trotamapa")) return;
   const std::string script = user + "/../trotamapa_speed_song.txt";
   std::ofstream(script) << "wait 2500\n";
   double cpu = 0;
-  Run(game, script, "1", user, Sound::kWav, cpu);
+  Run(game, script, "1", user, Sound::kWavNowhere, data, cpu);
   fs::remove(script);
 }
 
@@ -89,6 +97,7 @@ int main(int argc, char** argv) {
   const std::string user = mkdtemp(user_template);
   const std::string cache = user + ".cache";
   setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  const std::string bare = bench::DataWithoutSongSamples(game, user + ".data");
   int code = 0;
   for (const fs::path& s : scripts) {
     std::ifstream in(s);
@@ -97,13 +106,16 @@ int main(int argc, char** argv) {
     uint64_t retraces = 0;
     for (const platform::ScriptStep& step : platform::ParseScript(text.str(), s.string())) retraces += step.retracesAfter;
     const double screen_seconds = static_cast<double>(retraces) / platform::kRetraceHz;
-    for (Sound sound : {Sound::kWavFirst, Sound::kWav, Sound::kUnheard, Sound::kNone}) {
+    for (Sound sound : {Sound::kWavShipped, Sound::kWavNowhere, Sound::kWavCached, Sound::kUnheard, Sound::kNone}) {
       std::vector<double> walls, cpus;
       for (int i = 0; i < 3; ++i) {
-        if (sound == Sound::kWavFirst) fs::remove_all(cache);
-        if (sound == Sound::kWav) KeepTheSong(game, user);
+        if (sound == Sound::kWavCached)
+          KeepTheSong(game, user, bare, cache);
+        else
+          fs::remove_all(cache);
         double cpu = 0;
-        walls.push_back(Run(game, s, SeedOf(text.str()), user, sound, cpu));
+        const bool shipped = sound != Sound::kWavNowhere && sound != Sound::kWavCached;
+        walls.push_back(Run(game, s, SeedOf(text.str()), user, sound, shipped ? "" : bare, cpu));
         cpus.push_back(cpu);
       }
       std::sort(walls.begin(), walls.end());
@@ -114,10 +126,11 @@ int main(int argc, char** argv) {
         continue;
       }
       const double wall = walls[1];
-      const char* how = sound == Sound::kWavFirst ? " --audio-out, no song kept before (the sound made)"
-                        : sound == Sound::kWav    ? " --audio-out, the song kept by an earlier run"
-                        : sound == Sound::kUnheard ? " (sound on, no output: nothing made)"
-                                                   : " --nosound";
+      const char* how = sound == Sound::kWavShipped   ? " --audio-out, a fresh machine (the song's samples shipped)"
+                        : sound == Sound::kWavNowhere ? " --audio-out, the song's samples nowhere (synthesised)"
+                        : sound == Sound::kWavCached  ? " --audio-out, none shipped, kept by an earlier run"
+                        : sound == Sound::kUnheard    ? " (sound on, no output: nothing made)"
+                                                      : " --nosound";
       std::printf("replay %s%s: %.0f s of play in %.3f s, %.0f times real time (%.3f s of processor, %.0f times; "
                   "target with --audio-out: at least 500)\n",
                   s.filename().c_str(), how, screen_seconds, wall, screen_seconds / wall, cpus[1],
@@ -126,5 +139,6 @@ int main(int argc, char** argv) {
   }
   fs::remove_all(user);
   fs::remove_all(cache);
+  fs::remove_all(bare);
   return code;
 }

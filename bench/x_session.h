@@ -224,6 +224,21 @@ inline std::filesystem::path GamePath(int argc, char** argv) {
                   : fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "shell" / "trotamapa";
 }
 
+// A copy in dir of the game's data folder (assets/ beside a build's game,
+// else the installed share/trotamapa) without the songs' samples the build
+// made: with it as --data, a song has no samples anywhere until a run keeps
+// them in the cache folder. Returns dir.
+inline std::string DataWithoutSongSamples(const std::filesystem::path& game, const std::string& dir) {
+  namespace fs = std::filesystem;
+  fs::path data = game.parent_path() / "assets";
+  if (!fs::is_directory(data)) data = game.parent_path() / "../share/trotamapa";
+  fs::create_directories(dir);
+  for (const auto& e : fs::directory_iterator(data))
+    if (e.path().extension() != ".samples")
+      fs::copy_file(e.path(), dir / e.path().filename(), fs::copy_options::overwrite_existing);
+  return dir;
+}
+
 // From the main menu to ANA's first turn screen: Jugar, the first character,
 // her name, and CONTINUAR on the next-participant screen and the turn's.
 inline void StartOneTraveller(XSession& x, Window w) {

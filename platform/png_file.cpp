@@ -19,9 +19,10 @@ bool WritePng(const std::string& path, const uint8_t* pixels, int width, int hei
   image.height = static_cast<png_uint_32>(height);
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = 256;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, width, colormap.data()))
-    return false;
+  // Compressed once, quickly, into room for the largest it can take: a
+  // replay's shots are most of its work otherwise.
+  image.flags = PNG_IMAGE_FLAG_FAST;
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::vector<uint8_t> bytes(size);
   if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, width, colormap.data()))
     return false;

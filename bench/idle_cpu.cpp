@@ -117,9 +117,12 @@ int main(int argc, char** argv) {
       code = 1;
       continue;
     }
-    std::printf("idle CPU on %s: %.2f%% of one core without sound; with sound, %s: %.2f%% (%.1f times; median of "
+    // The kernel counts in steps of 10 ms: a silent figure of 0 has no ratio.
+    char ratio[48] = "no ratio: silent under one step";
+    if (quiet > 0) std::snprintf(ratio, sizeof ratio, "%.1f times", sound / quiet);
+    std::printf("idle CPU on %s: %.2f%% of one core without sound; with sound, %s: %.2f%% (%s; median of "
                 "%d runs of %.0f s; targets: under %s)\n",
-                r.name, quiet, r.with_sound, sound, quiet > 0 ? sound / quiet : 0.0, runs, seconds,
+                r.name, quiet, r.with_sound, sound, ratio, runs, seconds,
                 r.where == Where::kMenu ? "0.8%" : "1% with music");
   }
   fs::remove_all(cache);

@@ -203,8 +203,8 @@ void CmfSong::Restart() {
 
 std::string CmfSong::SaveKept() const { return FullyKept() ? kept_.Save() : std::string(); }
 
-bool CmfSong::Adopt(std::string_view bytes) {
-  if (made_ != 0 || !kept_.Restore(bytes)) return false;
+bool CmfSong::Adopt(std::string_view bytes, std::shared_ptr<const void> keep) {
+  if (made_ != 0 || !kept_.Restore(bytes, std::move(keep))) return false;
   madeAll_ = true;
   made_ = kept_.Frames();  // as if the chip had made them
   at_ = {};

@@ -53,7 +53,7 @@ class CmfSong {
   // are not. The name of the file for them says what made them: the song,
   // the rate and the synthesiser's version.
   std::string SaveKept() const;
-  bool Adopt(std::string_view bytes);
+  bool Adopt(std::string_view bytes, std::shared_ptr<const void> keep = nullptr);  // see SongSamples::Restore
   static std::string KeptFileName(const std::vector<uint8_t>& normalized, int rate);
 
   // Past this a song is no longer kept (about four minutes of music).

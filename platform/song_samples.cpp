@@ -12,12 +12,14 @@ int64_t Predict(int32_t last, int32_t before) { return 2 * static_cast<int64_t>(
 void SongSamples::Append(const int16_t* stereo, int frames) {
   Cursor& c = end_;
   for (int i = 0; i < frames; ++i) {
-    if (blocks_.empty() || used_.back() + kMaxFrameBytes > kBlockBytes) {
-      blocks_.push_back(std::make_unique<uint8_t[]>(kBlockBytes));
+    if (!tail_ || used_.back() + kMaxFrameBytes > kBlockBytes) {
+      owned_.push_back(std::make_unique<uint8_t[]>(kBlockBytes));
+      tail_ = owned_.back().get();
+      blocks_.push_back(tail_);
       used_.push_back(0);
     }
     c.block = blocks_.size() - 1;
-    uint8_t* p = blocks_.back().get();
+    uint8_t* p = tail_;
     size_t& at = used_.back();
     for (int k = 0; k < 2; ++k) {
       const int32_t s = stereo[2 * i + k];
@@ -44,7 +46,7 @@ int SongSamples::Read(Cursor& c, int16_t* out, int frames) const {
       c.at = 0;
     }
     if (c.block >= blocks_.size()) break;  // only restored bytes can end early
-    const uint8_t* p = blocks_[c.block].get();
+    const uint8_t* p = blocks_[c.block];
     const size_t used = used_[c.block];
     // The usual case: whole frames ahead in this block, from a store made
     // here or restored whole (a damaged store is refused by its checksum).
@@ -144,14 +146,14 @@ std::string SongSamples::Save() const {
   PutU64(out, 0);  // the checksum, once the rest is there
   for (size_t b = 0; b < blocks_.size(); ++b) {
     PutU64(out, used_[b]);
-    out.append(reinterpret_cast<const char*>(blocks_[b].get()), used_[b]);
+    out.append(reinterpret_cast<const char*>(blocks_[b]), used_[b]);
   }
   const uint64_t sum = SumOf(out);
   for (int i = 0; i < 8; ++i) out[kSumAt + static_cast<size_t>(i)] = static_cast<char>((sum >> (8 * i)) & 0xFF);
   return out;
 }
 
-bool SongSamples::Restore(std::string_view in) {
+bool SongSamples::Restore(std::string_view in, std::shared_ptr<const void> keep) {
   Clear();
   if (in.size() < kHeaderBytes || std::memcmp(in.data(), kMagic, sizeof kMagic) != 0 ||
       U64At(in, kSumAt) != SumOf(in))
@@ -172,9 +174,14 @@ bool SongSamples::Restore(std::string_view in) {
       return false;
     }
     in.remove_prefix(8);
-    blocks_.push_back(std::make_unique_for_overwrite<uint8_t[]>(kBlockBytes));
+    if (keep) {
+      blocks_.push_back(reinterpret_cast<const uint8_t*>(in.data()));
+    } else {
+      owned_.push_back(std::make_unique_for_overwrite<uint8_t[]>(kBlockBytes));
+      std::memcpy(owned_.back().get(), in.data(), static_cast<size_t>(used));
+      blocks_.push_back(owned_.back().get());
+    }
     used_.push_back(static_cast<size_t>(used));
-    std::memcpy(blocks_.back().get(), in.data(), static_cast<size_t>(used));
     in.remove_prefix(static_cast<size_t>(used));
   }
   if (!in.empty()) {
@@ -184,12 +191,16 @@ bool SongSamples::Restore(std::string_view in) {
   end.block = blocks_.empty() ? 0 : blocks_.size() - 1;
   end.at = used_.empty() ? 0 : used_.back();
   end_ = end;
+  kept_ = std::move(keep);
   return true;
 }
 
 void SongSamples::Clear() {
   blocks_.clear();
   used_.clear();
+  owned_.clear();
+  tail_ = nullptr;
+  kept_.reset();
   end_ = Cursor{};
 }
 

@@ -40,13 +40,18 @@ class SongSamples {
   // The store as bytes, and back: false (and the store empty) when the
   // bytes are not a whole store this program wrote (a checksum tells).
   std::string Save() const;
-  bool Restore(std::string_view bytes);
+  // With keep, the store reads the bytes where they are (a file mapped
+  // into memory) and holds keep as long as it does; else it copies them.
+  bool Restore(std::string_view bytes, std::shared_ptr<const void> keep = nullptr);
 
  private:
   static constexpr size_t kBlockBytes = 64 << 10;
   static constexpr size_t kMaxFrameBytes = 6;  // two samples of three bytes
-  std::vector<std::unique_ptr<uint8_t[]>> blocks_;
+  std::vector<const uint8_t*> blocks_;
   std::vector<size_t> used_;  // bytes used in each block
+  std::vector<std::unique_ptr<uint8_t[]>> owned_;  // the blocks made or copied here
+  uint8_t* tail_ = nullptr;  // the last block, when it is ours to add to
+  std::shared_ptr<const void> kept_;  // what restored blocks point into
   Cursor end_;
 };
 

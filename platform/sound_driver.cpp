@@ -2,7 +2,13 @@
 // speaker over whatever audio output the back end has. Files are read and
 // decoded on the caller's thread; the output's lock is held only to swap
 // what the mixer plays.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -149,15 +155,22 @@ void SaveKeptSong() {
 // A song's kept samples from a file: the song takes them, or there is no
 // such file, or its bytes are not a whole store (damaged, cut short).
 enum class KeptFile { kTaken, kNone, kBad };
+// The file is mapped into memory, not read: the song plays from the page
+// cache, and nothing is copied or cleared first.
 KeptFile AdoptKeptSong(CmfSong& song, const std::string& file) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  if (ec) return KeptFile::kNone;
-  if (size > 2 * CmfSong::kMaxKeptBytes) return KeptFile::kBad;
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes(static_cast<size_t>(size), '\0');
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return KeptFile::kBad;
-  return song.Adopt(bytes) ? KeptFile::kTaken : KeptFile::kBad;
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? KeptFile::kNone : KeptFile::kBad;
+  struct stat st {};
+  void* at = MAP_FAILED;
+  const bool fits = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+                    static_cast<uintmax_t>(st.st_size) <= 2 * CmfSong::kMaxKeptBytes;
+  const size_t size = fits ? static_cast<size_t>(st.st_size) : 0;
+  if (fits) at = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  close(fd);
+  if (at == MAP_FAILED) return KeptFile::kBad;
+  std::shared_ptr<const void> mapping(at, [size](const void* p) { munmap(const_cast<void*>(p), size); });
+  return song.Adopt(std::string_view(static_cast<const char*>(at), size), mapping) ? KeptFile::kTaken
+                                                                                    : KeptFile::kBad;
 }
 
 // Tells the output whether anything sounds; without its device after all,

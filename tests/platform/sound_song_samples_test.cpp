@@ -91,6 +91,22 @@ TEST(SongSamples, ComeBackFromTheirBytesAndRefuseOthers) {
   ASSERT_EQ(back.Read(c, out.data(), 70000), 70000);
   EXPECT_TRUE(out == in);
 
+  // Read where they lie (a mapped file), then added to: the new frames go
+  // to a block of the store's own, after the restored ones.
+  {
+    auto held = std::make_shared<const std::string>(bytes);
+    SongSamples mapped;
+    ASSERT_TRUE(mapped.Restore(*held, held));
+    const std::vector<int16_t> more = Signal("noise", 5000);
+    mapped.Append(more.data(), 5000);
+    std::vector<int16_t> all(in.size() + more.size());
+    SongSamples::Cursor m;
+    ASSERT_EQ(mapped.Read(m, all.data(), 75000), 75000);
+    EXPECT_TRUE(std::equal(in.begin(), in.end(), all.begin()));
+    EXPECT_TRUE(std::equal(more.begin(), more.end(), all.begin() + static_cast<std::ptrdiff_t>(in.size())));
+    EXPECT_EQ(*held, bytes) << "the restored bytes are only read";
+  }
+
   struct Bad {
     const char* what;
     std::string bytes;

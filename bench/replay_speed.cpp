@@ -98,6 +98,10 @@ int main(int argc, char** argv) {
   const std::string cache = user + ".cache";
   setenv("XDG_CACHE_HOME", cache.c_str(), 1);
   const std::string bare = bench::DataWithoutSongSamples(game, user + ".data");
+  // One run untimed, so that the first row does not pay for the first reads
+  // of the program and its files.
+  double warm = 0;
+  Run(game, scripts[0], "1", user, Sound::kWavShipped, "", warm);
   int code = 0;
   for (const fs::path& s : scripts) {
     std::ifstream in(s);

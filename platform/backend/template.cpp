@@ -37,6 +37,9 @@ class MineBackend : public Backend {
   void WaitUntilMicros(uint64_t t) override { now_ = t > now_ ? t : now_; }
   // Optional: a wait that a key or a button press ends early (see
   // backend.h); without it busy input loops answer at the next retrace.
+  // Optional too: WaitIdleUntilMicros, the long wait of a screen that has
+  // changed nothing for a while (anything but input ending it at the next
+  // retrace start); without it such a screen still wakes at every retrace.
   // An AudioOut may likewise take SetSounding (let the device go while
   // nothing sounds) and report Lost (a device opened in the background
   // that could not be had).

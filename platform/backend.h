@@ -91,6 +91,11 @@ class Backend {
   // next retrace start after it, and t may lie many retraces ahead. The
   // default sleeps through no retrace: it ends at the next retrace start.
   virtual bool WaitIdleUntilMicros(State& s, uint64_t t);
+  // Called once, before the first retrace wait: a clock of its own may move
+  // on so that a retrace is about to start (a window's retraces keep no
+  // phase, and the first picture then waits for none). The virtual clock
+  // keeps its own, so replays keep their timing.
+  virtual void AlignRetraces() {}
   virtual AudioOut* Audio() = 0;  // null when the back end has no audio
 };
 

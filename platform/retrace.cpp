@@ -80,6 +80,10 @@ void Retrace(bool wake) {
       s.presentedY = s.mouseY;
     }
     s.quietRetraces = QuietPeriod(s, present) ? s.quietRetraces + 1 : 0;
+    if (!s.retracesAligned) {
+      s.backend->AlignRetraces();
+      s.retracesAligned = true;
+    }
     // Wait for the first retrace start after now.
     uint64_t now = s.backend->NowMicros();
     uint64_t n = RetracesBy(now) + 1;

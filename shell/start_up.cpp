@@ -1,8 +1,10 @@
 #include "shell/start_up.h"
 
 #include <ctime>
+#include <future>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 #include "data/config_file.h"
 #include "data/country_database.h"
@@ -68,14 +70,26 @@ bool StartUp(const RunSettings& settings) {
   // The shared tables are the layers' states, fresh at this point; the
   // continent string is built in.
   data::LoadCountryIndex();
-  // The files read later, in the middle of a screen, are looked at now.
-  data::CheckCountryDatabase();
-  data::CheckPictures();
-  data::CheckSpriteBundles();
+  // The files read later, in the middle of a screen, are looked at now,
+  // while the window opens: they only read, and a damaged one is told
+  // first, as it is without a window.
+  const auto check = [] {
+    data::CheckCountryDatabase();
+    data::CheckPictures();
+    data::CheckSpriteBundles();
+  };
+  std::future<void> checked;
+  try {
+    checked = std::async(std::launch::async, check);
+  } catch (const std::system_error&) {
+    check();  // no threads here (the browser)
+  }
   platform::SeedRandom(settings.seed ? *settings.seed : SecondsSinceMidnight());
   state().startVideoMode = platform::GetVideoMode();
+  const int adapter = platform::DetectAdapter();
+  if (checked.valid()) checked.get();
   // The back end has said on standard error why no window could be opened.
-  if (platform::DetectAdapter() == 0) return false;
+  if (adapter == 0) return false;
   // A first run gets the shipped CONFIG.DAT and RECORDS.DAT.
   platform::PrepareUserDir();
   data::CopyShippedFiles();

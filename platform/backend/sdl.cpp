@@ -39,6 +39,8 @@ using Clock = std::chrono::steady_clock;
 // Input is fetched from the window system at most this often; busy loops
 // poll far more often than anything can change.
 constexpr uint64_t kPumpIntervalMicros = 2000;
+// How far before a retrace start AlignRetraces leaves the clock.
+constexpr uint64_t kAlignMarginMicros = 50;
 
 constexpr const char* kTitle = "Trotamapa";
 // How long the title shows the volume after a sound key.
@@ -480,6 +482,13 @@ class SdlBackend : public Backend {
 
   void WaitUntilMicros(uint64_t t) override {
     if (t > NowMicros()) std::this_thread::sleep_until(start_ + std::chrono::microseconds(t));
+  }
+
+  void AlignRetraces() override {
+    const uint64_t now = NowMicros();
+    const uint64_t gap = RetraceStartMicros(RetracesBy(now) + 1) - now;
+    // The clock only ever moves on, and stops a little short of the start.
+    if (gap > kAlignMarginMicros) start_ -= std::chrono::microseconds(gap - kAlignMarginMicros);
   }
 
   AudioOut* Audio() override {

@@ -396,6 +396,11 @@ class SdlBackend : public Backend {
   }
 
   void Present(const uint8_t* pixels, const uint8_t* palette) override {
+    // The same picture again (the black of a screen being set up, a fade's
+    // unchanged step) is not drawn again: the window shows it already.
+    if (std::equal(pixels, pixels + kWidth * kHeight, frame_.begin()) &&
+        std::equal(palette, palette + 768, palette_.begin()))
+      return;
     std::copy(pixels, pixels + kWidth * kHeight, frame_.begin());
     std::copy(palette, palette + 768, palette_.begin());
     Render();

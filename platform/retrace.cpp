@@ -87,15 +87,23 @@ void Retrace(bool wake) {
     // Wait for the first retrace start after now.
     uint64_t now = s.backend->NowMicros();
     uint64_t n = RetracesBy(now) + 1;
-    if (wake && s.quietRetraces >= kQuietBeforeLongWait) {
+    if (wake && s.inputWoke) {
+      // Input ended the last wait: the loop's pass goes on to whatever
+      // answers it without waiting again (a pass may span several paced
+      // waits), once.
+      s.inputWoke = false;
+      s.backend->Pump(s);
+    } else if (wake && s.quietRetraces >= kQuietBeforeLongWait) {
       if (s.backend->WaitIdleUntilMicros(s, RetraceStartMicros(n + kLongestIdleWait - 1))) {
         s.retraces = std::max(s.retraces, RetracesBy(s.backend->NowMicros()));
+        s.inputWoke = true;
       } else {
         s.retraces = std::max(n, RetracesBy(s.backend->NowMicros()));
         s.backend->Pump(s);
       }
     } else if (wake && s.backend->WaitForInputUntilMicros(s, RetraceStartMicros(n))) {
       s.retraces = std::max(s.retraces, n - 1);
+      s.inputWoke = true;
     } else {
       if (!wake) s.backend->WaitUntilMicros(RetraceStartMicros(n));
       s.retraces = n;

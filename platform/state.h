@@ -48,6 +48,7 @@ struct State {
   int polls = 0;
   uint64_t retraces = 0;  // retrace starts waited for so far
   bool retracesAligned = false;  // Backend::AlignRetraces has been called
+  bool inputWoke = false;  // a key or a button ended the last paced wait
   // Whether a waiting screen may sleep through retraces. A retrace period
   // is quiet when nothing was drawn or presented, no input came in and no
   // sound was asked for; after kQuietBeforeLongWait of them in a row the

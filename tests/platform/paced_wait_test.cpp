@@ -1,6 +1,7 @@
 // A busy input loop is paced to the retrace, but a key or a click that comes
-// during that wait is answered at once; explicit retrace waits (fades,
-// animations) keep their time whatever comes.
+// during that wait is answered at once, and the loop's next paced wait is
+// skipped so that a long pass reaches whatever answers it; explicit retrace
+// waits (fades, animations) keep their time whatever comes.
 #include <gtest/gtest.h>
 
 #include "platform/backend.h"
@@ -55,7 +56,9 @@ TEST(PacedWait, AKeyEndsAPollLoopsWaitAtOnce) {
   state().dirty = true;  // the key changed the screen
   const int presented = b.presents;
   for (int i = 0; i < 48; ++i) platform::Poll();
-  EXPECT_EQ(b.presents, presented + 1) << "shown before the next wait";
+  EXPECT_EQ(b.presents, presented + 1) << "shown at once";
+  EXPECT_EQ(b.NowMicros(), 20000u) << "a pass longer than the pacing reaches what answers the key without a wait";
+  for (int i = 0; i < 48; ++i) platform::Poll();
   EXPECT_EQ(b.NowMicros(), 28536u) << "then the loop is paced to the retrace again";
   EXPECT_EQ(state().retraces, 2u);
   platform::ResetState();

@@ -8,8 +8,9 @@
 // own), as on a fresh machine: the music is replayed from the songs'
 // samples shipped in the data folder. The intro with sound is measured a
 // second time with a song that has no samples anywhere (a copy of the data
-// folder without them), so synthesised. The figures come from the kernel's
-// per-process times, in steps of 10 ms: 0.1 % of a core over 10 s.
+// folder without them), so synthesised. The figures are the scheduler's
+// run times of the process's threads (nanoseconds), or the kernel's
+// per-process times in steps of 10 ms when a thread began or ended meanwhile.
 // Targets: with its music under 1 % of one core, a silent screen under 0.8 %.
 //
 //   bench_idle_cpu [path/to/trotamapa] [seconds] [runs]
@@ -51,11 +52,16 @@ double Measure(bench::XSession& x, const fs::path& game, Where where, bool sound
     bench::Sleep(1.5);  // start-up and the intro's fade are not idle time
     GoTo(x, w, where);
     bench::Sleep(3);  // the screen's own fade-in
-    const double c0 = bench::CpuSeconds(pid);
+    std::vector<std::string> threads0, threads1;
+    const double c0 = bench::CpuSeconds(pid), r0 = bench::ThreadSeconds(pid, threads0);
     const auto t0 = bench::Clock::now();
     bench::Sleep(seconds);
-    const double c1 = bench::CpuSeconds(pid);
-    if (c0 >= 0 && c1 >= 0 && bench::Alive(pid)) percent = 100 * (c1 - c0) / bench::Since(t0);
+    const double c1 = bench::CpuSeconds(pid), r1 = bench::ThreadSeconds(pid, threads1);
+    // The scheduler's nanoseconds when the same threads ran throughout,
+    // else the kernel's 10 ms steps (an ended thread's time is in those).
+    const bool same = r0 >= 0 && r1 >= 0 && threads0 == threads1;
+    if (c0 >= 0 && c1 >= 0 && bench::Alive(pid))
+      percent = 100 * (same ? r1 - r0 : c1 - c0) / bench::Since(t0);
   }
   if (percent < 0) std::fprintf(stderr, "the game did not wait on its screen\n");
   bench::Stop(pid);
@@ -117,8 +123,7 @@ int main(int argc, char** argv) {
       code = 1;
       continue;
     }
-    // The kernel counts in steps of 10 ms: a silent figure of 0 has no ratio.
-    char ratio[48] = "no ratio: silent under one step";
+    char ratio[48] = "no ratio: silent at 0";
     if (quiet > 0) std::snprintf(ratio, sizeof ratio, "%.1f times", sound / quiet);
     std::printf("idle CPU on %s: %.2f%% of one core without sound; with sound, %s: %.2f%% (%s; median of "
                 "%d runs of %.0f s; targets: under %s)\n",

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -69,6 +70,25 @@ inline long StatusKb(pid_t pid, const std::string& field) {
 }
 
 // utime + stime of a process in seconds; -1 once it is gone.
+// The run time of the process's threads as the scheduler counts it, in
+// nanoseconds (/proc/PID/task/*/schedstat), with the threads counted; -1
+// when it cannot be read. Finer than CpuSeconds, but a thread that ends
+// takes its time with it.
+inline double ThreadSeconds(pid_t pid, std::vector<std::string>& threads) {
+  threads.clear();
+  double total = 0;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream in(e.path() / "schedstat");
+    long long ns = 0;
+    if (!(in >> ns)) continue;
+    threads.push_back(e.path().filename().string());
+    total += static_cast<double>(ns) * 1e-9;
+  }
+  std::sort(threads.begin(), threads.end());
+  return ec || threads.empty() ? -1 : total;
+}
+
 inline double CpuSeconds(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string stat;

@@ -80,7 +80,9 @@ std::string FileProblem(const fs::path& user) {
     return "CONFIG.DAT: " + e.message;
   }
   if (fs::exists(user / "RECORDS.DAT")) {
-    static const std::regex table("((\\d{5}|\\d{4} |\\d{3}  |\\d{2}   |\\d    )[A-Z]{0,8}\r\n){10}");
+    // Names are capitals of code page 850: A to Z, Á É Í Ó Ú Ü and Ñ.
+    static const std::regex table(
+        "((\\d{5}|\\d{4} |\\d{3}  |\\d{2}   |\\d    )[A-Z\xB5\x90\xD6\xE0\xE9\x9A\xA5]{0,8}\r\n){10}");
     const std::string r = ReadBytes(user / "RECORDS.DAT");
     if (!std::regex_match(r, table)) return "RECORDS.DAT is not ten lines of scores and names:\n" + r;
   }

@@ -177,7 +177,7 @@ bool SongSamples::Restore(std::string_view in, std::shared_ptr<const void> keep)
     if (keep) {
       blocks_.push_back(reinterpret_cast<const uint8_t*>(in.data()));
     } else {
-      owned_.push_back(std::make_unique_for_overwrite<uint8_t[]>(kBlockBytes));
+      owned_.push_back(std::unique_ptr<uint8_t[]>(new uint8_t[kBlockBytes]));  // not cleared: it is copied over
       std::memcpy(owned_.back().get(), in.data(), static_cast<size_t>(used));
       blocks_.push_back(owned_.back().get());
     }

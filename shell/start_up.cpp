@@ -1,10 +1,8 @@
 #include "shell/start_up.h"
 
 #include <ctime>
-#include <future>
 #include <iostream>
 #include <string>
-#include <system_error>
 
 #include "data/config_file.h"
 #include "data/country_database.h"
@@ -18,6 +16,7 @@
 #include "game/records.h"
 #include "game/run_game.h"
 #include "options/options_screen.h"
+#include "platform/background_work.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"
 #include "platform/platform.h"
@@ -73,21 +72,15 @@ bool StartUp(const RunSettings& settings) {
   // The files read later, in the middle of a screen, are looked at now,
   // while the window opens: they only read, and a damaged one is told
   // first, as it is without a window.
-  const auto check = [] {
+  platform::BackgroundWork checks([] {
     data::CheckCountryDatabase();
     data::CheckPictures();
     data::CheckSpriteBundles();
-  };
-  std::future<void> checked;
-  try {
-    checked = std::async(std::launch::async, check);
-  } catch (const std::system_error&) {
-    check();  // no threads here (the browser)
-  }
+  });
   platform::SeedRandom(settings.seed ? *settings.seed : SecondsSinceMidnight());
   state().startVideoMode = platform::GetVideoMode();
   const int adapter = platform::DetectAdapter();
-  if (checked.valid()) checked.get();
+  checks.Finish();
   // The back end has said on standard error why no window could be opened.
   if (adapter == 0) return false;
   // A first run gets the shipped CONFIG.DAT and RECORDS.DAT.

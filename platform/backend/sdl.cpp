@@ -373,7 +373,10 @@ class SdlBackend : public Backend {
     SDL_StartTextInput();
     frame_.fill(0);
     palette_.fill(0);
-    Render();
+    // Black at once; the picture itself is drawn by the first present.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
     return true;
   }
 

@@ -47,15 +47,10 @@ namespace {
 // Whether the retrace period now ending was quiet: nothing drawn or
 // presented, no input moved into the state, no sound asked for.
 bool QuietPeriod(State& s, bool presented) {
-  const bool quiet = !presented && !s.busy && s.wheel == s.markWheel && s.keysTyped == s.markKeys && s.mouseX == s.markX &&
-                     s.mouseY == s.markY && s.mouseLeft == s.markLeft && s.mouseRight == s.markRight;
+  const State::InputMark now{s.mouseX, s.mouseY, s.mouseLeft, s.mouseRight, s.wheel, s.keysTyped};
+  const bool quiet = !presented && !s.busy && now == s.inputMark;
   s.busy = false;
-  s.markKeys = s.keysTyped;
-  s.markX = s.mouseX;
-  s.markY = s.mouseY;
-  s.markLeft = s.mouseLeft;
-  s.markRight = s.mouseRight;
-  s.markWheel = s.wheel;
+  s.inputMark = now;
   return quiet;
 }
 

@@ -54,13 +54,17 @@ struct State {
   // sound was asked for; after kQuietBeforeLongWait of them in a row the
   // screen can only change through input or the end of a sound, so the
   // paced wait of a busy loop sleeps until one of those (at most a second).
-  bool busy = false;            // a sound request or a loop timed by its polls
-  uint64_t keysTyped = 0;       // keys pushed so far
-  int quietRetraces = 0;        // quiet retrace periods in a row
-  int markX = -1, markY = -1;   // the pointer and buttons at the last retrace
-  bool markLeft = false, markRight = false;
-  int markWheel = 0;
-  uint64_t markKeys = 0;
+  bool busy = false;       // a sound request or a loop timed by its polls
+  uint64_t keysTyped = 0;  // keys pushed so far
+  int quietRetraces = 0;   // quiet retrace periods in a row
+  // The input as it stood at the last retrace.
+  struct InputMark {
+    int x = -1, y = -1;
+    bool left = false, right = false;
+    int wheel = 0;
+    uint64_t keys = 0;
+    bool operator==(const InputMark&) const = default;
+  } inputMark;
   bool quit = false;
   // What the last present showed of the pointer, and the frame it was
   // composed into.

@@ -416,7 +416,19 @@ class SdlBackend : public Backend {
     PumpNow(s, now);
   }
 
-  bool WaitForInputUntilMicros(State& s, uint64_t t) override {
+  bool WaitForInputUntilMicros(State& s, uint64_t t) override { return WaitForEvents(s, t, false); }
+
+  bool WaitIdleUntilMicros(State& s, uint64_t t) override {
+    // The note over the picture and the volume in the title go on time.
+    for (uint64_t until : {noteUntil_, titleUntil_})
+      if (until != 0) t = std::min(t, until);
+    return WaitForEvents(s, t, true);
+  }
+
+  // Waits until t; a key, a button or a close request ends the wait at
+  // once (true). Other events (the pointer, the window, a sound's end) are
+  // taken in and, for an idle wait, end it at the next retrace start.
+  bool WaitForEvents(State& s, uint64_t t, bool idle) {
     if (!window_) {
       WaitUntilMicros(t);
       return false;
@@ -432,31 +444,7 @@ class SdlBackend : public Backend {
       if (SDL_WaitEventTimeout(nullptr, static_cast<int>((t - now + 999) / 1000))) {
         PumpNow(s, NowMicros());
         if (s.keys.size() != keys || s.mouseLeft != left || s.mouseRight != right || s.quit) return true;
-        continue;
-      }
-      WaitUntilMicros(t);  // SDL's clock may end the wait a little early
-      return false;
-    }
-  }
-
-  bool WaitIdleUntilMicros(State& s, uint64_t t) override {
-    if (!window_) return WaitForInputUntilMicros(s, t);
-    // The note over the picture and the volume in the title go on time.
-    for (uint64_t until : {noteUntil_, titleUntil_})
-      if (until != 0) t = std::min(t, until);
-    const size_t keys = s.keys.size();
-    const bool left = s.mouseLeft, right = s.mouseRight;
-    const int wheel = s.wheel;
-    for (;;) {
-      const uint64_t now = NowMicros();
-      if (now >= t) return false;
-      if (SDL_WaitEventTimeout(nullptr, static_cast<int>((t - now + 999) / 1000))) {
-        PumpNow(s, NowMicros());
-        if (s.keys.size() != keys || s.mouseLeft != left || s.mouseRight != right || s.wheel != wheel || s.quit)
-          return true;
-        // The pointer moved, the window changed or a sound ended: the
-        // next pass runs at the next retrace start.
-        t = std::min(t, RetraceStartMicros(RetracesBy(NowMicros()) + 1));
+        if (idle) t = std::min(t, RetraceStartMicros(RetracesBy(NowMicros()) + 1));
         continue;
       }
       WaitUntilMicros(t);  // SDL's clock may end the wait a little early

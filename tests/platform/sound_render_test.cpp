@@ -20,29 +20,14 @@ using soundtest::Wait;
 constexpr uint64_t kMs = 1000;
 constexpr int kRate = 44100;
 
-class SoundRenderTest : public ::testing::Test {
+class SoundRenderTest : public soundtest::WavSessionTest {
  protected:
-  void Begin(bool card = true) {
-    wav_ = soundtest::TestDir() /
-           (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".wav");
-    dir_ = soundtest::FreshSession(wav_.string());
-    SoundInit(true, card);
-  }
-  soundtest::Wav End() {
-    SoundShutdown();
-    return soundtest::ReadWav(wav_);
-  }
-  void TearDown() override {
-    ResetState();
-    soundtest::RemoveTestDir();
-  }
   int Load(int device, const std::string& name, const std::vector<uint8_t>& bytes) {
     soundtest::WriteFile(dir_ / name, bytes);
     int status = -1;
     SoundLoad(device, name, status);
     return status;
   }
-  fs::path dir_, wav_;
 };
 
 // Frames whose left sample is not zero: first and one past the last.

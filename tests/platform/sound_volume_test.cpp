@@ -18,24 +18,7 @@ using namespace platform;
 constexpr uint64_t kMs = 1000;
 constexpr double kToneTicks = 1.82;  // 100 ms
 
-class SoundVolumeTest : public ::testing::Test {
- protected:
-  void Begin() {
-    wav_ = soundtest::TestDir() /
-           (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".wav");
-    dir_ = soundtest::FreshSession(wav_.string());
-    SoundInit(true);
-  }
-  soundtest::Wav End() {
-    SoundShutdown();
-    return soundtest::ReadWav(wav_);
-  }
-  void TearDown() override {
-    ResetState();
-    soundtest::RemoveTestDir();
-  }
-  fs::path dir_, wav_;
-};
+using SoundVolumeTest = soundtest::WavSessionTest;
 
 double Db(double level, double reference) { return 20 * std::log10(level / reference); }
 

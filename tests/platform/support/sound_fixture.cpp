@@ -158,4 +158,20 @@ Wav ReadWav(const fs::path& p) {
   return w;
 }
 
+void WavSessionTest::Begin(bool card) {
+  wav_ = TestDir() / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".wav");
+  dir_ = FreshSession(wav_.string());
+  platform::SoundInit(true, card);
+}
+
+Wav WavSessionTest::End() {
+  platform::SoundShutdown();
+  return ReadWav(wav_);
+}
+
+void WavSessionTest::TearDown() {
+  platform::ResetState();
+  RemoveTestDir();
+}
+
 }  // namespace soundtest

@@ -1,6 +1,8 @@
 // Test support for the sound driver: a headless back end with a virtual
 // clock, writers of small CMF and VOC files, and a WAV reader.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -77,5 +79,15 @@ struct Wav {
   double Rms(double from, double to) const;
 };
 Wav ReadWav(const std::filesystem::path& p);
+
+// A test whose session's sound goes to a WAV file named for the test:
+// Begin starts the driver, End closes it and reads the file back.
+class WavSessionTest : public ::testing::Test {
+ protected:
+  void Begin(bool card = true);
+  Wav End();
+  void TearDown() override;
+  std::filesystem::path dir_, wav_;
+};
 
 }  // namespace soundtest

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 
 namespace data {
 

@@ -1,7 +1,7 @@
 #include "game/continue_button.h"
 
 #include "data/state.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "toolkit/buttons.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"

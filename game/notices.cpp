@@ -5,7 +5,7 @@
 
 #include "data/state.h"
 #include "game/state.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "toolkit/message_window.h"
 #include "toolkit/screen.h"
 

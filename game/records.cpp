@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/state.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/files/cp850.h"
+#include "platform/kit/kit.h"
 #include "toolkit/colours.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"

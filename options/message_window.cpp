@@ -1,7 +1,7 @@
 #include "options/message_window.h"
 
 #include "options/state.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "toolkit/message_window.h"
 
 namespace options {

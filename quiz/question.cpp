@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "data/state.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "quiz/answer_choices.h"
 #include "quiz/state.h"
 #include "toolkit/buttons.h"

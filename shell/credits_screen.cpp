@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "shell/scrambled_text.h"
 #include "shell/scrambled_texts.h"
 #include "shell/version.h"

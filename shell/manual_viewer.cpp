@@ -5,7 +5,7 @@
 
 #include "data/manual_file.h"
 #include "data/state.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "toolkit/buttons.h"
 #include "toolkit/colours.h"
 #include "toolkit/input.h"

@@ -1,8 +1,8 @@
 #include "travel/flight_map.h"
 
 #include "data/state.h"
-#include "platform/kit.h"
-#include "platform/sound.h"
+#include "platform/kit/kit.h"
+#include "platform/sound/sound.h"
 #include "travel/flight_animation.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"

@@ -6,9 +6,9 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
-#include "platform/png_file.h"
-#include "platform/replay_script.h"
-#include "platform/sound.h"
+#include "platform/kit/png_file.h"
+#include "platform/input/replay_script.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
 
 namespace platform {

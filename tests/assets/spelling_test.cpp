@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "quiz/question.h"
 #include "tests/assets/support.h"
 #include "tests/common/files.h"

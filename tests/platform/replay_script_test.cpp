@@ -2,7 +2,7 @@
 // gives before anything runs.
 #include <gtest/gtest.h>
 
-#include "platform/replay_script.h"
+#include "platform/input/replay_script.h"
 #include "tests/common/files.h"
 #include "tests/common/run.h"
 

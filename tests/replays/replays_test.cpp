@@ -9,8 +9,8 @@
 #include <map>
 
 #include "platform/platform.h"
-#include "platform/png_file.h"
-#include "platform/sound.h"
+#include "platform/kit/png_file.h"
+#include "platform/sound/sound.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
 #include "tests/common/files.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "support/screen_fixture.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"

@@ -12,7 +12,7 @@
 #include "game/travel_panel.h"
 #include "game/turn_control.h"
 #include "game/turn_screen.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "platform/state.h"
 #include "tests/travel/support/travel_fixture.h"
 #include "toolkit/input.h"

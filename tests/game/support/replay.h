@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/state.h"
-#include "platform/png_file.h"
+#include "platform/kit/png_file.h"
 
 namespace gametest {
 

@@ -1,11 +1,11 @@
-#include "platform/replay_script.h"
+#include "platform/input/replay_script.h"
 
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "platform/key_names.h"
+#include "platform/input/key_names.h"
 
 namespace platform {
 namespace {

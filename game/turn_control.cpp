@@ -37,7 +37,7 @@ struct Turn {
 
 int EnabledCategories() {
   int n = 0;
-  for (int c = 1; c <= kCategories; ++c) n += data::CategoryOn(data::state().config, c);
+  for (int c = 1; c <= data::CategoryCount(); ++c) n += data::CategoryOn(data::state().config, c);
   return n;
 }
 

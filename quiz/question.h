@@ -12,26 +12,29 @@
 
 namespace quiz {
 
-// Messages of the question window's panel: 1..10 the questions of the
-// categories of the same number, 11 a right answer that earned $250, 12 a
-// wrong answer, 13 a joker, 14 nothing left to answer here, 15 a right
-// answer while the money is already at its cap.
-constexpr int kMessageRight = 11;
-constexpr int kMessageWrong = 12;
-constexpr int kMessageJoker = 13;
-constexpr int kMessageNoneLeft = 14;
-constexpr int kMessageRightAtCap = 15;
+// What the question window's panel says besides the questions.
+enum class Message {
+  kRight,       // a right answer that earned $250
+  kWrong,       // a wrong answer
+  kJoker,       // a joker, with the jokers left
+  kNoneLeft,    // nothing left to answer in this country
+  kRightAtCap,  // a right answer while the money is already at its cap
+};
 
 struct MessageLine {
   int offset;        // below the window's top edge, less the title bar's 15
   std::string text;  // code page 850
 };
-// The lines of message code; the joker message counts jokersLeft.
-std::vector<MessageLine> QuestionMessageLines(int code, int jokersLeft);
+// The question of a category, its lines centred on the panel's middle line.
+std::vector<MessageLine> QuestionLines(int category);
+// The lines of a message; the joker message counts jokersLeft.
+std::vector<MessageLine> MessageLines(Message m, int jokersLeft);
 
-// Hides the pointer, clears the message panel, draws the lines of code and,
-// for a question with voice effects on, starts its recording (PREG1.VOC ..).
-void ShowQuestionMessage(int code, const Participant& p);
+// Hides the pointer, clears the message panel and draws the question of
+// category; with voice effects on its recording (PREG1.VOC ..) asks it.
+void ShowQuestion(int category);
+// The same panel, saying m.
+void ShowQuestionMessage(Message m, const Participant& p);
 
 struct Question {
   int category = 0;       // 0: nothing left, the window has been closed

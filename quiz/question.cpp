@@ -126,7 +126,6 @@ Question PrepareQuestion(Participant& p, int country, platform::Image& backgroun
     toolkit::MouseHide();
     toolkit::CloseBox(background, true);
     toolkit::MouseShow();
-    toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
     return {};
   }
   Question q;
@@ -173,20 +172,24 @@ AnswerPress AnswerPass(const Participant& p, int category) {
   for (int i = 1; i <= 3; ++i)
     press.answer[i] = toolkit::TextButton(4, 80 + 17 * (i - 1), captions[static_cast<size_t>(i)], d.sound.buttonSound,
                                           {hot[static_cast<size_t>(i)], std::to_string(i)});
-  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
   return press;
 }
 
-int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, platform::Image& background) {
-  const Outcome outcome =
-      JudgeOutcome(press.answer[1], press.answer[2], press.answer[3], q.rightPosition, press.joker);
+Verdict Judge(const AnswerPress& press, Participant& p, const Question& q) {
+  Verdict v;
+  v.outcome = JudgeOutcome(press.answer[1], press.answer[2], press.answer[3], q.rightPosition, press.joker);
   p.openCategory = 0;
-  const bool paid = ScoreAnswer(p, q.category, outcome);
+  v.paid = ScoreAnswer(p, q.category, v.outcome);
+  return v;
+}
+
+ResultEnd ShowResult(const Verdict& v, const Participant& p, const Question& q, platform::Image& background) {
+  const Outcome outcome = v.outcome;
   // The answers stay under the result after a right one: the ring leaves
   // the one pressed, so only "Ok" shows it.
   if (outcome == Outcome::kRight) toolkit::HideFocusRing();
   switch (outcome) {
-    case Outcome::kRight: ShowQuestionMessage(paid ? Message::kRight : Message::kRightAtCap, p); break;
+    case Outcome::kRight: ShowQuestionMessage(v.paid ? Message::kRight : Message::kRightAtCap, p); break;
     case Outcome::kJoker:
       ClearPanelAndAnswers();
       ShowQuestionMessage(Message::kJoker, p);
@@ -198,13 +201,12 @@ int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, pla
   }
   const std::string& sound = data::state().sound.buttonSound;
   const std::string& right = state().answers[std::clamp(q.rightPosition, 0, 3)][std::clamp(q.category, 0, data::CategoryCount())];
-  int closed = 0;
-  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
+  toolkit::BeginDrawingPass();  // the result's buttons
   for (;;) {
     if (outcome == Outcome::kRight) {
-      if (toolkit::TextButton(52, 59, toolkit::CentreText("Ok", 8), sound)) break;
+      if (toolkit::TextButton(52, 59, toolkit::CentreText("Ok", 8), sound)) return ResultEnd::kOk;
     } else {
-      if (toolkit::TextButton(17, 80, toolkit::CentreText("Ok", 3), sound)) break;
+      if (toolkit::TextButton(17, 80, toolkit::CentreText("Ok", 3), sound)) return ResultEnd::kOk;
       if (toolkit::TextButton(50, 80, toolkit::CentreText("Ver respuesta", 15), sound)) {
         if (outcome == Outcome::kJoker) {
           toolkit::MouseHide();
@@ -216,13 +218,9 @@ int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, pla
         }
       }
     }
-    if (!toolkit::ScreenDrawn()) toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
-    if (toolkit::CloseBox(background)) {
-      closed = 1;
-      break;
-    }
+    toolkit::EndDrawingPass();
+    if (toolkit::CloseBox(background)) return ResultEnd::kClosed;
   }
-  return closed;
 }
 
 }  // namespace quiz

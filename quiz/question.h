@@ -1,6 +1,7 @@
-// The question window "Preguntas sobre el País": the question shown and
-// spoken, the three answers and the joker, the result with its buttons. The
-// rules it follows are in quiz/question_rules.h.
+// The steps of the question window "Preguntas sobre el país": the question
+// shown and spoken, the three answers and the joker, the verdict, the result
+// with its buttons. quiz/question_window.h runs them in order; the rules they
+// follow are in quiz/question_rules.h.
 #pragma once
 #include <array>
 #include <string>
@@ -42,8 +43,8 @@ struct Question {
 };
 // Chooses and shows the next question for p, who is in country (a country
 // number); a question p left open there comes back instead, with its answers
-// in the same order. With nothing left, shows message 14, waits for a key or
-// click and closes the window (background: what the window covers).
+// in the same order. With nothing left, says so, waits for a key or click
+// and closes the window (background: what the window covers).
 Question PrepareQuestion(Participant& p, int country, platform::Image& background);
 
 struct AnswerPress {
@@ -57,11 +58,21 @@ struct AnswerPress {
 // to Z count; the keys 1, 2 and 3 answer too.
 std::array<size_t, 4> AnswerHotLetters(const std::array<std::string, 4>& captions);
 
-// One pass of the joker button and the three answer buttons.
+// One pass of the joker button and the three answer buttons: the drawing
+// pass draws them, later passes poll them.
 AnswerPress AnswerPass(const Participant& p, int category);
 
-// Judges (the question is no longer open), scores and shows the result until
-// "Ok". Returns 1 when the window was closed while the result was shown.
-int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, platform::Image& background);
+struct Verdict {
+  Outcome outcome = Outcome::kWrong;
+  bool paid = false;  // the money was added
+};
+// Judges a press and scores it; the question is no longer open.
+Verdict Judge(const AnswerPress& press, Participant& p, const Question& q);
+
+// How the result ended: "Ok", or the window's close box (or Esc).
+enum class ResultEnd { kOk, kClosed };
+// Says the verdict and runs the result's buttons until one ends it; "Ver
+// respuesta" shows the right answer after a wrong one or a joker.
+ResultEnd ShowResult(const Verdict& v, const Participant& p, const Question& q, platform::Image& background);
 
 }  // namespace quiz

@@ -215,7 +215,6 @@ void OptionsScreen() {
     }
     if (save && !data::AnyCategoryOn(c)) {
       // A saved game without questions could never be played.
-      const toolkit::ScreenGuard screen;
       ShowMessage("NO SE PUEDE GRABAR", {platform::Utf8ToCp850("No hay ninguna categoría"),
                                          platform::Utf8ToCp850("de preguntas: elige al menos"),
                                          platform::Utf8ToCp850("una antes de grabar.")});

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/settings.h"
 #include "platform/kit.h"
 
 namespace data {
@@ -92,6 +93,7 @@ struct State {
   std::array<std::array<int, 3>, kCountries + 1> mapPositions{};           // [k][1] x, [k][2] y
 
   Config config;
+  Settings settings = DefaultSettings();  // AJUSTES.TXT
 
   platform::Palette panelPalette{};
   platform::Palette picturePalette{};

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "data/categories.h"
+#include "data/settings.h"
 #include "platform/kit.h"
 
 namespace data {
@@ -122,6 +123,7 @@ struct State {
   std::array<std::array<int, 3>, kCountries + 1> mapPositions{};           // [k][1] x, [k][2] y
 
   Config config;
+  Settings settings = DefaultSettings();  // AJUSTES.TXT
 
   platform::Palette panelPalette{};
   platform::Palette picturePalette{};

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "data/settings.h"
+
 namespace data {
 
 // How a category's answers look and are compared.
@@ -29,6 +31,9 @@ struct Category {
   const char* recording; // the voice file that asks it
   const char* label;     // the options screen's switch, UTF-8
   int hot;               // the label's hot letter, counted in characters from 1
+  // With no CONFIG.DAT value: the setting of AJUSTES.TXT that turns it on
+  // (kCount: none, the category is never asked).
+  Setting setting = Setting::kCount;
 };
 
 // The shipped categories, by number.

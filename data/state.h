@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/kit.h"
 
@@ -84,6 +85,13 @@ struct SoundState {
   std::string exitSound;
 };
 
+// The screen texts of the chosen language (data/texts.h), in code page 850
+// by TextId; filled when first asked for.
+struct Texts {
+  std::string_view language = "es";
+  std::vector<std::string> shown;
+};
+
 // The data layer's one state.
 struct State {
   // Country tables by country number 1..187 (element 0 holds nothing).
@@ -109,6 +117,7 @@ struct State {
 
   SoundState sound;
   bool configClampNoted = false;  // the note on out-of-range settings was given
+  Texts texts;
 };
 
 State& state();

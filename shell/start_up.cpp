@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/config_file.h"
+#include "data/settings_file.h"
 #include "data/country_database.h"
 #include "data/country_index.h"
 #include "data/font_file.h"
@@ -89,6 +90,7 @@ bool StartUp(const RunSettings& settings) {
   platform::PrepareUserDir();
   data::CopyShippedFiles();
   data::LoadConfig();
+  data::LoadSettings();
   if (settings.specialPassword) {
     platform::TextWrite(data::Text(data::TextId::kPasswordAccepted) + "\n");
     // Only for this run: the options screen reads CONFIG.DAT again.

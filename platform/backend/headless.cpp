@@ -121,7 +121,7 @@ class HeadlessBackend : public Backend {
 namespace backend::headless {
 std::unique_ptr<Backend> Make(const BackendArgs& args) {
   std::vector<ScriptStep> steps;
-  if (!args.script.empty()) steps = LoadScript(args.script);
+  if (!args.script.empty()) steps = LoadScript(args.script, args.places);
   if (!args.audioOut.empty())
     if (std::string failure = CheckOutputPath(args.audioOut); !failure.empty()) Fatal(failure);
   return std::make_unique<HeadlessBackend>(std::move(steps), MakeVirtualAudioOut(args.audioOut),

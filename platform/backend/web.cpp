@@ -463,7 +463,7 @@ namespace backend::web {
 std::unique_ptr<Backend> Make(const BackendArgs& args) {
   char path[512];
   std::unique_ptr<Backend> replay;
-  if (web_replay_path(path, sizeof path) > 0) replay = MakeBackend("headless", {path, args.audioOut});
+  if (web_replay_path(path, sizeof path) > 0) replay = MakeBackend("headless", {path, args.audioOut, false, args.places});
   return std::make_unique<WebBackend>(std::move(replay));
 }
 }  // namespace backend::web

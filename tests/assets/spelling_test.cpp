@@ -31,7 +31,7 @@ using assettest::kSource;
 // English for the people who run the program from it (options, usage,
 // back-end names), and the DOS commands of BLASTER.BAT.
 const std::set<std::string> kNotShown = {"shell/command_line.cpp", "shell/main.cpp", "shell/program.cpp",
-                                         "options/blaster_file.cpp"};
+                                         "options/blaster_file.cpp", "shell/screen_places.cpp"};
 // Literals that name sounds and files rather than say anything.
 const std::set<std::string> kNames = {"PC", "PREG"};
 

@@ -48,9 +48,9 @@ struct Question {
 Question PrepareQuestion(Participant& p, int country, platform::Image& background);
 
 struct AnswerPress {
-  int joker = 0;
-  std::array<int, 4> answer{};  // 1..3
-  bool Any() const { return joker != 0 || answer[1] + answer[2] + answer[3] > 0; }
+  bool joker = false;
+  std::array<bool, 4> answer{};  // by answer 1..3
+  bool Any() const { return joker || answer[1] || answer[2] || answer[3]; }
 };
 // The hot letter of each answer caption 1..3, as a position in it (npos
 // when it has none): the first letter of the text that no earlier answer

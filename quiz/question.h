@@ -41,11 +41,16 @@ struct Question {
   int category = 0;       // 0: nothing left, the window has been closed
   int rightPosition = 0;  // 1..3
 };
-// Chooses and shows the next question for p, who is in country (a country
-// number); a question p left open there comes back instead, with its answers
-// in the same order. With nothing left, says so, waits for a key or click
-// and closes the window (background: what the window covers).
-Question PrepareQuestion(Participant& p, int country, platform::Image& background);
+// Chooses the next question for p, who is in country (a country number),
+// and draws its answers into the answer table; a question p left open there
+// comes back instead, with its answers in the same order. Category 0 when
+// nothing is left to ask. Draws nothing.
+Question PrepareQuestion(Participant& p, int country);
+// Shows the question on the panel and, with voice effects on, asks it aloud.
+void DrawQuestion(const Question& q);
+// Says nothing is left to answer here, waits for a key or click and closes
+// the window (background: what the window covers).
+void ShowNothingLeft(const Participant& p, platform::Image& background);
 
 struct AnswerPress {
   bool joker = false;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/categories.h"
 #include "data/settings.h"
@@ -115,6 +116,13 @@ struct SoundState {
   std::string exitSound;
 };
 
+// The screen texts of the chosen language (data/texts.h), in code page 850
+// by TextId; filled when first asked for.
+struct Texts {
+  std::string_view language = "es";
+  std::vector<std::string> shown;
+};
+
 // The data layer's one state.
 struct State {
   // Country tables by country number 1..187 (element 0 holds nothing).
@@ -143,6 +151,7 @@ struct State {
   // The question categories (data/categories.h).
   std::span<const Category> categories = DefaultCategories();
   bool configClampNoted = false;  // the note on out-of-range settings was given
+  Texts texts;
 };
 
 State& state();

@@ -7,6 +7,7 @@
 
 #include "data/config_file.h"
 #include "data/state.h"
+#include "data/texts.h"
 #include "options/blaster_file.h"
 #include "options/configuration_panel.h"
 #include "options/message_window.h"
@@ -82,7 +83,7 @@ int OriginList(int& origin) {
   // the origin stays a position in the game's list.
   int row = OriginRow(origin);
   toolkit::ListBox({.x = 160, .y = 50, .width = kOriginWidth, .rows = 4, .items = s.originRows,
-                    .count = OriginListLength(), .title = "LISTA DE PA\xD6SES", .marks = s.originMarks,
+                    .count = OriginListLength(), .title = data::Text(data::TextId::kCountryListTitle), .marks = s.originMarks,
                     .letterJump = true, .keepSelection = true},
                    row);
   origin = OriginAtRow(row);
@@ -174,10 +175,11 @@ void OptionsScreen() {
     const bool firstPass = !toolkit::ScreenDrawn();
     bool afresh = false;
     const std::string& sound = d.sound.buttonSound;
-    if (toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), sound)) {
+    const std::string soundCaption = toolkit::CentreCaption(data::Text(data::TextId::kOptionsSound), 19);
+    if (toolkit::TextButton(10, 180, soundCaption, sound)) {
       SoundCardSetup();
       DrawConfigurationPanel();
-      toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), d.sound.buttonSound);
+      toolkit::TextButton(10, 180, soundCaption, d.sound.buttonSound);
       s.originShown = 0;
       afresh = true;
     }
@@ -205,9 +207,11 @@ void OptionsScreen() {
       MatchBlasterFile();
       return;
     }
-    const bool save = toolkit::TextButton(133, 180, "Grabar", d.sound.buttonSound) != 0;
-    const bool cancel = toolkit::TextButton(184, 180, "Cancelar", d.sound.buttonSound) != 0;
-    okPressed = toolkit::TextButton(247, 180, "   Ok   ", d.sound.buttonSound) != 0;
+    using data::Text;
+    using data::TextId;
+    const bool save = toolkit::TextButton(133, 180, Text(TextId::kOptionsSave), d.sound.buttonSound) != 0;
+    const bool cancel = toolkit::TextButton(184, 180, Text(TextId::kButtonCancel), d.sound.buttonSound) != 0;
+    okPressed = toolkit::TextButton(247, 180, toolkit::CentreCaption(Text(TextId::kButtonOk), 8), d.sound.buttonSound) != 0;
     if (cancel) {
       data::LoadConfig();
       MatchBlasterFile();
@@ -215,9 +219,7 @@ void OptionsScreen() {
     }
     if (save && !data::AnyCategoryOn(c)) {
       // A saved game without questions could never be played.
-      ShowMessage("NO SE PUEDE GRABAR", {platform::Utf8ToCp850("No hay ninguna categoría"),
-                                         platform::Utf8ToCp850("de preguntas: elige al menos"),
-                                         platform::Utf8ToCp850("una antes de grabar.")});
+      ShowMessage(Text(TextId::kOptionsCannotSave), Text(TextId::kOptionsNoCategory));
     } else if (save) {
       SaveConfig();
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/categories.h"
+#include "data/texts.h"
 #include "platform/cp850.h"
 #include "quiz/question.h"
 #include "tests/assets/support.h"
@@ -145,6 +146,24 @@ TEST(Spelling, EveryScreenTextIsSpanish) {
       all += lit + "\n";
       ++texts;
     }
+  // The catalogue's Spanish texts, as they show: without the hot letters'
+  // marks, a value where "{}" stands, paragraphs on lines of their own.
+  for (std::string_view text : data::Catalogues()[0].texts) {
+    std::string shown;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '&' && i + 1 < text.size()) ++i;
+      if (text.compare(i, 2, "{}") == 0) {
+        shown += "1";
+        ++i;
+        continue;
+      }
+      shown += text[i];
+    }
+    if (!Words(shown)) continue;  // 220H
+    out << shown << "\n";
+    all += shown + "\n";
+    ++texts;
+  }
   // The scrambled texts in their plain wording.
   std::istringstream scrambled(Read(kSource + "/tools/texts/scrambled.txt"));
   for (std::string line; std::getline(scrambled, line);) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "data/categories.h"
+#include "data/country_map.h"
 #include "data/settings.h"
 #include "platform/kit.h"
 
@@ -123,6 +124,7 @@ struct State {
   std::array<std::array<int, 3>, kCountries + 1> mapPositions{};           // [k][1] x, [k][2] y
 
   Config config;
+  CountryMap countryMap;  // PAISES.MAP
   Settings settings = DefaultSettings();  // AJUSTES.TXT
 
   platform::Palette panelPalette{};

@@ -24,7 +24,7 @@ std::string AnswerText(std::string_view record, int field) {
   std::string text(Field(record, field));
   if (text.empty()) return text;  // a fact the database does not hold
   const Category* asking = CategoryOfField(field);
-  if (asking != nullptr && asking->kind == AnswerKind::kNumberWithUnit) text += UnitText(*asking);
+  if (asking != nullptr && asking->kind == AnswerKind::kNumberWithUnit) text = FigureText(*asking, text);
   return text;
 }
 

@@ -12,6 +12,7 @@
 
 #include "data/categories.h"
 #include "data/settings.h"
+#include "data/texts.h"
 #include "platform/kit.h"
 
 namespace data {
@@ -33,15 +34,14 @@ constexpr int kJokers = 16, kMoney = 17, kFailureLimit = 18, kOrigin = 19, kPort
 struct Continent {
   int code;
   int configSlot;
-  const char* label;  // UTF-8
-  int hot;            // counted from 1
+  TextId label;  // its switch, the hot letter marked
 };
 inline constexpr std::array<Continent, 5> kContinentTable = {{
-    {4, 11, "América", 4},
-    {3, 12, "África", 2},
-    {1, 13, "Asia", 1},
-    {2, 14, "Europa", 1},
-    {5, 15, "Oceanía", 5},
+    {4, 11, TextId::kContinentAmerica},
+    {3, 12, TextId::kContinentAfrica},
+    {1, 13, TextId::kContinentAsia},
+    {2, 14, TextId::kContinentEurope},
+    {5, 15, TextId::kContinentOceania},
 }};
 
 // Continent code of each country: character k - 1 is country k.

@@ -1,5 +1,7 @@
 #include "data/texts.h"
 
+#include <algorithm>
+
 #include "data/state.h"
 #include "platform/cp850.h"
 
@@ -38,6 +40,33 @@ std::string Text(TextId id, std::initializer_list<std::string_view> values) {
     }
   }
   return out;
+}
+
+std::vector<std::string> WrapText(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    std::string line;
+    size_t i = start;
+    for (;;) {
+      while (i < end && text[i] == ' ') ++i;
+      if (i >= end) break;
+      size_t j = text.find(' ', i);
+      if (j == std::string::npos || j > end) j = end;
+      const std::string word = text.substr(i, j - i);
+      if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+        lines.push_back(line);
+        line.clear();
+      }
+      line += (line.empty() ? "" : " ") + word;
+      i = j;
+    }
+    lines.push_back(line);
+    if (end >= text.size()) break;
+    start = end + 1;
+  }
+  return lines;
 }
 
 }  // namespace data

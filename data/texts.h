@@ -6,12 +6,13 @@
 //   data::Text(data::TextId::kPlayerChooses, {std::to_string(i)});  // "{}" filled
 //
 // Captions keep the "&" before their hot letter (toolkit::TextButton reads
-// it); wrapped texts are one line that toolkit::WrapText breaks for its box.
+// it); a wrapped text is one line that WrapText breaks for its box.
 #pragma once
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/text_ids.h"
 
@@ -38,5 +39,9 @@ std::string_view Language();
 const std::string& Text(TextId id);
 // The text with each "{}" replaced by the next value (code page 850).
 std::string Text(TextId id, std::initializer_list<std::string_view> values);
+
+// The text broken at blanks into lines of at most width characters, and at
+// each "\n"; a word longer than width stands on a line of its own.
+std::vector<std::string> WrapText(const std::string& text, int width);
 
 }  // namespace data

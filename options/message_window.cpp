@@ -9,7 +9,7 @@ namespace options {
 
 void ShowMessage(const std::string& title, const std::string& text) {
   toolkit::Message m{{60, 72, 260, 128}, title, {}, {}};
-  const std::vector<std::string> lines = toolkit::WrapText(text, kMessageColumns);
+  const std::vector<std::string> lines = data::WrapText(text, kMessageColumns);
   for (size_t i = 0; i < lines.size(); ++i) m.lines.push_back({2 + 12 * static_cast<int>(i), lines[i]});
   State& s = state();
   toolkit::MessageWindow(m, s.background, s.windowBlock);

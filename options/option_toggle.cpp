@@ -6,6 +6,7 @@
 #include "platform/kit.h"
 #include "toolkit/click_sound.h"
 #include "toolkit/colours.h"
+#include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"
 
@@ -35,8 +36,10 @@ void DrawMark(int x, int y, int on) {
 
 }  // namespace
 
-int OptionToggle(int x, int y, const std::string& label, int hotPosition, int state,
-                 const std::string& sound) {
+int OptionToggle(int x, int y, const std::string& marked, int state, const std::string& sound) {
+  const toolkit::Caption caption = toolkit::ReadCaption(marked);
+  const std::string& label = caption.text;
+  const int hotPosition = caption.hot == std::string::npos ? 0 : static_cast<int>(caption.hot) + 1;
   const bool hasHot = hotPosition >= 1 && hotPosition <= static_cast<int>(label.size());
   if (!toolkit::ScreenDrawn()) {
     toolkit::MouseHide();

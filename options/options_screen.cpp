@@ -38,15 +38,14 @@ namespace {
 struct Toggle {
   int flag;  // the CONFIG.DAT value it switches, 1..15
   int x, y;
-  const char* label;  // UTF-8
-  int hot;
+  data::TextId label;  // its hot letter marked
 };
 
 // The categories CONFIG.DAT switches, in a column in table order.
 std::vector<Toggle> CategoryToggles() {
   std::vector<Toggle> out;
   for (const data::Category& k : data::Categories())
-    if (k.configSlot != 0) out.push_back({k.configSlot, 10, 70 + 10 * static_cast<int>(out.size()), k.label, k.hot});
+    if (k.configSlot != 0) out.push_back({k.configSlot, 10, 70 + 10 * static_cast<int>(out.size()), k.label});
   return out;
 }
 
@@ -56,7 +55,7 @@ std::vector<Toggle> ContinentToggles() {
   std::vector<Toggle> out;
   for (size_t i = 0; i < data::kContinentTable.size(); ++i) {
     const data::Continent& k = data::kContinentTable[i];
-    out.push_back({k.configSlot, kX[i], 40, k.label, k.hot});
+    out.push_back({k.configSlot, kX[i], 40, k.label});
   }
   return out;
 }
@@ -71,7 +70,7 @@ void ToggleSet(const std::vector<Toggle>& set, int least, bool drawAll) {
   for (const Toggle& t : set) {
     int16_t& flag = c.flags[t.flag];
     if (!data::On(flag) || on > least || drawAll)
-      flag = static_cast<int16_t>(OptionToggle(t.x, t.y, platform::Utf8ToCp850(t.label), t.hot, data::On(flag),
+      flag = static_cast<int16_t>(OptionToggle(t.x, t.y, data::Text(t.label), data::On(flag),
                                                data::state().sound.buttonSound));
   }
 }

@@ -164,7 +164,7 @@ std::string FarewellText() {
   using data::TextId;
   auto lines = [](TextId id, int indent) {
     std::string t;
-    for (const std::string& l : toolkit::WrapText(data::Text(id), 80 - indent))
+    for (const std::string& l : data::WrapText(data::Text(id), 80 - indent))
       t += std::string(static_cast<size_t>(indent), ' ') + l + "\n";
     return t;
   };

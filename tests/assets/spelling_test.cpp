@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "data/categories.h"
 #include "data/texts.h"
 #include "platform/cp850.h"
 #include "quiz/question.h"
@@ -139,13 +138,6 @@ TEST(Spelling, EveryScreenTextIsSpanish) {
         }
     }
   }
-  // The categories' questions and switches.
-  for (const std::string& lit : Literals(Read(kSource + "/data/categories.cpp")))
-    if (Words(lit) && !kNames.count(lit)) {
-      out << lit << "\n";
-      all += lit + "\n";
-      ++texts;
-    }
   // The catalogue's Spanish texts, as they show: without the hot letters'
   // marks, a value where "{}" stands, paragraphs on lines of their own.
   for (std::string_view text : data::Catalogues()[0].texts) {

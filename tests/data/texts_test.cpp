@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "data/state.h"
 #include "data/texts.h"
@@ -54,6 +55,26 @@ TEST(Texts, ShowTheChosenLanguageInCodePage850WithTheirValues) {
   EXPECT_EQ(data::Text(TextId::kMenuPlay), "&Jugar");
   EXPECT_EQ(data::TextName(TextId::kMenuPlay), "MenuPlay");
   data::ResetState();
+}
+
+TEST(Texts, WrapTextBreaksAtBlanksWithinTheWidthAndAtEachLineBreak) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    const char* text;
+    int width;
+    Lines want;
+  };
+  const Case cases[] = {
+      {"Debes responder por lo menos 1 pregunta antes de viajar a otro pa\xA1s.", 20,
+       {"Debes responder por", "lo menos 1 pregunta", "antes de viajar a", "otro pa\xA1s."}},
+      {"uno dos", 7, {"uno dos"}},      // exactly the width
+      {"uno dos", 6, {"uno", "dos"}},
+      {"  uno   dos  ", 20, {"uno dos"}},  // blanks between words are one
+      {"superlargo y", 4, {"superlargo", "y"}},
+      {"uno\ndos tres\n\nfin", 20, {"uno", "dos tres", "", "fin"}},
+      {"", 10, {""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(data::WrapText(c.text, c.width), c.want) << c.text;
 }
 
 // Runs the catalogue compiler on catalogues written here.

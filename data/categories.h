@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/texts.h"
+#include "data/settings.h"
 
 namespace data {
 
@@ -31,6 +32,9 @@ struct Category {
   TextId question;             // broken into lines for the question panel
   const char* recording;       // the voice file that asks it
   TextId label;                // the options screen's switch, its hot letter marked
+  // With no CONFIG.DAT value: the setting of AJUSTES.TXT that turns it on
+  // (kCount: none, the category is never asked).
+  Setting setting = Setting::kCount;
 };
 
 // The shipped categories, by number.

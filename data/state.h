@@ -94,8 +94,8 @@ struct Config {
 
 // A flag counts as on when it is not zero (hand-written files may hold 2).
 inline bool On(int flag) { return flag != 0; }
-// Category k is on: its CONFIG.DAT switch is; a category without one is
-// off until the second settings file holds its switch.
+// Category k is on: its CONFIG.DAT switch is, or for a category without
+// one, its setting in AJUSTES.TXT.
 bool CategoryOn(const Config& c, int category);
 bool AnyCategoryOn(const Config& c);  // a question can be asked
 bool ContinentOn(const Config& c, int code);     // continent code 1..5

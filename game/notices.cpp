@@ -16,8 +16,9 @@ namespace {
 using data::Text;
 using data::TextId;
 
-// One message window until its close box or Esc: the text broken for the
-// window's columns, a line every step pixels from the first.
+// One message window until its close box or Esc, the screen under it going
+// on as it was: the text broken for the window's columns, a line every step
+// pixels from the first.
 void RunNotice(const toolkit::Rect& rect, TextId title, const std::string& text, int columns, int first, int step,
                platform::Image& background, platform::Image& windowBlock) {
   toolkit::Message m{rect, Text(title), {}, {}};
@@ -36,7 +37,6 @@ constexpr int kSmallColumns = 19;
 }  // namespace
 
 void ShowAnswerFirstNotice() {
-  toolkit::SetFocusGroup(1);
   State& g = state();
   RunNotice(kSmallNotice, TextId::kNoticeWaitTitle, Text(TextId::kNoticeAnswerFirst), kSmallColumns, 0, 10,
             g.noticeBackground, g.noticeWindow);
@@ -52,16 +52,13 @@ void ShowFailureLimitNotice(int p) {
   const int limit = data::state().config.failureLimit;
   const std::string failures = Text(limit == 1 ? TextId::kCountFailuresOne : TextId::kCountFailures, {std::to_string(limit)});
   const std::string points = Text(r.points == 1 ? TextId::kCountPointsOne : TextId::kCountPoints, {std::to_string(r.points)});
-  toolkit::SetFocusGroup(1);
   State& g = state();
   RunNotice({80, 60, 240, 140}, TextId::kFailureLimitTitle, Text(TextId::kFailureLimit, {failures, points}), 25, 5, 10,
             g.noticeBackground, g.noticeWindow);
 }
 
 bool ConfirmLeaving() {
-  const toolkit::ScreenGuard turnScreen;
   const std::string sound = data::state().sound.buttonSound;
-  toolkit::SetFocusGroup(1);
   const toolkit::Message m{{90, 70, 230, 134},
                            Text(TextId::kLeaveTitle),
                            {{2, Text(TextId::kLeaveAsk)}},
@@ -72,7 +69,6 @@ bool ConfirmLeaving() {
 }
 
 void ShowNoGameNotice(NoGame why) {
-  toolkit::SetFocusGroup(1);
   State& g = state();
   const TextId text = why == NoGame::kNoFailuresAllowed ? TextId::kNoGameNoFailures
                       : why == NoGame::kNoContinent     ? TextId::kNoGameNoContinent

@@ -16,7 +16,6 @@ void ShowMessage(const std::string& title, const std::string& text) {
 }
 
 void ShowWriteFailure(const std::string& file) {
-  const toolkit::ScreenGuard screen;
   ShowMessage(data::Text(data::TextId::kSaveFailedTitle), data::Text(data::TextId::kSaveFailed, {file}));
 }
 

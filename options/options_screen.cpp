@@ -218,7 +218,6 @@ void OptionsScreen() {
     }
     if (save && !data::AnyCategoryOn(c)) {
       // A saved game without questions could never be played.
-      const toolkit::ScreenGuard screen;
       ShowMessage(Text(TextId::kOptionsCannotSave), Text(TextId::kOptionsNoCategory));
     } else if (save) {
       SaveConfig();

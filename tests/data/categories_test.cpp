@@ -60,20 +60,30 @@ TEST(CategoryTable, ConfigDatKeepsItsPlaces) {
   EXPECT_EQ(data::ConfigValues(back), v);
 }
 
-// A category without a CONFIG.DAT switch is off, and its question is drawn
-// from the row like any other.
-TEST(CategoryTable, ARowWithoutASwitchIsOff) {
+// A category without a CONFIG.DAT switch follows its AJUSTES.TXT setting
+// (off without one), and its question is drawn from the row like any other.
+TEST(CategoryTable, ARowWithoutAConfigDatSwitchFollowsItsSetting) {
   const data::Category extra[] = {
       data::kShippedCategories[0],
-      {2, 0, 0, data::AnswerKind::kFlag, {}, data::TextId::kQuestionFlag, "PREG11.VOC", data::TextId::kSwitchFlags}};
+      {2, 0, 0, data::AnswerKind::kFlag, {}, data::TextId::kQuestionFlag, "PREG11.VOC", data::TextId::kSwitchFlags,
+       data::Setting::kFlagQuestions},
+      // Any texts: this row is never shown.
+      {3, 0, 0, data::AnswerKind::kMapPosition, {}, data::TextId::kQuestionFlag, "PREG12.VOC", data::TextId::kSwitchFlags}};
   data::ResetState();
   data::state().categories = extra;
   data::Config c;
   c.flags.fill(1);
-  EXPECT_EQ(data::CategoryCount(), 2);
+  EXPECT_EQ(data::CategoryCount(), 3);
   EXPECT_TRUE(data::CategoryOn(c, 1));
+  data::SetSetting(data::Setting::kFlagQuestions, 0);
   EXPECT_FALSE(data::CategoryOn(c, 2));
-  EXPECT_FALSE(data::CategoryOn(c, 3));
+  data::SetSetting(data::Setting::kFlagQuestions, 1);
+  EXPECT_TRUE(data::CategoryOn(c, 2));
+  c.flags.fill(0);
+  EXPECT_TRUE(data::CategoryOn(c, 2)) << "CONFIG.DAT does not switch it";
+  EXPECT_FALSE(data::CategoryOn(c, 1));
+  EXPECT_FALSE(data::CategoryOn(c, 3)) << "no switch at all";
+  EXPECT_FALSE(data::CategoryOn(c, 4));
   EXPECT_EQ(data::CategoryOfField(1), &extra[0]);
   EXPECT_EQ(data::CategoryOfField(2), nullptr);
   EXPECT_EQ(data::QuestionLines(extra[1]).size(), 2u);

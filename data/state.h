@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/categories.h"
+#include "data/country_map.h"
 #include "data/settings.h"
 #include "data/texts.h"
 #include "platform/kit.h"
@@ -131,6 +132,7 @@ struct State {
   std::array<std::array<int, 3>, kCountries + 1> mapPositions{};           // [k][1] x, [k][2] y
 
   Config config;
+  CountryMap countryMap;  // PAISES.MAP
   Settings settings = DefaultSettings();  // AJUSTES.TXT
 
   platform::Palette panelPalette{};

@@ -11,6 +11,7 @@
 #include "options/blaster_file.h"
 #include "options/configuration_panel.h"
 #include "options/message_window.h"
+#include "options/more_options.h"
 #include "options/origin_list.h"
 #include "options/sound_card_setup.h"
 #include "options/state.h"
@@ -169,8 +170,15 @@ void OptionsScreen() {
   c.origin = static_cast<int16_t>(data::OriginPosition(c, OriginListLength()));
   s.originShown = 0;
 
-  bool okPressed = false;
+  bool okPressed = false, morePressed = false;
   for (;;) {
+    if (morePressed) {
+      // The page draws over the whole screen, which is drawn again after it.
+      MoreOptions();
+      DrawConfigurationPanel();
+      s.originShown = 0;
+      morePressed = false;
+    }
     const bool firstPass = !toolkit::ScreenDrawn();
     bool afresh = false;
     const std::string& sound = d.sound.buttonSound;
@@ -211,6 +219,9 @@ void OptionsScreen() {
     const bool save = toolkit::TextButton(133, 180, Text(TextId::kOptionsSave), d.sound.buttonSound) != 0;
     const bool cancel = toolkit::TextButton(184, 180, Text(TextId::kButtonCancel), d.sound.buttonSound) != 0;
     okPressed = toolkit::TextButton(247, 180, toolkit::CentreCaption(Text(TextId::kButtonOk), 8), d.sound.buttonSound) != 0;
+    // No hot letter: every letter of its caption is taken on this screen.
+    morePressed = toolkit::TextButton(222, 149, Text(TextId::kOptionsMore), d.sound.buttonSound,
+                                      {.letter = std::string::npos}) != 0;
     if (cancel) {
       data::LoadConfig();
       MatchBlasterFile();

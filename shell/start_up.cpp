@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/config_file.h"
+#include "data/country_map.h"
 #include "data/settings_file.h"
 #include "data/country_database.h"
 #include "data/country_index.h"
@@ -79,6 +80,7 @@ bool StartUp(const RunSettings& settings) {
     data::CheckCountryDatabase();
     data::CheckPictures();
     data::CheckSpriteBundles();
+    data::LoadCountryMap();
   });
   platform::SeedRandom(settings.seed ? *settings.seed : SecondsSinceMidnight());
   state().startVideoMode = platform::GetVideoMode();

@@ -4,6 +4,7 @@
 
 #include "data/state.h"
 #include "platform/cp850.h"
+#include "platform/platform.h"
 
 namespace data {
 
@@ -12,6 +13,9 @@ bool ChooseLanguage(std::string_view code) {
     if (c.code != code) continue;
     Texts& t = state().texts;
     t.language = c.code;
+    // Spanish data files are the data folder's own; another language's
+    // stand in a folder named by its code, where it has them.
+    platform::SetLanguageDir(c.code == kDefaultLanguage ? "" : std::string(c.code));
     t.shown.clear();
     for (std::string_view text : c.texts) t.shown.push_back(platform::Utf8ToCp850(text));
     return true;

@@ -30,7 +30,9 @@ std::string_view TextName(TextId id);
 
 inline constexpr std::string_view kDefaultLanguage = "es";
 // Makes the catalogue of the language code the one the screens show, in
-// code page 850. A code not built in keeps the one chosen (false).
+// code page 850, and the data folder's "<code>/" the first place of the
+// language's data files (none for Spanish). A code not built in keeps the
+// one chosen (false).
 bool ChooseLanguage(std::string_view code);
 // The chosen language's code; until one is chosen, Spanish.
 std::string_view Language();

@@ -45,7 +45,7 @@ void DrawPage() {
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::MouseHide();
   platform::FillScreen(colour::kGrey);
-  toolkit::LabelPanel(10, 3, 150, 16, Text(TextId::kMoreTitle));
+  toolkit::LabelPanel(10, 3, 150, 16, Text(TextId::kOptionsMore));
   toolkit::EtchedFrame(3, 36, 316, 170);
   for (size_t i = 0; i < std::size(kMoreOptions); ++i) {
     const data::SettingRow& r = data::SettingInfo(kMoreOptions[i].setting);

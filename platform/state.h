@@ -91,6 +91,10 @@ struct State {
   std::array<uint8_t, kWidth * kHeight> composed{};
   // Paths.
   std::string dataDir = "assets";
+  // The folder of dataDir holding the chosen language's own data files
+  // (its country database, manual, recordings); "" for the language of
+  // dataDir itself.
+  std::string languageDir;
   std::string userDir;
   std::string screenshotDir;
   bool userDirLocked = false;  // a UserDirLock of this process holds the lock

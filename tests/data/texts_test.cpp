@@ -10,6 +10,8 @@
 #include "data/state.h"
 #include "data/texts.h"
 #include "platform/cp850.h"
+#include "platform/platform.h"
+#include "platform/state.h"
 #include "tests/common/files.h"
 #include "tests/common/run.h"
 
@@ -75,6 +77,25 @@ TEST(Texts, WrapTextBreaksAtBlanksWithinTheWidthAndAtEachLineBreak) {
       {"", 10, {""}},
   };
   for (const Case& c : cases) EXPECT_EQ(data::WrapText(c.text, c.width), c.want) << c.text;
+}
+
+// A language's own data files stand in the data folder's folder of its
+// code; what it lacks comes from the data folder itself.
+TEST(Texts, ALanguageReadsItsOwnDataFilesFirst) {
+  const fs::path dir = tests::ScratchDir();
+  fs::create_directories(dir / "xx");
+  std::ofstream(dir / "xx" / "MANUAL.DOC") << "x";
+  platform::ResetState();
+  platform::state().dataDir = dir.string();
+  platform::SetLanguageDir("xx");
+  EXPECT_EQ(platform::DataFile("MANUAL.DOC"), (dir / "xx" / "MANUAL.DOC").string());
+  EXPECT_EQ(platform::DataFile("PAISES.DBF"), (dir / "PAISES.DBF").string());
+  data::ResetState();
+  ASSERT_TRUE(data::ChooseLanguage("es"));  // Spanish: the data folder's own
+  EXPECT_EQ(platform::DataFile("MANUAL.DOC"), (dir / "MANUAL.DOC").string());
+  platform::ResetState();
+  data::ResetState();
+  fs::remove_all(dir);
 }
 
 // Runs the catalogue compiler on catalogues written here.

@@ -1,13 +1,13 @@
 #include "data/categories.h"
 
 #include "data/state.h"
-#include "data/texts.h"
+#include "platform/texts.h"
 
 namespace data {
 
 using enum AnswerKind;
 
-using T = TextId;
+using T = platform::TextId;
 
 // The switches' hot letters are those the options screen has always shown;
 // none of them is taken twice on that screen.
@@ -53,11 +53,11 @@ const Category* CategoryOfField(int field) {
 }
 
 std::vector<std::string> QuestionLines(const Category& c) {
-  return WrapText(Text(c.question), kQuestionColumns);
+  return platform::WrapText(platform::Text(c.question), kQuestionColumns);
 }
 
 std::string FigureText(const Category& c, const std::string& figure) {
-  return c.unit ? Text(*c.unit, {figure}) : figure;
+  return c.unit ? platform::Text(*c.unit, {figure}) : figure;
 }
 
 }  // namespace data

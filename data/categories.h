@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "data/settings.h"
 
 namespace data {
@@ -28,10 +28,10 @@ struct Category {
                     // its switch is kept in the second settings file
   int field;        // the PAISES.DBF field of its answers (1..10); 0 for none
   AnswerKind kind;
-  std::optional<TextId> unit;  // kNumberWithUnit: the figure "{}" with its unit
-  TextId question;             // broken into lines for the question panel
+  std::optional<platform::TextId> unit;  // kNumberWithUnit: the figure "{}" with its unit
+  platform::TextId question;   // broken into lines for the question panel
   const char* recording;       // the voice file that asks it
-  TextId label;                // the options screen's switch, its hot letter marked
+  platform::TextId label;      // the options screen's switch, its hot letter marked
   // With no CONFIG.DAT value: the setting of AJUSTES.TXT that turns it on
   // (kCount: none, the category is never asked).
   Setting setting = Setting::kCount;

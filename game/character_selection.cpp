@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/state.h"
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "game/colours.h"
 #include "game/state.h"
 #include "platform/kit.h"
@@ -30,7 +30,7 @@ void HeaderBox() {
 // The text in the header box (x 42..277), each line centred, 39
 // characters a line and ten pixels apart around y 26.
 void HeaderText(const std::string& text) {
-  const std::vector<std::string> lines = data::WrapText(text, 39);
+  const std::vector<std::string> lines = platform::WrapText(text, 39);
   int y = 26 - 5 * (static_cast<int>(lines.size()) - 1);
   for (const std::string& line : lines) {
     platform::DrawText(colour::kWhite, colour::kBlue, line, 42 + (236 - 6 * static_cast<int>(line.size())) / 2, y);
@@ -45,7 +45,7 @@ void DrawSelectionScreen() {
   platform::FillScreen(colour::kGrey);
   toolkit::Bevel(41, 20, 278, 42, toolkit::Edge::kSunken);
   platform::DrawFilledBox(colour::kBlue, 42, 21, 277, 41);
-  HeaderText(data::Text(data::TextId::kSelectFirst));
+  HeaderText(platform::Text(platform::TextId::kSelectFirst));
   for (int k = 1; k <= 4; ++k) {
     const int x = ColumnX(k);
     platform::DrawText(colour::kBlack, colour::kGrey, "F" + std::to_string(k), x + 22, 63);
@@ -73,7 +73,7 @@ int SelectCharacters() {
   const std::array<unsigned char, 5> fkeys = {0, platform::scan::F1, platform::scan::F2, platform::scan::F3,
                                                platform::scan::F4};
   for (;;) {
-    const int go = toolkit::TextButton(111, 160, toolkit::CentreCaption(data::Text(data::TextId::kButtonContinue), 15),
+    const int go = toolkit::TextButton(111, 160, toolkit::CentreCaption(platform::Text(platform::TextId::kButtonContinue), 15),
                                          d.sound.buttonSound);
     std::array<int, 5> picked{};
     for (int k = 1; k <= 4; ++k)
@@ -103,10 +103,10 @@ int SelectCharacters() {
       HeaderBox();
       if (i < 4) {
         ++i;
-        HeaderText(data::Text(data::TextId::kSelectNext, {std::to_string(i)}));
+        HeaderText(platform::Text(platform::TextId::kSelectNext, {std::to_string(i)}));
       } else {
         ++i;
-        HeaderText(data::Text(data::TextId::kSelectAllReady));
+        HeaderText(platform::Text(platform::TextId::kSelectAllReady));
       }
       toolkit::MouseShow();
     }

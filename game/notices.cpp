@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/state.h"
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "game/state.h"
 #include "toolkit/frames.h"
 #include "toolkit/message_window.h"
@@ -13,8 +13,8 @@
 namespace game {
 namespace {
 
-using data::Text;
-using data::TextId;
+using platform::Text;
+using platform::TextId;
 
 // One message window until its close box or Esc, the screen under it going
 // on as it was: the text broken for the window's columns, a line every step
@@ -23,7 +23,7 @@ void RunNotice(const toolkit::Rect& rect, TextId title, const std::string& text,
                platform::Image& background, platform::Image& windowBlock) {
   toolkit::Message m{rect, Text(title), {}, {}};
   int offset = first;
-  for (const std::string& line : data::WrapText(text, columns)) {
+  for (const std::string& line : platform::WrapText(text, columns)) {
     m.lines.push_back({offset, line});
     offset += step;
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/state.h"
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "game/colours.h"
 #include "game/continue_button.h"
 #include "game/state.h"
@@ -21,8 +21,8 @@ namespace {
 constexpr int kColumn = 76;  // pixels per participant
 constexpr int kText = colour::kWhite, kBack = colour::kBlack;
 
-using data::Text;
-using data::TextId;
+using platform::Text;
+using platform::TextId;
 
 // A count and its noun, singular for one.
 std::string Count(int32_t n, TextId one, TextId many) { return Text(n == 1 ? one : many, {std::to_string(n)}); }

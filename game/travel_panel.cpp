@@ -11,7 +11,7 @@
 #include "data/collation.h"
 #include "data/picture.h"
 #include "data/state.h"
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "game/colours.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
@@ -34,7 +34,7 @@
 namespace game {
 namespace {
 
-using data::TextId;
+using platform::TextId;
 
 const std::string kKeyF5 = toolkit::ExtendedKey(platform::scan::F5);
 
@@ -107,17 +107,17 @@ void RouteView(const Participant& who) {
 
 // Why "Viajar" cannot buy the highlighted ticket; empty when it can.
 std::string Refusal(const Participant& who, int32_t price) {
-  if (who.destination == who.currentCountry) return data::Text(TextId::kTravelHere);
-  if (who.visited[who.destination]) return data::Text(TextId::kTravelBeenThere);
-  if (who.money < price) return data::Text(TextId::kTravelNoMoney);
+  if (who.destination == who.currentCountry) return platform::Text(TextId::kTravelHere);
+  if (who.visited[who.destination]) return platform::Text(TextId::kTravelBeenThere);
+  if (who.money < price) return platform::Text(TextId::kTravelNoMoney);
   return {};
 }
 
 // A small message over the map, closed with its close box or Esc. It runs
 // as a screen of its own; the panel's passes then go on where they were.
 void ShowNotice(const std::string& text) {
-  toolkit::Message m{{80, 90, 240, 140}, data::Text(TextId::kNoticeWaitTitle), {}, {}};
-  const std::vector<std::string> lines = data::WrapText(text, 25);
+  toolkit::Message m{{80, 90, 240, 140}, platform::Text(TextId::kNoticeWaitTitle), {}, {}};
+  const std::vector<std::string> lines = platform::WrapText(text, 25);
   for (size_t i = 0; i < lines.size(); ++i) m.lines.push_back({static_cast<int>(10 * i), lines[i]});
   State& g = state();
   toolkit::MessageWindow(m, g.noticeBackground, g.noticeWindow);
@@ -181,17 +181,17 @@ int OfferJourneyEnd() {
   // Going on comes first and holds the focus, so a stray Enter does not end
   // the journey.
   toolkit::Message m{{60, 66, 260, 156},
-                     data::Text(TextId::kTravelEndTitle),
+                     platform::Text(TextId::kTravelEndTitle),
                      {},
-                     {{30, 66, toolkit::CentreCaption(data::Text(TextId::kTravelGoOn), 8), sound},
-                      {112, 66, toolkit::CentreCaption(data::Text(TextId::kTravelEnd), 10), sound}}};
+                     {{30, 66, toolkit::CentreCaption(platform::Text(TextId::kTravelGoOn), 8), sound},
+                      {112, 66, toolkit::CentreCaption(platform::Text(TextId::kTravelEnd), 10), sound}}};
   // Why, in 31 characters a line, and the question under it.
   int offset = 0;
-  for (const std::string& line : data::WrapText(data::Text(TextId::kTravelEndWhy), 31)) {
+  for (const std::string& line : platform::WrapText(platform::Text(TextId::kTravelEndWhy), 31)) {
     m.lines.push_back({offset, line});
     offset += 10;
   }
-  m.lines.push_back({offset + 4, data::Text(TextId::kTravelEndAsk)});
+  m.lines.push_back({offset + 4, platform::Text(TextId::kTravelEndAsk)});
   State& g = state();
   return toolkit::MessageWindow(m, g.noticeBackground, g.noticeWindow) == 2 ? 1 : 0;
 }
@@ -218,8 +218,8 @@ int TravelPanel(int p) {
   PutMapBackground();
   platform::DrawFilledBox(colour::kGrey, 50, 0, 319, 59);
   platform::DrawLine(colour::kDarkGrey, 50, 60, 319, 60);
-  platform::DrawText(colour::kBlack, colour::kGrey, data::Text(TextId::kMoneyLabel), 200, 10);
-  platform::DrawText(colour::kBlack, colour::kGrey, data::Text(TextId::kTravelTicket), 200, 25);
+  platform::DrawText(colour::kBlack, colour::kGrey, platform::Text(TextId::kMoneyLabel), 200, 10);
+  platform::DrawText(colour::kBlack, colour::kGrey, platform::Text(TextId::kTravelTicket), 200, 25);
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::SetFocusGroup(4);
   ListPosition lastDrawn;
@@ -231,7 +231,7 @@ int TravelPanel(int p) {
     const int at = who.destination.value;
     int row = at >= 1 && at <= n ? rowOf[static_cast<size_t>(at)] : 1;
     toolkit::ListBox({.x = 50, .y = 0, .width = 22, .rows = 4, .items = items, .count = n,
-                      .title = data::Text(TextId::kCountryListTitle), .marks = marks, .letterJump = true},
+                      .title = platform::Text(TextId::kCountryListTitle), .marks = marks, .letterJump = true},
                      row);
     if (row >= 1 && row <= n) who.destination = ListPosition{order[static_cast<size_t>(row)]};
     if (d.sound.musicActive && platform::SoundStatus(platform::kMusicDevice) == 0) {
@@ -241,7 +241,7 @@ int TravelPanel(int p) {
     }
     UpdatePanel(who, lastDrawn);
 
-    if (toolkit::TextButton(200, 43, data::Text(TextId::kTravelGo), sound)) {
+    if (toolkit::TextButton(200, 43, platform::Text(TextId::kTravelGo), sound)) {
       const std::string why = Refusal(who, PriceBetween(who.currentCountry, who.destination));
       if (why.empty()) {
         Fly(p);
@@ -251,7 +251,7 @@ int TravelPanel(int p) {
     }
 
     const std::string key = toolkit::KeyPeek();
-    if (toolkit::TextButton(255, 43, data::Text(TextId::kButtonCancel), sound) || key == toolkit::kKeyEsc) {
+    if (toolkit::TextButton(255, 43, platform::Text(TextId::kButtonCancel), sound) || key == toolkit::kKeyEsc) {
       // The Esc stops here: left pending it would press the turn screen's
       // exit button and end the participant's game.
       toolkit::KeyFlush();

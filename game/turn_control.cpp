@@ -3,7 +3,7 @@
 #include <array>
 
 #include "data/state.h"
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "game/colours.h"
 #include "game/notices.h"
 #include "game/records.h"
@@ -53,13 +53,13 @@ void KeepMusicPlaying() {
 
 // The three controls of the turn loop; each returns whether it was
 // activated in this pass.
-int QuestionsButton() { return toolkit::TextButton(5, 183, toolkit::CentreCaption(data::Text(data::TextId::kTurnQuestions), 11),
+int QuestionsButton() { return toolkit::TextButton(5, 183, toolkit::CentreCaption(platform::Text(platform::TextId::kTurnQuestions), 11),
                              data::state().sound.buttonSound); }
 int ExitButton() {
   const data::State& d = data::state();
   return toolkit::PictureButton(d.exitButton, 284, 2, toolkit::kKeyEsc, d.sound.exitSound);
 }
-int TravelButton() { return toolkit::TextButton(120, 183, toolkit::CentreCaption(data::Text(data::TextId::kTurnTravel), 8),
+int TravelButton() { return toolkit::TextButton(120, 183, toolkit::CentreCaption(platform::Text(platform::TextId::kTurnTravel), 8),
                              data::state().sound.buttonSound); }
 
 // One drawing pass of the three controls, for a turn screen that was built

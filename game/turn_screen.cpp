@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/state.h"
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "data/picture.h"
 #include "data/sprite_bundle.h"
 #include "game/colours.h"
@@ -85,20 +85,20 @@ void DrawDashboard(int p) {
   toolkit::Bevel(50, 22, 144, 43, toolkit::Edge::kRaised);
   toolkit::Bevel(50, 44, 144, 60, toolkit::Edge::kRaised);
   // The boxes' labels, 15 characters a line, ten pixels apart.
-  auto label = [](int ground, data::TextId id, int y) {
-    for (const std::string& line : data::WrapText(data::Text(id), 15)) {
+  auto label = [](int ground, platform::TextId id, int y) {
+    for (const std::string& line : platform::WrapText(platform::Text(id), 15)) {
       Text(colour::kBlack, ground, line, 52, y);
       y += 10;
     }
   };
-  label(colour::kCountriesBox, data::TextId::kTurnCountries, 1);
-  label(colour::kAnswersBox, data::TextId::kTurnRight, 23);
-  label(colour::kFailuresBox, data::TextId::kTurnFailures, 48);
-  Text(colour::kBlack, colour::kFailuresBox, data::Text(data::TextId::kTurnFailuresOf), 112, 48);
+  label(colour::kCountriesBox, platform::TextId::kTurnCountries, 1);
+  label(colour::kAnswersBox, platform::TextId::kTurnRight, 23);
+  label(colour::kFailuresBox, platform::TextId::kTurnFailures, 48);
+  Text(colour::kBlack, colour::kFailuresBox, platform::Text(platform::TextId::kTurnFailuresOf), 112, 48);
 
   toolkit::Bevel(145, 0, 182, 39, toolkit::Edge::kRaised);
   platform::DrawFilledBox(colour::kPointsBox, 146, 1, 181, 38);
-  Text(colour::kBlack, colour::kPointsBox, data::Text(data::TextId::kTurnPoints), 146, 10);
+  Text(colour::kBlack, colour::kPointsBox, platform::Text(platform::TextId::kTurnPoints), 146, 10);
   DrawFigures(p);
 
   if (CountryNumber(r.currentCountry) != 0) {

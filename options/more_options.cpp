@@ -2,7 +2,7 @@
 
 #include "data/settings_file.h"
 #include "data/state.h"
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "options/message_window.h"
 #include "options/options_screen.h"
 #include "platform/kit.h"
@@ -22,8 +22,8 @@ namespace colour = toolkit::colour;
 namespace {
 
 using data::Setting;
-using data::Text;
-using data::TextId;
+using platform::Text;
+using platform::TextId;
 
 // One row a setting shown on the page, top to bottom: its label, the hot
 // letter of a switch marked (a spinner has none).

@@ -7,7 +7,7 @@
 
 #include "data/config_file.h"
 #include "data/state.h"
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "options/blaster_file.h"
 #include "options/configuration_panel.h"
 #include "options/message_window.h"
@@ -39,7 +39,7 @@ namespace {
 struct Toggle {
   int flag;  // the CONFIG.DAT value it switches, 1..15
   int x, y;
-  data::TextId label;  // its hot letter marked
+  platform::TextId label;  // its hot letter marked
 };
 
 // The categories CONFIG.DAT switches, in a column in table order.
@@ -71,7 +71,7 @@ void ToggleSet(const std::vector<Toggle>& set, int least, bool drawAll) {
   for (const Toggle& t : set) {
     int16_t& flag = c.flags[t.flag];
     if (!data::On(flag) || on > least || drawAll)
-      flag = static_cast<int16_t>(OptionToggle(t.x, t.y, data::Text(t.label), data::On(flag),
+      flag = static_cast<int16_t>(OptionToggle(t.x, t.y, platform::Text(t.label), data::On(flag),
                                                data::state().sound.buttonSound));
   }
 }
@@ -83,7 +83,7 @@ int OriginList(int& origin) {
   // the origin stays a position in the game's list.
   int row = OriginRow(origin);
   toolkit::ListBox({.x = 160, .y = 50, .width = kOriginWidth, .rows = 4, .items = s.originRows,
-                    .count = OriginListLength(), .title = data::Text(data::TextId::kCountryListTitle), .marks = s.originMarks,
+                    .count = OriginListLength(), .title = platform::Text(platform::TextId::kCountryListTitle), .marks = s.originMarks,
                     .letterJump = true, .keepSelection = true},
                    row);
   origin = OriginAtRow(row);
@@ -182,7 +182,7 @@ void OptionsScreen() {
     const bool firstPass = !toolkit::ScreenDrawn();
     bool afresh = false;
     const std::string& sound = d.sound.buttonSound;
-    const std::string soundCaption = toolkit::CentreCaption(data::Text(data::TextId::kOptionsSound), 19);
+    const std::string soundCaption = toolkit::CentreCaption(platform::Text(platform::TextId::kOptionsSound), 19);
     if (toolkit::TextButton(10, 180, soundCaption, sound)) {
       SoundCardSetup();
       DrawConfigurationPanel();
@@ -214,8 +214,8 @@ void OptionsScreen() {
       MatchBlasterFile();
       return;
     }
-    using data::Text;
-    using data::TextId;
+    using platform::Text;
+    using platform::TextId;
     const bool save = toolkit::TextButton(133, 180, Text(TextId::kOptionsSave), d.sound.buttonSound) != 0;
     const bool cancel = toolkit::TextButton(184, 180, Text(TextId::kButtonCancel), d.sound.buttonSound) != 0;
     okPressed = toolkit::TextButton(247, 180, toolkit::CentreCaption(Text(TextId::kButtonOk), 8), d.sound.buttonSound) != 0;

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "data/state.h"
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "quiz/answer_choices.h"
@@ -23,12 +23,12 @@ namespace colour = toolkit::colour;
 
 namespace {
 
-using data::TextId;
+using platform::TextId;
 
 // The text's lines in the panel's column, ten pixels apart from offset.
 std::vector<MessageLine> Lines(TextId id, int offset) {
   std::vector<MessageLine> out;
-  for (const std::string& line : data::WrapText(data::Text(id), data::kQuestionColumns)) {
+  for (const std::string& line : platform::WrapText(platform::Text(id), data::kQuestionColumns)) {
     out.push_back({offset, line});
     offset += 10;
   }
@@ -59,11 +59,11 @@ std::vector<MessageLine> MessageLines(Message m, int jokersLeft) {
       auto lines = Lines(TextId::kAnswerSkipped, 30);
       // One line under it, wider than the column.
       if (jokersLeft == 1) {
-        lines.push_back({45, data::Text(TextId::kJokersOne)});
+        lines.push_back({45, platform::Text(TextId::kJokersOne)});
       } else if (jokersLeft >= 2) {
-        lines.push_back({45, data::Text(TextId::kJokersLeft, {std::to_string(jokersLeft)})});
+        lines.push_back({45, platform::Text(TextId::kJokersLeft, {std::to_string(jokersLeft)})});
       } else {
-        lines.push_back({45, data::Text(TextId::kJokersNone)});
+        lines.push_back({45, platform::Text(TextId::kJokersNone)});
       }
       return lines;
     }
@@ -211,12 +211,12 @@ ResultEnd ShowResult(const Verdict& v, const Participant& p, const Question& q, 
   toolkit::BeginDrawingPass();  // the result's buttons
   for (;;) {
     if (outcome == Outcome::kRight) {
-      if (toolkit::TextButton(52, 59, toolkit::CentreCaption(data::Text(TextId::kButtonOk), 8), sound))
+      if (toolkit::TextButton(52, 59, toolkit::CentreCaption(platform::Text(TextId::kButtonOk), 8), sound))
         return ResultEnd::kOk;
     } else {
-      if (toolkit::TextButton(17, 80, toolkit::CentreCaption(data::Text(TextId::kButtonOk), 3), sound))
+      if (toolkit::TextButton(17, 80, toolkit::CentreCaption(platform::Text(TextId::kButtonOk), 3), sound))
         return ResultEnd::kOk;
-      if (toolkit::TextButton(50, 80, toolkit::CentreCaption(data::Text(TextId::kShowAnswer), 15), sound)) {
+      if (toolkit::TextButton(50, 80, toolkit::CentreCaption(platform::Text(TextId::kShowAnswer), 15), sound)) {
         if (outcome == Outcome::kJoker) {
           toolkit::MouseHide();
           toolkit::WindowTextLine(right, 20);

@@ -1,7 +1,7 @@
 #include "travel/flight_map.h"
 
 #include "data/state.h"
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "platform/kit.h"
 #include "platform/sound.h"
 #include "travel/flight_animation.h"
@@ -72,8 +72,8 @@ void FlightMap(const Trip& trip) {
   toolkit::Bevel(0, 0, 319, 60, toolkit::Edge::kRaised);
 
   // Later texts overlap the last cell of earlier ones: the order matters.
-  using data::Text;
-  using data::TextId;
+  using platform::Text;
+  using platform::TextId;
   // The labels in their columns: eight characters and a colon, the
   // headings padded to their column's width.
   auto label = [](TextId id) { return " " + toolkit::FitText(Text(id), 8) + ": "; };

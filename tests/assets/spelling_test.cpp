@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "platform/cp850.h"
 #include "quiz/question.h"
 #include "tests/assets/support.h"
@@ -120,7 +120,7 @@ const char* const kWrongHere[] = {"usted", "Elija", "elija", "seleccione", "Pres
                                   "¿Cuantas", "¿De cuantos", " mas ", "Tu has"};
 
 // The screen layers' sources word nothing themselves: every text they show
-// comes from the catalogue (data/texts/es.txt), so a translation is whole.
+// comes from the catalogue (platform/texts/es.txt), so a translation is whole.
 TEST(ScreenTexts, NoLayerWordsATextOfItsOwn) {
   std::string found;
   for (const char* layer : {"toolkit", "quiz", "travel", "game", "options", "shell"}) {
@@ -132,7 +132,7 @@ TEST(ScreenTexts, NoLayerWordsATextOfItsOwn) {
         if (Words(lit) && !kNames.count(lit)) found += rel + ": \"" + lit + "\"\n";
     }
   }
-  EXPECT_EQ(found, "") << "texts to move into data/texts/es.txt";
+  EXPECT_EQ(found, "") << "texts to move into platform/texts/es.txt";
 }
 
 TEST(Spelling, EveryScreenTextIsSpanish) {
@@ -142,7 +142,7 @@ TEST(Spelling, EveryScreenTextIsSpanish) {
   int texts = 0;
   // The catalogue's Spanish texts, as they show: without the hot letters'
   // marks, a value where "{}" stands, paragraphs on lines of their own.
-  for (std::string_view text : data::Catalogues()[0].texts) {
+  for (std::string_view text : platform::Catalogues()[0].texts) {
     std::string shown;
     for (size_t i = 0; i < text.size(); ++i) {
       if (text[i] == '&' && i + 1 < text.size()) ++i;

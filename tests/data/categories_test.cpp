@@ -16,7 +16,7 @@ TEST(CategoryTable, EveryRowIsWholeAndTakesNothingTwice) {
   std::set<std::string> recordings;
   int number = 0;
   for (const data::Category& k : data::kShippedCategories) {
-    SCOPED_TRACE(data::TextName(k.label));
+    SCOPED_TRACE(platform::TextName(k.label));
     EXPECT_EQ(k.number, ++number) << "row k - 1 is category k";
     EXPECT_GE(k.configSlot, 0);
     EXPECT_LE(k.configSlot, 10) << "CONFIG.DAT switches categories with values 1..10 only";
@@ -30,7 +30,7 @@ TEST(CategoryTable, EveryRowIsWholeAndTakesNothingTwice) {
     EXPECT_GE(lines.size(), 1u);
     EXPECT_LE(lines.size(), 3u) << "the panel holds three lines";
     for (const std::string& l : lines) EXPECT_LE(l.size(), 26u) << l;  // 26 characters fit the panel
-    EXPECT_NE(data::Text(k.label).find('&'), std::string::npos) << "the switch has a hot letter";
+    EXPECT_NE(platform::Text(k.label).find('&'), std::string::npos) << "the switch has a hot letter";
   }
   EXPECT_LE(data::kShippedCategories.size(), static_cast<size_t>(data::kMostCategories));
 }
@@ -65,10 +65,10 @@ TEST(CategoryTable, ConfigDatKeepsItsPlaces) {
 TEST(CategoryTable, ARowWithoutAConfigDatSwitchFollowsItsSetting) {
   const data::Category extra[] = {
       data::kShippedCategories[0],
-      {2, 0, 0, data::AnswerKind::kFlag, {}, data::TextId::kQuestionFlag, "PREG11.VOC", data::TextId::kSwitchFlags,
+      {2, 0, 0, data::AnswerKind::kFlag, {}, platform::TextId::kQuestionFlag, "PREG11.VOC", platform::TextId::kSwitchFlags,
        data::Setting::kFlagQuestions},
       // Any texts: this row is never shown.
-      {3, 0, 0, data::AnswerKind::kMapPosition, {}, data::TextId::kQuestionFlag, "PREG12.VOC", data::TextId::kSwitchFlags}};
+      {3, 0, 0, data::AnswerKind::kMapPosition, {}, platform::TextId::kQuestionFlag, "PREG12.VOC", platform::TextId::kSwitchFlags}};
   data::ResetState();
   data::state().categories = extra;
   data::Config c;

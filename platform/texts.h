@@ -1,9 +1,9 @@
-// The screen texts: one catalogue per language (data/texts/<code>.txt,
+// The screen texts: one catalogue per language (platform/texts/<code>.txt,
 // compiled in), each text named by a TextId. A text is asked for by its id,
 // so one the catalogue lacks does not build:
 //
-//   platform::DrawText(..., data::Text(data::TextId::kMoneyLabel), 200, 10);
-//   data::Text(data::TextId::kPlayerChooses, {std::to_string(i)});  // "{}" filled
+//   platform::DrawText(..., platform::Text(platform::TextId::kMoneyLabel), 200, 10);
+//   platform::Text(platform::TextId::kSelectNext, {std::to_string(i)});  // "{}" filled
 //
 // Captions keep the "&" before their hot letter (toolkit::TextButton reads
 // it); a wrapped text is one line that WrapText breaks for its box.
@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "data/text_ids.h"
+#include "platform/text_ids.h"
 
-namespace data {
+namespace platform {
 
 // The texts of one language in UTF-8, by TextId.
 struct Catalogue {
@@ -46,4 +46,4 @@ std::string Text(TextId id, std::initializer_list<std::string_view> values);
 // each "\n"; a word longer than width stands on a line of its own.
 std::vector<std::string> WrapText(const std::string& text, int width);
 
-}  // namespace data
+}  // namespace platform

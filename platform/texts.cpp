@@ -1,23 +1,23 @@
-#include "data/texts.h"
+#include "platform/texts.h"
 
 #include <algorithm>
 
-#include "data/state.h"
 #include "platform/cp850.h"
 #include "platform/platform.h"
+#include "platform/state.h"
 
-namespace data {
+namespace platform {
 
 bool ChooseLanguage(std::string_view code) {
   for (const Catalogue& c : Catalogues()) {
     if (c.code != code) continue;
-    Texts& t = state().texts;
+    State::Texts& t = state().texts;
     t.language = c.code;
     // Spanish data files are the data folder's own; another language's
     // stand in a folder named by its code, where it has them.
-    platform::SetLanguageDir(c.code == kDefaultLanguage ? "" : std::string(c.code));
+    SetLanguageDir(c.code == kDefaultLanguage ? "" : std::string(c.code));
     t.shown.clear();
-    for (std::string_view text : c.texts) t.shown.push_back(platform::Utf8ToCp850(text));
+    for (std::string_view text : c.texts) t.shown.push_back(Utf8ToCp850(text));
     return true;
   }
   return false;
@@ -26,7 +26,7 @@ bool ChooseLanguage(std::string_view code) {
 std::string_view Language() { return state().texts.language; }
 
 const std::string& Text(TextId id) {
-  Texts& t = state().texts;
+  State::Texts& t = state().texts;
   if (t.shown.empty()) ChooseLanguage(t.language);
   return t.shown[static_cast<size_t>(id)];
 }
@@ -73,4 +73,4 @@ std::vector<std::string> WrapText(const std::string& text, int width) {
   return lines;
 }
 
-}  // namespace data
+}  // namespace platform

@@ -1,5 +1,7 @@
 #include "data/categories.h"
 
+#include <algorithm>
+
 #include "data/state.h"
 #include "platform/texts.h"
 
@@ -33,10 +35,16 @@ std::span<const Category>& DefaultTable() {
 
 }  // namespace
 
-std::span<const Category> Categories() { return state().categories; }
+// Rows past the per-category tables' size are never reached.
+std::span<const Category> Categories() {
+  const std::span<const Category> all = state().categories;
+  return all.first(std::min(all.size(), static_cast<size_t>(kMostCategories)));
+}
 
 std::span<const Category> DefaultCategories() { return DefaultTable(); }
 void SetDefaultCategories(std::span<const Category> table) { DefaultTable() = table; }
+
+static_assert(kShippedCategories.size() <= static_cast<size_t>(kMostCategories));
 
 int CategoryCount() { return static_cast<int>(Categories().size()); }
 

@@ -176,7 +176,7 @@ bool CategoryLeftHere(int p) {
   return quiz::CategoriesLeft(who, CountryNumber(who.currentCountry)) > 0;
 }
 
-int OfferJourneyEnd() {
+bool OfferJourneyEnd() {
   const std::string sound = data::state().sound.buttonSound;
   // Going on comes first and holds the focus, so a stray Enter does not end
   // the journey.
@@ -193,10 +193,10 @@ int OfferJourneyEnd() {
   }
   m.lines.push_back({offset + 4, platform::Text(TextId::kTravelEndAsk)});
   State& g = state();
-  return toolkit::MessageWindow(m, g.noticeBackground, g.noticeWindow) == 2 ? 1 : 0;
+  return toolkit::MessageWindow(m, g.noticeBackground, g.noticeWindow) == 2;
 }
 
-int TravelPanel(int p) {
+PanelEnd TravelPanel(int p) {
   Participant& who = state().participants[p];
   data::State& d = data::state();
   const int n = state().listLength;
@@ -245,7 +245,7 @@ int TravelPanel(int p) {
       const std::string why = Refusal(who, PriceBetween(who.currentCountry, who.destination));
       if (why.empty()) {
         Fly(p);
-        return 1;
+        return PanelEnd::kFlown;
       }
       ShowNotice(why);
     }
@@ -256,7 +256,7 @@ int TravelPanel(int p) {
       // exit button and end the participant's game.
       toolkit::KeyFlush();
       RestoreTurnScreen(p);
-      return 0;
+      return PanelEnd::kCancelled;
     }
     if (toolkit::KeyPeek() == kKeyF5) {
       RouteView(who);
@@ -273,7 +273,7 @@ int TravelPanel(int p) {
         if (OfferJourneyEnd()) {
           who.failures = d.config.failureLimit;
           RestoreTurnScreen(p);
-          return 2;
+          return PanelEnd::kJourneyEnded;
         }
         // The offer was a screen of its own: draw the panel's widgets again.
         toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);

@@ -129,7 +129,7 @@ void EndTurn(Turn& t) {
 
 }  // namespace
 
-int PlayTurn(int p, int n) {
+TurnEnd PlayTurn(int p, int n) {
   data::State& d = data::state();
   Turn t;
   t.p = p;
@@ -160,9 +160,9 @@ int PlayTurn(int p, int n) {
         ShowAnswerFirstNotice();
         continue;
       }
-      const int travelled = TravelPanel(p);
-      if (travelled == 1) break;
-      if (travelled == 2) {
+      const PanelEnd travelled = TravelPanel(p);
+      if (travelled == PanelEnd::kFlown) break;
+      if (travelled == PanelEnd::kJourneyEnded) {
         // The journey ended in the panel: the records window opens over
         // the whole turn screen, as after the exit button.
         DrawTurnControls();
@@ -181,7 +181,7 @@ int PlayTurn(int p, int n) {
     }
   }
   EndTurn(t);
-  return t.leaving ? 1 : 0;
+  return t.leaving ? TurnEnd::kLeftGame : TurnEnd::kPlayed;
 }
 
 }  // namespace game

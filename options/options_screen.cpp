@@ -94,7 +94,7 @@ int OriginList(int& origin) {
 // That pass forgets which focus groups the screen has; they are given back,
 // so Tab still reaches the buttons and spinners afterwards.
 void RedrawOriginList(int16_t& origin) {
-  std::array<int, 5> had{};
+  std::array<bool, 5> had{};
   for (int g = 1; g <= 4; ++g) had[g] = toolkit::GroupHasMembers(g);
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   int o = origin;

@@ -117,24 +117,14 @@ void ShowQuestionMessage(Message m, const Participant& p) {
   toolkit::MouseShow();
 }
 
-Question PrepareQuestion(Participant& p, int country, platform::Image& background) {
+Question PrepareQuestion(Participant& p, int country) {
   AnswerTable& a = state().answers;
   if (HasOpenQuestion(p, country)) {
     for (int i = 1; i <= 3; ++i) a[i][p.openCategory] = p.openAnswers[i];
-    ShowQuestion(p.openCategory);
-    toolkit::MouseShow();
     return {p.openCategory, p.openRight};
   }
   const int c = ChooseCategory(p, AskableCategories(country));
-  if (c == 0) {
-    ShowQuestionMessage(Message::kNoneLeft, p);
-    toolkit::KeyFlush();
-    toolkit::WaitForKeyOrClick();
-    toolkit::MouseHide();
-    toolkit::CloseBox(background, true);
-    toolkit::MouseShow();
-    return {};
-  }
+  if (c == 0) return {};
   Question q;
   q.category = c;
   q.rightPosition = DrawAnswerChoices(country, c);
@@ -142,9 +132,21 @@ Question PrepareQuestion(Participant& p, int country, platform::Image& backgroun
   p.openCategory = c;
   p.openRight = q.rightPosition;
   for (int i = 1; i <= 3; ++i) p.openAnswers[i] = a[i][c];
-  ShowQuestion(c);
-  toolkit::MouseShow();
   return q;
+}
+
+void DrawQuestion(const Question& q) {
+  ShowQuestion(q.category);
+  toolkit::MouseShow();
+}
+
+void ShowNothingLeft(const Participant& p, platform::Image& background) {
+  ShowQuestionMessage(Message::kNoneLeft, p);
+  toolkit::KeyFlush();
+  toolkit::WaitForKeyOrClick();
+  toolkit::MouseHide();
+  toolkit::CloseBox(background, true);
+  toolkit::MouseShow();
 }
 
 std::array<size_t, 4> AnswerHotLetters(const std::array<std::string, 4>& captions) {
@@ -170,7 +172,7 @@ AnswerPress AnswerPass(const Participant& p, int category) {
   const data::State& d = data::state();
   AnswerPress press;
   press.joker = toolkit::PictureButton(d.joker, 144, 14, "/", d.sound.buttonSound);
-  if (p.jokers < 1) press.joker = 0;
+  if (p.jokers < 1) press.joker = false;
   const AnswerTable& a = state().answers;
   const int c = std::clamp(category, 0, data::CategoryCount());
   std::array<std::string, 4> captions;

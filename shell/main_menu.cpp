@@ -44,7 +44,7 @@ constexpr std::array<Entry, 7> kEntries = {{
 
 }  // namespace
 
-int MainMenu(int redrawMode) {
+MenuChoice MainMenu(int redrawMode) {
   data::State& d = data::state();
   State& s = state();
   if (redrawMode == 1) {
@@ -84,7 +84,7 @@ int MainMenu(int redrawMode) {
     }
   }
   toolkit::ClearWindowRect();
-  return choice;
+  return static_cast<MenuChoice>(choice);
 }
 
 }  // namespace shell

@@ -132,29 +132,28 @@ bool StartUp(const RunSettings& settings) {
 void MainLoop() {
   State& s = state();
   for (;;) {
-    const int choice = MainMenu(s.menuRedrawMode);
-    switch (choice) {
-      case 1:
+    switch (MainMenu(s.menuRedrawMode)) {
+      case kPlay:
         game::RunGame();
         s.menuRedrawMode = 1;
         break;
-      case 2:
+      case kOptions:
         options::OptionsScreen();
         s.menuRedrawMode = 1;
         break;
-      case 3:
+      case kManual:
         ManualViewer(data::state().exitButton, data::state().sound.exitSound);
         s.menuRedrawMode = 1;
         break;
-      case 4:
+      case kRecords:
         game::ShowRecords(s.background, s.windowBlock);
         s.menuRedrawMode = 0;
         break;
-      case 5:
+      case kCredits:
         CreditsScreen(s.background, s.windowBlock);
         s.menuRedrawMode = 0;
         break;
-      default:
+      case kQuit:
         return;
     }
   }

@@ -3,6 +3,8 @@
 // cannot switch on, before any test starts. Every one of those tests must
 // pass unchanged, goldens and written files included, which shows that a
 // new category is one row of the table and changes nothing else.
+#include <gtest/gtest.h>
+
 #include <array>
 
 #include "data/categories.h"
@@ -24,5 +26,15 @@ const bool kInstalled = [] {
   data::ResetState();
   return true;
 }();
+
+// The row is in force in every test of this build, state resets included.
+TEST(ExtraCategoryBuild, EveryTestSeesTheEleventhRow) {
+  data::ResetState();
+  EXPECT_EQ(data::CategoryCount(), 11);
+  EXPECT_EQ(data::FindCategory(11)->kind, data::AnswerKind::kFlag);
+  data::Config c;
+  c.flags.fill(1);
+  EXPECT_FALSE(data::CategoryOn(c, 11));
+}
 
 }  // namespace

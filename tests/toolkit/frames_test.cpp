@@ -136,26 +136,6 @@ TEST_F(Frames, CaptionsKeepTheirHotLetterWhereTheMarkStands) {
   }
 }
 
-TEST_F(Frames, WrapTextBreaksAtBlanksWithinTheWidthAndAtEachLineBreak) {
-  using Lines = std::vector<std::string>;
-  struct Case {
-    const char* text;
-    int width;
-    Lines want;
-  };
-  const Case cases[] = {
-      {"Debes responder por lo menos 1 pregunta antes de viajar a otro pa\xA1s.", 20,
-       {"Debes responder por", "lo menos 1 pregunta", "antes de viajar a", "otro pa\xA1s."}},
-      {"uno dos", 7, {"uno dos"}},      // exactly the width
-      {"uno dos", 6, {"uno", "dos"}},
-      {"  uno   dos  ", 20, {"uno dos"}},  // blanks between words are one
-      {"superlargo y", 4, {"superlargo", "y"}},
-      {"uno\ndos tres\n\nfin", 20, {"uno", "dos tres", "", "fin"}},
-      {"", 10, {""}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(toolkit::WrapText(c.text, c.width), c.want) << c.text;
-}
-
 TEST_F(Frames, GoldenFramesAndFields) {
   platform::FillScreen(7);
   toolkit::Bevel(10, 10, 60, 40, toolkit::Edge::kRaised);

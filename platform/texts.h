@@ -1,21 +1,22 @@
-// The screen texts: one catalogue per language (data/texts/<code>.txt,
+// The screen texts: one catalogue per language (platform/texts/<code>.txt,
 // compiled in), each text named by a TextId. A text is asked for by its id,
 // so one the catalogue lacks does not build:
 //
-//   platform::DrawText(..., data::Text(data::TextId::kMoneyLabel), 200, 10);
-//   data::Text(data::TextId::kPlayerChooses, {std::to_string(i)});  // "{}" filled
+//   platform::DrawText(..., platform::Text(platform::TextId::kMoneyLabel), 200, 10);
+//   platform::Text(platform::TextId::kSelectNext, {std::to_string(i)});  // "{}" filled
 //
 // Captions keep the "&" before their hot letter (toolkit::TextButton reads
-// it); wrapped texts are one line that toolkit::WrapText breaks for its box.
+// it); a wrapped text is one line that WrapText breaks for its box.
 #pragma once
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "data/text_ids.h"
+#include "platform/text_ids.h"
 
-namespace data {
+namespace platform {
 
 // The texts of one language in UTF-8, by TextId.
 struct Catalogue {
@@ -29,7 +30,9 @@ std::string_view TextName(TextId id);
 
 inline constexpr std::string_view kDefaultLanguage = "es";
 // Makes the catalogue of the language code the one the screens show, in
-// code page 850. A code not built in keeps the one chosen (false).
+// code page 850, and the data folder's "<code>/" the first place of the
+// language's data files (none for Spanish). A code not built in keeps the
+// one chosen (false).
 bool ChooseLanguage(std::string_view code);
 // The chosen language's code; until one is chosen, Spanish.
 std::string_view Language();
@@ -39,4 +42,8 @@ const std::string& Text(TextId id);
 // The text with each "{}" replaced by the next value (code page 850).
 std::string Text(TextId id, std::initializer_list<std::string_view> values);
 
-}  // namespace data
+// The text broken at blanks into lines of at most width characters, and at
+// each "\n"; a word longer than width stands on a line of its own.
+std::vector<std::string> WrapText(const std::string& text, int width);
+
+}  // namespace platform

@@ -5,24 +5,26 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
-#include "data/state.h"
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "platform/files/cp850.h"
+#include "platform/platform.h"
+#include "platform/state.h"
 #include "tests/common/files.h"
 #include "tests/common/run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using data::TextId;
+using platform::TextId;
 
 TEST(Texts, EveryTextIsWrittenInCodePage850AndMarksOneHotLetterAtMost) {
-  for (const data::Catalogue& c : data::Catalogues()) {
-    ASSERT_EQ(c.texts.size(), static_cast<size_t>(data::kTextCount)) << c.code;
+  for (const platform::Catalogue& c : platform::Catalogues()) {
+    ASSERT_EQ(c.texts.size(), static_cast<size_t>(platform::kTextCount)) << c.code;
     for (size_t i = 0; i < c.texts.size(); ++i) {
       const std::string_view text = c.texts[i];
-      const std::string_view name = data::TextName(static_cast<TextId>(i));
+      const std::string_view name = platform::TextName(static_cast<TextId>(i));
       EXPECT_EQ(platform::Cp850ToUtf8(platform::Utf8ToCp850(text)), text) << c.code << " " << name;
       EXPECT_FALSE(text.empty() || text.front() == ' ' || text.back() == ' ') << name << ": blanks are the layout's";
       int marks = 0;
@@ -38,22 +40,59 @@ TEST(Texts, EveryTextIsWrittenInCodePage850AndMarksOneHotLetterAtMost) {
       EXPECT_LE(marks, 1) << c.code << " " << name;
     }
   }
-  EXPECT_EQ(data::Catalogues()[0].code, data::kDefaultLanguage);
+  EXPECT_EQ(platform::Catalogues()[0].code, platform::kDefaultLanguage);
 }
 
 TEST(Texts, ShowTheChosenLanguageInCodePage850WithTheirValues) {
-  data::ResetState();
-  EXPECT_EQ(data::Language(), "es");
-  EXPECT_EQ(data::Text(TextId::kCreditsTitle), "CR\x90" "DITOS");
-  EXPECT_EQ(data::Text(TextId::kCreditsVersion, {"1.0.1"}), "Versi\xA2n 1.0.1");
-  EXPECT_EQ(data::Text(TextId::kSaveFailed, {"CONFIG.DAT", "sobra"}).rfind("No se pudo grabar CONFIG.DAT.", 0), 0u);
-  EXPECT_EQ(data::Text(TextId::kCreditsVersion, {}), "Versi\xA2n {}");  // no value: the mark stays
-  EXPECT_FALSE(data::ChooseLanguage("xx"));
-  EXPECT_EQ(data::Language(), "es");
-  EXPECT_TRUE(data::ChooseLanguage("es"));
-  EXPECT_EQ(data::Text(TextId::kMenuPlay), "&Jugar");
-  EXPECT_EQ(data::TextName(TextId::kMenuPlay), "MenuPlay");
-  data::ResetState();
+  platform::ResetState();
+  EXPECT_EQ(platform::Language(), "es");
+  EXPECT_EQ(platform::Text(TextId::kCreditsTitle), "CR\x90" "DITOS");
+  EXPECT_EQ(platform::Text(TextId::kCreditsVersion, {"1.0.1"}), "Versi\xA2n 1.0.1");
+  EXPECT_EQ(platform::Text(TextId::kSaveFailed, {"CONFIG.DAT", "sobra"}).rfind("No se pudo grabar CONFIG.DAT.", 0), 0u);
+  EXPECT_EQ(platform::Text(TextId::kCreditsVersion, {}), "Versi\xA2n {}");  // no value: the mark stays
+  EXPECT_FALSE(platform::ChooseLanguage("xx"));
+  EXPECT_EQ(platform::Language(), "es");
+  EXPECT_TRUE(platform::ChooseLanguage("es"));
+  EXPECT_EQ(platform::Text(TextId::kMenuPlay), "&Jugar");
+  EXPECT_EQ(platform::TextName(TextId::kMenuPlay), "MenuPlay");
+  platform::ResetState();
+}
+
+TEST(Texts, WrapTextBreaksAtBlanksWithinTheWidthAndAtEachLineBreak) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    const char* text;
+    int width;
+    Lines want;
+  };
+  const Case cases[] = {
+      {"Debes responder por lo menos 1 pregunta antes de viajar a otro pa\xA1s.", 20,
+       {"Debes responder por", "lo menos 1 pregunta", "antes de viajar a", "otro pa\xA1s."}},
+      {"uno dos", 7, {"uno dos"}},      // exactly the width
+      {"uno dos", 6, {"uno", "dos"}},
+      {"  uno   dos  ", 20, {"uno dos"}},  // blanks between words are one
+      {"superlargo y", 4, {"superlargo", "y"}},
+      {"uno\ndos tres\n\nfin", 20, {"uno", "dos tres", "", "fin"}},
+      {"", 10, {""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::WrapText(c.text, c.width), c.want) << c.text;
+}
+
+// A language's own data files stand in the data folder's folder of its
+// code; what it lacks comes from the data folder itself.
+TEST(Texts, ALanguageReadsItsOwnDataFilesFirst) {
+  const fs::path dir = tests::ScratchDir();
+  fs::create_directories(dir / "xx");
+  std::ofstream(dir / "xx" / "MANUAL.DOC") << "x";
+  platform::ResetState();
+  platform::state().dataDir = dir.string();
+  platform::SetLanguageDir("xx");
+  EXPECT_EQ(platform::DataFile("MANUAL.DOC"), (dir / "xx" / "MANUAL.DOC").string());
+  EXPECT_EQ(platform::DataFile("PAISES.DBF"), (dir / "PAISES.DBF").string());
+  ASSERT_TRUE(platform::ChooseLanguage("es"));  // Spanish: the data folder's own
+  EXPECT_EQ(platform::DataFile("MANUAL.DOC"), (dir / "MANUAL.DOC").string());
+  platform::ResetState();
+  fs::remove_all(dir);
 }
 
 // Runs the catalogue compiler on catalogues written here.
@@ -71,10 +110,10 @@ TEST(TextCatalogues, CompileRowsWithTheirMarksAndSignsIntoIdsAndTexts) {
   const std::string es = "# comment\n\nPlay   &Jugar\nList   uno; dos [tres] \"cuatro\" \\ cinco\\nseis\n";
   const tests::RunResult r = Compile(dir, es, "Play  &Play\nList  one\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const std::string ids = tests::ReadBytes(dir / "out/data/text_ids.h");
+  const std::string ids = tests::ReadBytes(dir / "out/platform/text_ids.h");
   EXPECT_NE(ids.find("kPlay,"), std::string::npos);
   EXPECT_NE(ids.find("kTextCount = 2;"), std::string::npos);
-  const std::string cpp = tests::ReadBytes(dir / "out/data/text_catalogues.cpp");
+  const std::string cpp = tests::ReadBytes(dir / "out/platform/text_catalogues.cpp");
   EXPECT_NE(cpp.find(R"("uno\073 dos \133tres\135 \"cuatro\" \\ cinco\nseis")"), std::string::npos) << cpp;
   EXPECT_NE(cpp.find(R"({"xx", k_xx})"), std::string::npos);
   fs::remove_all(dir);

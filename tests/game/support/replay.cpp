@@ -52,24 +52,10 @@ void ReplayTest::SetUp() {
 void ReplayTest::TearDown() { tests::EndProgram(); }
 
 bool ReplayTest::Play(const std::string& script, uint64_t seed, const data::Config& config, bool sound) {
-  // Shots go to the test's directory.
-  tests::StartProgram({.script = tests::WriteScript(dir_, script), .user = dir_});
-  platform::SoundInit(sound);
-  platform::SoundLogEnable(true);
-  data::LoadCountryIndex();
-  data::state().config = config;
-  data::DeriveSoundState();
-  platform::SeedRandom(seed);
-  platform::EnterGraphicsMode();
-  data::LoadGraphicsBundle();
-  data::LoadPanelPalette();
-  data::LoadFont();
-  platform::SetFont(data::state().font);
-  toolkit::MouseReset();
-  toolkit::MouseSetArea(0, 0, 199, 319);
-  // As the menu leaves it: the panel palette on a grey screen.
-  platform::PaletteSet(data::state().panelPalette, 0, 255);
-  platform::FillScreen(7);
+  // Shots go to the test's directory; the screen as the menu leaves it:
+  // the panel palette on a grey screen.
+  tests::StartScreen({.script = script, .dir = dir_, .config = config, .seed = seed, .sound = sound,
+                      .panelPalette = true, .fill = 7});
   bool back = false;
   try {
     game::RunGame();

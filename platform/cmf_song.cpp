@@ -265,6 +265,10 @@ int CmfSong::Play(int32_t* out, int frames, int gain_q16) {
     int n = 0;
     if (keeping_ && at_.frame < kept_.Frames()) {
       n = kept_.Read(at_, out ? buffer_.data() : nullptr, want);
+      if (n == 0) {  // never for a restored store, which decodes whole
+        ended_ = true;
+        break;
+      }
     } else {
       // Unheard frames are not made, so the chip falls behind the song.
       if (!out && !madeAll_) keeping_ = false;

@@ -8,6 +8,7 @@
 
 #include "data/country_database.h"
 #include "platform/platform.h"
+#include "quiz/other_true_answers.h"
 #include "quiz/state.h"
 
 namespace quiz {
@@ -49,6 +50,10 @@ constexpr std::string_view kNearLabels[][2] = {
     {"Rep\xA3" "blica teocr\xA0tica", "Rep\xA3" "blica presidencial"},
     {"Gobierno de transici\xA2n", "Rep\xA3" "blica presidencial"},
     {"Gobierno militar", "Rep\xA3" "blica presidencial"},
+    // Juntas govern as transitions ("Transition President").
+    {"Gobierno militar", "Gobierno de transici\xA2n"},
+    // A plantain is a banana.
+    {"Bananas", "Pl\xA0tanos machos"},
 };
 
 bool Near(const std::string& a, const std::string& b) {
@@ -74,7 +79,9 @@ std::vector<int> Others(const std::vector<data::CountryFacts>& db, int country, 
                         const std::vector<std::string>& avoid) {
   std::vector<int> out;
   for (int d = 1; d <= data::kCountries; ++d) {
-    if (d == country || d == kNeverPlayed || !FairWrongAnswer(db[country][c], db[d][c], c)) continue;
+    if (d == country || d == kNeverPlayed || !FairWrongAnswer(db[country][c], db[d][c], c) ||
+        AlsoTrue(country, c, db[d][c]))
+      continue;
     bool clash = false;
     for (const std::string& t : avoid) clash = clash || db[d][c] == t;
     if (!clash) out.push_back(d);
@@ -117,7 +124,9 @@ int DrawAnswerChoices(int country, int category) {
       int d = DrawCountry();
       while (d == country) d = DrawCountry();
       if (i == pos) d = country;
-      else fair = fair && d != kNeverPlayed && FairWrongAnswer(db[country][category], db[d][category], category);
+      else
+        fair = fair && d != kNeverPlayed && FairWrongAnswer(db[country][category], db[d][category], category) &&
+               !AlsoTrue(country, category, db[d][category]);
       for (int c = 1; c <= data::kCategories; ++c) a[i][c] = db[d][c];
     }
     if (fair && Distinct(a, category)) return pos;

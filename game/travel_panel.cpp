@@ -115,7 +115,6 @@ std::vector<std::string> Refusal(const Participant& who, int32_t price) {
 // A small message over the map, closed with its close box or Esc. It runs
 // as a screen of its own; the panel's passes then go on where they were.
 void ShowNotice(const std::vector<std::string>& lines) {
-  const toolkit::ScreenGuard panel;
   toolkit::Message m{{80, 90, 240, 140}, "Un momento...", {}, {}};
   for (size_t i = 0; i < lines.size(); ++i) m.lines.push_back({static_cast<int>(10 * i), lines[i]});
   State& g = state();
@@ -175,10 +174,9 @@ bool CategoryLeftHere(int p) {
   return quiz::CategoriesLeft(who, CountryNumber(who.currentCountry)) > 0;
 }
 
-int OfferJourneyEnd() {
+bool OfferJourneyEnd() {
   auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
   const std::string sound = data::state().sound.buttonSound;
-  toolkit::SetFocusGroup(1);
   // Going on comes first and holds the focus, so a stray Enter does not end
   // the journey.
   const toolkit::Message m{{60, 66, 260, 156},
@@ -189,10 +187,10 @@ int OfferJourneyEnd() {
                             {34, cp("¿Terminas aquí tu viaje?")}},
                            {{30, 66, " Seguir ", sound}, {112, 66, " Terminar ", sound}}};
   State& g = state();
-  return toolkit::MessageWindow(m, g.noticeBackground, g.noticeWindow) == 2 ? 1 : 0;
+  return toolkit::MessageWindow(m, g.noticeBackground, g.noticeWindow) == 2;
 }
 
-int TravelPanel(int p) {
+PanelEnd TravelPanel(int p) {
   Participant& who = state().participants[p];
   data::State& d = data::state();
   const int n = state().listLength;
@@ -241,7 +239,7 @@ int TravelPanel(int p) {
       const std::vector<std::string> why = Refusal(who, PriceBetween(who.currentCountry, who.destination));
       if (why.empty()) {
         Fly(p);
-        return 1;
+        return PanelEnd::kFlown;
       }
       ShowNotice(why);
     }
@@ -252,7 +250,7 @@ int TravelPanel(int p) {
       // exit button and end the participant's game.
       toolkit::KeyFlush();
       RestoreTurnScreen(p);
-      return 0;
+      return PanelEnd::kCancelled;
     }
     if (toolkit::KeyPeek() == kKeyF5) {
       RouteView(who);
@@ -269,7 +267,7 @@ int TravelPanel(int p) {
         if (OfferJourneyEnd()) {
           who.failures = d.config.failureLimit;
           RestoreTurnScreen(p);
-          return 2;
+          return PanelEnd::kJourneyEnded;
         }
         // The offer was a screen of its own: draw the panel's widgets again.
         toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);

@@ -3,12 +3,15 @@
 #include "options/options_screen.h"
 
 #include <array>
+#include <vector>
 
 #include "data/config_file.h"
 #include "data/state.h"
+#include "data/texts.h"
 #include "options/blaster_file.h"
 #include "options/configuration_panel.h"
 #include "options/message_window.h"
+#include "options/more_options.h"
 #include "options/origin_list.h"
 #include "options/sound_card_setup.h"
 #include "options/state.h"
@@ -34,25 +37,35 @@ namespace colour = toolkit::colour;
 namespace {
 
 struct Toggle {
-  int flag;  // configuration flag 1..15
+  int flag;  // the CONFIG.DAT value it switches, 1..15
   int x, y;
   const char* label;  // UTF-8
   int hot;
 };
 
-constexpr Toggle kCategories[] = {
-    {1, 10, 70, "Superficies", 2},     {2, 10, 80, "Capitales", 3},        {3, 10, 90, "Densidad de población", 1},
-    {4, 10, 100, "Urbanización", 7},   {5, 10, 110, "Gobierno", 3},        {6, 10, 120, "Grupos étnicos", 11},
-    {7, 10, 130, "Religión", 3},       {8, 10, 140, "Importaciones", 13},  {9, 10, 150, "Exportaciones", 2},
-    {10, 10, 160, "Agricultura", 8}};
-constexpr Toggle kContinents[] = {{11, 10, 40, "América", 4}, {12, 80, 40, "África", 2},  {13, 140, 40, "Asia", 1},
-                                  {14, 190, 40, "Europa", 1}, {15, 255, 40, "Oceanía", 5}};
+// The categories CONFIG.DAT switches, in a column in table order.
+std::vector<Toggle> CategoryToggles() {
+  std::vector<Toggle> out;
+  for (const data::Category& k : data::Categories())
+    if (k.configSlot != 0) out.push_back({k.configSlot, 10, 70 + 10 * static_cast<int>(out.size()), k.label, k.hot});
+  return out;
+}
+
+// The continents in a row.
+std::vector<Toggle> ContinentToggles() {
+  constexpr std::array<int, data::kContinentTable.size()> kX = {10, 80, 140, 190, 255};
+  std::vector<Toggle> out;
+  for (size_t i = 0; i < data::kContinentTable.size(); ++i) {
+    const data::Continent& k = data::kContinentTable[i];
+    out.push_back({k.configSlot, kX[i], 40, k.label, k.hot});
+  }
+  return out;
+}
 
 // One set of switches that keeps at least `least` of them on: a switch that
 // is on runs only while more than that many are on, or when the whole screen
 // is being drawn. The count is taken once, before the switches.
-template <size_t N>
-void ToggleSet(const Toggle (&set)[N], int least, bool drawAll) {
+void ToggleSet(const std::vector<Toggle>& set, int least, bool drawAll) {
   data::Config& c = data::state().config;
   int on = 0;
   for (const Toggle& t : set) on += data::On(c.flags[t.flag]);
@@ -71,7 +84,7 @@ int OriginList(int& origin) {
   // the origin stays a position in the game's list.
   int row = OriginRow(origin);
   toolkit::ListBox({.x = 160, .y = 50, .width = kOriginWidth, .rows = 4, .items = s.originRows,
-                    .count = OriginListLength(), .title = "LISTA DE PA\xD6SES", .marks = s.originMarks,
+                    .count = OriginListLength(), .title = data::Text(data::TextId::kCountryListTitle), .marks = s.originMarks,
                     .letterJump = true, .keepSelection = true},
                    row);
   origin = OriginAtRow(row);
@@ -82,7 +95,7 @@ int OriginList(int& origin) {
 // That pass forgets which focus groups the screen has; they are given back,
 // so Tab still reaches the buttons and spinners afterwards.
 void RedrawOriginList(int16_t& origin) {
-  std::array<int, 5> had{};
+  std::array<bool, 5> had{};
   for (int g = 1; g <= 4; ++g) had[g] = toolkit::GroupHasMembers(g);
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   int o = origin;
@@ -158,21 +171,29 @@ void OptionsScreen() {
   c.origin = static_cast<int16_t>(data::OriginPosition(c, OriginListLength()));
   s.originShown = 0;
 
-  bool okPressed = false;
+  bool okPressed = false, morePressed = false;
   for (;;) {
+    if (morePressed) {
+      // The page draws over the whole screen, which is drawn again after it.
+      MoreOptions();
+      DrawConfigurationPanel();
+      s.originShown = 0;
+      morePressed = false;
+    }
     const bool firstPass = !toolkit::ScreenDrawn();
     bool afresh = false;
     const std::string& sound = d.sound.buttonSound;
-    if (toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), sound)) {
+    const std::string soundCaption = toolkit::CentreCaption(data::Text(data::TextId::kOptionsSound), 19);
+    if (toolkit::TextButton(10, 180, soundCaption, sound)) {
       SoundCardSetup();
       DrawConfigurationPanel();
-      toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), d.sound.buttonSound);
+      toolkit::TextButton(10, 180, soundCaption, d.sound.buttonSound);
       s.originShown = 0;
       afresh = true;
     }
     const bool drawAll = firstPass || afresh;
-    ToggleSet(kCategories, 3, drawAll);
-    ToggleSet(kContinents, 1, drawAll);
+    ToggleSet(CategoryToggles(), 3, drawAll);
+    ToggleSet(ContinentToggles(), 1, drawAll);
 
     if (!OriginListIsFor(c)) {
       BuildOriginList(c);
@@ -194,9 +215,14 @@ void OptionsScreen() {
       MatchBlasterFile();
       return;
     }
-    const bool save = toolkit::TextButton(133, 180, "Grabar", d.sound.buttonSound) != 0;
-    const bool cancel = toolkit::TextButton(184, 180, "Cancelar", d.sound.buttonSound) != 0;
-    okPressed = toolkit::TextButton(247, 180, "   Ok   ", d.sound.buttonSound) != 0;
+    using data::Text;
+    using data::TextId;
+    const bool save = toolkit::TextButton(133, 180, Text(TextId::kOptionsSave), d.sound.buttonSound) != 0;
+    const bool cancel = toolkit::TextButton(184, 180, Text(TextId::kButtonCancel), d.sound.buttonSound) != 0;
+    okPressed = toolkit::TextButton(247, 180, toolkit::CentreCaption(Text(TextId::kButtonOk), 8), d.sound.buttonSound) != 0;
+    // No hot letter: every letter of its caption is taken on this screen.
+    morePressed = toolkit::TextButton(222, 149, Text(TextId::kOptionsMore), d.sound.buttonSound,
+                                      {.letter = std::string::npos}) != 0;
     if (cancel) {
       data::LoadConfig();
       MatchBlasterFile();
@@ -204,10 +230,7 @@ void OptionsScreen() {
     }
     if (save && !data::AnyCategoryOn(c)) {
       // A saved game without questions could never be played.
-      const toolkit::ScreenGuard screen;
-      ShowMessage("NO SE PUEDE GRABAR", {platform::Utf8ToCp850("No hay ninguna categoría"),
-                                         platform::Utf8ToCp850("de preguntas: elige al menos"),
-                                         platform::Utf8ToCp850("una antes de grabar.")});
+      ShowMessage(Text(TextId::kOptionsCannotSave), Text(TextId::kOptionsNoCategory));
     } else if (save) {
       SaveConfig();
     }

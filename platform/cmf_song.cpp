@@ -199,6 +199,7 @@ void CmfSong::Restart() {
   made_ = 0;
   kept_.Clear();
   at_ = {};
+  unread_ = 0;
 }
 
 std::string CmfSong::SaveKept() const { return FullyKept() ? kept_.Save() : std::string(); }
@@ -208,6 +209,7 @@ bool CmfSong::Adopt(std::string_view bytes, std::shared_ptr<const void> keep) {
   madeAll_ = true;
   made_ = kept_.Frames();  // as if the chip had made them
   at_ = {};
+  unread_ = 0;
   return true;
 }
 
@@ -230,6 +232,7 @@ void CmfSong::Rewind() {
     return;
   }
   at_ = {};
+  unread_ = 0;
 }
 
 int CmfSong::Render(int32_t* out, int frames, int gain_q16) { return Play(out, frames, gain_q16); }
@@ -256,6 +259,21 @@ int CmfSong::Make(int16_t* samples, int frames) {
   return n;
 }
 
+void CmfSong::CatchUp() {
+  if (unread_ == 0) return;
+  if (at_.frame + unread_ >= kept_.Frames()) {
+    at_ = kept_.End();  // the end's state is known without decoding
+  } else {
+    while (unread_ > 0) {
+      const int n = static_cast<int>(std::min<uint64_t>(unread_, 1 << 20));
+      const int read = kept_.Read(at_, nullptr, n);
+      if (read <= 0) break;
+      unread_ -= static_cast<uint64_t>(read);
+    }
+  }
+  unread_ = 0;
+}
+
 int CmfSong::Play(int32_t* out, int frames, int gain_q16) {
   constexpr int kChunk = 512;
   buffer_.resize(2 * kChunk);
@@ -263,9 +281,16 @@ int CmfSong::Play(int32_t* out, int frames, int gain_q16) {
   while (done < frames && !ended_) {
     const int want = std::min(frames - done, kChunk);
     int n = 0;
-    if (keeping_ && at_.frame < kept_.Frames()) {
-      n = kept_.Read(at_, out ? buffer_.data() : nullptr, want);
+    if (keeping_ && at_.frame + unread_ < kept_.Frames()) {
+      if (out) {
+        CatchUp();
+        n = kept_.Read(at_, buffer_.data(), want);
+      } else {
+        n = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(want), kept_.Frames() - at_.frame - unread_));
+        unread_ += static_cast<uint64_t>(n);
+      }
     } else {
+      CatchUp();
       // Unheard frames are not made, so the chip falls behind the song.
       if (!out && !madeAll_) keeping_ = false;
       n = Make(keeping_ || out ? buffer_.data() : nullptr, want);

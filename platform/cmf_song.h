@@ -76,6 +76,11 @@ class CmfSong {
   // stands at their end. An unheard play or the size limit stops keeping.
   SongSamples kept_;
   SongSamples::Cursor at_;
+  // Unheard frames past at_ not decoded yet: skipping only counts them, and
+  // they are decoded (to find the predictor's state) only if the play is
+  // heard again before it ends.
+  uint64_t unread_ = 0;
+  void CatchUp();
   bool keeping_ = true;
   bool tooLong_ = false;  // passed the size limit once: never kept
   uint64_t made_ = 0;  // frames the chip has run since its reset

@@ -8,11 +8,25 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/platform.h"
 
 namespace platform {
+
+// A picture file decoded whole, kept so that a screen drawn again does not
+// decode it again; the file's size, time and inode tell a changed file.
+struct DecodedPicture {
+  std::string file;
+  uintmax_t size = 0;
+  int64_t mtimeNanos = 0;
+  uint64_t inode = 0;
+  int width = 0, height = 0, colours = 0;      // the file's screen
+  std::array<uint8_t, 768> record{};           // its colour table
+  int left = 0, top = 0, w = 0, h = 0;         // its image
+  std::vector<uint8_t> pixels;                 // w x h
+};
 
 struct State {
   std::unique_ptr<Backend> backend;
@@ -34,6 +48,10 @@ struct State {
   // - towards. Flushing the keys drops them too.
   int wheel = 0;
   int pointerLevel = -1;
+  // The last press of the pointer came from a touch screen and no key has
+  // been typed since: the screens offer what a finger needs (the on-screen
+  // keyboard of a name field, larger close and arrow areas).
+  bool touchPointer = false;
   int areaX1 = 0, areaY1 = 0, areaX2 = kWidth - 1, areaY2 = kHeight - 1;
   // BIOS-style keyboard queue (at most 15 keys, further keys are dropped).
   std::deque<Key> keys;
@@ -76,6 +94,9 @@ struct State {
   std::string userDir;
   std::string screenshotDir;
   bool userDirLocked = false;  // a UserDirLock of this process holds the lock
+  // The pictures decoded last, the latest at the back (a few: the world
+  // map, the panels and the screen being drawn).
+  std::vector<DecodedPicture> pictures;
 };
 
 State& state();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace platform {
 namespace {
 
 constexpr int kChunkFrames = 1024;
+constexpr size_t kWriteBufferBytes = 1 << 20;
 // Samples go to the file as they are in memory; WAV is little-endian.
 static_assert(std::endian::native == std::endian::little);
 
@@ -61,6 +63,10 @@ class WavAudioOut : public VirtualAudioOut {
         return false;
       }
       file_ = wav_.Stream();
+      // A whole game's sound is tens of megabytes: written in large pieces,
+      // not the stream's default 4 KB.
+      buffer_.reset(new char[kWriteBufferBytes]);
+      std::setvbuf(file_, buffer_.get(), _IOFBF, kWriteBufferBytes);
       uint8_t h[44];
       WavHeader(h, rate, 0);
       std::fwrite(h, 1, sizeof h, file_);
@@ -79,7 +85,9 @@ class WavAudioOut : public VirtualAudioOut {
       std::fseek(file_, 0, SEEK_SET);
       std::fwrite(h, 1, sizeof h, file_);
       file_ = nullptr;
-      if (!wav_.Commit()) failure_ = "Path/File access error: " + path_ + " " + wav_.Why();
+      const bool committed = wav_.Commit();
+      buffer_.reset();  // the stream is closed by now
+      if (!committed) failure_ = "Path/File access error: " + path_ + " " + wav_.Why();
     }
     source_ = nullptr;
     rate_ = 0;
@@ -111,6 +119,7 @@ class WavAudioOut : public VirtualAudioOut {
 
  private:
   std::string path_;
+  std::unique_ptr<char[]> buffer_;  // wav_'s stream's, outliving it
   AtomicFile wav_;
   std::FILE* file_ = nullptr;  // wav_'s stream while open
   std::string failure_;

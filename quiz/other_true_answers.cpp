@@ -6,7 +6,7 @@ namespace quiz {
 namespace {
 
 struct OtherAnswer {
-  int country, category;
+  int country, field;
   std::string_view text;
 };
 
@@ -17,16 +17,16 @@ constexpr OtherAnswer kOtherAnswers[] = {
 
 }  // namespace
 
-std::vector<std::string> OtherTrueAnswers(int country, int category) {
+std::vector<std::string> OtherTrueAnswers(int country, int field) {
   std::vector<std::string> out;
   for (const OtherAnswer& a : kOtherAnswers)
-    if (a.country == country && a.category == category) out.emplace_back(a.text);
+    if (a.country == country && a.field == field) out.emplace_back(a.text);
   return out;
 }
 
-bool AlsoTrue(int country, int category, const std::string& text) {
+bool AlsoTrue(int country, int field, const std::string& text) {
   for (const OtherAnswer& a : kOtherAnswers)
-    if (a.country == country && a.category == category && a.text == text) return true;
+    if (a.country == country && a.field == field && a.text == text) return true;
   return false;
 }
 

@@ -11,10 +11,10 @@
 
 namespace quiz {
 
-// The texts (code page 850) also true of country for category 1..10, in
-// the source's order; empty for most.
-std::vector<std::string> OtherTrueAnswers(int country, int category);
+// The texts (code page 850) also true of country for PAISES.DBF field
+// 1..10, in the source's order; empty for most.
+std::vector<std::string> OtherTrueAnswers(int country, int field);
 
-bool AlsoTrue(int country, int category, const std::string& text);
+bool AlsoTrue(int country, int field, const std::string& text);
 
 }  // namespace quiz

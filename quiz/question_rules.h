@@ -10,13 +10,13 @@ namespace quiz {
 
 // The category of the next question: enabled in the configuration, not done
 // in this country and askable (AskableCategories); 0 when none is left.
-int ChooseCategory(const Participant& p, const std::array<bool, 11>& askable);
+int ChooseCategory(const Participant& p, const CategorySet& askable);
 // How many such categories are left for p in country (a country number).
 int CategoriesLeft(const Participant& p, int country);
 
 enum class Outcome { kRight, kWrong, kJoker };
 // A joker pressed in the same pass as an answer counts as the joker.
-Outcome JudgeOutcome(int answer1, int answer2, int answer3, int rightPosition, int joker);
+Outcome JudgeOutcome(bool answer1, bool answer2, bool answer3, int rightPosition, bool joker);
 
 constexpr int32_t kMoneyCap = 99999;
 constexpr int32_t kMoneyPerAnswer = 250;

@@ -94,4 +94,52 @@ std::string CentreText(const std::string& text, int width) {
   return std::string(static_cast<size_t>(n), ' ') + t + std::string(static_cast<size_t>(n), ' ');
 }
 
+Caption ReadCaption(const std::string& marked) {
+  Caption c;
+  for (size_t i = 0; i < marked.size(); ++i) {
+    if (marked[i] == '&' && i + 1 < marked.size()) {
+      ++i;
+      if (marked[i] != '&' && c.hot == std::string::npos) c.hot = c.text.size();
+    }
+    c.text += marked[i];
+  }
+  return c;
+}
+
+std::string CentreCaption(const std::string& marked, int width) {
+  const Caption c = ReadCaption(marked);
+  const std::string centred = CentreText(c.text, width);
+  if (c.hot == std::string::npos) return centred;
+  const size_t hot = centred.find_first_not_of(' ') + c.hot;
+  if (hot >= centred.size()) return centred;
+  return centred.substr(0, hot) + "&" + centred.substr(hot);
+}
+
+std::vector<std::string> WrapText(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    std::string line;
+    size_t i = start;
+    for (;;) {
+      while (i < end && text[i] == ' ') ++i;
+      if (i >= end) break;
+      size_t j = text.find(' ', i);
+      if (j == std::string::npos || j > end) j = end;
+      const std::string word = text.substr(i, j - i);
+      if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+        lines.push_back(line);
+        line.clear();
+      }
+      line += (line.empty() ? "" : " ") + word;
+      i = j;
+    }
+    lines.push_back(line);
+    if (end >= text.size()) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
 }  // namespace toolkit

@@ -3,6 +3,7 @@
 // read no input and keep no state.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace toolkit {
 
@@ -24,6 +25,20 @@ void NumberBox(int x, int y, int digits, int value);
 // width characters long when width - length is even, one short when odd.
 // A text longer than width is cut to width.
 std::string CentreText(const std::string& text, int width);
+
+// A caption as the catalogue writes it, "&" before its hot letter ("&&" an
+// "&"): the text shown and the place of the hot letter in it (npos: none).
+struct Caption {
+  std::string text;
+  size_t hot = std::string::npos;
+};
+Caption ReadCaption(const std::string& marked);
+// The marked caption centred in width characters as CentreText centres its
+// text, the mark kept.
+std::string CentreCaption(const std::string& marked, int width);
+// The text broken at blanks into lines of at most width characters, and at
+// each line break; a word longer than width stands on a line of its own.
+std::vector<std::string> WrapText(const std::string& text, int width);
 
 // Helpers of the widgets' texts.
 std::string Trim(const std::string& text);

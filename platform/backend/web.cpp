@@ -43,6 +43,8 @@ EM_JS(void, web_note, (const uint8_t* rgba, int width, int height, int margin), 
   Module.trotamapa.note(rgba, width, height, margin);
 });
 EM_JS(void, web_fullscreen, (), { Module.trotamapa.toggleFullscreen(); });
+EM_ASYNC_JS(void, web_lock_user_dir, (), { await Module.trotamapa.lockUserDir(); });
+EM_ASYNC_JS(void, web_unlock_user_dir, (), { await Module.trotamapa.unlockUserDir(); });
 EM_JS(int, web_replay_path, (char* out, int size), {
   const p = Module.trotamapa.replayPath || "";
   stringToUTF8(p, out, size);
@@ -122,6 +124,7 @@ struct Event {
   Key key{};
   int x = 0, y = 0;  // kWheel: x notches, + away from the user
   bool right = false;
+  bool touch = false;  // kDown: by a finger
 };
 
 // The browser's names of the PC keyboard's extended keys, as this
@@ -218,7 +221,10 @@ class WebBackend : public Backend {
         case Event::kUp: {
           MoveTo(s, e.x, e.y);
           bool down = e.kind == Event::kDown;
-          if (down) (e.right ? right_since_ : left_since_) = now;
+          if (down) {
+            (e.right ? right_since_ : left_since_) = now;
+            s.touchPointer = e.touch;
+          }
           if (e.right)
             right_.Event(s.mouseRight, down);
           else
@@ -256,6 +262,15 @@ class WebBackend : public Backend {
     ++g_waits;
   }
 
+  // The tabs' lock on the user's files (the page shares it through the
+  // Web Locks API); a replay plays on a scratch folder of its own.
+  void LockUserDir() override {
+    if (!replay_) web_lock_user_dir();
+  }
+  void UnlockUserDir() override {
+    if (!replay_) web_unlock_user_dir();
+  }
+
   AudioOut* Audio() override {
     if (replay_) return replay_->Audio();
     g_audio = &audio_;
@@ -268,12 +283,13 @@ class WebBackend : public Backend {
     s.mouseY = std::clamp(y, s.areaY1, s.areaY2);
   }
 
-  void Pointer(Event::Kind kind, double client_x, double client_y, bool right = false) {
+  void Pointer(Event::Kind kind, double client_x, double client_y, bool right = false, bool touch = false) {
     int p = web_point(client_x, client_y);
     Event e{kind};
     e.x = p & 0xFFFF;
     e.y = p >> 16;
     e.right = right;
+    e.touch = touch;
     events_.push_back(e);
   }
 
@@ -393,7 +409,7 @@ class WebBackend : public Backend {
       if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
         if (b->finger_ >= 0) continue;
         b->finger_ = p.identifier;
-        b->Pointer(Event::kDown, p.clientX, p.clientY);
+        b->Pointer(Event::kDown, p.clientX, p.clientY, false, true);
       } else if (p.identifier == b->finger_) {
         bool moved = type == EMSCRIPTEN_EVENT_TOUCHMOVE;
         b->Pointer(moved ? Event::kMove : Event::kUp, p.clientX, p.clientY);

@@ -82,6 +82,19 @@ TEST(Music, EveryPlayAfterTheFirstReplaysTheSameSamples) {
     EXPECT_TRUE(song->Ended());
     EXPECT_TRUE(song->FullyKept());
   }
+  // A kept play skipped unheard and then heard again goes on with the same
+  // samples where it stands, and a skip to its end ends in the same piece.
+  song->Rewind();
+  const Play skipped = PlayFor(*song, 5, rate, false);
+  const Play rest = PlayFor(*song, 3, rate);
+  EXPECT_TRUE(std::equal(rest.samples.begin(), rest.samples.end(), whole.samples.begin() + skipped.samples.size()));
+  const Play toEnd = PlayFor(*song, 100, rate, false);
+  EXPECT_TRUE(song->Ended());
+  EXPECT_EQ(skipped.pieces.size() + rest.pieces.size() + toEnd.pieces.size(), whole.pieces.size());
+  EXPECT_EQ(toEnd.pieces.back(), whole.pieces.back());
+  song->Rewind();
+  EXPECT_TRUE(PlayFor(*song, 100, rate).samples == whole.samples) << "and the next play is whole";
+
   // Kept tightly: well under the 4 bytes a frame of the samples themselves.
   EXPECT_LT(static_cast<double>(song->KeptBytes()), 0.8 * 2 * static_cast<double>(whole.samples.size()));
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "data/categories.h"
+#include "data/texts.h"
 #include "platform/cp850.h"
 #include "quiz/question.h"
 #include "tests/assets/support.h"
@@ -137,6 +139,31 @@ TEST(Spelling, EveryScreenTextIsSpanish) {
         }
     }
   }
+  // The categories' questions and switches.
+  for (const std::string& lit : Literals(Read(kSource + "/data/categories.cpp")))
+    if (Words(lit) && !kNames.count(lit)) {
+      out << lit << "\n";
+      all += lit + "\n";
+      ++texts;
+    }
+  // The catalogue's Spanish texts, as they show: without the hot letters'
+  // marks, a value where "{}" stands, paragraphs on lines of their own.
+  for (std::string_view text : data::Catalogues()[0].texts) {
+    std::string shown;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '&' && i + 1 < text.size()) ++i;
+      if (text.compare(i, 2, "{}") == 0) {
+        shown += "1";
+        ++i;
+        continue;
+      }
+      shown += text[i];
+    }
+    if (!Words(shown)) continue;  // 220H
+    out << shown << "\n";
+    all += shown + "\n";
+    ++texts;
+  }
   // The scrambled texts in their plain wording.
   std::istringstream scrambled(Read(kSource + "/tools/texts/scrambled.txt"));
   for (std::string line; std::getline(scrambled, line);) {
@@ -163,11 +190,11 @@ TEST(Recordings, SayTheWordsOfTheQuestionOnScreen) {
     if (line.empty() || line[0] == '#') continue;
     ++code;
     std::string screen;
-    for (const quiz::MessageLine& l : quiz::QuestionMessageLines(code, 0))
+    for (const quiz::MessageLine& l : quiz::QuestionLines(code))
       screen += (screen.empty() ? "" : " ") + platform::Cp850ToUtf8(l.text);
     EXPECT_EQ(line, screen) << "PREG" << code << ".VOC";
   }
-  EXPECT_EQ(code, 10);
+  EXPECT_EQ(code, data::CategoryCount());
 }
 
 }  // namespace

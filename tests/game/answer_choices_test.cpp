@@ -108,7 +108,7 @@ TEST_F(Choosing, DrawsOnlyEnabledAskableCategoriesNotDone) {
   for (const Case& k : cases) {
     data::Config& config = data::state().config;
     quiz::Participant p;
-    std::array<bool, 11> askable{};
+    quiz::CategorySet askable{};
     for (int c = 1; c <= 10; ++c) {
       config.flags[c] = k.enabled.count(c);
       p.categoryDone[c] = k.done.count(c);
@@ -168,11 +168,11 @@ TEST(Scoring, RightJokerAndWrongAnswers) {
 
 TEST(Scoring, AJokerOverridesAnAnswerPressedWithIt) {
   using quiz::Outcome;
-  EXPECT_EQ(quiz::JudgeOutcome(0, 1, 0, 2, 0), Outcome::kRight);
-  EXPECT_EQ(quiz::JudgeOutcome(1, 0, 0, 2, 0), Outcome::kWrong);
-  EXPECT_EQ(quiz::JudgeOutcome(0, 0, 1, 3, 0), Outcome::kRight);
-  EXPECT_EQ(quiz::JudgeOutcome(1, 0, 0, 2, 1), Outcome::kJoker);
-  EXPECT_EQ(quiz::JudgeOutcome(0, 0, 0, 1, 1), Outcome::kJoker);
+  EXPECT_EQ(quiz::JudgeOutcome(false, true, false, 2, false), Outcome::kRight);
+  EXPECT_EQ(quiz::JudgeOutcome(true, false, false, 2, false), Outcome::kWrong);
+  EXPECT_EQ(quiz::JudgeOutcome(false, false, true, 3, false), Outcome::kRight);
+  EXPECT_EQ(quiz::JudgeOutcome(true, false, false, 2, true), Outcome::kJoker);
+  EXPECT_EQ(quiz::JudgeOutcome(false, false, false, 1, true), Outcome::kJoker);
 }
 
 TEST(Messages, JokerLineCountsTheJokersLeft) {
@@ -188,7 +188,7 @@ TEST(Messages, JokerLineCountsTheJokersLeft) {
       {-1, {{45, "Ya no te quedan comodines"}}},
   };
   for (const Case& k : cases) {
-    auto lines = quiz::QuestionMessageLines(quiz::kMessageJoker, k.jokers);
+    auto lines = quiz::MessageLines(quiz::Message::kJoker, k.jokers);
     ASSERT_EQ(lines.size(), 1 + k.tail.size());
     EXPECT_EQ(lines[0].text, "\xAD" "Avanza sin responder!");
     for (size_t i = 0; i < k.tail.size(); ++i) {
@@ -196,9 +196,17 @@ TEST(Messages, JokerLineCountsTheJokersLeft) {
       EXPECT_EQ(lines[i + 1].text, k.tail[i].text);
     }
   }
-  EXPECT_TRUE(quiz::QuestionMessageLines(0, 0).empty());
-  EXPECT_TRUE(quiz::QuestionMessageLines(16, 0).empty());
-  EXPECT_EQ(quiz::QuestionMessageLines(1, 0)[0].text, "\xA8" "De cu\xA0ntos kil\xA2metros");
+  EXPECT_TRUE(quiz::QuestionLines(0).empty());
+  EXPECT_TRUE(quiz::QuestionLines(data::CategoryCount() + 1).empty());
+  const auto area = quiz::QuestionLines(1);
+  ASSERT_EQ(area.size(), 3u);
+  EXPECT_EQ(area[0].text, "\xA8" "De cu\xA0ntos kil\xA2metros");
+  EXPECT_EQ(area[0].offset, 20);
+  EXPECT_EQ(area[2].offset, 40);
+  const auto capital = quiz::QuestionLines(2);
+  ASSERT_EQ(capital.size(), 2u);
+  EXPECT_EQ(capital[0].offset, 25);
+  EXPECT_EQ(capital[1].offset, 35);
 }
 
 }  // namespace
@@ -231,13 +239,20 @@ class ShippedAnswers : public ScratchTest {
 // Every category is asked wherever the database holds the fact.
 TEST_F(ShippedAnswers, NoQuestionOffersABlankANeverPlayedOrANearbyAnswer) {
   const auto db = data::ReadCountryDatabase();
-  const data::CountryFacts never = db[87];
+  // The facts by category: its field's text, none for a category without one.
+  const auto byCategory = [](const data::CountryFacts& f) {
+    std::array<std::string, data::kMostCategories + 1> out;
+    for (const data::Category& k : data::Categories())
+      if (k.field != 0) out[static_cast<size_t>(k.number)] = f[static_cast<size_t>(k.field)];
+    return out;
+  };
+  const auto never = byCategory(db[87]);
   int questions = 0;
   for (int country = 1; country <= data::kCountries; ++country) {
     if (country == 87) continue;
-    const data::CountryFacts& own = db[country];
+    const auto own = byCategory(db[country]);
     const auto askable = quiz::AskableCategories(country);
-    for (int c = 1; c <= data::kCategories; ++c) {
+    for (int c = 1; c <= data::CategoryCount(); ++c) {
       if (own[c].empty()) {
         EXPECT_FALSE(askable[c]) << country << " category " << c;
         EXPECT_EQ(quiz::DrawAnswerChoices(country, c), 0);
@@ -256,11 +271,12 @@ TEST_F(ShippedAnswers, NoQuestionOffersABlankANeverPlayedOrANearbyAnswer) {
           const auto& row = quiz::state().answers[i];
           EXPECT_FALSE(Text(i, c).empty()) << country << " category " << c;
           // One true answer: never a text also true of the country.
-          EXPECT_FALSE(quiz::AlsoTrue(country, c, Text(i, c))) << country << " category " << c << ": " << Text(i, c);
+          EXPECT_FALSE(quiz::AlsoTrue(country, data::FindCategory(c)->field, Text(i, c)))
+              << country << " category " << c << ": " << Text(i, c);
           bool from87 = true;
-          for (int k = 1; k <= data::kCategories; ++k) from87 = from87 && row[k] == never[k];
+          for (int k = 1; k <= data::CategoryCount(); ++k) from87 = from87 && row[k] == never[k];
           EXPECT_FALSE(from87) << country << " category " << c;
-          if (c == 1 || c == 3 || c == 4) {
+          if (data::FindCategory(c)->kind == data::AnswerKind::kNumberWithUnit) {
             const double r = Figure(own[c]), w = Figure(Text(i, c));
             EXPECT_GE(std::fabs(w - r), 0.2 * r) << country << " category " << c << ": " << own[c] << " beside " << Text(i, c);
           }
@@ -278,11 +294,12 @@ TEST_F(ShippedAnswers, TextsAlsoTrueOfTheCountryAreNeverOffered) {
   const auto db = data::ReadCountryDatabase();
   int checked = 0;
   for (int country = 1; country <= data::kCountries; ++country) {
-    for (int c = 1; c <= data::kCategories; ++c) {
-      if (db[country][c].empty()) continue;
+    for (int c = 1; c <= data::CategoryCount(); ++c) {
+      const int f = data::FindCategory(c)->field;
+      if (f == 0 || db[country][f].empty()) continue;
       bool elsewhere = false;
-      for (const std::string& t : quiz::OtherTrueAnswers(country, c))
-        for (int d = 1; d <= data::kCountries; ++d) elsewhere = elsewhere || (d != country && db[d][c] == t);
+      for (const std::string& t : quiz::OtherTrueAnswers(country, f))
+        for (int d = 1; d <= data::kCountries; ++d) elsewhere = elsewhere || (d != country && db[d][f] == t);
       if (!elsewhere) continue;
       ++checked;
       for (uint64_t seed = 1; seed <= 200; ++seed) {
@@ -290,7 +307,7 @@ TEST_F(ShippedAnswers, TextsAlsoTrueOfTheCountryAreNeverOffered) {
         const int pos = quiz::DrawAnswerChoices(country, c);
         ASSERT_GE(pos, 1) << country << " category " << c;
         for (int i = 1; i <= 3; ++i)
-          if (i != pos) EXPECT_FALSE(quiz::AlsoTrue(country, c, Text(i, c))) << country << " category " << c << ": " << Text(i, c);
+          if (i != pos) EXPECT_FALSE(quiz::AlsoTrue(country, f, Text(i, c))) << country << " category " << c << ": " << Text(i, c);
       }
     }
   }

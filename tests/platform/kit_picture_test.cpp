@@ -174,3 +174,28 @@ TEST_F(KitTest, PictureDrawPlacesRowsLikeABlockAndClips) {
   ASSERT_EQ(p::PictureDraw(0, 0, path, p::DrawMode::kXor), 1);  // other modes combine as usual
   EXPECT_EQ(Region(0, 0, 4, 1), (Rows{"321."}));
 }
+
+// A picture drawn again comes from memory, but a file changed on disk (a
+// new picture, one cut short, one gone) is read again.
+TEST_F(KitTest, PictureDrawnAgainFollowsTheFileOnDisk) {
+  const std::string path = WriteGif("again.gif", {});  // 4 x 3, colours 0..3
+  ASSERT_EQ(p::PictureDraw(0, 0, path), 1);
+  ASSERT_EQ(p::PictureDraw(0, 0, path), 1);
+  EXPECT_EQ(Region(0, 0, 4, 1), (Rows{".123"}));
+  GifSpec wide;
+  wide.width = 6;
+  wide.bits = 3;
+  WriteGif("again.gif", wide);
+  ASSERT_EQ(p::PictureDraw(0, 0, path), 1);
+  EXPECT_EQ(Region(0, 0, 6, 1), (Rows{".12345"}));
+  int w = 0, h = 0, c = 0;
+  p::Palette rec{};
+  ASSERT_EQ(p::PictureInfo(path, w, h, c, rec), 1);
+  EXPECT_EQ(w, 6);
+  EXPECT_EQ(c, 8);
+  const std::string whole = ReadBytes(path);
+  WriteBytes("again.gif", whole.substr(0, whole.size() - 8));
+  EXPECT_EQ(p::PictureDraw(0, 0, path), 252) << "the cut file is read, not the kept picture";
+  fs::remove(path);
+  EXPECT_EQ(p::PictureDraw(0, 0, path), 0);
+}

@@ -135,11 +135,11 @@ TEST(CountryIndex, CoordinateTextsHaveTheScreenForm) {
 // Blank fields are facts the source lacks or a field cannot hold: number
 // 87 has only its area and government; others lack at most a few.
 TEST(CountryDatabase, FieldsFitTheirWidthAndBlanksAreFew) {
-  std::vector<std::set<std::string>> distinct(data::kCategories + 1);
+  std::vector<std::set<std::string>> distinct(data::kFields + 1);
   int blanks = 0;
   for (int k = 1; k <= 187; k++) {
     auto f = world().Facts(k);
-    for (int c = 1; c <= data::kCategories; c++) {
+    for (int c = 1; c <= data::kFields; c++) {
       EXPECT_LE(static_cast<int>(f[c].size()), data::kFieldWidth[c]);
       if (!f[c].empty()) EXPECT_NE(f[c][0], ' ') << k << " field " << c;
       if (k != 87 && f[c].empty()) blanks++;
@@ -150,7 +150,7 @@ TEST(CountryDatabase, FieldsFitTheirWidthAndBlanksAreFew) {
     EXPECT_EQ(f[3].find_first_not_of("0123456789"), std::string::npos) << k;
   }
   EXPECT_LT(blanks, 60);
-  for (int c = 1; c <= data::kCategories; c++) EXPECT_GE(distinct[c].size(), 3u) << "category " << c;
+  for (int c = 1; c <= data::kFields; c++) EXPECT_GE(distinct[c].size(), 3u) << "category " << c;
 }
 
 // No label of a category is a broader form of another: none starts with
@@ -162,7 +162,7 @@ TEST(CountryDatabase, NoLabelIsBroaderThanAnother) {
                                            "Monarqu\xA1" "a", "Rep\xA3" "blica", "Africanos", "Bant\xA3" "es",
                                            "Asi\xA0ticos", "Alimentos", "Combustibles", "Minerales", "Az\xA3" "car",
                                            "Blancos", "Europeos", "Melanesios", "Negros"};
-  for (int c = 2; c <= data::kCategories; c++) {
+  for (int c = 2; c <= data::kFields; c++) {
     if (c == 3 || c == 4) continue;
     std::set<std::string> labels;
     for (int k = 1; k <= 187; k++)
@@ -306,7 +306,7 @@ TEST(CountryDatabase, OtherTrueAnswersAreTheToolsTable) {
     table[{std::stoi(r[0]), category.at(r[2])}].push_back(platform::Utf8ToCp850(r[3]));
   EXPECT_GE(table.size(), 30u);
   for (int k = 1; k <= 187; k++)
-    for (int c = 1; c <= data::kCategories; c++) {
+    for (int c = 1; c <= data::kFields; c++) {
       auto it = table.find({k, c});
       EXPECT_EQ(quiz::OtherTrueAnswers(k, c), it == table.end() ? std::vector<std::string>{} : it->second) << k << " " << c;
       for (const std::string& t : quiz::OtherTrueAnswers(k, c)) EXPECT_NE(t, world().Facts(k)[c]) << k;
@@ -385,7 +385,7 @@ TEST(WorldFiles, BinaryStageRebuildsEveryFileByteForByte) {
   ASSERT_TRUE(std::filesystem::exists(assetgen));
   const tests::RunResult r = tests::Run({kWorld + "build", "--binary", assetgen, out}, dir, {.program = "/bin/sh"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  for (const char* name : {"PAISES.NDX", "PAISES.DBF", "PLANISF.000", "BANDERAS.DBG"}) {
+  for (const char* name : {"PAISES.NDX", "PAISES.DBF", "PLANISF.000", "PAISES.MAP", "BANDERAS.DBG"}) {
     if (!std::filesystem::exists(kAssets + name)) continue;
     EXPECT_EQ(ReadBytes(out + "/" + name), ReadBytes(kAssets + name)) << name;
   }

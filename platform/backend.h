@@ -6,8 +6,11 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/view_rect.h"
 
 namespace platform {
 
@@ -108,6 +111,10 @@ struct BackendArgs {
   // retrace, so a key always lands where it did before in the screen's
   // loop and a script gives the same frames and sound as it always has.
   bool mergeQuietRetraces = false;
+  // A window opens full screen, and scales the picture so (else as the
+  // player left it last time).
+  bool fullscreen = false;
+  std::optional<Scaling> scaling{};
 };
 
 // The back ends built in, in the order of TROTAMAPA_BACKENDS: the first is

@@ -1,5 +1,6 @@
 // The SDL2 back end: a resizable window showing the 320x200 screen at 4:3
-// with sharp (nearest) scaling, the keyboard and mouse, and the sound card
+// as large as fits with sharp pixels (platform/sharp_scale.h), the keyboard
+// and mouse, and the sound card
 // output on SDL's audio device. The window draws nothing on its own
 // initiative except to repaint the last frame after a resize or an expose. The sound keys (volume_keys.h)
 // are its own: they show the volume in the title for a moment, never on
@@ -27,7 +28,9 @@
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "platform/state.h"
+#include "platform/sharp_scale.h"
 #include "platform/view_rect.h"
+#include "platform/window_state.h"
 #include "platform/screen_note.h"
 #include "platform/volume_keys.h"
 
@@ -316,9 +319,21 @@ class SdlAudioOut : public AudioOut {
   std::string lost_;  // why the device could not be opened
 };
 
+// Drawing straight into the window's own buffer, without a renderer: the
+// picture is scaled by the program and only the window rows a change
+// reaches are drawn and sent to the display. A renderer named in the
+// environment (SDL_RENDER_DRIVER, a graphics card's) gets the picture as a
+// texture instead.
+bool DrawsIntoWindow(SDL_Window* window) {
+  const char* driver = std::getenv("SDL_RENDER_DRIVER");
+  if (driver && *driver && std::string(driver) != "software") return false;
+  const Uint32 format = SDL_GetWindowPixelFormat(window);
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
 class SdlBackend : public Backend {
  public:
-  SdlBackend() : start_(Clock::now()) {}
+  explicit SdlBackend(const BackendArgs& args) : start_(Clock::now()), args_(args) {}
   ~SdlBackend() override {
     Close();
     audio_.reset();
@@ -355,34 +370,63 @@ class SdlBackend : public Backend {
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
       return false;
     }
-    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_)
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth,
-                                   kHeight);
-    if (!texture_) {
+    if (!OpenWindow()) {
       NoWindow(SdlSays());
       Close();
       return false;
     }
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     SDL_SetWindowMinimumSize(window_, kWidth, kHeight * 6 / 5);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     frame_.fill(0);
     palette_.fill(0);
+    argb_.fill(0xFF000000u);
     // Black at once; the picture itself is drawn by the first present.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
+    DrawAll(false);
     return true;
   }
 
+  // The window as the player left it last time (or as the command line
+  // asks), drawn into directly or through a renderer.
+  bool OpenWindow() {
+    saved_ = ReadWindowState();
+    WindowState w = saved_;
+    if (args_.fullscreen) w.fullscreen = true;
+    if (args_.scaling) w.scaling = *args_.scaling;
+    scaling_ = w.scaling;
+    windowed_ = {w.width, w.height};
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (w.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w.width, w.height, flags);
+    if (!window_) return false;
+    if (DrawsIntoWindow(window_)) return true;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_)
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth,
+                                   kHeight);
+    if (!texture_) return false;
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    return true;
+  }
+
+  // What the player leaves for next time, when it differs from what this
+  // run found.
+  void SaveWindow() {
+    WindowState w;
+    w.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!w.fullscreen) SDL_GetWindowSize(window_, &windowed_.first, &windowed_.second);
+    w.width = windowed_.first;
+    w.height = windowed_.second;
+    w.scaling = scaling_;
+    w = ParseWindowState(WindowStateText(w));  // what a next run would read
+    if (!(w == saved_)) WriteWindowState(w);
+  }
+
   void Close() override {
+    if (window_) SaveWindow();
     // Textures go before their renderer, which frees them with itself.
-    if (note_) SDL_DestroyTexture(note_);
+    if (wide_) SDL_DestroyTexture(wide_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) {
@@ -390,8 +434,11 @@ class SdlBackend : public Backend {
       SDL_DestroyWindow(window_);
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
-    note_ = nullptr;
+    note_.argb.clear();
     noteUntil_ = 0;
+    surface_ = nullptr;
+    wide_ = nullptr;
+    wideW_ = wideH_ = 0;
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
@@ -399,14 +446,21 @@ class SdlBackend : public Backend {
   }
 
   void Present(const uint8_t* pixels, const uint8_t* palette) override {
-    // The same picture again (the black of a screen being set up, a fade's
-    // unchanged step) is not drawn again: the window shows it already.
-    if (std::equal(pixels, pixels + kWidth * kHeight, frame_.begin()) &&
-        std::equal(palette, palette + 768, palette_.begin()))
-      return;
-    std::copy(pixels, pixels + kWidth * kHeight, frame_.begin());
+    // Only the rows that changed are drawn again (a flight moves a plane
+    // over a still map); the same picture again (the black of a screen
+    // being set up, a fade's unchanged step) is not drawn at all.
+    int first = 0, last = kHeight - 1;
+    if (std::equal(palette, palette + 768, palette_.begin())) {
+      auto same = [&](int y) {
+        return std::equal(pixels + y * kWidth, pixels + (y + 1) * kWidth, frame_.begin() + y * kWidth);
+      };
+      while (first < kHeight && same(first)) ++first;
+      if (first == kHeight) return;
+      while (last > first && same(last)) --last;
+    }
+    std::copy(pixels + first * kWidth, pixels + (last + 1) * kWidth, frame_.begin() + first * kWidth);
     std::copy(palette, palette + 768, palette_.begin());
-    Render();
+    DrawRows(first, last);
   }
 
   void Pump(State& s) override {
@@ -460,10 +514,9 @@ class SdlBackend : public Backend {
       titleUntil_ = 0;
     }
     if (noteUntil_ != 0 && now >= noteUntil_) {
-      SDL_DestroyTexture(note_);
-      note_ = nullptr;
+      note_.argb.clear();
       noteUntil_ = 0;
-      Render();
+      DrawRows(0, kScreenNoteMargin + note_.height);
     }
     left_.BeginPump(s.mouseLeft);
     right_.BeginPump(s.mouseRight);
@@ -493,74 +546,144 @@ class SdlBackend : public Backend {
   }
 
  private:
-  void Render() {
-    if (!renderer_) return;
+  // Screen rows first..last into colours, with the note over them.
+  void Colour(int first, int last) {
     uint32_t lut[256];
     for (int i = 0; i < 256; ++i)
       lut[i] = 0xFF000000u | static_cast<uint32_t>(WidenLevel(palette_[3 * i] & 63)) << 16 |
                static_cast<uint32_t>(WidenLevel(palette_[3 * i + 1] & 63)) << 8 |
                WidenLevel(palette_[3 * i + 2] & 63);
-    void* dst = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &dst, &pitch) == 0) {
-      for (int y = 0; y < kHeight; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) + y * pitch);
-        const uint8_t* src = frame_.data() + y * kWidth;
-        for (int x = 0; x < kWidth; ++x) row[x] = lut[src[x]];
+    for (int y = first; y <= last; ++y)
+      for (int x = 0; x < kWidth; ++x) argb_[y * kWidth + x] = lut[frame_[y * kWidth + x]];
+    // The note in screen pixels, so it reads the same at any window size.
+    if (note_.argb.empty()) return;
+    const int top = std::max(first, kScreenNoteMargin);
+    const int bottom = std::min({last, kScreenNoteMargin + note_.height - 1, kHeight - 1});
+    const int width = std::min(note_.width, kWidth - kScreenNoteMargin);
+    for (int y = top; y <= bottom; ++y)
+      for (int x = 0; x < width; ++x) {
+        const uint32_t n = note_.argb[static_cast<size_t>((y - kScreenNoteMargin) * note_.width + x)];
+        uint32_t& p = argb_[y * kWidth + kScreenNoteMargin + x];
+        const uint32_t a = n >> 24, b = 255 - a;
+        auto mix = [&](int shift) {
+          return (((n >> shift & 255) * a + (p >> shift & 255) * b + 127) / 255) << shift;
+        };
+        p = 0xFF000000u | mix(16) | mix(8) | mix(0);
       }
-      SDL_UnlockTexture(texture_);
-    }
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    ViewRect v = ScreenView(ow, oh);
-    SDL_Rect r{v.x, v.y, v.w, v.h};
+  }
+
+  // The window's size in its own pixels.
+  std::pair<int, int> OutputSize() {
+    int w = 0, h = 0;
+    if (renderer_)
+      SDL_GetRendererOutputSize(renderer_, &w, &h);
+    else
+      SDL_GetWindowSizeInPixels(window_, &w, &h);
+    return {w, h};
+  }
+
+  // Screen rows first..last changed: drawn and shown.
+  void DrawRows(int first, int last) {
+    if (!window_) return;
+    last = std::min(last, kHeight - 1);
+    if (first > last) return;
+    Colour(first, last);
+    if (renderer_) return DrawThroughRenderer(first, last);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const ViewRect v = ScreenView(surface->w, surface->h, scaling_);
+    if (surface != surface_ || v.x != scaler_.View().x || v.y != scaler_.View().y || v.w != scaler_.View().w ||
+        v.h != scaler_.View().h)
+      return DrawAll(true);  // a new size: the bars too
+    const SharpScaler::Rows rows =
+        scaler_.Scale(argb_.data(), first, last, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
+    SDL_Rect r{v.x, v.y + rows.top, v.w, rows.bottom - rows.top};
+    if (r.h > 0) SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+  }
+
+  // The whole window again: the bars, and with picture the screen in them.
+  void DrawAll(bool picture) {
+    if (!window_) return;
+    if (picture) Colour(0, kHeight - 1);
+    if (renderer_) return DrawThroughRenderer(0, kHeight - 1);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    surface_ = surface;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    scaler_.SetView(ScreenView(surface->w, surface->h, scaling_), scaling_ == Scaling::kFit);
+    if (picture) scaler_.Scale(argb_.data(), 0, kHeight - 1, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
+    SDL_UpdateWindowSurface(window_);
+  }
+
+  // With a renderer (a graphics card's): the changed rows go into the
+  // texture, and the frame is composed again, since a card's buffer keeps
+  // nothing between frames. The picture is scaled in two steps for sharp
+  // pixels: whole pixels into a texture at least as large as the view, then
+  // smoothly down into it.
+  // Only the bars are filled with black, not the whole window.
+  void DrawThroughRenderer(int first, int last) {
+    SDL_Rect rows{0, first, kWidth, last - first + 1};
+    SDL_UpdateTexture(texture_, &rows, argb_.data() + first * kWidth, kWidth * 4);
+    const auto [ow, oh] = OutputSize();
+    const ViewRect v = ScreenView(ow, oh, scaling_);
+    SDL_Rect view{v.x, v.y, v.w, v.h};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &r);
-    if (note_) {
-      // Scaled as the picture is, so it reads the same at any window size.
-      auto scaled = [&](int n, int size, int of) { return static_cast<int>(static_cast<long long>(n) * size / of); };
-      SDL_Rect d{v.x + scaled(kScreenNoteMargin, v.w, kWidth), v.y + scaled(kScreenNoteMargin, v.h, kHeight),
-                 scaled(noteW_, v.w, kWidth), scaled(noteH_, v.h, kHeight)};
-      SDL_RenderCopy(renderer_, note_, nullptr, &d);
+    const SDL_Rect bars[4] = {{0, 0, ow, v.y}, {0, v.y + v.h, ow, oh - v.y - v.h}, {0, v.y, v.x, v.h},
+                              {v.x + v.w, v.y, ow - v.x - v.w, v.h}};
+    for (const SDL_Rect& b : bars)
+      if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
+    const int kx = std::max(1, (v.w + kWidth - 1) / kWidth), ky = std::max(1, (v.h + kHeight - 1) / kHeight);
+    const bool whole = scaling_ == Scaling::kWhole || (v.w == kx * kWidth && v.h == ky * kHeight);
+    if (!whole && Widened(kx * kWidth, ky * kHeight)) {
+      SDL_SetRenderTarget(renderer_, wide_);
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, wide_, nullptr, &view);
+    } else {
+      SDL_RenderCopy(renderer_, texture_, nullptr, &view);
     }
     SDL_RenderPresent(renderer_);
   }
 
+  // The texture of whole pixels, w x h; false where the renderer has none.
+  bool Widened(int w, int h) {
+    if (wide_ && wideW_ == w && wideH_ == h) return true;
+    if (wide_) SDL_DestroyTexture(wide_);
+    wide_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    wideW_ = w, wideH_ = h;
+    if (wide_) SDL_SetTextureScaleMode(wide_, SDL_ScaleModeLinear);
+    return wide_ != nullptr;
+  }
+
   // A window position (in window points) to the screen pixel under it.
   void PointerTo(State& s, int wx, int wy) {
-    int ww = 0, wh = 0, ow = 0, oh = 0;
+    int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const auto [ow, oh] = OutputSize();
     if (ww <= 0 || wh <= 0) return;
     double sx = static_cast<double>(ow) / ww, sy = static_cast<double>(oh) / wh;
     int px = 0, py = 0;
-    WindowToScreen(ScreenView(ow, oh), (wx + 0.5) * sx, (wy + 0.5) * sy, px, py);
+    WindowToScreen(ScreenView(ow, oh, scaling_), (wx + 0.5) * sx, (wy + 0.5) * sy, px, py);
     s.mouseX = std::clamp(px, s.areaX1, s.areaX2);
     s.mouseY = std::clamp(py, s.areaY1, s.areaY2);
   }
 
   void ToggleFullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(window_, &windowed_.first, &windowed_.second);
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    Render();
+    DrawAll(true);
   }
 
   // The note over the picture for two seconds, in the game's font; before
   // the font is loaded there is only the title or the terminal.
   void ShowNote(const std::string& text, const State& s) {
-    const ScreenNote n = MakeScreenNote(text, s.font);
+    ScreenNote n = MakeScreenNote(text, s.font);
     if (n.width == 0) return;
-    if (note_) SDL_DestroyTexture(note_);
-    note_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, n.width, n.height);
-    if (!note_) return;
-    SDL_SetTextureBlendMode(note_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(note_, SDL_ScaleModeNearest);
-    SDL_UpdateTexture(note_, nullptr, n.argb.data(), n.width * 4);
-    noteW_ = n.width;
-    noteH_ = n.height;
+    const int rows = std::max(n.height, note_.argb.empty() ? 0 : note_.height);
+    note_ = std::move(n);
     noteUntil_ = NowMicros() + kScreenNoteMicros;
-    Render();
+    DrawRows(0, kScreenNoteMargin + rows);
   }
 
   // F12: the exact frame (without the pointer) into the screenshot folder.
@@ -614,7 +737,7 @@ class SdlBackend : public Backend {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) s.quit = true;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
-          Render();
+          DrawAll(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) s.mouseLeft = s.mouseRight = false;
         break;
       case SDL_KEYDOWN: {
@@ -663,10 +786,18 @@ class SdlBackend : public Backend {
   }
 
   Clock::time_point start_;
+  BackendArgs args_;
   SDL_Window* window_ = nullptr;
+  WindowState saved_;                   // as this run found it
+  std::pair<int, int> windowed_;        // the size out of full screen
+  Scaling scaling_ = Scaling::kFit;
+  SDL_Surface* surface_ = nullptr;      // the window's buffer the scaler's view is for
+  SharpScaler scaler_;
+  std::array<uint32_t, kWidth * kHeight> argb_{};  // the screen in colours, the note over it
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* note_ = nullptr;  // the note over the picture, while it shows
-  int noteW_ = 0, noteH_ = 0;
+  SDL_Texture* wide_ = nullptr;         // the renderer's picture of whole pixels
+  int wideW_ = 0, wideH_ = 0;
+  ScreenNote note_;  // the note over the picture, while it shows
   uint64_t noteUntil_ = 0;
   SDL_Texture* texture_ = nullptr;
   std::array<uint8_t, kWidth * kHeight> frame_{};
@@ -683,7 +814,7 @@ class SdlBackend : public Backend {
 std::unique_ptr<AudioOut> MakeSdlAudioOut() { return std::make_unique<SdlAudioOut>(); }
 
 namespace backend::sdl {
-std::unique_ptr<Backend> Make(const BackendArgs&) { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> Make(const BackendArgs& args) { return std::make_unique<SdlBackend>(args); }
 }  // namespace backend::sdl
 
 }  // namespace platform

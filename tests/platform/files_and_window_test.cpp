@@ -17,6 +17,7 @@
 #include "platform/kit.h"
 #include "platform/platform.h"
 #include "platform/state.h"
+#include "platform/window_state.h"
 #include "tests/common/files.h"
 
 namespace {
@@ -185,6 +186,51 @@ TEST(SdlWindow, OpensPresentsWaitsAndCloses) {
   EXPECT_TRUE(b.Audio() != nullptr);
   platform::LeaveGraphicsMode();
   EXPECT_EQ(platform::DetectAdapter(), 1) << "the window opens again";
+  platform::ResetState();
+}
+
+// The window's size, full screen and scaling as the player left them:
+// what the file says, read leniently (a bad value gives the first window's),
+// and written back only when a run changed it.
+TEST(WindowState, ReadLenientlyAndKeptForTheNextRun) {
+  using platform::Scaling;
+  using platform::WindowState;
+  struct Case {
+    const char* text;
+    WindowState want;
+  };
+  const Case cases[] = {
+      {"ancho 1001\nalto 607\npantalla_completa 1\nescala entera\n", {1001, 607, true, Scaling::kWhole}},
+      {"", {}},
+      {"ancho 12\nalto 99999\npantalla_completa si\nescala doble\n", {}},  // out of range: the first window's
+      {"alto 800\r\nancho 1000x\n", {960, 800, false, Scaling::kFit}},
+      {"\x89PNG\r\n\x1a\n", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(platform::ParseWindowState(c.text), c.want);
+  }
+  const WindowState w{1234, 567, true, Scaling::kWhole};
+  EXPECT_EQ(platform::ParseWindowState(platform::WindowStateText(w)), w);
+
+  // A window opened with the scaling asked for keeps it for the next run;
+  // one that changed nothing writes nothing.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  const fs::path user = tests::ScratchDir();
+  const fs::path file = user / platform::kWindowStateFile;
+  for (bool whole : {true, false}) {
+    platform::ResetState();
+    state().userDir = user.string();
+    platform::BackendArgs args;
+    if (whole) args.scaling = Scaling::kWhole;
+    state().backend = platform::MakeBackend("sdl", args);
+    ASSERT_TRUE(state().backend->Open());
+    state().backend->Close();
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(platform::ReadWindowState().scaling, Scaling::kWhole);
+    if (whole) fs::last_write_time(file, fs::file_time_type{});
+  }
+  EXPECT_EQ(fs::last_write_time(file), fs::file_time_type{}) << "not written again";
   platform::ResetState();
 }
 

@@ -16,32 +16,32 @@ namespace data {
 
 std::array<int32_t, kConfigValues + 1> ConfigValues(const Config& c) {
   std::array<int32_t, kConfigValues + 1> v{};
-  for (int i = 1; i <= 15; ++i) v[i] = c.flags[i];
-  v[16] = c.jokersAtStart;
-  v[17] = c.moneyAtStart;
-  v[18] = c.failureLimit;
-  v[19] = c.origin;
-  v[20] = c.portChoice;
-  v[21] = c.interruptChoice;
-  v[22] = c.dmaChoice;
-  v[23] = c.musicFlag;
-  v[24] = c.effectsFlag;
+  for (int i = slot::kFirstFlag; i <= slot::kLastFlag; ++i) v[i] = c.flags[i];
+  v[slot::kJokers] = c.jokersAtStart;
+  v[slot::kMoney] = c.moneyAtStart;
+  v[slot::kFailureLimit] = c.failureLimit;
+  v[slot::kOrigin] = c.origin;
+  v[slot::kPort] = c.portChoice;
+  v[slot::kInterrupt] = c.interruptChoice;
+  v[slot::kDma] = c.dmaChoice;
+  v[slot::kMusic] = c.musicFlag;
+  v[slot::kEffects] = c.effectsFlag;
   return v;
 }
 
 Config ConfigFromValues(const std::array<int32_t, kConfigValues + 1>& v) {
   Config c;
   auto w = [](int32_t x) { return static_cast<int16_t>(x); };
-  for (int i = 1; i <= 15; ++i) c.flags[i] = w(v[i]);
-  c.jokersAtStart = w(v[16]);
-  c.moneyAtStart = v[17];
-  c.failureLimit = w(v[18]);
-  c.origin = w(v[19]);
-  c.portChoice = w(v[20]);
-  c.interruptChoice = w(v[21]);
-  c.dmaChoice = w(v[22]);
-  c.musicFlag = w(v[23]);
-  c.effectsFlag = w(v[24]);
+  for (int i = slot::kFirstFlag; i <= slot::kLastFlag; ++i) c.flags[i] = w(v[i]);
+  c.jokersAtStart = w(v[slot::kJokers]);
+  c.moneyAtStart = v[slot::kMoney];
+  c.failureLimit = w(v[slot::kFailureLimit]);
+  c.origin = w(v[slot::kOrigin]);
+  c.portChoice = w(v[slot::kPort]);
+  c.interruptChoice = w(v[slot::kInterrupt]);
+  c.dmaChoice = w(v[slot::kDma]);
+  c.musicFlag = w(v[slot::kMusic]);
+  c.effectsFlag = w(v[slot::kEffects]);
   return c;
 }
 

@@ -19,29 +19,25 @@ std::string_view Field(std::string_view record, int c) {
 
 }  // namespace
 
-std::string AnswerText(std::string_view record, int category) {
-  if (category < 1 || category > kCategories || record.size() < kRecordBytes) return {};
-  std::string text(Field(record, category));
+std::string AnswerText(std::string_view record, int field) {
+  if (field < 1 || field > kFields || record.size() < kRecordBytes) return {};
+  std::string text(Field(record, field));
   if (text.empty()) return text;  // a fact the database does not hold
-  switch (category) {
-    case 1: text += " km\xFD"; break;
-    case 3: text += "/km\xFD"; break;
-    case 4: text += "%"; break;
-    default: break;
-  }
+  const Category* asking = CategoryOfField(field);
+  if (asking != nullptr && asking->kind == AnswerKind::kNumberWithUnit) text += UnitText(*asking);
   return text;
 }
 
 CountryFacts AnswerTexts(std::string_view record) {
   CountryFacts f;
-  for (int c = 1; c <= kCategories; ++c) f[c] = AnswerText(record, c);
+  for (int c = 1; c <= kFields; ++c) f[c] = AnswerText(record, c);
   return f;
 }
 
 CountryFacts RecordFields(std::string_view record) {
   CountryFacts f;
   if (record.size() < kRecordBytes) return f;
-  for (int c = 1; c <= kCategories; ++c) f[c] = std::string(Field(record, c));
+  for (int c = 1; c <= kFields; ++c) f[c] = std::string(Field(record, c));
   return f;
 }
 
@@ -79,7 +75,7 @@ void WriteCountryDatabase(const std::string& path, const std::vector<CountryFact
   std::string out;
   out.reserve(records.size() * kRecordBytes);
   for (size_t i = 0; i < records.size(); ++i) {
-    for (int c = 1; c <= kCategories; ++c) {
+    for (int c = 1; c <= kFields; ++c) {
       const std::string& v = records[i][c];
       if (v.size() > static_cast<size_t>(kFieldWidth[c]))
         platform::Fatal("Illegal function call: " + label + " record " + std::to_string(i + 1) +

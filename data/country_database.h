@@ -11,20 +11,22 @@
 namespace data {
 
 constexpr int kRecordBytes = 160;
-// Width and offset of field c (1..10, the question category).
-constexpr std::array<int, kCategories + 1> kFieldWidth = {0, 8, 17, 3, 5, 25, 17, 18, 24, 24, 19};
-constexpr std::array<int, kCategories + 1> kFieldOffset = {0, 0, 8, 25, 28, 33, 58, 75, 93, 117, 141};
+// Width and offset of field f (1..10; the categories name the field of
+// their answers).
+constexpr std::array<int, kFields + 1> kFieldWidth = {0, 8, 17, 3, 5, 25, 17, 18, 24, 24, 19};
+constexpr std::array<int, kFields + 1> kFieldOffset = {0, 0, 8, 25, 28, 33, 58, 75, 93, 117, 141};
 
-static_assert(kFieldOffset[10] + kFieldWidth[10] == kRecordBytes);
+static_assert(kFieldOffset[kFields] + kFieldWidth[kFields] == kRecordBytes);
 
-// Ten texts by category 1..10 (element 0 empty).
-using CountryFacts = std::array<std::string, kCategories + 1>;
+// Ten texts by field 1..10 (element 0 empty).
+using CountryFacts = std::array<std::string, kFields + 1>;
 
-// The answer text of field c of a 160-byte record: trailing blanks dropped,
-// then " km²", "/km²" or "%" for area, density and urbanisation ("²" is
-// code page 850 code 253). A blank field is a fact the database does not
-// hold: its text is empty, without the unit.
-std::string AnswerText(std::string_view record, int category);
+// The answer text of field f of a 160-byte record: trailing blanks dropped,
+// then the unit of the category that asks it (" km²", "/km²" or "%" for
+// area, density and urbanisation; "²" is code page 850 code 253). A blank
+// field is a fact the database does not hold: its text is empty, without
+// the unit.
+std::string AnswerText(std::string_view record, int field);
 CountryFacts AnswerTexts(std::string_view record);
 
 // The raw fields (trailing blanks dropped, no suffixes) of a record.

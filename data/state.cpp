@@ -17,24 +17,23 @@ int ContinentOf(int country) {
 }
 
 int ContinentFlag(int code) {
-  switch (code) {
-    case 4: return 11;
-    case 3: return 12;
-    case 1: return 13;
-    case 2: return 14;
-    case 5: return 15;
-    default: return 0;
-  }
+  for (const Continent& k : kContinentTable)
+    if (k.code == code) return k.configSlot;
+  return 0;
 }
 
 bool AnyCategoryOn(const Config& c) {
-  for (int k = 1; k <= kCategories; ++k)
+  for (int k = 1; k <= CategoryCount(); ++k)
     if (CategoryOn(c, k)) return true;
   return false;
 }
 
 bool CategoryOn(const Config& c, int category) {
-  return category >= 1 && category <= kCategories && On(c.flags[category]);
+  const Category* k = FindCategory(category);
+  if (k == nullptr) return false;
+  if (k->configSlot >= slot::kFirstFlag && k->configSlot <= slot::kLastFlag)
+    return On(c.flags[static_cast<size_t>(k->configSlot)]);
+  return k->configSlot == 0 && k->setting != Setting::kCount && SettingOn(k->setting);
 }
 
 bool ContinentOn(const Config& c, int code) {

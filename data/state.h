@@ -5,16 +5,43 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "data/categories.h"
+#include "data/settings.h"
 #include "platform/kit.h"
 
 namespace data {
 
 constexpr int kCountries = 187;
-constexpr int kCategories = 10;
 constexpr int kConfigValues = 24;
+
+// The places of CONFIG.DAT's values, which never move: 1..10 switch the
+// categories (each row of data/categories.h names its own), 11..15 the
+// continents (kContinentTable), 16..24 the rest.
+namespace slot {
+constexpr int kFirstFlag = 1, kLastFlag = 15;
+constexpr int kJokers = 16, kMoney = 17, kFailureLimit = 18, kOrigin = 19, kPort = 20, kInterrupt = 21, kDma = 22,
+              kMusic = 23, kEffects = 24;
+}  // namespace slot
+
+// The five continents of the game: code (as in kContinents), the CONFIG.DAT
+// value that admits it and the options screen's label and hot letter.
+struct Continent {
+  int code;
+  int configSlot;
+  const char* label;  // UTF-8
+  int hot;            // counted from 1
+};
+inline constexpr std::array<Continent, 5> kContinentTable = {{
+    {4, 11, "América", 4},
+    {3, 12, "África", 2},
+    {1, 13, "Asia", 1},
+    {2, 14, "Europa", 1},
+    {5, 15, "Oceanía", 5},
+}};
 
 // Continent code of each country: character k - 1 is country k.
 // 4 América, 3 Africa, 1 Asia, 2 Europa, 5 Oceanía, 0 none (country 87).
@@ -44,13 +71,15 @@ static_assert(kContinents[87 - 1] == '0');
 
 // Continent code 0..5 of country k (1..187); 0 outside.
 int ContinentOf(int country);
-// The configuration flag (11..15) that admits a continent code, 0 for none.
+// The CONFIG.DAT value (11..15) that admits a continent code, 0 for none.
 int ContinentFlag(int code);
 
 // The 24 values of CONFIG.DAT, in file order, under their names. Values are
 // kept as read; the accessors below clamp at the point of use.
 struct Config {
-  std::array<int16_t, 16> flags{};  // 1..10 categories, 11..15 continents
+  // The switches by their CONFIG.DAT value 1..15 (element 0 unused): the
+  // categories' configSlot, the continents' configSlot.
+  std::array<int16_t, slot::kLastFlag + 1> flags{};
   int16_t jokersAtStart = 0;        // value 16
   int32_t moneyAtStart = 0;         // value 17 (the password raises it)
   int16_t failureLimit = 0;         // value 18
@@ -64,7 +93,9 @@ struct Config {
 
 // A flag counts as on when it is not zero (hand-written files may hold 2).
 inline bool On(int flag) { return flag != 0; }
-bool CategoryOn(const Config& c, int category);  // 1..10
+// Category k is on: its CONFIG.DAT switch is, or for a category without
+// one, its setting in AJUSTES.TXT.
+bool CategoryOn(const Config& c, int category);
 bool AnyCategoryOn(const Config& c);  // a question can be asked
 bool ContinentOn(const Config& c, int code);     // continent code 1..5
 // Whether country k (1..187) belongs to an admitted continent.
@@ -92,6 +123,7 @@ struct State {
   std::array<std::array<int, 3>, kCountries + 1> mapPositions{};           // [k][1] x, [k][2] y
 
   Config config;
+  Settings settings = DefaultSettings();  // AJUSTES.TXT
 
   platform::Palette panelPalette{};
   platform::Palette picturePalette{};
@@ -108,6 +140,8 @@ struct State {
   platform::Image joker;
 
   SoundState sound;
+  // The question categories (data/categories.h).
+  std::span<const Category> categories = DefaultCategories();
   bool configClampNoted = false;  // the note on out-of-range settings was given
 };
 

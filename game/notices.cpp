@@ -17,7 +17,8 @@ struct Line {
   const char* utf8;
 };
 
-// One message window until its close box or Esc.
+// One message window until its close box or Esc; the screen under it goes
+// on as it was.
 void RunNotice(const toolkit::Rect& rect, const char* title, const std::vector<Line>& lines,
                platform::Image& background, platform::Image& windowBlock) {
   toolkit::Message m{rect, platform::Utf8ToCp850(title), {}, {}};
@@ -28,7 +29,6 @@ void RunNotice(const toolkit::Rect& rect, const char* title, const std::vector<L
 }  // namespace
 
 void ShowAnswerFirstNotice() {
-  toolkit::SetFocusGroup(1);
   State& g = state();
   RunNotice({100, 70, 220, 130}, "Un momento...",
             {{0, "Debes responder por"}, {10, "lo menos 1 pregunta"}, {20, "antes de viajar a"}, {30, "otro país."}},
@@ -53,7 +53,6 @@ void ShowFailureLimitNotice(int p) {
   const int limit = data::state().config.failureLimit;
   const std::string fallos = std::to_string(limit) + (limit == 1 ? " fallo: tu viaje" : " fallos: tu viaje");
   const std::string puntos = std::to_string(r.points) + (r.points == 1 ? " punto." : " puntos.");
-  toolkit::SetFocusGroup(1);
   State& g = state();
   RunNotice({80, 60, 240, 140}, "Límite de fallos",
             {{5, "Has llegado al límite de"}, {15, fallos.c_str()}, {25, "termina aquí con"}, {35, puntos.c_str()}},
@@ -61,9 +60,7 @@ void ShowFailureLimitNotice(int p) {
 }
 
 bool ConfirmLeaving() {
-  const toolkit::ScreenGuard turnScreen;
   const std::string sound = data::state().sound.buttonSound;
-  toolkit::SetFocusGroup(1);
   const toolkit::Message m{{90, 70, 230, 134},
                            platform::Utf8ToCp850("Salir"),
                            {{2, platform::Utf8ToCp850("¿Terminar tu viaje?")}},
@@ -73,7 +70,6 @@ bool ConfirmLeaving() {
 }
 
 void ShowNoGameNotice(NoGame why) {
-  toolkit::SetFocusGroup(1);
   State& g = state();
   const std::vector<Line> lines =
       why == NoGame::kNoFailuresAllowed

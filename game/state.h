@@ -13,7 +13,6 @@ namespace game {
 
 constexpr int kMaxParticipants = 4;
 using data::kCountries;
-using data::kCategories;
 
 // The record lives in the quiz layer, which changes it while asking.
 using quiz::Participant;

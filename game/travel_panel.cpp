@@ -115,7 +115,6 @@ std::vector<std::string> Refusal(const Participant& who, int32_t price) {
 // A small message over the map, closed with its close box or Esc. It runs
 // as a screen of its own; the panel's passes then go on where they were.
 void ShowNotice(const std::vector<std::string>& lines) {
-  const toolkit::ScreenGuard panel;
   toolkit::Message m{{80, 90, 240, 140}, "Un momento...", {}, {}};
   for (size_t i = 0; i < lines.size(); ++i) m.lines.push_back({static_cast<int>(10 * i), lines[i]});
   State& g = state();
@@ -178,7 +177,6 @@ bool CategoryLeftHere(int p) {
 int OfferJourneyEnd() {
   auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
   const std::string sound = data::state().sound.buttonSound;
-  toolkit::SetFocusGroup(1);
   // Going on comes first and holds the focus, so a stray Enter does not end
   // the journey.
   const toolkit::Message m{{60, 66, 260, 156},

@@ -13,6 +13,7 @@
 #include "platform/kit.h"
 #include "platform/sound.h"
 #include "quiz/question.h"
+#include "quiz/question_window.h"
 #include "toolkit/buttons.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
@@ -37,7 +38,7 @@ struct Turn {
 
 int EnabledCategories() {
   int n = 0;
-  for (int c = 1; c <= kCategories; ++c) n += data::CategoryOn(data::state().config, c);
+  for (int c = 1; c <= data::CategoryCount(); ++c) n += data::CategoryOn(data::state().config, c);
   return n;
 }
 
@@ -62,11 +63,11 @@ int TravelButton() { return toolkit::TextButton(120, 183, " VIAJAR ", data::stat
 // anew and is left at once; nothing they might report is wanted.
 void DrawTurnControls() {
   toolkit::KeyFlush();
-  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
+  toolkit::BeginDrawingPass();
   QuestionsButton();
   ExitButton();
   TravelButton();
-  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
+  toolkit::EndDrawingPass();
 }
 
 // The question window, until it is closed or the turn must end; returns
@@ -74,55 +75,27 @@ void DrawTurnControls() {
 bool QuestionWindow(Turn& t) {
   State& g = state();
   Participant& r = g.participants[t.p];
-  const int limit = data::state().config.failureLimit;
-  if (data::state().sound.musicActive && platform::SoundStatus(platform::kMusicDevice))
-    platform::SoundStop(platform::kMusicDevice);
-  const std::string title = platform::Utf8ToCp850("Preguntas sobre el país");
-  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
-  toolkit::SetFocusGroup(1);
-  bool needed = true;
-  quiz::Question q;
-  for (;;) {
-    // The figures under the window are those of when it opened; a drag
-    // shows the current ones.
-    const auto figures = [&] {
-      toolkit::MouseHide();
-      DrawFigures(t.p);
-      toolkit::MouseShow();
-    };
-    if (toolkit::WindowFrame(77, 33, 241, 166, title, g.questionBackground, g.questionWindow, figures)) break;
-    if (needed) {
-      toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
-      // A question left open in this turn comes back and is no new question.
-      if (!(t.shown && quiz::HasOpenQuestion(r, CountryNumber(r.currentCountry)))) ++t.questions;
-      t.shown = true;
-      // Several participants take at most three questions a turn.
-      if (t.questions == 4 && t.n > 1) {
-        toolkit::MouseShow();
-        return true;
-      }
-      if (r.countriesTravelled == g.listLength || r.failures >= limit) {
-        toolkit::MouseShow();
-        return true;
-      }
-      q = quiz::PrepareQuestion(r, CountryNumber(r.currentCountry), g.questionBackground);
-      if (q.category == 0) {
-        t.exhausted = true;
-        break;
-      }
-      needed = false;
-    }
-    const quiz::AnswerPress press = quiz::AnswerPass(r, q.category);
-    if (press.Any()) {
-      toolkit::SetFocusGroup(1);
-      const int closed = quiz::JudgeAnswer(press, r, q, g.questionBackground);
-      DrawFiguresAroundWindow(t.p);
-      needed = true;
-      t.answered = true;
-      if (closed) break;
-    }
-  }
-  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
+  const int country = CountryNumber(r.currentCountry);
+  const auto mayAsk = [&] {
+    // A question left open in this turn comes back and is no new question.
+    if (!(t.shown && quiz::HasOpenQuestion(r, country))) ++t.questions;
+    t.shown = true;
+    // Several participants take at most three questions a turn.
+    if (t.questions == 4 && t.n > 1) return false;
+    return r.countriesTravelled != g.listLength && r.failures < data::state().config.failureLimit;
+  };
+  const quiz::WindowOutcome out =
+      quiz::RunQuestionWindow({.who = r,
+                               .country = country,
+                               .background = g.questionBackground,
+                               .windowBlock = g.questionWindow,
+                               .mayAsk = mayAsk,
+                               .drawFiguresUnder = [&] { DrawFigures(t.p); },
+                               .drawFiguresAround = [&] { DrawFiguresAroundWindow(t.p); }});
+  t.answered = t.answered || out.answered;
+  if (out.end == quiz::WindowEnd::kTurnOver) return true;
+  if (out.end == quiz::WindowEnd::kNothingLeft) t.exhausted = true;
+  toolkit::BeginDrawingPass();  // the turn screen's controls again
   DrawFigures(t.p);
   return false;
 }
@@ -161,7 +134,7 @@ int PlayTurn(int p, int n) {
   DrawTurnScreen(p);
   t.enabled = EnabledCategories();
   toolkit::KeyFlush();
-  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
+  toolkit::BeginDrawingPass();
   for (;;) {
     if (QuestionsButton() && t.enabled > 0 && !t.exhausted) {
       if (QuestionWindow(t)) break;
@@ -201,7 +174,7 @@ int PlayTurn(int p, int n) {
         platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
         t.dark = false;
       }
-      toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
+      toolkit::EndDrawingPass();
     }
   }
   EndTurn(t);

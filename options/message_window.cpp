@@ -15,7 +15,6 @@ void ShowMessage(const std::string& title, const std::vector<std::string>& lines
 
 void ShowWriteFailure(const std::string& file) {
   using platform::Utf8ToCp850;
-  const toolkit::ScreenGuard screen;
   ShowMessage("ERROR AL GRABAR", {Utf8ToCp850("No se pudo grabar " + file + "."),
                                   Utf8ToCp850("El archivo anterior no cambió."),
                                   Utf8ToCp850("Revisa el disco y sus permisos.")});

@@ -3,6 +3,7 @@
 #include "options/options_screen.h"
 
 #include <array>
+#include <vector>
 
 #include "data/config_file.h"
 #include "data/state.h"
@@ -34,25 +35,35 @@ namespace colour = toolkit::colour;
 namespace {
 
 struct Toggle {
-  int flag;  // configuration flag 1..15
+  int flag;  // the CONFIG.DAT value it switches, 1..15
   int x, y;
   const char* label;  // UTF-8
   int hot;
 };
 
-constexpr Toggle kCategories[] = {
-    {1, 10, 70, "Superficies", 2},     {2, 10, 80, "Capitales", 3},        {3, 10, 90, "Densidad de población", 1},
-    {4, 10, 100, "Urbanización", 7},   {5, 10, 110, "Gobierno", 3},        {6, 10, 120, "Grupos étnicos", 11},
-    {7, 10, 130, "Religión", 3},       {8, 10, 140, "Importaciones", 13},  {9, 10, 150, "Exportaciones", 2},
-    {10, 10, 160, "Agricultura", 8}};
-constexpr Toggle kContinents[] = {{11, 10, 40, "América", 4}, {12, 80, 40, "África", 2},  {13, 140, 40, "Asia", 1},
-                                  {14, 190, 40, "Europa", 1}, {15, 255, 40, "Oceanía", 5}};
+// The categories CONFIG.DAT switches, in a column in table order.
+std::vector<Toggle> CategoryToggles() {
+  std::vector<Toggle> out;
+  for (const data::Category& k : data::Categories())
+    if (k.configSlot != 0) out.push_back({k.configSlot, 10, 70 + 10 * static_cast<int>(out.size()), k.label, k.hot});
+  return out;
+}
+
+// The continents in a row.
+std::vector<Toggle> ContinentToggles() {
+  constexpr std::array<int, data::kContinentTable.size()> kX = {10, 80, 140, 190, 255};
+  std::vector<Toggle> out;
+  for (size_t i = 0; i < data::kContinentTable.size(); ++i) {
+    const data::Continent& k = data::kContinentTable[i];
+    out.push_back({k.configSlot, kX[i], 40, k.label, k.hot});
+  }
+  return out;
+}
 
 // One set of switches that keeps at least `least` of them on: a switch that
 // is on runs only while more than that many are on, or when the whole screen
 // is being drawn. The count is taken once, before the switches.
-template <size_t N>
-void ToggleSet(const Toggle (&set)[N], int least, bool drawAll) {
+void ToggleSet(const std::vector<Toggle>& set, int least, bool drawAll) {
   data::Config& c = data::state().config;
   int on = 0;
   for (const Toggle& t : set) on += data::On(c.flags[t.flag]);
@@ -171,8 +182,8 @@ void OptionsScreen() {
       afresh = true;
     }
     const bool drawAll = firstPass || afresh;
-    ToggleSet(kCategories, 3, drawAll);
-    ToggleSet(kContinents, 1, drawAll);
+    ToggleSet(CategoryToggles(), 3, drawAll);
+    ToggleSet(ContinentToggles(), 1, drawAll);
 
     if (!OriginListIsFor(c)) {
       BuildOriginList(c);
@@ -204,7 +215,6 @@ void OptionsScreen() {
     }
     if (save && !data::AnyCategoryOn(c)) {
       // A saved game without questions could never be played.
-      const toolkit::ScreenGuard screen;
       ShowMessage("NO SE PUEDE GRABAR", {platform::Utf8ToCp850("No hay ninguna categoría"),
                                          platform::Utf8ToCp850("de preguntas: elige al menos"),
                                          platform::Utf8ToCp850("una antes de grabar.")});

@@ -7,7 +7,7 @@ namespace options {
 
 std::array<int16_t, 5> ContinentFlags(const data::Config& c) {
   std::array<int16_t, 5> f{};
-  for (int i = 0; i < 5; ++i) f[i] = data::On(c.flags[11 + i]) ? 1 : 0;
+  for (size_t i = 0; i < f.size(); ++i) f[i] = data::On(c.flags[data::kContinentTable[i].configSlot]) ? 1 : 0;
   return f;
 }
 

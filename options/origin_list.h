@@ -11,8 +11,8 @@
 
 namespace options {
 
-// Continent flags 11..15 of a configuration, as 0 (off) or 1 (on).
-std::array<int16_t, 5> ContinentFlags(const data::Config& c);
+// The continents' switches of a configuration, in table order, as 0 (off) or 1 (on).
+std::array<int16_t, data::kContinentTable.size()> ContinentFlags(const data::Config& c);
 
 // Rebuilds the list in state() from the country names for the configuration's
 // continents; all marks 0. Returns the list length.

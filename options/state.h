@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/state.h"
 #include "platform/kit.h"
 
 namespace options {
@@ -20,7 +21,7 @@ struct State {
   std::vector<std::string> originRows;
   std::vector<int> originOrder;
   // The continent flags 11..15 the list was built for.
-  std::array<int16_t, 5> listContinents{};
+  std::array<int16_t, data::kContinentTable.size()> listContinents{};
   // The origin whose name the origin box shows; 0 makes the box rewrite.
   int originShown = 0;
 

@@ -62,6 +62,9 @@ void ResetPointer();
 void PointerShow();
 void PointerHide();
 void SetPointerArea(int x1, int y1, int x2, int y2);  // inclusive, pixels
+// Whether the player is on a touch screen without a keyboard (State's
+// touchPointer).
+bool TouchPointer();
 
 // The frame as shown: the framebuffer with the pointer drawn in when visible.
 void ComposeFrame(const State& s, uint8_t* out);

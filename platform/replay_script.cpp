@@ -112,11 +112,12 @@ class Parser {
       ScriptStep st = Step(ScriptStep::kMove, pace_);
       Point(w, st);
       out.push_back(st);
-    } else if (cmd == "click" || cmd == "rclick" || cmd == "down") {
+    } else if (cmd == "click" || cmd == "rclick" || cmd == "tap" || cmd == "down") {
       ScriptStep press = Step(ScriptStep::kPress, cmd == "down" ? pace_ : kClickHoldRetraces);
       Point(w, press);
       press.left = cmd != "rclick";
       press.right = cmd == "rclick";
+      press.touch = cmd == "tap";
       out.push_back(press);
       if (cmd != "down") {
         ScriptStep release = press;

@@ -9,13 +9,14 @@
 //   move X Y        put the pointer on screen pixel (X, Y), 0-based
 //   click X Y       move, press the left button, hold 2 retraces, release
 //   rclick X Y      the same with the right button
+//   tap X Y         a click by a finger on a touch screen
 //   down X Y / up   move and press the left button / release both buttons
 //   wheel N         turn the mouse wheel N notches (up when N > 0)
 //   shot FILE.png   write the framebuffer (without the pointer) as a PNG
 //   quit            end the run as if the window had been closed
 //   pace N          from here on N retraces pass after every input command
 //
-// After every input command (key, text, move, click, rclick, down, up, wheel) ten
+// After every input command (key, text, move, click, rclick, tap, down, up, wheel) ten
 // retraces pass (or what pace set) before the next command, so the program has
 // consumed one key before the next one arrives. When the last command is done the run
 // ends as if the window had been closed.
@@ -41,6 +42,7 @@ struct ScriptStep {
   Key key{};
   int x = 0, y = 0;  // kWheel: x notches
   bool left = true, right = false;  // buttons of kPress / kRelease
+  bool touch = false;                // kPress: by a finger
   std::string path;                  // kShot
   int retracesAfter = 0;
 };

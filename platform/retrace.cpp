@@ -147,6 +147,7 @@ void Poll() {
 
 bool PushKey(State& s, Key k) {
   ++s.keysTyped;  // typed, kept or not
+  s.touchPointer = false;  // there is a keyboard after all
   if (s.keys.size() >= 15) return false;  // the BIOS queue holds 15 keys
   s.keys.push_back(k);
   return true;
@@ -198,6 +199,8 @@ void ResetPointer() {
   s.mouseLeft = s.mouseRight = false;
   SetPointerArea(0, 0, kWidth - 1, kHeight - 1);
 }
+
+bool TouchPointer() { return state().touchPointer; }
 
 void PointerShow() {
   State& s = state();

@@ -48,6 +48,10 @@ struct State {
   // - towards. Flushing the keys drops them too.
   int wheel = 0;
   int pointerLevel = -1;
+  // The last press of the pointer came from a touch screen and no key has
+  // been typed since: the screens offer what a finger needs (the on-screen
+  // keyboard of a name field, larger close and arrow areas).
+  bool touchPointer = false;
   int areaX1 = 0, areaY1 = 0, areaX2 = kWidth - 1, areaY2 = kHeight - 1;
   // BIOS-style keyboard queue (at most 15 keys, further keys are dropped).
   std::deque<Key> keys;

@@ -24,6 +24,19 @@ int DrawCountry() { return platform::Floor(platform::Random() * data::kCountries
 // are never offered either.
 constexpr int kNeverPlayed = 87;
 
+// Category c's answer for a country: the text of its database field, empty
+// for a category whose answers are drawn rather than read.
+const std::string& Fact(const data::CountryFacts& f, int c) {
+  static const std::string kNone;
+  const data::Category* k = data::FindCategory(c);
+  return k != nullptr && k->field >= 1 && k->field <= data::kFields ? f[static_cast<size_t>(k->field)] : kNone;
+}
+
+// Row i of the answer table: every category's answer for country d.
+void FillRow(AnswerTable& a, int i, const data::CountryFacts& d) {
+  for (int c = 1; c <= data::CategoryCount(); ++c) a[i][c] = Fact(d, c);
+}
+
 bool Distinct(const AnswerTable& a, int c) {
   return a[1][c] != a[2][c] && a[1][c] != a[3][c] && a[2][c] != a[3][c];
 }
@@ -61,7 +74,8 @@ bool Near(const std::string& a, const std::string& b) {
 
 bool FairWrongAnswer(const std::string& right, const std::string& wrong, int c) {
   if (wrong.empty() || wrong == right || Near(right, wrong)) return false;
-  if (c != 1 && c != 3 && c != 4) return true;
+  const data::Category* k = data::FindCategory(c);
+  if (k == nullptr || k->kind != data::AnswerKind::kNumberWithUnit) return true;
   const double r = Figure(right), w = Figure(wrong);
   return std::fabs(w - r) >= 0.2 * r;
 }
@@ -74,9 +88,9 @@ std::vector<int> Others(const std::vector<data::CountryFacts>& db, int country, 
                         const std::vector<std::string>& avoid) {
   std::vector<int> out;
   for (int d = 1; d <= data::kCountries; ++d) {
-    if (d == country || d == kNeverPlayed || !FairWrongAnswer(db[country][c], db[d][c], c)) continue;
+    if (d == country || d == kNeverPlayed || !FairWrongAnswer(Fact(db[country], c), Fact(db[d], c), c)) continue;
     bool clash = false;
-    for (const std::string& t : avoid) clash = clash || db[d][c] == t;
+    for (const std::string& t : avoid) clash = clash || Fact(db[d], c) == t;
     if (!clash) out.push_back(d);
   }
   return out;
@@ -87,26 +101,26 @@ int Pick(const std::vector<int>& from) {
 }
 
 bool Askable(const std::vector<data::CountryFacts>& db, int country, int c) {
-  if (db[country][c].empty()) return false;
-  const std::vector<int> first = Others(db, country, c, {db[country][c]});
+  const std::string& own = Fact(db[country], c);
+  if (own.empty()) return false;
+  const std::vector<int> first = Others(db, country, c, {own});
   if (first.empty()) return false;
   // Any one of them has a partner exactly when two different texts remain.
-  return !Others(db, country, c, {db[country][c], db[first.front()][c]}).empty();
+  return !Others(db, country, c, {own, Fact(db[first.front()], c)}).empty();
 }
 
 }  // namespace
 
-std::array<bool, 11> AskableCategories(int country) {
-  std::array<bool, 11> ok{};
+CategorySet AskableCategories(int country) {
+  CategorySet ok{};
   if (country < 1 || country > data::kCountries) return ok;
   const auto db = data::ReadCountryDatabase();
-  for (int c = 1; c <= data::kCategories; ++c) ok[c] = Askable(db, country, c);
+  for (int c = 1; c <= data::CategoryCount(); ++c) ok[c] = Askable(db, country, c);
   return ok;
 }
 
 int DrawAnswerChoices(int country, int category) {
-  if (country < 1 || country > data::kCountries || category < 1 || category > data::kCategories)
-    return 0;
+  if (country < 1 || country > data::kCountries || data::FindCategory(category) == nullptr) return 0;
   const auto db = data::ReadCountryDatabase();
   if (!Askable(db, country, category)) return 0;
   AnswerTable& a = state().answers;
@@ -117,21 +131,21 @@ int DrawAnswerChoices(int country, int category) {
       int d = DrawCountry();
       while (d == country) d = DrawCountry();
       if (i == pos) d = country;
-      else fair = fair && d != kNeverPlayed && FairWrongAnswer(db[country][category], db[d][category], category);
-      for (int c = 1; c <= data::kCategories; ++c) a[i][c] = db[d][c];
+      else fair = fair && d != kNeverPlayed && FairWrongAnswer(Fact(db[country], category), Fact(db[d], category), category);
+      FillRow(a, i, db[d]);
     }
     if (fair && Distinct(a, category)) return pos;
   }
   // Few countries differ in this category: take the two wrong answers from
   // those that do, so the draw always ends.
   const int pos = platform::Floor(platform::Random() * 3 + 1);
-  const std::string& right = db[country][category];
+  const std::string& right = Fact(db[country], category);
   const int first = Pick(Others(db, country, category, {right}));
-  const int second = Pick(Others(db, country, category, {right, db[first][category]}));
+  const int second = Pick(Others(db, country, category, {right, Fact(db[first], category)}));
   const int wrong[2] = {first, second};
   for (int i = 1, w = 0; i <= 3; ++i) {
     const int d = i == pos ? country : wrong[w++];
-    for (int c = 1; c <= data::kCategories; ++c) a[i][c] = db[d][c];
+    FillRow(a, i, db[d]);
   }
   return pos;
 }

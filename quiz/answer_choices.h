@@ -7,9 +7,11 @@
 #include <array>
 #include <string>
 
+#include "quiz/participant.h"
+
 namespace quiz {
 
-// Fills the answer table with three candidates for category (1..10) of
+// Fills the answer table with three candidates for category of
 // country (a country number 1..187) and returns the position 1..3 of the
 // right one; 0 when the country's own field is blank or the database holds
 // no two fair wrong answers that differ from each other.
@@ -23,7 +25,7 @@ int DrawAnswerChoices(int country, int category);
 // figure a few years old is never nearer the truth than a wrong answer.
 bool FairWrongAnswer(const std::string& right, const std::string& wrong, int category);
 
-// By category 1..10: whether DrawAnswerChoices can ask it for country.
-std::array<bool, 11> AskableCategories(int country);
+// By category: whether DrawAnswerChoices can ask it for country.
+CategorySet AskableCategories(int country);
 
 }  // namespace quiz

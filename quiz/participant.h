@@ -10,8 +10,11 @@
 
 namespace quiz {
 
-using data::kCategories;  // question categories 1..10
 using data::kCountries;   // list positions 1..187 exist
+using data::kMostCategories;  // question categories 1..CategoryCount()
+
+// By category 1..kMostCategories (element 0 unused).
+using CategorySet = std::array<bool, kMostCategories + 1>;
 
 // A position in a game's country list, 1..n (0 for none). It is not a
 // country number: only game::CountryNumber turns one into the other, and
@@ -50,8 +53,8 @@ struct Participant {
   ByListPosition<uint8_t> visited;
   // route[0] is the origin, route[k] the country reached by the k-th flight.
   std::array<ListPosition, kCountries + 1> route{};
-  // By category 1..10: answered right or passed in the current country.
-  std::array<uint8_t, kCategories + 1> categoryDone{};
+  // By category: answered right or passed in the current country.
+  std::array<uint8_t, kMostCategories + 1> categoryDone{};
   // The question drawn and neither answered nor passed yet (category 0:
   // none): a closed question window brings it back as it was, in the same
   // country.

@@ -31,21 +31,25 @@ std::vector<MessageLine> Lines(std::initializer_list<std::pair<int, const char*>
 
 }  // namespace
 
-std::vector<MessageLine> QuestionMessageLines(int code, int jokersLeft) {
-  switch (code) {
-    case 1: return Lines({{20, "¿De cuántos kilómetros"}, {30, "cuadrados es la"}, {40, "superficie del país?"}});
-    case 2: return Lines({{25, "¿Cuál es la capital"}, {35, "del país?"}});
-    case 3: return Lines({{25, "¿Cuántos habitantes hay"}, {35, "por kilómetro cuadrado?"}});
-    case 4: return Lines({{20, "¿Cuál es el porcentaje"}, {30, "de urbanización del"}, {40, "país?"}});
-    case 5: return Lines({{25, "¿Cuál es el tipo de"}, {35, "gobierno?"}});
-    case 6: return Lines({{20, "¿Cuál es el grupo"}, {30, "étnico predominante"}, {40, "del país?"}});
-    case 7: return Lines({{25, "¿Cuál es la religión"}, {35, "predominante?"}});
-    case 8: return Lines({{20, "¿Cuál es el principal"}, {30, "producto de"}, {40, "importación?"}});
-    case 9: return Lines({{20, "¿Cuál es el principal"}, {30, "producto de"}, {40, "exportación?"}});
-    case 10: return Lines({{25, "¿Cuál es el principal"}, {35, "producto agrícola?"}});
-    case kMessageRight: return Lines({{20, "¡Respuesta correcta!"}, {30, "ganas $250 más"}});
-    case kMessageWrong: return Lines({{35, "¡Respuesta incorrecta!"}});
-    case kMessageJoker: {
+std::vector<MessageLine> QuestionLines(int category) {
+  std::vector<MessageLine> out;
+  const data::Category* k = data::FindCategory(category);
+  if (k == nullptr) return out;
+  const std::vector<std::string> lines = data::QuestionLines(*k);
+  // Ten pixels a line, around the panel's middle line at 30.
+  int offset = 30 - 5 * (static_cast<int>(lines.size()) - 1);
+  for (const std::string& line : lines) {
+    out.push_back({offset, line});
+    offset += 10;
+  }
+  return out;
+}
+
+std::vector<MessageLine> MessageLines(Message m, int jokersLeft) {
+  switch (m) {
+    case Message::kRight: return Lines({{20, "¡Respuesta correcta!"}, {30, "ganas $250 más"}});
+    case Message::kWrong: return Lines({{35, "¡Respuesta incorrecta!"}});
+    case Message::kJoker: {
       auto lines = Lines({{30, "¡Avanza sin responder!"}});
       if (jokersLeft == 1) {
         lines.push_back({45, platform::Utf8ToCp850("Solo te queda 1 comodín")});
@@ -56,11 +60,10 @@ std::vector<MessageLine> QuestionMessageLines(int code, int jokersLeft) {
       }
       return lines;
     }
-    case kMessageNoneLeft: return Lines({{20, "No puedes seguir"}, {30, "respondiendo..."}, {40, "Elige un nuevo destino"}});
-    case kMessageRightAtCap:
-      return Lines({{20, "¡Respuesta correcta!"}, {30, "Tu dinero está al tope"}});
-    default: return {};
+    case Message::kNoneLeft: return Lines({{20, "No puedes seguir"}, {30, "respondiendo..."}, {40, "Elige un nuevo destino"}});
+    case Message::kRightAtCap: return Lines({{20, "¡Respuesta correcta!"}, {30, "Tu dinero está al tope"}});
   }
+  return {};
 }
 
 namespace {
@@ -78,17 +81,32 @@ void ClearPanelAndAnswers() {
 
 }  // namespace
 
-void ShowQuestionMessage(int code, const Participant& p) {
+namespace {
+
+// Clears the message panel and draws lines on it.
+void DrawPanel(const std::vector<MessageLine>& lines) {
   const int x1 = WindowX1(), y1 = WindowY1();
   toolkit::MouseHide();
   platform::DrawFilledBox(colour::kGrey, x1 + 3, y1 + 34, x1 + 161, y1 + 77);
-  for (const MessageLine& line : QuestionMessageLines(code, p.jokers)) toolkit::WindowTextLine(line.text, line.offset);
-  if (code >= 1 && code <= kCategories && data::state().sound.voiceEffectsActive) {
+  for (const MessageLine& line : lines) toolkit::WindowTextLine(line.text, line.offset);
+}
+
+}  // namespace
+
+void ShowQuestion(int category) {
+  DrawPanel(QuestionLines(category));
+  const data::Category* k = data::FindCategory(category);
+  if (k != nullptr && data::state().sound.voiceEffectsActive) {
     int status = 0;
-    platform::SoundLoad(platform::kVoiceDevice, "PREG" + std::to_string(code) + ".VOC", status);
+    platform::SoundLoad(platform::kVoiceDevice, k->recording, status);
     // A recording that did not load must not replay the last one.
     if (status == 0) platform::SoundStart(platform::kVoiceDevice);
   }
+  toolkit::MouseShow();
+}
+
+void ShowQuestionMessage(Message m, const Participant& p) {
+  DrawPanel(MessageLines(m, p.jokers));
   toolkit::MouseShow();
 }
 
@@ -96,19 +114,18 @@ Question PrepareQuestion(Participant& p, int country, platform::Image& backgroun
   AnswerTable& a = state().answers;
   if (HasOpenQuestion(p, country)) {
     for (int i = 1; i <= 3; ++i) a[i][p.openCategory] = p.openAnswers[i];
-    ShowQuestionMessage(p.openCategory, p);
+    ShowQuestion(p.openCategory);
     toolkit::MouseShow();
     return {p.openCategory, p.openRight};
   }
   const int c = ChooseCategory(p, AskableCategories(country));
   if (c == 0) {
-    ShowQuestionMessage(kMessageNoneLeft, p);
+    ShowQuestionMessage(Message::kNoneLeft, p);
     toolkit::KeyFlush();
     toolkit::WaitForKeyOrClick();
     toolkit::MouseHide();
     toolkit::CloseBox(background, true);
     toolkit::MouseShow();
-    toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
     return {};
   }
   Question q;
@@ -118,7 +135,7 @@ Question PrepareQuestion(Participant& p, int country, platform::Image& backgroun
   p.openCategory = c;
   p.openRight = q.rightPosition;
   for (int i = 1; i <= 3; ++i) p.openAnswers[i] = a[i][c];
-  ShowQuestionMessage(c, p);
+  ShowQuestion(c);
   toolkit::MouseShow();
   return q;
 }
@@ -148,45 +165,48 @@ AnswerPress AnswerPass(const Participant& p, int category) {
   press.joker = toolkit::PictureButton(d.joker, 144, 14, "/", d.sound.buttonSound);
   if (p.jokers < 1) press.joker = 0;
   const AnswerTable& a = state().answers;
-  const int c = std::clamp(category, 0, kCategories);
+  const int c = std::clamp(category, 0, data::CategoryCount());
   std::array<std::string, 4> captions;
   for (int i = 1; i <= 3; ++i) captions[static_cast<size_t>(i)] = toolkit::CentreText(a[i][c], 25);
   const std::array<size_t, 4> hot = AnswerHotLetters(captions);
   for (int i = 1; i <= 3; ++i)
     press.answer[i] = toolkit::TextButton(4, 80 + 17 * (i - 1), captions[static_cast<size_t>(i)], d.sound.buttonSound,
                                           {hot[static_cast<size_t>(i)], std::to_string(i)});
-  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
   return press;
 }
 
-int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, platform::Image& background) {
-  const Outcome outcome =
-      JudgeOutcome(press.answer[1], press.answer[2], press.answer[3], q.rightPosition, press.joker);
+Verdict Judge(const AnswerPress& press, Participant& p, const Question& q) {
+  Verdict v;
+  v.outcome = JudgeOutcome(press.answer[1], press.answer[2], press.answer[3], q.rightPosition, press.joker);
   p.openCategory = 0;
-  const bool paid = ScoreAnswer(p, q.category, outcome);
+  v.paid = ScoreAnswer(p, q.category, v.outcome);
+  return v;
+}
+
+ResultEnd ShowResult(const Verdict& v, const Participant& p, const Question& q, platform::Image& background) {
+  const Outcome outcome = v.outcome;
   // The answers stay under the result after a right one: the ring leaves
   // the one pressed, so only "Ok" shows it.
   if (outcome == Outcome::kRight) toolkit::HideFocusRing();
   switch (outcome) {
-    case Outcome::kRight: ShowQuestionMessage(paid ? kMessageRight : kMessageRightAtCap, p); break;
+    case Outcome::kRight: ShowQuestionMessage(v.paid ? Message::kRight : Message::kRightAtCap, p); break;
     case Outcome::kJoker:
       ClearPanelAndAnswers();
-      ShowQuestionMessage(kMessageJoker, p);
+      ShowQuestionMessage(Message::kJoker, p);
       break;
     case Outcome::kWrong:
       ClearPanelAndAnswers();
-      ShowQuestionMessage(kMessageWrong, p);
+      ShowQuestionMessage(Message::kWrong, p);
       break;
   }
   const std::string& sound = data::state().sound.buttonSound;
-  const std::string& right = state().answers[std::clamp(q.rightPosition, 0, 3)][std::clamp(q.category, 0, kCategories)];
-  int closed = 0;
-  toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
+  const std::string& right = state().answers[std::clamp(q.rightPosition, 0, 3)][std::clamp(q.category, 0, data::CategoryCount())];
+  toolkit::BeginDrawingPass();  // the result's buttons
   for (;;) {
     if (outcome == Outcome::kRight) {
-      if (toolkit::TextButton(52, 59, toolkit::CentreText("Ok", 8), sound)) break;
+      if (toolkit::TextButton(52, 59, toolkit::CentreText("Ok", 8), sound)) return ResultEnd::kOk;
     } else {
-      if (toolkit::TextButton(17, 80, toolkit::CentreText("Ok", 3), sound)) break;
+      if (toolkit::TextButton(17, 80, toolkit::CentreText("Ok", 3), sound)) return ResultEnd::kOk;
       if (toolkit::TextButton(50, 80, toolkit::CentreText("Ver respuesta", 15), sound)) {
         if (outcome == Outcome::kJoker) {
           toolkit::MouseHide();
@@ -198,13 +218,9 @@ int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, pla
         }
       }
     }
-    if (!toolkit::ScreenDrawn()) toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
-    if (toolkit::CloseBox(background)) {
-      closed = 1;
-      break;
-    }
+    toolkit::EndDrawingPass();
+    if (toolkit::CloseBox(background)) return ResultEnd::kClosed;
   }
-  return closed;
 }
 
 }  // namespace quiz

@@ -1,6 +1,7 @@
-// The question window "Preguntas sobre el País": the question shown and
-// spoken, the three answers and the joker, the result with its buttons. The
-// rules it follows are in quiz/question_rules.h.
+// The steps of the question window "Preguntas sobre el país": the question
+// shown and spoken, the three answers and the joker, the verdict, the result
+// with its buttons. quiz/question_window.h runs them in order; the rules they
+// follow are in quiz/question_rules.h.
 #pragma once
 #include <array>
 #include <string>
@@ -12,26 +13,29 @@
 
 namespace quiz {
 
-// Messages of the question window's panel: 1..10 the questions of the
-// categories of the same number, 11 a right answer that earned $250, 12 a
-// wrong answer, 13 a joker, 14 nothing left to answer here, 15 a right
-// answer while the money is already at its cap.
-constexpr int kMessageRight = 11;
-constexpr int kMessageWrong = 12;
-constexpr int kMessageJoker = 13;
-constexpr int kMessageNoneLeft = 14;
-constexpr int kMessageRightAtCap = 15;
+// What the question window's panel says besides the questions.
+enum class Message {
+  kRight,       // a right answer that earned $250
+  kWrong,       // a wrong answer
+  kJoker,       // a joker, with the jokers left
+  kNoneLeft,    // nothing left to answer in this country
+  kRightAtCap,  // a right answer while the money is already at its cap
+};
 
 struct MessageLine {
   int offset;        // below the window's top edge, less the title bar's 15
   std::string text;  // code page 850
 };
-// The lines of message code; the joker message counts jokersLeft.
-std::vector<MessageLine> QuestionMessageLines(int code, int jokersLeft);
+// The question of a category, its lines centred on the panel's middle line.
+std::vector<MessageLine> QuestionLines(int category);
+// The lines of a message; the joker message counts jokersLeft.
+std::vector<MessageLine> MessageLines(Message m, int jokersLeft);
 
-// Hides the pointer, clears the message panel, draws the lines of code and,
-// for a question with voice effects on, starts its recording (PREG1.VOC ..).
-void ShowQuestionMessage(int code, const Participant& p);
+// Hides the pointer, clears the message panel and draws the question of
+// category; with voice effects on its recording (PREG1.VOC ..) asks it.
+void ShowQuestion(int category);
+// The same panel, saying m.
+void ShowQuestionMessage(Message m, const Participant& p);
 
 struct Question {
   int category = 0;       // 0: nothing left, the window has been closed
@@ -39,8 +43,8 @@ struct Question {
 };
 // Chooses and shows the next question for p, who is in country (a country
 // number); a question p left open there comes back instead, with its answers
-// in the same order. With nothing left, shows message 14, waits for a key or
-// click and closes the window (background: what the window covers).
+// in the same order. With nothing left, says so, waits for a key or click
+// and closes the window (background: what the window covers).
 Question PrepareQuestion(Participant& p, int country, platform::Image& background);
 
 struct AnswerPress {
@@ -54,11 +58,21 @@ struct AnswerPress {
 // to Z count; the keys 1, 2 and 3 answer too.
 std::array<size_t, 4> AnswerHotLetters(const std::array<std::string, 4>& captions);
 
-// One pass of the joker button and the three answer buttons.
+// One pass of the joker button and the three answer buttons: the drawing
+// pass draws them, later passes poll them.
 AnswerPress AnswerPass(const Participant& p, int category);
 
-// Judges (the question is no longer open), scores and shows the result until
-// "Ok". Returns 1 when the window was closed while the result was shown.
-int JudgeAnswer(const AnswerPress& press, Participant& p, const Question& q, platform::Image& background);
+struct Verdict {
+  Outcome outcome = Outcome::kWrong;
+  bool paid = false;  // the money was added
+};
+// Judges a press and scores it; the question is no longer open.
+Verdict Judge(const AnswerPress& press, Participant& p, const Question& q);
+
+// How the result ended: "Ok", or the window's close box (or Esc).
+enum class ResultEnd { kOk, kClosed };
+// Says the verdict and runs the result's buttons until one ends it; "Ver
+// respuesta" shows the right answer after a wrong one or a joker.
+ResultEnd ShowResult(const Verdict& v, const Participant& p, const Question& q, platform::Image& background);
 
 }  // namespace quiz

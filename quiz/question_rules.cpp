@@ -1,5 +1,7 @@
 #include "quiz/question_rules.h"
 
+#include <vector>
+
 #include "data/state.h"
 #include "platform/platform.h"
 #include "quiz/answer_choices.h"
@@ -7,22 +9,34 @@
 namespace quiz {
 namespace {
 
-bool Open(const Participant& p, const std::array<bool, 11>& askable, int c) {
+bool Open(const Participant& p, const CategorySet& askable, int c) {
   return data::CategoryOn(data::state().config, c) && !p.categoryDone[c] && askable[c];
 }
 
-int Left(const Participant& p, const std::array<bool, 11>& askable) {
+int Left(const Participant& p, const CategorySet& askable) {
   int left = 0;
-  for (int c = 1; c <= kCategories; ++c) left += Open(p, askable, c);
+  for (int c = 1; c <= data::CategoryCount(); ++c) left += Open(p, askable, c);
   return left;
+}
+
+// The categories the draw picks from: those CONFIG.DAT switches, and any
+// other that is on. A category that cannot be on in this run takes no part,
+// so the draws of a game stay the same when one is added.
+std::vector<int> DrawPool() {
+  std::vector<int> pool;
+  for (const data::Category& k : data::Categories())
+    if (k.configSlot != 0 || data::CategoryOn(data::state().config, k.number)) pool.push_back(k.number);
+  return pool;
 }
 
 }  // namespace
 
-int ChooseCategory(const Participant& p, const std::array<bool, 11>& askable) {
+int ChooseCategory(const Participant& p, const CategorySet& askable) {
   if (Left(p, askable) == 0) return 0;
+  const std::vector<int> pool = DrawPool();
+  const int n = static_cast<int>(pool.size());
   for (;;) {
-    const int c = platform::Floor(platform::Random() * kCategories + 1);
+    const int c = pool[static_cast<size_t>(platform::Floor(platform::Random() * n + 1) - 1)];
     if (Open(p, askable, c)) return c;
   }
 }
@@ -41,7 +55,7 @@ bool ScoreAnswer(Participant& p, int category, Outcome outcome) {
     ++p.failures;
     return false;
   }
-  if (category >= 1 && category <= kCategories) p.categoryDone[category] = 1;
+  if (data::FindCategory(category) != nullptr) p.categoryDone[category] = 1;
   ++p.rightAnswers;
   const bool paid = p.money + kMoneyPerAnswer < kMoneyCap;
   if (paid) p.money += kMoneyPerAnswer;
@@ -51,7 +65,7 @@ bool ScoreAnswer(Participant& p, int category, Outcome outcome) {
 }
 
 bool HasOpenQuestion(const Participant& p, int country) {
-  return p.openCategory >= 1 && p.openCategory <= kCategories && p.openCountry == country;
+  return data::FindCategory(p.openCategory) != nullptr && p.openCountry == country;
 }
 
 

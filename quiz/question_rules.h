@@ -10,7 +10,7 @@ namespace quiz {
 
 // The category of the next question: enabled in the configuration, not done
 // in this country and askable (AskableCategories); 0 when none is left.
-int ChooseCategory(const Participant& p, const std::array<bool, 11>& askable);
+int ChooseCategory(const Participant& p, const CategorySet& askable);
 // How many such categories are left for p in country (a country number).
 int CategoriesLeft(const Participant& p, int country);
 

@@ -3,11 +3,13 @@
 #include <array>
 #include <string>
 
+#include "data/categories.h"
+
 namespace quiz {
 
-// Three answer texts by position 1..3 and category 1..10 (row and column 0
+// Three answer texts by position 1..3 and category (row and column 0
 // unused): the whole record of each candidate country, as drawn last.
-using AnswerTable = std::array<std::array<std::string, 11>, 4>;
+using AnswerTable = std::array<std::array<std::string, data::kMostCategories + 1>, 4>;
 
 struct State {
   AnswerTable answers;

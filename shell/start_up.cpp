@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/config_file.h"
+#include "data/settings_file.h"
 #include "data/country_database.h"
 #include "data/country_index.h"
 #include "data/font_file.h"
@@ -87,6 +88,7 @@ bool StartUp(const RunSettings& settings) {
   platform::PrepareUserDir();
   data::CopyShippedFiles();
   data::LoadConfig();
+  data::LoadSettings();
   if (settings.specialPassword) {
     platform::TextWrite(platform::Utf8ToCp850("Contraseña especial aceptada\n"));
     // Only for this run: the options screen reads CONFIG.DAT again.

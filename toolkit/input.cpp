@@ -32,6 +32,10 @@ void MouseHide() { platform::PointerHide(); }
 
 void MouseRead(int& x, int& y, int& left, int& right) {
   platform::Poll();
+  MouseSeen(x, y, left, right);
+}
+
+void MouseSeen(int& x, int& y, int& left, int& right) {
   const platform::State& s = platform::state();
   x = s.mouseX + 1;
   y = s.mouseY + 1;

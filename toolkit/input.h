@@ -15,6 +15,9 @@ void MouseShow();
 void MouseHide();
 // x 1..320 and y 1..200: the pixel column and row plus one.
 void MouseRead(int& x, int& y, int& left, int& right);
+// The same as the last poll saw it, without polling again (a loop that
+// keeps time by its polls reads the keys and the pointer in one poll).
+void MouseSeen(int& x, int& y, int& left, int& right);
 // Where the left button went down last (as MouseRead gives positions): a
 // press that began elsewhere and moved here is no press of a button here.
 void MousePressPoint(int& x, int& y);

@@ -18,6 +18,14 @@ namespace toolkit {
 enum class ScreenPhase { kDrawing, kDrawn };
 void SetScreenPhase(ScreenPhase phase);
 bool ScreenDrawn();
+// The same two changes by what they are for: the next pass draws (the
+// window and every widget draw themselves and number their groups afresh);
+// and, after a pass, a drawing pass that was under way is over, so the
+// passes after it poll.
+inline void BeginDrawingPass() { SetScreenPhase(ScreenPhase::kDrawing); }
+inline void EndDrawingPass() {
+  if (!ScreenDrawn()) SetScreenPhase(ScreenPhase::kDrawn);
+}
 // 0: no group has the keyboard (and Tab starts from group 1); 1..4: that
 // group has it. Other values do nothing.
 void SetFocusGroup(int group);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/kit.h"
+#include "platform/platform.h"
 #include "toolkit/arrow_boxes.h"
 #include "toolkit/colours.h"
 #include "toolkit/focus.h"
@@ -38,10 +39,15 @@ void DrawDownArrow(const Box& b) {
 void UpBox(const Box& b, Edge style) { Bevel(b.right - 8, b.y, b.right, b.y + 6, style); }
 void DownBox(const Box& b, Edge style) { Bevel(b.right - 8, b.y + 7, b.right, b.bottom, style); }
 
+// A finger's arrow areas reach further: the arrows' column widened to the
+// right and each box a few rows beyond the spinner.
 bool InUp(const Box& b, int mx, int my) {
+  if (platform::TouchPointer()) return mx >= b.right - 8 && mx <= b.right + 12 && my >= b.y - 4 && my <= b.y + 6;
   return mx >= b.right - 8 && mx <= b.right && my >= b.y && my <= b.y + 6;
 }
 bool InDown(const Box& b, int mx, int my) {
+  if (platform::TouchPointer())
+    return mx >= b.right - 8 && mx <= b.right + 12 && my >= b.y + 7 && my <= b.bottom + 2;
   return mx >= b.right - 8 && mx <= b.right && my >= b.y + 7 && my <= b.bottom;
 }
 

@@ -9,6 +9,7 @@
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
 #include "toolkit/screen.h"
+#include "toolkit/screen_keyboard.h"
 
 namespace toolkit {
 namespace {
@@ -31,12 +32,41 @@ std::string TextField(int x, int y, int width, bool& active) {
   std::string t;
   if (active) {
     const size_t limit = static_cast<size_t>(w);
+    // The on-screen keyboard comes at once on a touch screen, and with a
+    // click or tap on the field itself; a press anywhere else ends the
+    // field with what it holds, and goes on to what was pressed.
+    ScreenKeyboard keyboard(y);
+    if (platform::TouchPointer()) keyboard.Show();
+    auto inField = [&](int mx, int my) { return mx > x && mx <= x + 6 * w + 7 && my > y && my <= y + 12; };
+    int mx = 0, my = 0, left = 0, right = 0;
+    MouseSeen(mx, my, left, right);
+    bool wasDown = left != 0;  // a press that opened the field is not one on it
+    int held = -1;             // the on-screen key under a press
+    MouseShow();
     int c = 0;
     for (;;) {
       ++c;
       platform::PollsKeepTime();
-      const std::string key = KeyNext();
+      std::string key = KeyNext();
+      MouseSeen(mx, my, left, right);
+      if (left && !wasDown) {
+        if (inField(mx, my)) {
+          keyboard.Shown() ? keyboard.Hide() : keyboard.Show();
+        } else if (keyboard.Contains(mx, my)) {
+          held = keyboard.KeyAt(mx, my);
+          keyboard.DrawKey(held, true);
+        } else {
+          MouseHide();
+          break;
+        }
+      } else if (!left && wasDown && held >= 0) {
+        keyboard.DrawKey(held, false);
+        if (keyboard.KeyAt(mx, my) == held) key = ScreenKeyboard::Typed(held);
+        held = -1;
+      }
+      wasDown = left != 0;
       const int cursorX = tx + 6 * static_cast<int>(t.size());
+      MouseHide();
       if (key == kKeyEnter) {
         if (t.size() < limit) platform::DrawText(colour::kBlack, colour::kGrey, " ", cursorX, ty);
         break;
@@ -60,7 +90,11 @@ std::string TextField(int x, int y, int width, bool& active) {
       } else {
         c = 0;
       }
+      MouseShow();
     }
+    // Ended by a press elsewhere: the cursor goes, the text stays.
+    if (t.size() < limit) platform::DrawText(colour::kBlack, colour::kGrey, " ", tx + 6 * static_cast<int>(t.size()), ty);
+    keyboard.Hide();
   }
   MouseShow();
   KeyFlush();

@@ -1,6 +1,9 @@
-// The text entry field: a short word of capital letters A to Z, such as a
-// player's name. Active, it keeps the keyboard until Enter, with a
-// blinking underscore cursor; inactive, it only draws the empty field.
+// The text entry field: a short word of capital letters (A to Z, Ñ, the
+// accented vowels and Ü), such as a player's name. Active, it takes the
+// keys until Enter, with a blinking underscore cursor; an on-screen
+// keyboard beside it (at once on a touch screen, or by a click on the field)
+// types by taps or clicks, and a press anywhere else ends it with what it
+// holds and goes on to the screen. Inactive, it only draws the empty field.
 #pragma once
 #include <string>
 

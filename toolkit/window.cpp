@@ -15,6 +15,9 @@
 namespace toolkit {
 namespace {
 
+// How far left of the window's right edge a finger's close area reaches.
+constexpr int kTouchCloseLeft = 22;
+
 void DrawCloseBoxFrame(Edge style) {
   const Rect& s = state().window;
   Bevel(s.x2 - 10, s.y1 + 3, s.x2 - 3, s.y1 + 10, style);
@@ -66,7 +69,9 @@ bool WindowDrag(platform::Image& background, platform::Image& windowBlock, const
   const Rect& s = state().window;
   const int X1 = s.x1, Y1 = s.y1, X2 = s.x2, Y2 = s.y2;
   // The title bar answers to no key, so the space bar reaches the buttons.
-  if (!HotArea(X1 + 2, Y1 + 2, X2 - 10, Y1 + 11, "", "")) return false;
+  // On a touch screen its right end belongs to the close area.
+  if (!HotArea(X1 + 2, Y1 + 2, X2 - (platform::TouchPointer() ? kTouchCloseLeft + 1 : 10), Y1 + 11, "", ""))
+    return false;
 
   MouseHide();
   platform::BlockGet(X1, Y1, X2, Y2, windowBlock);
@@ -110,7 +115,13 @@ bool CloseBox(platform::Image& background, bool force) {
   MouseRead(x, y, left, right);
   if (force) left = 1;
   const std::string key = KeyPeek();
-  auto inBox = [&] { return x >= X2 - 10 && x <= X2 - 3 && y >= Y1 + 3 && y <= Y1 + 10; };
+  // A finger gets an area of 27 x 21 pixels around the 8 x 8 box (at least
+  // 24 CSS pixels square on a phone held sideways).
+  const bool touch = platform::TouchPointer();
+  auto inBox = [&] {
+    if (touch) return x >= X2 - kTouchCloseLeft && x <= X2 + 4 && y >= Y1 - 8 && y <= Y1 + 12;
+    return x >= X2 - 10 && x <= X2 - 3 && y >= Y1 + 3 && y <= Y1 + 10;
+  };
   const bool hit = (inBox() && left == 1) || key == kKeyEsc || force;
   if (hit) {
     DrawCloseBoxFrame(Edge::kSunken);

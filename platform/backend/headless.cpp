@@ -34,6 +34,7 @@ class HeadlessBackend : public Backend {
           MoveTo(s, st);
           if (st.left) s.mouseLeft = true;
           if (st.right) s.mouseRight = true;
+          s.touchPointer = st.touch;
           break;
         case ScriptStep::kRelease:
           if (st.left) s.mouseLeft = false;

@@ -777,6 +777,7 @@ class SdlBackend : public Backend {
       case SDL_MOUSEBUTTONUP: {
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
         PointerTo(s, e.button.x, e.button.y);
+        if (down) s.touchPointer = e.button.which == SDL_TOUCH_MOUSEID;  // SDL's finger as a mouse
         if (e.button.button == SDL_BUTTON_LEFT) left_.Event(s.mouseLeft, down);
         if (e.button.button == SDL_BUTTON_RIGHT) right_.Event(s.mouseRight, down);
         break;

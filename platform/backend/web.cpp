@@ -122,6 +122,7 @@ struct Event {
   Key key{};
   int x = 0, y = 0;  // kWheel: x notches, + away from the user
   bool right = false;
+  bool touch = false;  // kDown: by a finger
 };
 
 // The browser's names of the PC keyboard's extended keys, as this
@@ -218,7 +219,10 @@ class WebBackend : public Backend {
         case Event::kUp: {
           MoveTo(s, e.x, e.y);
           bool down = e.kind == Event::kDown;
-          if (down) (e.right ? right_since_ : left_since_) = now;
+          if (down) {
+            (e.right ? right_since_ : left_since_) = now;
+            s.touchPointer = e.touch;
+          }
           if (e.right)
             right_.Event(s.mouseRight, down);
           else
@@ -268,12 +272,13 @@ class WebBackend : public Backend {
     s.mouseY = std::clamp(y, s.areaY1, s.areaY2);
   }
 
-  void Pointer(Event::Kind kind, double client_x, double client_y, bool right = false) {
+  void Pointer(Event::Kind kind, double client_x, double client_y, bool right = false, bool touch = false) {
     int p = web_point(client_x, client_y);
     Event e{kind};
     e.x = p & 0xFFFF;
     e.y = p >> 16;
     e.right = right;
+    e.touch = touch;
     events_.push_back(e);
   }
 
@@ -393,7 +398,7 @@ class WebBackend : public Backend {
       if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
         if (b->finger_ >= 0) continue;
         b->finger_ = p.identifier;
-        b->Pointer(Event::kDown, p.clientX, p.clientY);
+        b->Pointer(Event::kDown, p.clientX, p.clientY, false, true);
       } else if (p.identifier == b->finger_) {
         bool moved = type == EMSCRIPTEN_EVENT_TOUCHMOVE;
         b->Pointer(moved ? Event::kMove : Event::kUp, p.clientX, p.clientY);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/categories.h"
 #include "platform/cp850.h"
 #include "quiz/question.h"
 #include "tests/assets/support.h"
@@ -137,6 +138,13 @@ TEST(Spelling, EveryScreenTextIsSpanish) {
         }
     }
   }
+  // The categories' questions and switches.
+  for (const std::string& lit : Literals(Read(kSource + "/data/categories.cpp")))
+    if (Words(lit) && !kNames.count(lit)) {
+      out << lit << "\n";
+      all += lit + "\n";
+      ++texts;
+    }
   // The scrambled texts in their plain wording.
   std::istringstream scrambled(Read(kSource + "/tools/texts/scrambled.txt"));
   for (std::string line; std::getline(scrambled, line);) {
@@ -163,11 +171,11 @@ TEST(Recordings, SayTheWordsOfTheQuestionOnScreen) {
     if (line.empty() || line[0] == '#') continue;
     ++code;
     std::string screen;
-    for (const quiz::MessageLine& l : quiz::QuestionMessageLines(code, 0))
+    for (const quiz::MessageLine& l : quiz::QuestionLines(code))
       screen += (screen.empty() ? "" : " ") + platform::Cp850ToUtf8(l.text);
     EXPECT_EQ(line, screen) << "PREG" << code << ".VOC";
   }
-  EXPECT_EQ(code, 10);
+  EXPECT_EQ(code, data::CategoryCount());
 }
 
 }  // namespace

@@ -132,7 +132,11 @@ constexpr ByteEdit kByteEdits[] = {
     {"PREG*.VOC", 0, 'X'},
     {"AVION.VOC", 0, 'X'},
     {"BLASTER.BAT", 16, '9'},  // another port
+    {"AJUSTES.TXT", 0, 'x'},   // no settings file's first line
 };
+
+// The user's AJUSTES.TXT before it is damaged: every setting named.
+constexpr const char* kSettingsSaved = "TROTAMAPA AJUSTES 1\r\npregunta_mapa = 0\r\nbanderas = 0\r\n";
 
 std::string Name(const std::string& file) {
   std::string n;
@@ -248,6 +252,25 @@ std::vector<Row> Rows() {
   // BLASTER.BAT is only written: the setup replaces whatever is there, and
   // a folder in its place gets the setup's error message.
   AddOptional(r, "BLASTER.BAT", Place::kUser, Stage::kSoundCard);
+  // AJUSTES.TXT, read at start-up: without it the game plays with the
+  // defaults; a damaged one is set aside as AJUSTES.BAD, one that cannot be
+  // read is left where it is, and both are noted.
+  AddOptional(r, "AJUSTES.TXT", Place::kUser, Stage::kTour);
+  const std::string aside = " (set aside as AJUSTES.BAD; the default settings are used)\n",
+                    left = " (the default settings are used)\n";
+  for (Row& row : r) {
+    if (std::string(row.file) != "AJUSTES.TXT") continue;
+    switch (row.damage) {
+      case Damage::kEmpty: row.note = past + "AJUSTES.TXT" + aside; break;
+      case Damage::kTruncated: row.note = bad + "AJUSTES.TXT line 2 is not a setting" + aside; break;
+      case Damage::kByte: row.note = bad + "AJUSTES.TXT is not a settings file" + aside; break;
+      case Damage::kLong: row.note = bad + "AJUSTES.TXT line 4 is not a setting" + aside; break;
+      case Damage::kFolder: row.note = "Path/File access error: AJUSTES.TXT is a directory" + left; break;
+      case Damage::kUnreadable: row.note = "Permission denied: AJUSTES.TXT" + left; break;
+      case Damage::kPipe: row.note = "Path/File access error: AJUSTES.TXT is not a regular file" + left; break;
+      default: break;  // missing: the defaults; one byte short: the last line end
+    }
+  }
   return r;
 }
 
@@ -322,6 +345,7 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     fs::create_directory(user);
     for (const char* own : {"CONFIG.DAT", "RECORDS.DAT"}) fs::copy_file(data / own, user / own);
     if (file == "BLASTER.BAT") tests::WriteBytes(user / file, "@ECHO OFF\r\nSET BLASTER=A220 I5 D1 T3\r\n");
+    if (file == "AJUSTES.TXT") tests::WriteBytes(user / file, kSettingsSaved);
   }
   // "PREG*.VOC" stands for the ten files of that name, damaged alike.
   std::vector<std::string> names = {file};
@@ -371,7 +395,8 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
   // game may rewrite RECORDS.DAT with a table in the program's form,
   // "Grabar" CONFIG.DAT with the settings in play (the shipped ones here),
   // the sound card setup BLASTER.BAT with its setting, and a save leaves
-  // the empty lock file; nothing else in it changes.
+  // the empty lock file, a damaged AJUSTES.TXT is set aside whole as
+  // AJUSTES.BAD; nothing else in it changes.
   EXPECT_EQ(tests::Snapshot(data), data_before) << "the data directory was changed";
   const auto user_after = tests::Snapshot(user);
   const bool plays = row.stage == Stage::kGame || row.stage == Stage::kFlight;
@@ -385,6 +410,9 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
       EXPECT_EQ(bytes, data_before.at("CONFIG.DAT")) << "CONFIG.DAT is not the shipped settings";
     } else if (name == "BLASTER.BAT" && row.stage == Stage::kSoundCard) {
       EXPECT_EQ(bytes, kBlasterSaved) << "BLASTER.BAT is not the saved setting";
+    } else if (name == "AJUSTES.BAD" && file == "AJUSTES.TXT" && was == user_before.end()) {
+      EXPECT_EQ(bytes, user_before.at("AJUSTES.TXT")) << "AJUSTES.BAD is not the damaged file";
+      EXPECT_FALSE(user_after.count("AJUSTES.TXT")) << "a damaged AJUSTES.TXT was left in place";
     } else if (name == "trotamapa.lock" && bytes.empty()) {
       // The lock a save takes: an empty file, left for the next save.
     } else if (name == "RECORDS.DAT" && was == user_before.end()) {
@@ -394,7 +422,8 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     }
   }
   for (const auto& [name, bytes] : user_before)
-    EXPECT_TRUE(user_after.count(name)) << name << " was removed";
+    EXPECT_TRUE(user_after.count(name) || (name == "AJUSTES.TXT" && user_after.count("AJUSTES.BAD")))
+        << name << " was removed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, BadFiles, ::testing::ValuesIn(Rows()), RowName);

@@ -107,7 +107,7 @@ TEST_F(Choosing, DrawsOnlyEnabledAskableCategoriesNotDone) {
   for (const Case& k : cases) {
     data::Config& config = data::state().config;
     quiz::Participant p;
-    std::array<bool, 11> askable{};
+    quiz::CategorySet askable{};
     for (int c = 1; c <= 10; ++c) {
       config.flags[c] = k.enabled.count(c);
       p.categoryDone[c] = k.done.count(c);
@@ -187,7 +187,7 @@ TEST(Messages, JokerLineCountsTheJokersLeft) {
       {-1, {{45, "Ya no te quedan comodines"}}},
   };
   for (const Case& k : cases) {
-    auto lines = quiz::QuestionMessageLines(quiz::kMessageJoker, k.jokers);
+    auto lines = quiz::MessageLines(quiz::Message::kJoker, k.jokers);
     ASSERT_EQ(lines.size(), 1 + k.tail.size());
     EXPECT_EQ(lines[0].text, "\xAD" "Avanza sin responder!");
     for (size_t i = 0; i < k.tail.size(); ++i) {
@@ -195,9 +195,17 @@ TEST(Messages, JokerLineCountsTheJokersLeft) {
       EXPECT_EQ(lines[i + 1].text, k.tail[i].text);
     }
   }
-  EXPECT_TRUE(quiz::QuestionMessageLines(0, 0).empty());
-  EXPECT_TRUE(quiz::QuestionMessageLines(16, 0).empty());
-  EXPECT_EQ(quiz::QuestionMessageLines(1, 0)[0].text, "\xA8" "De cu\xA0ntos kil\xA2metros");
+  EXPECT_TRUE(quiz::QuestionLines(0).empty());
+  EXPECT_TRUE(quiz::QuestionLines(data::CategoryCount() + 1).empty());
+  const auto area = quiz::QuestionLines(1);
+  ASSERT_EQ(area.size(), 3u);
+  EXPECT_EQ(area[0].text, "\xA8" "De cu\xA0ntos kil\xA2metros");
+  EXPECT_EQ(area[0].offset, 20);
+  EXPECT_EQ(area[2].offset, 40);
+  const auto capital = quiz::QuestionLines(2);
+  ASSERT_EQ(capital.size(), 2u);
+  EXPECT_EQ(capital[0].offset, 25);
+  EXPECT_EQ(capital[1].offset, 35);
 }
 
 }  // namespace
@@ -230,13 +238,20 @@ class ShippedAnswers : public ScratchTest {
 // Every category is asked wherever the database holds the fact.
 TEST_F(ShippedAnswers, NoQuestionOffersABlankANeverPlayedOrANearbyAnswer) {
   const auto db = data::ReadCountryDatabase();
-  const data::CountryFacts never = db[87];
+  // The facts by category: its field's text, none for a category without one.
+  const auto byCategory = [](const data::CountryFacts& f) {
+    std::array<std::string, data::kMostCategories + 1> out;
+    for (const data::Category& k : data::Categories())
+      if (k.field != 0) out[static_cast<size_t>(k.number)] = f[static_cast<size_t>(k.field)];
+    return out;
+  };
+  const auto never = byCategory(db[87]);
   int questions = 0;
   for (int country = 1; country <= data::kCountries; ++country) {
     if (country == 87) continue;
-    const data::CountryFacts& own = db[country];
+    const auto own = byCategory(db[country]);
     const auto askable = quiz::AskableCategories(country);
-    for (int c = 1; c <= data::kCategories; ++c) {
+    for (int c = 1; c <= data::CategoryCount(); ++c) {
       if (own[c].empty()) {
         EXPECT_FALSE(askable[c]) << country << " category " << c;
         EXPECT_EQ(quiz::DrawAnswerChoices(country, c), 0);
@@ -255,9 +270,9 @@ TEST_F(ShippedAnswers, NoQuestionOffersABlankANeverPlayedOrANearbyAnswer) {
           const auto& row = quiz::state().answers[i];
           EXPECT_FALSE(Text(i, c).empty()) << country << " category " << c;
           bool from87 = true;
-          for (int k = 1; k <= data::kCategories; ++k) from87 = from87 && row[k] == never[k];
+          for (int k = 1; k <= data::CategoryCount(); ++k) from87 = from87 && row[k] == never[k];
           EXPECT_FALSE(from87) << country << " category " << c;
-          if (c == 1 || c == 3 || c == 4) {
+          if (data::FindCategory(c)->kind == data::AnswerKind::kNumberWithUnit) {
             const double r = Figure(own[c]), w = Figure(Text(i, c));
             EXPECT_GE(std::fabs(w - r), 0.2 * r) << country << " category " << c << ": " << own[c] << " beside " << Text(i, c);
           }

@@ -82,6 +82,27 @@ TEST_F(Spinners, ArrowBoxesStepWithinZeroToTheMaximum) {
   }
 }
 
+TEST_F(Spinners, AFingerReachesTheArrowsBesideAndAroundThem) {
+  struct Case {
+    int dx, y;  // from the boxes' right edge; the spinner spans rows 20..33
+    bool touch;
+    int want;  // from 5
+  };
+  const Case cases[] = {
+      {8, 23, true, 6},  {-4, 17, true, 6}, {8, 31, true, 4},  {-4, 34, true, 4},
+      {8, 23, false, 5}, {-4, 17, false, 5}, {-4, 23, false, 6}, {-4, 31, false, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << " " << c.y << (c.touch ? " tap" : " click"));
+    Fresh();
+    values = {5};
+    Script s = NewScript();
+    c.touch ? s.Tap(Right() + c.dx, c.y) : s.Click(Right() + c.dx, c.y);
+    Run(s);
+    EXPECT_EQ(values[0], c.want);
+  }
+}
+
 TEST_F(Spinners, HoldingTheUpperBoxStepsOnceEveryTwoRetraces) {
   maximum = 1000;
   step = 10;

@@ -1,10 +1,12 @@
 // The text entry field as a user meets it: typing a name, Backspace, the
-// length limit, characters it ignores, the blinking cursor.
+// length limit, characters it ignores, the blinking cursor, and the
+// on-screen keyboard by taps and clicks.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/kit.h"
+#include "platform/state.h"
 #include "support/screen_fixture.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"
@@ -105,6 +107,99 @@ TEST_F(Field, EnterLeavesNoCursorAndNoKeyBehind) {
   EXPECT_EQ(Type(s), "");
   EXPECT_FALSE(CursorAt(Screen(), 0));
   EXPECT_EQ(toolkit::KeyPeek(), toolkit::kNoKey);
+}
+
+// The on-screen keyboard under the field at (40, 50): eleven keys of 26 x 22
+// a row from (17, 66), Borrar and OK five keys wide on the fourth row.
+class Keyboard : public Field {
+ protected:
+  static constexpr int kKeysX = 17, kKeysY = 66;
+  static constexpr int kRows[3][12] = {{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K'},
+                                       {'L', 'M', 'N', 0xA5, 'O', 'P', 'Q', 'R', 'S', 'T', 'U'},
+                                       {'V', 'W', 'X', 'Y', 'Z', 0xB5, 0x90, 0xD6, 0xE0, 0xE9, 0x9A}};
+  // The middle of the key that types the code page 850 letter c, or of
+  // Borrar ('\b') and OK ('\r').
+  static std::pair<int, int> KeyMiddle(int c) {
+    if (c == '\b') return {kKeysX + 65, kKeysY + 3 * 22 + 11};
+    if (c == '\r') return {kKeysX + 6 * 26 + 65, kKeysY + 3 * 22 + 11};
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 11; ++col)
+        if (kRows[row][col] == c) return {kKeysX + 26 * col + 13, kKeysY + 22 * row + 11};
+    ADD_FAILURE() << "no key for " << c;
+    return {0, 0};
+  }
+  static void TapKeys(Script& s, const std::string& keys) {
+    for (unsigned char c : keys) {
+      auto [x, y] = KeyMiddle(c);
+      s.Tap(x, y);
+    }
+  }
+  static bool KeyboardShows() { return Pixel(160, 100) != kGround; }
+};
+
+TEST_F(Keyboard, TapsTypeANameOnATouchScreen) {
+  struct Case {
+    const char* name;
+    std::string taps;  // \b Borrar, \r OK
+    std::string want;
+  };
+  const Case cases[] = {
+      {"Spanish letters", "BEGO\xA5" "A\r", "BEGO\xA5" "A"},
+      {"Borrar takes the last letter", "IN\x90X\bS\r", "IN\x90S"},
+      {"the ninth letter is ignored", "ABCDEFGHI\r", "ABCDEFGH"},
+      {"OK first", "\r", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    platform::state().touchPointer = true;  // the portrait that opened the field was tapped
+    Script s = NewScript();
+    TapKeys(s, c.taps);
+    EXPECT_EQ(Type(s), c.want);
+    EXPECT_FALSE(KeyboardShows());
+    EXPECT_TRUE(Filled(10, 63, 310, 160, kGround));  // the screen under the keyboard is back
+  }
+}
+
+TEST_F(Keyboard, AClickOnTheFieldBringsItForTheMouse) {
+  Frame before{}, shown{};
+  Script s = NewScript();
+  s.Wait(5).Shot(before).Click(kX + 20, kY + 5).Wait(5).Shot(shown);
+  auto [ux, uy] = KeyMiddle(0x9A);
+  s.Click(ux, uy).Char('l').Enter();  // a click and a key together
+  EXPECT_EQ(Type(s), "\x9AL");
+  EXPECT_EQ(before[100 * platform::kWidth + 160], kGround);
+  EXPECT_NE(shown[100 * platform::kWidth + 160], kGround);
+  ExpectGolden("text_field_keyboard", shown);
+}
+
+TEST_F(Keyboard, APressElsewhereEndsTheFieldWithItsText) {
+  platform::state().touchPointer = true;
+  Script s = NewScript();
+  TapKeys(s, "LUZ");
+  s.Down(300, 10);
+  EXPECT_EQ(Type(s), "LUZ");
+  EXPECT_FALSE(KeyboardShows());
+  // The press stays for the screen's widgets to take.
+  EXPECT_TRUE(platform::state().mouseLeft);
+}
+
+TEST_F(Keyboard, APressThatSlidesOffAKeyTypesNothing) {
+  platform::state().touchPointer = true;
+  Script s = NewScript();
+  auto [ax, ay] = KeyMiddle('A');
+  auto [bx, by] = KeyMiddle('B');
+  s.Down(ax, ay).Move(bx, by).Up();
+  TapKeys(s, "C\r");
+  EXPECT_EQ(Type(s), "C");
+}
+
+TEST_F(Keyboard, TypedKeysBringNoKeyboard) {
+  Script s = NewScript();
+  s.Type("ANA").Wait(5).Enter();
+  EXPECT_EQ(Type(s), "ANA");
+  EXPECT_TRUE(Filled(10, 63, 310, 160, kGround));  // no keyboard came
 }
 
 }  // namespace

@@ -102,6 +102,29 @@ TEST_F(Window, CloseBoxClosesOnReleaseInsideAndNotWhenDraggedOff) {
   EXPECT_EQ(Screen(), before);
 }
 
+TEST_F(Window, AFingerClosesItAroundTheCloseBoxAndAMouseOnlyOnIt) {
+  struct Case {
+    int dx, dy;  // from the window's top-right corner
+    bool touch, closes;
+  };
+  const Case cases[] = {
+      {3, -6, true, true},   {-18, 5, true, true},  {-6, 11, true, true},   {-6, 6, false, true},
+      {3, -6, false, false}, {-18, 5, false, false}, {-24, 5, true, false},  // the title bar still drags
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << " " << c.dy << (c.touch ? " tap" : " click"));
+    TearDown();
+    SetUp();
+    closed = false;
+    Script s = NewScript();
+    s.Wait(3);
+    c.touch ? s.Tap(x2 + c.dx, y1 + c.dy) : s.Click(x2 + c.dx, y1 + c.dy);
+    Play(s);
+    RunPasses([&] { return Pass(); });
+    EXPECT_EQ(closed, c.closes);
+  }
+}
+
 TEST_F(Window, DragsByTheTitleBarAsAPictureAndCloseRestoresTheScreen) {
   PaintGround();
   const Frame before = Screen();

@@ -134,11 +134,11 @@ TEST(CountryIndex, CoordinateTextsHaveTheScreenForm) {
 // Blank fields are facts the source lacks or a field cannot hold: number
 // 87 has only its area and government; others lack at most a few.
 TEST(CountryDatabase, FieldsFitTheirWidthAndBlanksAreFew) {
-  std::vector<std::set<std::string>> distinct(data::kCategories + 1);
+  std::vector<std::set<std::string>> distinct(data::kFields + 1);
   int blanks = 0;
   for (int k = 1; k <= 187; k++) {
     auto f = world().Facts(k);
-    for (int c = 1; c <= data::kCategories; c++) {
+    for (int c = 1; c <= data::kFields; c++) {
       EXPECT_LE(static_cast<int>(f[c].size()), data::kFieldWidth[c]);
       if (!f[c].empty()) EXPECT_NE(f[c][0], ' ') << k << " field " << c;
       if (k != 87 && f[c].empty()) blanks++;
@@ -149,7 +149,7 @@ TEST(CountryDatabase, FieldsFitTheirWidthAndBlanksAreFew) {
     EXPECT_EQ(f[3].find_first_not_of("0123456789"), std::string::npos) << k;
   }
   EXPECT_LT(blanks, 40);
-  for (int c = 1; c <= data::kCategories; c++) EXPECT_GE(distinct[c].size(), 3u) << "category " << c;
+  for (int c = 1; c <= data::kFields; c++) EXPECT_GE(distinct[c].size(), 3u) << "category " << c;
 }
 
 // No label of a category is a broader form of another: none starts with
@@ -161,7 +161,7 @@ TEST(CountryDatabase, NoLabelIsBroaderThanAnother) {
                                            "Monarqu\xA1" "a", "Rep\xA3" "blica", "Africanos", "Bant\xA3" "es",
                                            "Asi\xA0ticos", "Alimentos", "Combustibles", "Minerales", "Az\xA3" "car",
                                            "Blancos", "Europeos", "Melanesios", "Negros"};
-  for (int c = 2; c <= data::kCategories; c++) {
+  for (int c = 2; c <= data::kFields; c++) {
     if (c == 3 || c == 4) continue;
     std::set<std::string> labels;
     for (int k = 1; k <= 187; k++)

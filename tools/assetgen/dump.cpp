@@ -139,7 +139,7 @@ void DumpDbf(const std::string& path, std::ostream& out) {
   out << "area,capital,density,urban,government,ethnic,religion,import,export,farm\n";
   for (int n = 1; n <= data::kCountries; ++n) {
     data::CountryFacts f = data::RecordFields(data::ReadCountryRecord(path, n));
-    for (int c = 1; c <= data::kCategories; ++c) out << (c > 1 ? "," : "") << Csv(f[c]);
+    for (int c = 1; c <= data::kFields; ++c) out << (c > 1 ? "," : "") << Csv(f[c]);
     out << "\n";
   }
 }

@@ -182,11 +182,11 @@ int Ndx(const std::string& in, const std::string& out) {
 }
 
 int Dbf(const std::string& in, const std::string& out) {
-  auto rows = Table(in, data::kCategories, data::kCountries);
+  auto rows = Table(in, data::kFields, data::kCountries);
   std::vector<data::CountryFacts> records;
   for (const CsvRow& r : rows) {
     data::CountryFacts f;
-    for (int c = 1; c <= data::kCategories; ++c) f[c] = platform::Utf8ToCp850(r.fields[c - 1]);
+    for (int c = 1; c <= data::kFields; ++c) f[c] = platform::Utf8ToCp850(r.fields[c - 1]);
     records.push_back(f);
   }
   data::WriteCountryDatabase(out, records);

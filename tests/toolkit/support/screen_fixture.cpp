@@ -45,6 +45,7 @@ Script& Script::Move(int x, int y) { return Input("move" + At(x, y)); }
 Script& Script::Down(int x, int y) { return Input("down" + At(x, y)); }
 Script& Script::Up() { return Input("up"); }
 Script& Script::Click(int x, int y) { return Input("click" + At(x, y)); }
+Script& Script::Tap(int x, int y) { return Input("tap" + At(x, y)); }
 
 Script& Script::Char(char c) {
   if (c == ' ') return Space();
@@ -109,11 +110,15 @@ void ScriptedBackend::Pump(platform::State& s) {
       case ScriptStep::kPress:
         s.mouseX = confine ? std::clamp(st.x, s.areaX1, s.areaX2) : st.x;
         s.mouseY = confine ? std::clamp(st.y, s.areaY1, s.areaY2) : st.y;
-        if (st.kind == ScriptStep::kPress) s.mouseLeft = true;
+        if (st.kind == ScriptStep::kPress) {
+          s.mouseLeft = true;
+          s.touchPointer = st.touch;
+        }
         break;
       case ScriptStep::kRelease: s.mouseLeft = s.mouseRight = false; break;
       case ScriptStep::kKey:
         if (s.keys.size() < 15) s.keys.push_back(st.key);
+        s.touchPointer = false;
         break;
       case ScriptStep::kShot: *e.shot = s.frame; break;
       default: ADD_FAILURE() << "the toolkit tests play no " << st.kind << " step"; break;

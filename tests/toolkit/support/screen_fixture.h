@@ -31,6 +31,7 @@ class Script {
   Script& Down(int x, int y);  // move there and press the left button
   Script& Up();
   Script& Click(int x, int y);  // move, press, hold 2 retraces, release
+  Script& Tap(int x, int y);    // the same by a finger on a touch screen
   Script& Char(char c);         // an ordinary key (its code page 850 code)
   Script& Enter() { return Input("key Enter"); }
   Script& Esc() { return Input("key Esc"); }

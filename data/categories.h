@@ -1,0 +1,65 @@
+// The question categories in one table: what each one asks, where its
+// answers come from, how they are drawn, what it says aloud and how the
+// options screen switches it. A new category is one row here, plus the
+// drawing of its kind of answer when the kind is new.
+#pragma once
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/settings.h"
+
+namespace data {
+
+// How a category's answers look and are compared.
+enum class AnswerKind {
+  kText,            // a word or a name from the database
+  kNumberWithUnit,  // a figure with its unit; wrong answers lie 20 % away or more
+  kFlag,            // a country's flag
+  kMapPosition,     // a place on the map
+};
+
+struct Category {
+  int number;       // 1, 2 ...: the question's number in the answer table
+  int configSlot;   // the CONFIG.DAT value (1..10) that turns it on; 0 when
+                    // its switch is kept in the second settings file
+  int field;        // the PAISES.DBF field of its answers (1..10); 0 for none
+  AnswerKind kind;
+  const char* unit;      // kNumberWithUnit: added to the figure, UTF-8
+  const char* question;  // UTF-8, one line of the window per '\n'
+  const char* recording; // the voice file that asks it
+  const char* label;     // the options screen's switch, UTF-8
+  int hot;               // the label's hot letter, counted in characters from 1
+  // With no CONFIG.DAT value: the setting of AJUSTES.TXT that turns it on
+  // (kCount: none, the category is never asked).
+  Setting setting = Setting::kCount;
+};
+
+// The shipped categories, by number.
+extern const std::array<Category, 10> kShippedCategories;
+
+// Every table this program is built for holds at most this many rows; the
+// per-category tables (answers, categories done) are sized by it.
+constexpr int kMostCategories = 16;
+// PAISES.DBF's fields, whatever the categories make of them.
+constexpr int kFields = 10;
+
+// The categories in play: the data state's table. Row k - 1 is category k.
+std::span<const Category> Categories();
+// The table a fresh data state holds: the shipped one, unless a test build
+// that adds rows has given another before the state is first used.
+std::span<const Category> DefaultCategories();
+void SetDefaultCategories(std::span<const Category> table);
+int CategoryCount();
+// Category k (1..CategoryCount()); nullptr outside.
+const Category* FindCategory(int number);
+// The category whose answers fill PAISES.DBF field f; nullptr for none.
+const Category* CategoryOfField(int field);
+
+// The question's lines, in code page 850.
+std::vector<std::string> QuestionLines(const Category& c);
+// The unit added to a figure of the category, in code page 850 ("" for none).
+std::string UnitText(const Category& c);
+
+}  // namespace data

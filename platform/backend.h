@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/view_rect.h"
+#include "platform/window_state.h"
 
 namespace platform {
 
@@ -100,6 +101,8 @@ class Backend {
   // keeps its own, so replays keep their timing.
   virtual void AlignRetraces() {}
   virtual AudioOut* Audio() = 0;  // null when the back end has no audio
+  // How its window stands, to be kept for the next run; none without one.
+  virtual std::optional<WindowState> Window() { return std::nullopt; }
 };
 
 // What a back end is made with; each takes what it needs.
@@ -111,8 +114,8 @@ struct BackendArgs {
   // retrace, so a key always lands where it did before in the screen's
   // loop and a script gives the same frames and sound as it always has.
   bool mergeQuietRetraces = false;
-  // A window opens full screen, and scales the picture so (else as the
-  // player left it last time).
+  // A window opens full screen, and scales the picture so (else as
+  // SetStartWindow says: as the player left it last time).
   bool fullscreen = false;
   std::optional<Scaling> scaling{};
 };

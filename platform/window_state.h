@@ -1,10 +1,9 @@
-// The window as the player left it: its size, whether it was full screen
-// and how the picture is scaled, kept between runs in VENTANA.DAT in the
-// user directory (lines "ancho 960", "alto 720", "pantalla_completa 0",
-// "escala ajustada" or "escala entera"). A missing or unreadable file, or
-// a value out of range, gives the first window's.
+// The window as the player left it: its size out of full screen, whether
+// it was full screen and how the picture is scaled. The program keeps it
+// between runs with its settings; the window opens so (SetStartWindow,
+// before the window opens) and tells how it stands now (WindowNow).
 #pragma once
-#include <string>
+#include <optional>
 
 #include "platform/view_rect.h"
 
@@ -17,14 +16,12 @@ struct WindowState {
   bool operator==(const WindowState&) const = default;
 };
 
-constexpr const char* kWindowStateFile = "VENTANA.DAT";
+// The sides a kept window may have: from the smallest the window allows to
+// beyond any display.
+constexpr int kMinWindowSide = 200, kMaxWindowSide = 16384;
 
-std::string WindowStateText(const WindowState& w);
-WindowState ParseWindowState(const std::string& text);
-// The file in the user directory; none when there is no user directory.
-WindowState ReadWindowState();
-// Written atomically under the user directory's lock; false when it could
-// not be (the next run then starts as the first did).
-bool WriteWindowState(const WindowState& w);
+void SetStartWindow(const WindowState& w);
+// How the window stands now; none without a window (headless, closed).
+std::optional<WindowState> WindowNow();
 
 }  // namespace platform

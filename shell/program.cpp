@@ -30,6 +30,7 @@ void ResetProgram() {
 }
 
 std::string EndSession() {
+  KeepWindow();  // a window closed in the middle of the game
   std::string failure = platform::CloseSoundOutput();
   ResetProgram();
   return failure;

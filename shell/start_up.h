@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/window_state.h"
+
 namespace shell {
 
 struct RunSettings {
@@ -20,6 +22,12 @@ bool StartUp(const RunSettings& settings);
 void MainLoop();
 // The farewell picture, the text screen and the farewell text.
 void ShutDown();
+
+// The window as the settings keep it, and the window as it stands now into
+// them (AJUSTES.TXT written when it changed): at the farewell, and when the
+// window is closed.
+platform::WindowState KeptWindow();
+void KeepWindow();
 
 // The seed the random generator gets without --seed.
 uint64_t SecondsSinceMidnight();

@@ -389,8 +389,7 @@ class SdlBackend : public Backend {
   // The window as the player left it last time (or as the command line
   // asks), drawn into directly or through a renderer.
   bool OpenWindow() {
-    saved_ = ReadWindowState();
-    WindowState w = saved_;
+    WindowState w = state().startWindow;
     if (args_.fullscreen) w.fullscreen = true;
     if (args_.scaling) w.scaling = *args_.scaling;
     scaling_ = w.scaling;
@@ -410,21 +409,18 @@ class SdlBackend : public Backend {
     return true;
   }
 
-  // What the player leaves for next time, when it differs from what this
-  // run found.
-  void SaveWindow() {
+  std::optional<WindowState> Window() override {
+    if (!window_) return std::nullopt;
     WindowState w;
     w.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (!w.fullscreen) SDL_GetWindowSize(window_, &windowed_.first, &windowed_.second);
-    w.width = windowed_.first;
-    w.height = windowed_.second;
+    w.width = std::clamp(windowed_.first, kMinWindowSide, kMaxWindowSide);
+    w.height = std::clamp(windowed_.second, kMinWindowSide, kMaxWindowSide);
     w.scaling = scaling_;
-    w = ParseWindowState(WindowStateText(w));  // what a next run would read
-    if (!(w == saved_)) WriteWindowState(w);
+    return w;
   }
 
   void Close() override {
-    if (window_) SaveWindow();
     // Textures go before their renderer, which frees them with itself.
     if (wide_) SDL_DestroyTexture(wide_);
     if (texture_) SDL_DestroyTexture(texture_);
@@ -789,7 +785,6 @@ class SdlBackend : public Backend {
   Clock::time_point start_;
   BackendArgs args_;
   SDL_Window* window_ = nullptr;
-  WindowState saved_;                   // as this run found it
   std::pair<int, int> windowed_;        // the size out of full screen
   Scaling scaling_ = Scaling::kFit;
   SDL_Surface* surface_ = nullptr;      // the window's buffer the scaler's view is for

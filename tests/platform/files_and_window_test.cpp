@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -189,48 +190,36 @@ TEST(SdlWindow, OpensPresentsWaitsAndCloses) {
   platform::ResetState();
 }
 
-// The window's size, full screen and scaling as the player left them:
-// what the file says, read leniently (a bad value gives the first window's),
-// and written back only when a run changed it.
-TEST(WindowState, ReadLenientlyAndKeptForTheNextRun) {
+// The window opens as it was left (SetStartWindow), the command line's
+// scaling over it, and tells how it stands; the headless back end has none.
+TEST(SdlWindow, OpensAsItWasLeftAndTellsHowItStands) {
   using platform::Scaling;
-  using platform::WindowState;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
   struct Case {
-    const char* text;
-    WindowState want;
+    platform::WindowState start;
+    std::optional<Scaling> asked;
+    platform::WindowState want;
   };
   const Case cases[] = {
-      {"ancho 1001\nalto 607\npantalla_completa 1\nescala entera\n", {1001, 607, true, Scaling::kWhole}},
-      {"", {}},
-      {"ancho 12\nalto 99999\npantalla_completa si\nescala doble\n", {}},  // out of range: the first window's
-      {"alto 800\r\nancho 1000x\n", {960, 800, false, Scaling::kFit}},
-      {"\x89PNG\r\n\x1a\n", {}},
+      {{}, std::nullopt, {}},
+      {{1001, 607, false, Scaling::kFit}, std::nullopt, {1001, 607, false, Scaling::kFit}},
+      {{800, 600, false, Scaling::kFit}, Scaling::kWhole, {800, 600, false, Scaling::kWhole}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(platform::ParseWindowState(c.text), c.want);
-  }
-  const WindowState w{1234, 567, true, Scaling::kWhole};
-  EXPECT_EQ(platform::ParseWindowState(platform::WindowStateText(w)), w);
-
-  // A window opened with the scaling asked for keeps it for the next run;
-  // one that changed nothing writes nothing.
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  const fs::path user = tests::ScratchDir();
-  const fs::path file = user / platform::kWindowStateFile;
-  for (bool whole : {true, false}) {
+    SCOPED_TRACE(c.start.width);
     platform::ResetState();
-    state().userDir = user.string();
+    platform::SetStartWindow(c.start);
     platform::BackendArgs args;
-    if (whole) args.scaling = Scaling::kWhole;
+    args.scaling = c.asked;
     state().backend = platform::MakeBackend("sdl", args);
     ASSERT_TRUE(state().backend->Open());
+    EXPECT_EQ(platform::WindowNow(), c.want);
     state().backend->Close();
-    ASSERT_TRUE(fs::exists(file));
-    EXPECT_EQ(platform::ReadWindowState().scaling, Scaling::kWhole);
-    if (whole) fs::last_write_time(file, fs::file_time_type{});
+    EXPECT_FALSE(platform::WindowNow().has_value()) << "closed";
   }
-  EXPECT_EQ(fs::last_write_time(file), fs::file_time_type{}) << "not written again";
+  platform::ResetState();
+  state().backend = platform::MakeBackend("headless");
+  EXPECT_FALSE(platform::WindowNow().has_value());
   platform::ResetState();
 }
 

@@ -29,6 +29,14 @@ class AudioSource {
   // far: a waiting screen is woken when it moves. Read by the thread that
   // renders, or under the output's lock.
   virtual uint64_t Endings() const { return 0; }
+  // The music alone or everything else alone (recordings, tones), for an
+  // output that plays them on two streams: music on a long buffer, which
+  // wakes the device seldom, the rest on a short one, heard at once. The
+  // two together sound as Render. A source without parts is all music.
+  enum class Part { kMusic, kEffects };
+  virtual void RenderPart(int16_t* interleaved_stereo, int frames, Part part);
+  // Whether the part sounds now; under the output's lock.
+  virtual bool PartSounding(Part part) const { return part == Part::kMusic; }
 };
 
 // Audio output of a back end. The sound driver owns the mixing; the back end

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/sdl.h"
@@ -146,16 +147,20 @@ bool RealDisplay() {
   return asked && name == asked;
 }
 
-// The sound card output: SDL's audio device, opened in exactly 16-bit
-// stereo at the mixer's rate (SDL converts when the card differs), with a
-// 512-frame buffer: about 12 ms at 44.1 kHz, so a click is heard well within
-// 40 ms of its request. The device is opened and closed on a thread of its
-// own: without any device SDL tries every driver in turn, which takes about
-// 100 ms, and the window's first picture does not wait for that; what plays
-// meanwhile starts when the device is ready. While nothing sounds for
-// kIdleMicros the device is closed (SDL's audio thread wakes for every
-// buffer even when paused) and the next sound opens it again.
-constexpr int kBufferFrames = 512;
+// The sound card output: SDL's audio devices, opened in exactly 16-bit
+// stereo at the mixer's rate (SDL converts when the card differs), two of
+// them: the music on a buffer of 2048 frames (46 ms at 44.1 kHz), so the
+// device and a sound server wake about 22 times a second while a song
+// plays, and the recordings and tones on one of 512 frames (12 ms), so a
+// click is heard well within 40 ms of its request. Each is opened while its
+// part sounds and closed after kIdle of silence (SDL's audio thread wakes
+// for every buffer even when paused), and opened again by the next sound.
+// The devices are opened and closed on a thread of their own: without any
+// device SDL tries every driver in turn, which takes about 100 ms, and the
+// window's first picture does not wait for that; what plays meanwhile
+// starts when the device is ready.
+constexpr int kMusicBufferFrames = 2048;
+constexpr int kEffectsBufferFrames = 512;
 constexpr auto kIdle = std::chrono::seconds(2);
 
 class SdlAudioOut : public AudioOut {
@@ -174,10 +179,13 @@ class SdlAudioOut : public AudioOut {
     {
       std::lock_guard<std::mutex> lock(control_);
       quit_ = false;
-      wanted_ = true;  // at once: the first sound comes soon after
-      sounding_ = false;
-      quietSince_ = Clock::now();
       lost_.clear();
+      for (Stream& st : streams_) {
+        st.out = this;
+        st.wanted = st.part == AudioSource::Part::kMusic;  // at once: the first sound comes soon after
+        st.sounding = false;
+        st.quietSince = Clock::now();
+      }
     }
     worker_ = std::thread(&SdlAudioOut::Run, this);
     return true;
@@ -200,13 +208,25 @@ class SdlAudioOut : public AudioOut {
   void Unlock() override { mutex_.unlock(); }
   int Rate() const override { return rate_; }
 
+  // Whether anything sounds, and which of the parts.
   void SetSounding(bool sounding) override {
+    bool parts[2] = {false, false};
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!source_) return;
+      for (int i = 0; i < 2; ++i) parts[i] = sounding && source_->PartSounding(streams_[i].part);
+    }
     std::lock_guard<std::mutex> lock(control_);
-    if (sounding == sounding_) return;
-    sounding_ = sounding;
-    if (sounding) wanted_ = true;
-    quietSince_ = Clock::now();
-    changed_.notify_all();
+    bool any = false;
+    for (int i = 0; i < 2; ++i) {
+      Stream& st = streams_[i];
+      if (parts[i] == st.sounding) continue;
+      st.sounding = parts[i];
+      if (parts[i]) st.wanted = true;
+      st.quietSince = Clock::now();
+      any = true;
+    }
+    if (any) changed_.notify_all();
   }
 
   std::string Lost() const override {
@@ -215,70 +235,95 @@ class SdlAudioOut : public AudioOut {
   }
 
  private:
-  // The device's own thread: opens it when wanted, closes it after a quiet
-  // spell and at the end. One failed opening is final.
+  struct Stream {
+    AudioSource::Part part;
+    int frames;
+    SdlAudioOut* out = nullptr;
+    SDL_AudioDeviceID device = 0;
+    bool wanted = false;    // the device should be open
+    bool sounding = false;  // its part plays
+    Clock::time_point quietSince;
+  };
+
+  // Opens a stream's device; false (and why in error) when there is none.
+  bool OpenDevice(Stream& st, std::string& error) {
+    SDL_AudioSpec want{}, have{};
+    want.freq = rate_;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = static_cast<Uint16>(st.frames);
+    want.callback = &SdlAudioOut::Fill;
+    want.userdata = &st;
+    st.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (st.device) SDL_PauseAudioDevice(st.device, 0);
+    if (!st.device) error = SDL_GetError();
+    return st.device != 0;
+  }
+
+  // The devices' own thread: opens each when wanted, closes it after a
+  // quiet spell and at the end. One failed opening is final.
   void Run() {
     bool initialised = false;
-    SDL_AudioDeviceID device = 0;
     std::unique_lock<std::mutex> lock(control_);
     while (!quit_) {
-      if (!device && wanted_ && lost_.empty()) {
+      Stream* opening = nullptr;
+      for (Stream& st : streams_)
+        if (!st.device && st.wanted && lost_.empty()) opening = &st;
+      if (opening) {
         lock.unlock();
         std::string error;
         QuietAlsa();
         initialised = initialised || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (initialised) {
-          SDL_AudioSpec want{}, have{};
-          want.freq = rate_;
-          want.format = AUDIO_S16SYS;
-          want.channels = 2;
-          want.samples = kBufferFrames;
-          want.callback = &SdlAudioOut::Fill;
-          want.userdata = this;
-          device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-          if (device) SDL_PauseAudioDevice(device, 0);
-        }
-        if (!device) {
-          error = SDL_GetError();
-          // Done with SDL's audio before saying so: the driver then closes
-          // this output without waiting (ALSA's device watch takes up to
-          // 100 ms to stop).
-          if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-          initialised = false;
-        }
+        const bool opened = initialised && OpenDevice(*opening, error);
+        if (!initialised) error = SDL_GetError();
         lock.lock();
-        if (!device) {
+        if (!opened) {
           lost_ = error.empty() ? "SDL" : error;
           break;
         }
         continue;
       }
-      if (device && !sounding_) {
-        const auto until = quietSince_ + kIdle;
-        if (Clock::now() >= until) {
-          wanted_ = false;
-          lock.unlock();
-          SDL_CloseAudioDevice(device);
-          device = 0;
-          lock.lock();
-          continue;
-        }
-        changed_.wait_until(lock, until);
+      // The next quiet device to close, or the time to look again.
+      Clock::time_point next = Clock::time_point::max();
+      Stream* closing = nullptr;
+      for (Stream& st : streams_) {
+        if (!st.device || st.sounding) continue;
+        const auto until = st.quietSince + kIdle;
+        if (Clock::now() >= until) closing = &st;
+        next = std::min(next, until);
+      }
+      if (closing) {
+        closing->wanted = false;
+        const SDL_AudioDeviceID device = closing->device;
+        closing->device = 0;
+        lock.unlock();
+        SDL_CloseAudioDevice(device);
+        lock.lock();
         continue;
       }
-      changed_.wait(lock);
+      if (next == Clock::time_point::max())
+        changed_.wait(lock);
+      else
+        changed_.wait_until(lock, next);
     }
+    std::vector<SDL_AudioDeviceID> open;
+    for (Stream& st : streams_)
+      if (st.device) open.push_back(std::exchange(st.device, 0));
     lock.unlock();
-    if (device) SDL_CloseAudioDevice(device);
+    for (SDL_AudioDeviceID d : open) SDL_CloseAudioDevice(d);
+    // Done with SDL's audio before a failure is told: the driver then
+    // closes this output without waiting (ALSA's device watch takes up to
+    // 100 ms to stop).
     if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     // SDL keeps per-thread data (its error text) for this thread, which it
     // did not start itself; it goes with the thread only when asked.
     SDL_TLSCleanup();
   }
 
-  // Runs on SDL's audio thread.
-  static void SDLCALL Fill(void* self, Uint8* stream, int len) {
-    auto* out = static_cast<SdlAudioOut*>(self);
+  // Runs on SDL's audio thread of the stream's device.
+  static void SDLCALL Fill(void* stream_, Uint8* stream, int len) {
+    auto* st = static_cast<Stream*>(stream_);
+    SdlAudioOut* out = st->out;
     bool ended = false;
     {
       std::lock_guard<std::mutex> lock(out->mutex_);
@@ -287,7 +332,7 @@ class SdlAudioOut : public AudioOut {
         // The stream may not be aligned for 16-bit access.
         static thread_local std::vector<int16_t> buf;
         buf.resize(2 * static_cast<size_t>(frames));
-        out->source_->Render(buf.data(), frames);
+        out->source_->RenderPart(buf.data(), frames, st->part);
         std::memcpy(stream, buf.data(), 4 * static_cast<size_t>(frames));
         const uint64_t endings = out->source_->Endings();
         ended = endings != out->endings_;
@@ -305,18 +350,17 @@ class SdlAudioOut : public AudioOut {
     }
   }
 
-  std::mutex mutex_;  // what the audio thread pulls
+  std::mutex mutex_;  // what the audio threads pull
   AudioSource* source_ = nullptr;
   int rate_ = 0;
   uint64_t endings_ = 0;  // the source's endings at the last buffer
-  mutable std::mutex control_;  // what the device's thread does
+  mutable std::mutex control_;  // what the devices' thread does
   std::condition_variable changed_;
   std::thread worker_;
   bool quit_ = false;
-  bool wanted_ = false;    // the device should be open
-  bool sounding_ = false;  // something plays
-  Clock::time_point quietSince_;
-  std::string lost_;  // why the device could not be opened
+  Stream streams_[2] = {{AudioSource::Part::kMusic, kMusicBufferFrames},
+                        {AudioSource::Part::kEffects, kEffectsBufferFrames}};
+  std::string lost_;  // why a device could not be opened
 };
 
 // Drawing straight into the window's own buffer, without a renderer: the

@@ -445,12 +445,7 @@ class SdlBackend : public Backend {
     if (DrawsIntoWindow(window_)) return true;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_)
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth,
-                                   kHeight);
-    if (!texture_) return false;
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    return true;
+    return renderer_ != nullptr;
   }
 
   std::optional<WindowState> Window() override {
@@ -466,8 +461,7 @@ class SdlBackend : public Backend {
 
   void Close() override {
     // Textures go before their renderer, which frees them with itself.
-    if (wide_) SDL_DestroyTexture(wide_);
-    if (texture_) SDL_DestroyTexture(texture_);
+    if (viewTexture_) SDL_DestroyTexture(viewTexture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) {
       SDL_StopTextInput();
@@ -477,9 +471,8 @@ class SdlBackend : public Backend {
     note_.argb.clear();
     noteUntil_ = 0;
     surface_ = nullptr;
-    wide_ = nullptr;
-    wideW_ = wideH_ = 0;
-    texture_ = nullptr;
+    viewTexture_ = nullptr;
+    viewW_ = viewH_ = 0;
     renderer_ = nullptr;
     window_ = nullptr;
     titleUntil_ = 0;
@@ -655,44 +648,39 @@ class SdlBackend : public Backend {
     SDL_UpdateWindowSurface(window_);
   }
 
-  // With a renderer (a graphics card's): the changed rows go into the
-  // texture, and the frame is composed again, since a card's buffer keeps
-  // nothing between frames. The picture is scaled in two steps for sharp
-  // pixels: whole pixels into a texture at least as large as the view, then
-  // smoothly down into it.
-  // Only the bars are filled with black, not the whole window.
+  // With a renderer (a graphics card's): the picture is scaled here as for
+  // the window's own buffer, into a texture of the view's size, of which
+  // only the rows a change reaches are sent to the card; the card copies it
+  // to the window unscaled, and fills only the bars with black, not the
+  // whole window. The frame is composed again each time, since a card's
+  // buffer keeps nothing between frames.
   void DrawThroughRenderer(int first, int last) {
-    SDL_Rect rows{0, first, kWidth, last - first + 1};
-    SDL_UpdateTexture(texture_, &rows, argb_.data() + first * kWidth, kWidth * 4);
     const auto [ow, oh] = OutputSize();
     const ViewRect v = ScreenView(ow, oh, scaling_);
-    SDL_Rect view{v.x, v.y, v.w, v.h};
+    if (v.w <= 0 || v.h <= 0) return;
+    if (!viewTexture_ || viewW_ != v.w || viewH_ != v.h) {
+      if (viewTexture_) SDL_DestroyTexture(viewTexture_);
+      viewTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, v.w, v.h);
+      if (!viewTexture_) return;
+      viewW_ = v.w, viewH_ = v.h;
+      viewPixels_.assign(static_cast<size_t>(v.w) * static_cast<size_t>(v.h), 0xFF000000u);
+      scaler_.SetView({0, 0, v.w, v.h}, scaling_ == Scaling::kFit);
+      Colour(0, kHeight - 1);
+      first = 0, last = kHeight - 1;
+    }
+    const SharpScaler::Rows rows = scaler_.Scale(argb_.data(), first, last, viewPixels_.data(), v.w);
+    if (rows.bottom > rows.top) {
+      SDL_Rect band{0, rows.top, v.w, rows.bottom - rows.top};
+      SDL_UpdateTexture(viewTexture_, &band, viewPixels_.data() + static_cast<size_t>(rows.top) * v.w, v.w * 4);
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     const SDL_Rect bars[4] = {{0, 0, ow, v.y}, {0, v.y + v.h, ow, oh - v.y - v.h}, {0, v.y, v.x, v.h},
                               {v.x + v.w, v.y, ow - v.x - v.w, v.h}};
     for (const SDL_Rect& b : bars)
       if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
-    const int kx = std::max(1, (v.w + kWidth - 1) / kWidth), ky = std::max(1, (v.h + kHeight - 1) / kHeight);
-    const bool whole = scaling_ == Scaling::kWhole || (v.w == kx * kWidth && v.h == ky * kHeight);
-    if (!whole && Widened(kx * kWidth, ky * kHeight)) {
-      SDL_SetRenderTarget(renderer_, wide_);
-      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-      SDL_SetRenderTarget(renderer_, nullptr);
-      SDL_RenderCopy(renderer_, wide_, nullptr, &view);
-    } else {
-      SDL_RenderCopy(renderer_, texture_, nullptr, &view);
-    }
+    SDL_Rect view{v.x, v.y, v.w, v.h};
+    SDL_RenderCopy(renderer_, viewTexture_, nullptr, &view);
     SDL_RenderPresent(renderer_);
-  }
-
-  // The texture of whole pixels, w x h; false where the renderer has none.
-  bool Widened(int w, int h) {
-    if (wide_ && wideW_ == w && wideH_ == h) return true;
-    if (wide_) SDL_DestroyTexture(wide_);
-    wide_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    wideW_ = w, wideH_ = h;
-    if (wide_) SDL_SetTextureScaleMode(wide_, SDL_ScaleModeLinear);
-    return wide_ != nullptr;
   }
 
   // A window position (in window points) to the screen pixel under it.
@@ -835,11 +823,11 @@ class SdlBackend : public Backend {
   SharpScaler scaler_;
   std::array<uint32_t, kWidth * kHeight> argb_{};  // the screen in colours, the note over it
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* wide_ = nullptr;         // the renderer's picture of whole pixels
-  int wideW_ = 0, wideH_ = 0;
+  SDL_Texture* viewTexture_ = nullptr;  // the renderer's picture, scaled to the view
+  int viewW_ = 0, viewH_ = 0;
+  std::vector<uint32_t> viewPixels_;    // what it holds
   ScreenNote note_;  // the note over the picture, while it shows
   uint64_t noteUntil_ = 0;
-  SDL_Texture* texture_ = nullptr;
   std::array<uint8_t, kWidth * kHeight> frame_{};
   std::array<uint8_t, 768> palette_{};
   std::unique_ptr<AudioOut> audio_;

@@ -9,8 +9,7 @@ namespace travel {
 int CountryAt(const data::CountryRaster& raster, int x, int y, bool wraps) {
   if (raster.width <= 0 || y < 0 || y >= raster.height) return 0;
   if (!wraps && (x < 0 || x >= raster.width)) return 0;
-  std::array<int, data::kCountries + 1> pixels{};
-  for (uint8_t k : raster.ids) ++pixels[k];
+  const std::vector<int>& pixels = raster.pixels;
   constexpr int t = kHitTolerance;
   constexpr int kFar = t * t + 1;
   std::array<int, data::kCountries + 1> nearest;

@@ -17,6 +17,7 @@ CountryRaster Raster(const std::vector<std::string>& rows) {
   CountryRaster r{static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), {}};
   for (const std::string& row : rows)
     for (char c : row) r.ids.push_back(c == '.' ? 0 : static_cast<uint8_t>(c - '0'));
+  data::CountPixels(r);
   return r;
 }
 
@@ -63,6 +64,17 @@ TEST(CountryHit, EveryCountryHasATargetOnTheMapOrItsInset) {
   const data::CountryMap& map = d.countryMap;
   ASSERT_EQ(map.insets.size(), 8u);
   constexpr int kLeast = 9;
+  // What a press on each pixel counts for (on the world map, -1 in a frame).
+  std::vector<int> world;
+  for (int y = 0; y < map.world.height; ++y)
+    for (int x = 0; x < map.world.width; ++x)
+      world.push_back(travel::InsetAt(map, x, y) < 0 ? travel::CountryAt(map.world, x, y, true) : -1);
+  std::vector<std::vector<int>> insets;
+  for (const data::MapInset& i : map.insets) {
+    insets.emplace_back();
+    for (int y = 0; y < i.countries.height; ++y)
+      for (int x = 0; x < i.countries.width; ++x) insets.back().push_back(travel::CountryAt(i.countries, x, y, false));
+  }
   std::string missing;
   for (int k = 1; k <= data::kCountries; ++k) {
     if (k == 87) continue;  // never played
@@ -71,13 +83,9 @@ TEST(CountryHit, EveryCountryHasATargetOnTheMapOrItsInset) {
     int target = 0;
     if (inset < 0) {
       EXPECT_EQ(travel::CountryAt(map.world, cx, cy, true), k) << d.countryNames[k] << " at its capital";
-      for (int y = 0; y < map.world.height; ++y)
-        for (int x = 0; x < map.world.width; ++x)
-          target += travel::InsetAt(map, x, y) < 0 && travel::CountryAt(map.world, x, y, true) == k;
+      for (size_t i = 0; i < world.size(); ++i) target += world[i] == k;
     } else {
-      const CountryRaster& r = map.insets[inset].countries;
-      for (int y = 0; y < r.height; ++y)
-        for (int x = 0; x < r.width; ++x) target += travel::CountryAt(r, x, y, false) == k;
+      for (int c : insets[static_cast<size_t>(inset)]) target += c == k;
     }
     if (target < kLeast)
       missing += std::to_string(k) + " " + d.countryNames[k] + " (" + std::to_string(target) + " pixels" +

@@ -27,10 +27,15 @@ UserDirLock::UserDirLock() {
     return;
   }
   s.userDirLocked = true;
+  if (s.backend) {
+    s.backend->LockUserDir();
+    shared_ = true;
+  }
 }
 
 UserDirLock::~UserDirLock() {
   if (fd_ < 0) return;
+  if (shared_ && state().backend) state().backend->UnlockUserDir();
   ::close(fd_);  // closing lets go of the lock
   state().userDirLocked = false;
 }

@@ -16,6 +16,7 @@ class UserDirLock {
 
  private:
   int fd_ = -1;  // -1 when nested or when there is no lock file to take
+  bool shared_ = false;  // the back end's lock is held too
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "data/state.h"
 #include "platform/cp850.h"
 #include "platform/kit.h"
+#include "platform/texts.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
@@ -84,7 +85,7 @@ void DrawPanel(const std::vector<std::string>& prompt) {
     platform::DrawText(colour::kBlack, colour::kGrey, toolkit::CentreText(prompt[i], 52), 4,
                        12 + 12 * static_cast<int>(i));
   platform::DrawText(colour::kBlack, colour::kGrey,
-                     toolkit::CentreText(platform::Utf8ToCp850("Los recuadros se amplían. Teclado: flechas e Intro."), 52), 4, 44);
+                     toolkit::CentreText(platform::Text(platform::TextId::kPickerHint), 52), 4, 44);
 }
 
 void DrawFrames(const data::CountryMap& map) {

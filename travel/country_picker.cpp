@@ -4,8 +4,8 @@
 #include <array>
 
 #include "data/state.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/files/cp850.h"
+#include "platform/kit/kit.h"
 #include "platform/texts.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"

@@ -21,8 +21,8 @@
 #include "data/country_index.h"
 #include "data/gif_writer.h"
 #include "data/state.h"
-#include "platform/cp850.h"
-#include "platform/png_file.h"
+#include "platform/files/cp850.h"
+#include "platform/kit/png_file.h"
 #include "tests/common/files.h"
 #include "tests/common/run.h"
 

@@ -1,4 +1,4 @@
-#include "platform/view_rect.h"
+#include "platform/kit/view_rect.h"
 
 #include <algorithm>
 #include <cmath>

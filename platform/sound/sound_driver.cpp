@@ -16,14 +16,14 @@
 #include <map>
 #include <memory>
 
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "platform/backend.h"
-#include "platform/cmf_song.h"
+#include "platform/sound/cmf_song.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
-#include "platform/sound_mixer.h"
+#include "platform/sound/sound.h"
+#include "platform/sound/sound_mixer.h"
 #include "platform/state.h"
-#include "platform/voice_clip.h"
+#include "platform/sound/voice_clip.h"
 
 namespace platform {
 namespace {

@@ -5,7 +5,7 @@
 // trusts its input (it reads past the end of a truncated song and indexes
 // instruments by raw bytes), so every file is checked and rewritten by
 // NormalizeCmf first and handed to it from memory.
-#include "platform/cmf_song.h"
+#include "platform/sound/cmf_song.h"
 
 #include <adplug/cmf.h>
 #include <adplug/nemuopl.h>

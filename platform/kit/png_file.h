@@ -12,7 +12,7 @@ namespace platform {
 constexpr uint8_t WidenLevel(uint8_t v) { return static_cast<uint8_t>((v * 255 + 31) / 63); }
 
 // Writes width x height palette indices with a 768-byte 6-bit palette,
-// atomically (platform/atomic_file.h). False (and no file) when it cannot be
+// atomically (platform/files/atomic_file.h). False (and no file) when it cannot be
 // written, with the reason in why when there is one.
 bool WritePng(const std::string& path, const uint8_t* pixels, int width, int height,
               const uint8_t* palette6, std::string* why = nullptr);

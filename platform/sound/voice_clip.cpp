@@ -1,7 +1,7 @@
 // VOC files are decoded here, by one decoder for every back end, whether or
 // not it has a device: the WAV a replay renders equals what the sound card
 // plays.
-#include "platform/voice_clip.h"
+#include "platform/sound/voice_clip.h"
 
 #include <cstring>
 

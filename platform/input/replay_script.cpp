@@ -1,11 +1,12 @@
-#include "platform/replay_script.h"
+#include "platform/input/replay_script.h"
 
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "platform/key_names.h"
+#include "platform/input/key_names.h"
 
 namespace platform {
 namespace {
@@ -34,8 +35,8 @@ bool ParseInt(const std::string& s, int lo, int hi, int& v) {
 
 class Parser {
  public:
-  Parser(std::string label, int line, int& pace, bool anyPosition)
-      : label_(std::move(label)), line_(line), pace_(pace), anyPosition_(anyPosition) {}
+  Parser(std::string label, int line, int& pace, bool anyPosition, std::span<const ScreenPlace> places)
+      : label_(std::move(label)), line_(line), pace_(pace), anyPosition_(anyPosition), places_(places) {}
 
   [[noreturn]] void Fail(const std::string& what) const {
     throw ScriptError{label_ + ":" + std::to_string(line_) + ": " + what};
@@ -48,6 +49,15 @@ class Parser {
   }
 
   void Point(const std::vector<std::string>& w, ScriptStep& st) const {
+    if (w.size() == 2 && !w[1].empty() && !std::isdigit(static_cast<unsigned char>(w[1][0])) && w[1][0] != '-') {
+      for (const ScreenPlace& p : places_)
+        if (p.name == w[1]) {
+          st.x = p.x;
+          st.y = p.y;
+          return;
+        }
+      Fail("no place is named \"" + w[1] + "\"");
+    }
     Args(w, 2);
     if (anyPosition_) {
       if (!ParseInt(w[1], -100000, 100000, st.x) || !ParseInt(w[2], -100000, 100000, st.y))
@@ -153,11 +163,13 @@ class Parser {
   int line_;
   int& pace_;
   bool anyPosition_;
+  std::span<const ScreenPlace> places_;
 };
 
 }  // namespace
 
-std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& label, bool anyPosition) {
+std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& label, bool anyPosition,
+                                    std::span<const ScreenPlace> places) {
   std::vector<ScriptStep> steps;
   int pace = kRetracesAfterInput;
   std::istringstream in(text);
@@ -172,12 +184,12 @@ std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& 
       size_t start = raw.find("text ") + 5;
       line = "text " + raw.substr(start);
     }
-    Parser(label, n, pace, anyPosition).Parse(line, steps);
+    Parser(label, n, pace, anyPosition, places).Parse(line, steps);
   }
   return steps;
 }
 
-std::vector<ScriptStep> LoadScript(const std::string& path) {
+std::vector<ScriptStep> LoadScript(const std::string& path, std::span<const ScreenPlace> places) {
   // Only a regular file: a folder opens but reads as nothing, a pipe could
   // wait for ever.
   std::error_code ec;
@@ -187,7 +199,7 @@ std::vector<ScriptStep> LoadScript(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) throw ScriptError{path + ": cannot read the script"};
-  return ParseScript(text.str(), path);
+  return ParseScript(text.str(), path, false, places);
 }
 
 }  // namespace platform

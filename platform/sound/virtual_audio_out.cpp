@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
 

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/kit.h"
-#include "platform/kit_pixels.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/kit_pixels.h"
 #include "platform/state.h"
 
 namespace platform {

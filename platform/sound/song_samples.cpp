@@ -1,4 +1,4 @@
-#include "platform/song_samples.h"
+#include "platform/sound/song_samples.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // on the next retrace, so a fade of n loads takes n retraces.
 #include <algorithm>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "platform/state.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/song_samples.h"
+#include "platform/sound/song_samples.h"
 
 class Copl;
 class CPlayer;

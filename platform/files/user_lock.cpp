@@ -1,4 +1,4 @@
-#include "platform/user_lock.h"
+#include "platform/files/user_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

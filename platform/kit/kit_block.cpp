@@ -2,8 +2,8 @@
 // without a key colour. Pixels an image's data does not reach are not drawn.
 #include <algorithm>
 
-#include "platform/kit.h"
-#include "platform/kit_pixels.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/kit_pixels.h"
 #include "platform/state.h"
 
 namespace platform {

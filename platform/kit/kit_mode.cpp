@@ -1,6 +1,6 @@
 // The display: finding it, and switching between the 320x200 graphics mode
 // and the 80x25 text screen (which is the terminal).
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "platform/state.h"
 

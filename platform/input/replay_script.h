@@ -6,7 +6,9 @@
 //                   Left, Right, Home, End, PgUp, PgDn, Ins, Del, F1..F10, or
 //                   one character (UTF-8, e.g. "key ñ")
 //   text TEXT       type the rest of the line, one character per retrace
-//   move X Y        put the pointer on screen pixel (X, Y), 0-based
+//   move X Y        put the pointer on screen pixel (X, Y), 0-based; a
+//   move PLACE      place's name instead of X Y: a button of the program's
+//                   screens, "click continue" (the table the program gives)
 //   click X Y       move, press the left button, hold 2 retraces, release
 //   rclick X Y      the same with the right button
 //   tap X Y         a click by a finger on a touch screen
@@ -21,7 +23,9 @@
 // consumed one key before the next one arrives. When the last command is done the run
 // ends as if the window had been closed.
 #pragma once
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -47,12 +51,21 @@ struct ScriptStep {
   int retracesAfter = 0;
 };
 
+// A named place of the screens, which a script may click instead of
+// giving its pixel.
+struct ScreenPlace {
+  std::string_view name;
+  int x = 0, y = 0;
+};
+
 // The steps of a whole script; label names the file in messages. With
 // anyPosition a position may lie off the screen, as a test back end feeds a
-// widget what no mouse driver reports.
-std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& label, bool anyPosition = false);
+// widget what no mouse driver reports. places are the names a position
+// may be given by.
+std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& label, bool anyPosition = false,
+                                    std::span<const ScreenPlace> places = {});
 // Reads and parses a script file.
-std::vector<ScriptStep> LoadScript(const std::string& path);
+std::vector<ScriptStep> LoadScript(const std::string& path, std::span<const ScreenPlace> places = {});
 
 constexpr int kRetracesAfterInput = 10;
 constexpr int kClickHoldRetraces = 2;

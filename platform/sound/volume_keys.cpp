@@ -1,9 +1,9 @@
-#include "platform/volume_keys.h"
+#include "platform/sound/volume_keys.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 
 namespace platform {
 namespace {

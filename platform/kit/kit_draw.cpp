@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/kit.h"
-#include "platform/kit_pixels.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/kit_pixels.h"
 #include "platform/state.h"
 
 namespace platform {

@@ -1,10 +1,10 @@
-#include "platform/png_file.h"
+#include "platform/kit/png_file.h"
 
 #include <png.h>
 
 #include <cstdio>
 
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 namespace platform {
 

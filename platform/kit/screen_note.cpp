@@ -1,8 +1,8 @@
-#include "platform/screen_note.h"
+#include "platform/kit/screen_note.h"
 
 #include <algorithm>
 
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "platform/texts.h"
 
 namespace platform {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/cmf_song.h"
+#include "platform/sound/cmf_song.h"
 #include "platform/platform.h"
-#include "platform/voice_clip.h"
+#include "platform/sound/voice_clip.h"
 
 namespace platform {
 

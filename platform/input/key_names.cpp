@@ -1,9 +1,9 @@
-#include "platform/key_names.h"
+#include "platform/input/key_names.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 
 namespace platform {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/cp850.h"
-#include "platform/kit.h"
-#include "platform/kit_pixels.h"
+#include "platform/files/cp850.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/kit_pixels.h"
 #include "platform/state.h"
 
 namespace platform {

@@ -3,7 +3,6 @@
 // decoded on the caller's thread; the output's lock is held only to swap
 // what the mixer plays.
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,12 +123,12 @@ void ApplyVolume() {
 
 // Where the samples of songs are kept between runs: the user's cache
 // folder ($XDG_CACHE_HOME/trotamapa, else ~/.cache/trotamapa), none without
-// either variable. Only the program's own file names are read from it.
+// either variable as an absolute path. Only the program's own file names are read from it.
 std::filesystem::path KeptSongsDir() {
-  const char* xdg = std::getenv("XDG_CACHE_HOME");
-  if (xdg && *xdg) return std::filesystem::path(xdg) / "trotamapa";
-  const char* home = std::getenv("HOME");
-  if (home && *home) return std::filesystem::path(home) / ".cache" / "trotamapa";
+  const std::string xdg = AbsoluteEnvPath("XDG_CACHE_HOME");
+  if (!xdg.empty()) return std::filesystem::path(xdg) / "trotamapa";
+  const std::string home = AbsoluteEnvPath("HOME");
+  if (!home.empty()) return std::filesystem::path(home) / ".cache" / "trotamapa";
   return {};
 }
 
@@ -153,24 +152,31 @@ void SaveKeptSong() {
 }
 
 // A song's kept samples from a file: the song takes them, or there is no
-// such file, or its bytes are not a whole store (damaged, cut short).
+// such file, or its bytes are not a whole store (damaged, cut short, not a
+// regular file).
 enum class KeptFile { kTaken, kNone, kBad };
-// The file is mapped into memory, not read: the song plays from the page
-// cache, and nothing is copied or cleared first.
+// The file is read whole (about 4 MB, from the page cache), not mapped: a
+// mapped file cut short by another program would kill the game when the
+// song reached the missing pages. Opened without waiting, so a pipe of that
+// name is told at once and never waited on.
 KeptFile AdoptKeptSong(CmfSong& song, const std::string& file) {
-  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return errno == ENOENT ? KeptFile::kNone : KeptFile::kBad;
   struct stat st {};
-  void* at = MAP_FAILED;
   const bool fits = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
                     static_cast<uintmax_t>(st.st_size) <= 2 * CmfSong::kMaxKeptBytes;
-  const size_t size = fits ? static_cast<size_t>(st.st_size) : 0;
-  if (fits) at = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  auto bytes = std::make_shared<std::string>(fits ? static_cast<size_t>(st.st_size) : 0, '\0');
+  size_t got = 0;
+  while (fits && got < bytes->size()) {
+    const ssize_t n = read(fd, bytes->data() + got, bytes->size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
   close(fd);
-  if (at == MAP_FAILED) return KeptFile::kBad;
-  std::shared_ptr<const void> mapping(at, [size](const void* p) { munmap(const_cast<void*>(p), size); });
-  return song.Adopt(std::string_view(static_cast<const char*>(at), size), mapping) ? KeptFile::kTaken
-                                                                                    : KeptFile::kBad;
+  if (!fits || got != bytes->size()) return KeptFile::kBad;
+  const std::string_view view(*bytes);
+  return song.Adopt(view, std::move(bytes)) ? KeptFile::kTaken : KeptFile::kBad;
 }
 
 // Tells the output whether anything sounds; without its device after all,

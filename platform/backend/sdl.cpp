@@ -692,8 +692,7 @@ class SdlBackend : public Backend {
     double sx = static_cast<double>(ow) / ww, sy = static_cast<double>(oh) / wh;
     int px = 0, py = 0;
     WindowToScreen(ScreenView(ow, oh, scaling_), (wx + 0.5) * sx, (wy + 0.5) * sy, px, py);
-    s.mouseX = std::clamp(px, s.areaX1, s.areaX2);
-    s.mouseY = std::clamp(py, s.areaY1, s.areaY2);
+    MovePointer(s, px, py);
   }
 
   void ToggleFullscreen() {

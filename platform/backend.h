@@ -97,6 +97,12 @@ class Backend {
   // keeps its own, so replays keep their timing.
   virtual void AlignRetraces() {}
   virtual AudioOut* Audio() = 0;  // null when the back end has no audio
+  // The user directory's lock where others share the files beyond this
+  // process (the browser's tabs): taken after the process's own lock, with
+  // what the others saved read in, and let go before it, with this one's
+  // change written out.
+  virtual void LockUserDir() {}
+  virtual void UnlockUserDir() {}
 };
 
 // What a back end is made with; each takes what it needs.

@@ -29,7 +29,17 @@ static std::string Join(const std::string& dir, const std::string& name) {
   return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
-std::string DataFile(const std::string& name) { return Join(state().dataDir, name); }
+std::string DataFile(const std::string& name) {
+  const State& s = state();
+  if (!s.languageDir.empty()) {
+    std::error_code ec;
+    const std::string own = Join(Join(s.dataDir, s.languageDir), name);
+    if (fs::is_regular_file(own, ec)) return own;
+  }
+  return Join(s.dataDir, name);
+}
+
+void SetLanguageDir(const std::string& folder) { state().languageDir = folder; }
 
 std::string UserFile(const std::string& name) { return state().userDir.empty() ? "" : Join(state().userDir, name); }
 

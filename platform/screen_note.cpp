@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/sound.h"
+#include "platform/texts.h"
 
 namespace platform {
 namespace {
@@ -31,12 +32,12 @@ ScreenNote MakeScreenNote(std::string_view text, const FontRecord& font) {
 }
 
 std::string VolumeNote(int step, bool muted) {
-  if (muted) return "Silencio";
-  return "Volumen " + std::to_string(std::clamp(step, 0, kVolumeSteps) * 100 / kVolumeSteps) + "%";
+  if (muted) return Text(TextId::kNoteMuted);
+  return Text(TextId::kNoteVolume, {std::to_string(std::clamp(step, 0, kVolumeSteps) * 100 / kVolumeSteps)});
 }
 
 std::string ScreenshotNote(bool written) {
-  return written ? "Captura guardada" : "No se pudo guardar la captura";
+  return Text(written ? TextId::kNoteScreenshot : TextId::kNoteScreenshotFailed);
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/state.h"
 
@@ -40,6 +41,11 @@ UserDirLock::UserDirLock() {
     for (;;) {
       if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
         s.userDirLocked = true;
+        // The browser's tabs share one lock of their own as well.
+        if (s.backend) {
+          s.backend->LockUserDir();
+          shared_ = true;
+        }
         return;
       }
       if (errno != EWOULDBLOCK && errno != EINTR) {
@@ -62,6 +68,7 @@ UserDirLock::UserDirLock() {
 
 UserDirLock::~UserDirLock() {
   if (fd_ < 0) return;
+  if (shared_ && state().backend) state().backend->UnlockUserDir();
   ::close(fd_);  // closing lets go of the lock
   state().userDirLocked = false;
 }

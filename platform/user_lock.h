@@ -33,6 +33,7 @@ class UserDirLock {
  private:
   int fd_ = -1;  // -1 when nested, not taken, or without a user directory
   bool taken_ = true;
+  bool shared_ = false;  // the back end's lock is held too
 };
 
 }  // namespace platform

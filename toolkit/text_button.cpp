@@ -84,7 +84,8 @@ void HideFocusRing() {
 }
 
 bool TextButton(int x, int y, const std::string& caption, const std::string& sound) {
-  return TextButton(x, y, caption, sound, HotKeys{caption.find_first_not_of(' '), ""});
+  const Caption c = ReadCaption(caption);
+  return TextButton(x, y, c.text, sound, HotKeys{c.hot != std::string::npos ? c.hot : c.text.find_first_not_of(' '), ""});
 }
 
 bool TextButton(int x, int y, const std::string& caption, const std::string& sound, const HotKeys& keys) {

@@ -43,6 +43,8 @@ EM_JS(void, web_note, (const uint8_t* rgba, int width, int height, int margin), 
   Module.trotamapa.note(rgba, width, height, margin);
 });
 EM_JS(void, web_fullscreen, (), { Module.trotamapa.toggleFullscreen(); });
+EM_ASYNC_JS(void, web_lock_user_dir, (), { await Module.trotamapa.lockUserDir(); });
+EM_ASYNC_JS(void, web_unlock_user_dir, (), { await Module.trotamapa.unlockUserDir(); });
 EM_JS(int, web_replay_path, (char* out, int size), {
   const p = Module.trotamapa.replayPath || "";
   stringToUTF8(p, out, size);
@@ -258,6 +260,15 @@ class WebBackend : public Backend {
       now = NowMicros();
     }
     ++g_waits;
+  }
+
+  // The tabs' lock on the user's files (the page shares it through the
+  // Web Locks API); a replay plays on a scratch folder of its own.
+  void LockUserDir() override {
+    if (!replay_) web_lock_user_dir();
+  }
+  void UnlockUserDir() override {
+    if (!replay_) web_unlock_user_dir();
   }
 
   AudioOut* Audio() override {

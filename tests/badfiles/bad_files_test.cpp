@@ -142,6 +142,7 @@ constexpr ByteEdit kByteEdits[] = {
     {"AVION.VOC", 0, 'X'},
     {"BLASTER.BAT", 16, '9'},  // another port
     {"AJUSTES.TXT", 0, 'x'},   // no settings file's first line
+    {"PAISES.MAP", 400, 'Z'},  // a pixel of the world's raster: the checksum tells
 };
 
 // The user's AJUSTES.TXT before it is damaged: every setting named.
@@ -204,6 +205,9 @@ std::vector<Row> Rows() {
               bad + "BANDERAS.DBG flag 1", past + "BANDERAS.DBG flag 187", "");
   AddRequired(r, "AVIONES.DBG", Stage::kFlight, past + "AVIONES.DBG image 1", past + "AVIONES.DBG image 4",
               bad + "AVIONES.DBG image 1", past + "AVIONES.DBG image 8", "");
+  // The country map is read whole while the window opens.
+  AddRequired(r, "PAISES.MAP", Stage::kTour, past + "PAISES.MAP", past + "PAISES.MAP",
+              bad + "PAISES.MAP is damaged", past + "PAISES.MAP", bad + "PAISES.MAP is damaged");
   // The manual is optional: the viewer says in its window that it is not
   // there, standard error names the file, the program goes on.
   AddOptional(r, "MANUAL.DOC", Place::kData, Stage::kTour);

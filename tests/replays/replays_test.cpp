@@ -39,6 +39,8 @@ const Replay kReplays[] = {
      {"100  CABOTO", "60   POLO"},
      {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 4, 530, 3, 5, 1, 4, 2, 1, 1},
      {"changed", "turn", "limit", "records", "results"}},
+    // By taps alone: 80 points for \xD6\xA5IGO (ÍÑIGO), typed on the on-screen keyboard.
+    {"touch_alone", {"100  CABOTO", "80   \xD6\xA5IGO"}, {}, {"keyboard", "selection", "limit", "records"}},
 };
 
 std::string Name(const ::testing::TestParamInfo<std::tuple<Replay, bool>>& info) {

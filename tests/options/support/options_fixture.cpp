@@ -56,7 +56,7 @@ void OptionsTest::MakeUserDirReadOnly() const {
     // Root writes into read-only directories: take the writer's temporary
     // names instead (platform::TemporaryName), so the writes fail the same way.
     fs::permissions(user_, fs::perms::owner_all, fs::perm_options::add);
-    for (const char* f : {"CONFIG.DAT", "BLASTER.BAT"})
+    for (const char* f : {"CONFIG.DAT", "BLASTER.BAT", "AJUSTES.TXT"})
       fs::create_directory(platform::TemporaryName((user_ / f).string(), getpid()));
   }
 }

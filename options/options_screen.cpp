@@ -143,6 +143,10 @@ void MatchBlasterFile() {
 // of the game saving at the same moment cannot leave them disagreeing.
 void SaveConfig() {
   platform::UserDirLock lock;
+  if (!lock.Taken()) {
+    ShowWriteFailure("CONFIG.DAT");
+    return;
+  }
   try {
     data::SaveConfig();
   } catch (const platform::FatalError&) {

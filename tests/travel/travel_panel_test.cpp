@@ -12,6 +12,7 @@
 #include "game/travel_panel.h"
 #include "game/turn_control.h"
 #include "game/turn_screen.h"
+#include "toolkit/colours.h"
 #include "platform/files/cp850.h"
 #include "platform/state.h"
 #include "tests/travel/support/travel_fixture.h"
@@ -151,17 +152,20 @@ TEST_F(PanelTest, TheWheelScrollsTheList) {
   EXPECT_NE(byKeys.value, ListPosition(kArgentina));
 }
 
-// V and C, the red hot letters, press Viajar and Cancelar instead of
-// jumping the list to Vanuatu or Camboya.
-TEST_F(PanelTest, VAndCPressTheirButtons) {
+// While the list has the keyboard (its focus ring shows) every letter is
+// the list's: C and V jump to the first country of that letter. After Tab
+// the ring goes, and the red hot letters press Cancelar and Viajar.
+TEST_F(PanelTest, LettersJumpTheListUntilTabThenVAndCPressTheirButtons) {
   SetUpGame();
-  Start("wait 30\nkey C\nwait 30\n");
+  Start("wait 30\nkey C\nwait 30\n" + Shot("jumped") + "key Tab\nwait 20\n" + Shot("tabbed") + "key C\nwait 30\n");
   EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kCancelled);
-  EXPECT_NE(game::ListName(Who().destination)[0], 'C') << "cancelled, not jumped";
+  EXPECT_EQ(game::ListName(Who().destination)[0], 'C') << "jumped, then cancelled";
+  EXPECT_EQ(At(Read("jumped"), 51, 20), toolkit::colour::kFocusRing);
+  EXPECT_EQ(At(Read("tabbed"), 51, 20), toolkit::colour::kGrey) << "the ring left with the keyboard";
   SetUpGame();
-  Start("wait 30\n" + Select(kEspana) + "key V\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\n");
+  Start("wait 30\nkey V\nwait 30\nkey Tab\nwait 20\nkey V\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\n");
   EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kFlown);
-  EXPECT_EQ(Who().currentCountry.value, ListPosition(kEspana));
+  EXPECT_EQ(game::ListName(Who().currentCountry)[0], 'V') << "jumped, then flown there";
 }
 
 TEST_F(PanelTest, BuyingATicketFliesThereAndDoesTheBookkeeping) {

@@ -117,15 +117,11 @@ std::vector<PlannedQuestion> PlanQuestions(uint64_t seed, const data::Config& co
   return plan;
 }
 
-std::string Click(const std::string& where, int wait) { return tests::Click(where, wait); }
-
-std::string Key(const std::string& name, int wait) { return tests::Key(name, wait); }
-
 std::string Answer(const PlannedQuestion& q) {
-  if (q.outcome == 'j') return Key("/");
-  return Click("answer" + std::to_string(q.outcome == 'r' ? q.right : q.right % 3 + 1));
+  if (q.outcome == 'j') return tests::Key("/", 60);
+  return tests::Click("answer" + std::to_string(q.outcome == 'r' ? q.right : q.right % 3 + 1), 60);
 }
 
-std::string AnswerOk(const PlannedQuestion& q) { return Answer(q) + Key("Enter"); }
+std::string AnswerOk(const PlannedQuestion& q) { return Answer(q) + tests::Key("Enter", 60); }
 
 }  // namespace gametest

@@ -107,6 +107,4 @@ void ExpectGolden(const fs::path& shot, const std::string& name) {
   tests::ExpectGoldenFile("options/" + fs::path(name).stem().string(), shot);
 }
 
-std::string Click(int x, int y) { return tests::Down(x, y) + tests::Up(); }
-
 }  // namespace optionstest

@@ -13,7 +13,8 @@
 #include "data/categories.h"
 #include "data/country_map.h"
 #include "data/settings.h"
-#include "platform/kit.h"
+#include "platform/texts.h"
+#include "platform/kit/kit.h"
 
 namespace data {
 
@@ -34,15 +35,14 @@ constexpr int kJokers = 16, kMoney = 17, kFailureLimit = 18, kOrigin = 19, kPort
 struct Continent {
   int code;
   int configSlot;
-  const char* label;  // UTF-8
-  int hot;            // counted from 1
+  platform::TextId label;  // its switch, the hot letter marked
 };
 inline constexpr std::array<Continent, 5> kContinentTable = {{
-    {4, 11, "América", 4},
-    {3, 12, "África", 2},
-    {1, 13, "Asia", 1},
-    {2, 14, "Europa", 1},
-    {5, 15, "Oceanía", 5},
+    {4, 11, platform::TextId::kContinentAmerica},
+    {3, 12, platform::TextId::kContinentAfrica},
+    {1, 13, platform::TextId::kContinentAsia},
+    {2, 14, platform::TextId::kContinentEurope},
+    {5, 15, platform::TextId::kContinentOceania},
 }};
 
 // Continent code of each country: character k - 1 is country k.
@@ -117,13 +117,6 @@ struct SoundState {
   std::string exitSound;
 };
 
-// The screen texts of the chosen language (data/texts.h), in code page 850
-// by TextId; filled when first asked for.
-struct Texts {
-  std::string_view language = "es";
-  std::vector<std::string> shown;
-};
-
 // The data layer's one state.
 struct State {
   // Country tables by country number 1..187 (element 0 holds nothing).
@@ -153,7 +146,6 @@ struct State {
   // The question categories (data/categories.h).
   std::span<const Category> categories = DefaultCategories();
   bool configClampNoted = false;  // the note on out-of-range settings was given
-  Texts texts;
 };
 
 State& state();

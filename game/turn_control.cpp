@@ -3,18 +3,19 @@
 #include <array>
 
 #include "data/state.h"
+#include "platform/texts.h"
 #include "game/colours.h"
 #include "game/notices.h"
 #include "game/records.h"
 #include "game/state.h"
 #include "game/travel_panel.h"
 #include "game/turn_screen.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
-#include "platform/sound.h"
+#include "platform/kit/kit.h"
+#include "platform/sound/sound.h"
 #include "quiz/question.h"
 #include "quiz/question_window.h"
 #include "toolkit/buttons.h"
+#include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
 #include "toolkit/screen.h"
@@ -52,12 +53,14 @@ void KeepMusicPlaying() {
 
 // The three controls of the turn loop; each returns whether it was
 // activated in this pass.
-int QuestionsButton() { return toolkit::TextButton(5, 183, " PREGUNTAS ", data::state().sound.buttonSound); }
+int QuestionsButton() { return toolkit::TextButton(5, 183, toolkit::CentreCaption(platform::Text(platform::TextId::kTurnQuestions), 11),
+                             data::state().sound.buttonSound); }
 int ExitButton() {
   const data::State& d = data::state();
   return toolkit::PictureButton(d.exitButton, 284, 2, toolkit::kKeyEsc, d.sound.exitSound);
 }
-int TravelButton() { return toolkit::TextButton(120, 183, " VIAJAR ", data::state().sound.buttonSound); }
+int TravelButton() { return toolkit::TextButton(120, 183, toolkit::CentreCaption(platform::Text(platform::TextId::kTurnTravel), 8),
+                             data::state().sound.buttonSound); }
 
 // One drawing pass of the three controls, for a turn screen that was built
 // anew and is left at once; nothing they might report is wanted.

@@ -1,8 +1,8 @@
 #include "options/configuration_panel.h"
 
 #include "data/state.h"
-#include "data/texts.h"
-#include "platform/kit.h"
+#include "platform/texts.h"
+#include "platform/kit/kit.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
@@ -13,8 +13,8 @@ namespace options {
 namespace colour = toolkit::colour;
 
 void DrawConfigurationPanel() {
-  using data::Text;
-  using data::TextId;
+  using platform::Text;
+  using platform::TextId;
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   const data::State& d = data::state();
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);

@@ -2,10 +2,10 @@
 
 #include "data/settings_file.h"
 #include "data/state.h"
+#include "platform/texts.h"
 #include "options/message_window.h"
 #include "options/options_screen.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"
 #include "toolkit/colours.h"
@@ -22,18 +22,19 @@ namespace colour = toolkit::colour;
 namespace {
 
 using data::Setting;
+using platform::Text;
+using platform::TextId;
 
-// One row a setting shown on the page, top to bottom: its label (UTF-8)
-// and its hot letter (position from 1; a spinner has none).
+// One row a setting shown on the page, top to bottom: its label, the hot
+// letter of a switch marked (a spinner has none).
 struct MoreOption {
   Setting setting;
-  const char* label;
-  int hot;
+  TextId label;
 };
 
 constexpr MoreOption kMoreOptions[] = {
-    {Setting::kMapQuestion, "Buscar el destino en el mapa antes de volar", 1},
-    {Setting::kFlagQuestions, "Preguntas de banderas", 1},
+    {Setting::kMapQuestion, TextId::kMoreMapQuestion},
+    {Setting::kFlagQuestions, TextId::kMoreFlagQuestions},
 };
 
 constexpr int kFirstRowY = 46;
@@ -44,12 +45,12 @@ void DrawPage() {
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::MouseHide();
   platform::FillScreen(colour::kGrey);
-  toolkit::LabelPanel(10, 3, 150, 16, platform::Utf8ToCp850("Más opciones"));
+  toolkit::LabelPanel(10, 3, 150, 16, Text(TextId::kOptionsMore));
   toolkit::EtchedFrame(3, 36, 316, 170);
   for (size_t i = 0; i < std::size(kMoreOptions); ++i) {
     const data::SettingRow& r = data::SettingInfo(kMoreOptions[i].setting);
     if (r.lo == 0 && r.hi == 1) continue;  // a switch draws its own label
-    platform::DrawText(colour::kBlack, colour::kGrey, platform::Utf8ToCp850(kMoreOptions[i].label), 10,
+    platform::DrawText(colour::kBlack, colour::kGrey, toolkit::ReadCaption(Text(kMoreOptions[i].label)).text, 10,
                        kFirstRowY + kRowStep * static_cast<int>(i));
   }
 }
@@ -59,8 +60,7 @@ void Row(const MoreOption& o, int y) {
   const int value = data::SettingNumber(o.setting);
   if (r.kind != data::SettingKind::kNumber) return;  // texts get a field of their own when one is shown
   if (r.lo == 0 && r.hi == 1) {
-    data::SetSetting(o.setting, OptionToggle(10, y, platform::Utf8ToCp850(o.label), o.hot, value,
-                                             data::state().sound.buttonSound));
+    data::SetSetting(o.setting, OptionToggle(10, y, Text(o.label), value, data::state().sound.buttonSound));
   } else {
     // The spinner counts from 0; the setting's own range is kept by SetSetting.
     data::SetSetting(o.setting, r.lo + toolkit::Spinner(kSpinnerX, y, r.hi - r.lo, 1, value - r.lo));
@@ -88,9 +88,9 @@ void MoreOptions() {
       Row(kMoreOptions[i], kFirstRowY + kRowStep * static_cast<int>(i));
     const std::string& sound = d.sound.buttonSound;
     const bool leave = toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, d.sound.exitSound);
-    const bool save = toolkit::TextButton(133, 180, "Grabar", sound);
-    const bool cancel = toolkit::TextButton(184, 180, "Cancelar", sound);
-    const bool ok = toolkit::TextButton(247, 180, "   Ok   ", sound);
+    const bool save = toolkit::TextButton(133, 180, Text(TextId::kOptionsSave), sound);
+    const bool cancel = toolkit::TextButton(184, 180, Text(TextId::kButtonCancel), sound);
+    const bool ok = toolkit::TextButton(247, 180, toolkit::CentreCaption(Text(TextId::kButtonOk), 8), sound);
     if (cancel) data::LoadSettings();
     if (leave || cancel || ok) break;
     if (save) Save();

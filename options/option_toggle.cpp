@@ -3,9 +3,10 @@
 #include <array>
 
 #include "options/options_screen.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "toolkit/click_sound.h"
 #include "toolkit/colours.h"
+#include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"
 
@@ -35,7 +36,10 @@ void DrawMark(int x, int y, bool on) {
 
 }  // namespace
 
-bool OptionToggle(int x, int y, const std::string& label, int hotPosition, bool on, const std::string& sound) {
+bool OptionToggle(int x, int y, const std::string& marked, bool on, const std::string& sound) {
+  const toolkit::Caption caption = toolkit::ReadCaption(marked);
+  const std::string& label = caption.text;
+  const int hotPosition = caption.hot == std::string::npos ? 0 : static_cast<int>(caption.hot) + 1;
   const bool hasHot = hotPosition >= 1 && hotPosition <= static_cast<int>(label.size());
   if (!toolkit::ScreenDrawn()) {
     toolkit::MouseHide();

@@ -7,7 +7,7 @@
 
 #include "data/config_file.h"
 #include "data/state.h"
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "options/blaster_file.h"
 #include "options/configuration_panel.h"
 #include "options/message_window.h"
@@ -15,10 +15,10 @@
 #include "options/origin_list.h"
 #include "options/sound_card_setup.h"
 #include "options/state.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/files/cp850.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
-#include "platform/user_lock.h"
+#include "platform/files/user_lock.h"
 #include "toolkit/buttons.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
@@ -39,15 +39,14 @@ namespace {
 struct Toggle {
   int flag;  // the CONFIG.DAT value it switches, 1..15
   int x, y;
-  const char* label;  // UTF-8
-  int hot;
+  platform::TextId label;  // its hot letter marked
 };
 
 // The categories CONFIG.DAT switches, in a column in table order.
 std::vector<Toggle> CategoryToggles() {
   std::vector<Toggle> out;
   for (const data::Category& k : data::Categories())
-    if (k.configSlot != 0) out.push_back({k.configSlot, 10, 70 + 10 * static_cast<int>(out.size()), k.label, k.hot});
+    if (k.configSlot != 0) out.push_back({k.configSlot, 10, 70 + 10 * static_cast<int>(out.size()), k.label});
   return out;
 }
 
@@ -57,7 +56,7 @@ std::vector<Toggle> ContinentToggles() {
   std::vector<Toggle> out;
   for (size_t i = 0; i < data::kContinentTable.size(); ++i) {
     const data::Continent& k = data::kContinentTable[i];
-    out.push_back({k.configSlot, kX[i], 40, k.label, k.hot});
+    out.push_back({k.configSlot, kX[i], 40, k.label});
   }
   return out;
 }
@@ -72,7 +71,7 @@ void ToggleSet(const std::vector<Toggle>& set, int least, bool drawAll) {
   for (const Toggle& t : set) {
     int16_t& flag = c.flags[t.flag];
     if (!data::On(flag) || on > least || drawAll)
-      flag = static_cast<int16_t>(OptionToggle(t.x, t.y, platform::Utf8ToCp850(t.label), t.hot, data::On(flag),
+      flag = static_cast<int16_t>(OptionToggle(t.x, t.y, platform::Text(t.label), data::On(flag),
                                                data::state().sound.buttonSound));
   }
 }
@@ -84,7 +83,7 @@ int OriginList(int& origin) {
   // the origin stays a position in the game's list.
   int row = OriginRow(origin);
   toolkit::ListBox({.x = 160, .y = 50, .width = kOriginWidth, .rows = 4, .items = s.originRows,
-                    .count = OriginListLength(), .title = data::Text(data::TextId::kCountryListTitle), .marks = s.originMarks,
+                    .count = OriginListLength(), .title = platform::Text(platform::TextId::kCountryListTitle), .marks = s.originMarks,
                     .letterJump = true, .keepSelection = true},
                    row);
   origin = OriginAtRow(row);
@@ -144,6 +143,10 @@ void MatchBlasterFile() {
 // of the game saving at the same moment cannot leave them disagreeing.
 void SaveConfig() {
   platform::UserDirLock lock;
+  if (!lock.Taken()) {
+    ShowWriteFailure("CONFIG.DAT");
+    return;
+  }
   try {
     data::SaveConfig();
   } catch (const platform::FatalError&) {
@@ -183,7 +186,7 @@ void OptionsScreen() {
     const bool firstPass = !toolkit::ScreenDrawn();
     bool afresh = false;
     const std::string& sound = d.sound.buttonSound;
-    const std::string soundCaption = toolkit::CentreCaption(data::Text(data::TextId::kOptionsSound), 19);
+    const std::string soundCaption = toolkit::CentreCaption(platform::Text(platform::TextId::kOptionsSound), 19);
     if (toolkit::TextButton(10, 180, soundCaption, sound)) {
       SoundCardSetup();
       DrawConfigurationPanel();
@@ -215,8 +218,8 @@ void OptionsScreen() {
       MatchBlasterFile();
       return;
     }
-    using data::Text;
-    using data::TextId;
+    using platform::Text;
+    using platform::TextId;
     const bool save = toolkit::TextButton(133, 180, Text(TextId::kOptionsSave), d.sound.buttonSound) != 0;
     const bool cancel = toolkit::TextButton(184, 180, Text(TextId::kButtonCancel), d.sound.buttonSound) != 0;
     okPressed = toolkit::TextButton(247, 180, toolkit::CentreCaption(Text(TextId::kButtonOk), 8), d.sound.buttonSound) != 0;

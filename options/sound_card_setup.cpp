@@ -5,12 +5,12 @@
 
 #include "data/sound_state.h"
 #include "data/state.h"
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "options/blaster_file.h"
 #include "options/message_window.h"
 #include "options/state.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/files/cp850.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"
 #include "toolkit/colours.h"
@@ -26,7 +26,7 @@ namespace colour = toolkit::colour;
 
 namespace {
 
-using data::TextId;
+using platform::TextId;
 
 struct Option {
   TextId caption;
@@ -51,7 +51,7 @@ void Choose(std::span<int> chosen, std::span<int> record, int choice) {
 template <size_t N>
 void RadioGroup(const Option (&options)[N], std::span<int> chosen, std::span<int> record, const std::string& sound) {
   for (size_t i = 0; i < N; ++i)
-    toolkit::RadioButton(options[i].x, options[i].y, data::Text(options[i].caption), static_cast<int>(i) + 1, chosen,
+    toolkit::RadioButton(options[i].x, options[i].y, platform::Text(options[i].caption), static_cast<int>(i) + 1, chosen,
                          record, sound);
 }
 
@@ -77,14 +77,14 @@ void DrawBackground() {
   toolkit::MouseHide();
   platform::FillScreen(colour::kGrey);
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
-  toolkit::LabelPanel(5, 5, 150, 25, data::Text(TextId::kSoundHeading));
+  toolkit::LabelPanel(5, 5, 150, 25, platform::Text(TextId::kSoundHeading));
   toolkit::EtchedFrame(3, 44, 316, 196);
   toolkit::EtchedFrame(10, 70, 94, 130);
   toolkit::EtchedFrame(112, 70, 220, 150);
   toolkit::EtchedFrame(238, 70, 306, 120);
-  toolkit::LabelPanel(10, 50, 94, 66, data::Text(TextId::kSoundPorts));
-  toolkit::LabelPanel(112, 50, 220, 66, data::Text(TextId::kSoundInterrupts));
-  toolkit::LabelPanel(238, 50, 306, 66, data::Text(TextId::kSoundDmas));
+  toolkit::LabelPanel(10, 50, 94, 66, platform::Text(TextId::kSoundPorts));
+  toolkit::LabelPanel(112, 50, 220, 66, platform::Text(TextId::kSoundInterrupts));
+  toolkit::LabelPanel(238, 50, 306, 66, platform::Text(TextId::kSoundDmas));
 }
 
 void Leave() {
@@ -116,7 +116,7 @@ void SoundCardSetup() {
       Flip(c.musicFlag, s.musicButton, d.musicOn, d.musicOff, 13, 143);
     if (toolkit::PictureButton(s.effectsButton, 58, 140, "S", sound))
       Flip(c.effectsFlag, s.effectsButton, d.effectsOn, d.effectsOff, 61, 143);
-    const bool cancel = toolkit::TextButton(175, 176, data::Text(TextId::kButtonCancel), sound) != 0;
+    const bool cancel = toolkit::TextButton(175, 176, platform::Text(TextId::kButtonCancel), sound) != 0;
     if (cancel || toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, d.sound.exitSound)) {
       c.musicFlag = entry.musicFlag;
       c.effectsFlag = entry.effectsFlag;
@@ -126,7 +126,7 @@ void SoundCardSetup() {
     RadioGroup(kPorts, s.portChosen, s.portRecord, sound);
     RadioGroup(kInterrupts, s.interruptChosen, s.interruptRecord, sound);
     RadioGroup(kDmas, s.dmaChosen, s.dmaRecord, sound);
-    if (toolkit::TextButton(242, 176, toolkit::CentreCaption(data::Text(TextId::kButtonAccept), 9), sound)) break;
+    if (toolkit::TextButton(242, 176, toolkit::CentreCaption(platform::Text(TextId::kButtonAccept), 9), sound)) break;
     if (!toolkit::ScreenDrawn()) {
       toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
       toolkit::MouseShow();
@@ -144,7 +144,7 @@ void SoundCardSetup() {
     // own audio output whatever they say.
     try {
       WriteBlasterFile(c);
-      ShowMessage(data::Text(TextId::kSoundSavedTitle), data::Text(TextId::kSoundSaved));
+      ShowMessage(platform::Text(TextId::kSoundSavedTitle), platform::Text(TextId::kSoundSaved));
     } catch (const platform::FatalError&) {
       ShowWriteFailure("BLASTER.BAT");
     }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/state.h"
-#include "platform/cp850.h"
-#include "platform/sound.h"
+#include "platform/texts.h"
+#include "platform/sound/sound.h"
 #include "quiz/question.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"
@@ -15,7 +15,7 @@ namespace quiz {
 WindowOutcome RunQuestionWindow(const QuestionTurn& turn) {
   if (data::state().sound.musicActive && platform::SoundStatus(platform::kMusicDevice))
     platform::SoundStop(platform::kMusicDevice);
-  const std::string title = platform::Utf8ToCp850("Preguntas sobre el país");
+  const std::string& title = platform::Text(platform::TextId::kQuestionTitle);
   // The figures under the window are those of when it opened; a drag
   // shows the current ones.
   const toolkit::Repaint figures = [&] {

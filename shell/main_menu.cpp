@@ -5,8 +5,8 @@
 
 #include "data/picture.h"
 #include "data/state.h"
-#include "data/texts.h"
-#include "platform/kit.h"
+#include "platform/texts.h"
+#include "platform/kit/kit.h"
 #include "shell/scrambled_text.h"
 #include "shell/scrambled_texts.h"
 #include "shell/state.h"
@@ -24,7 +24,7 @@ namespace colour = toolkit::colour;
 
 namespace {
 
-using data::TextId;
+using platform::TextId;
 
 struct Entry {
   TextId label;
@@ -56,7 +56,7 @@ MenuChoice MainMenu(int redrawMode) {
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::MouseHide();
   if (redrawMode == 0) platform::FillScreen(colour::kGrey);
-  const std::string titleLine = data::Text(TextId::kMenuVersion, {kVersion});
+  const std::string titleLine = platform::Text(TextId::kMenuVersion, {kVersion});
   const int titleX = (320 - 6 * static_cast<int>(titleLine.size())) / 2;
   platform::DrawText(colour::kLabelFace, colour::kGrey, titleLine, titleX, 180);
   platform::DrawText(colour::kBlack, colour::kGrey, UnscrambleText(kMenuLineScrambled), 88, 190);
@@ -67,12 +67,12 @@ MenuChoice MainMenu(int redrawMode) {
 
   int choice = 0;
   while (choice == 0) {
-    if (toolkit::WindowFrame(90, 43, 230, 163, data::Text(TextId::kMenuTitle), s.background, s.windowBlock) == 1) {
+    if (toolkit::WindowFrame(90, 43, 230, 163, platform::Text(TextId::kMenuTitle), s.background, s.windowBlock) == 1) {
       choice = kQuit;
       break;
     }
     for (int i = 1; i <= 6; ++i)
-      if (toolkit::TextButton(4, kEntries[i].y, toolkit::CentreCaption(data::Text(kEntries[i].label), 21),
+      if (toolkit::TextButton(4, kEntries[i].y, toolkit::CentreCaption(platform::Text(kEntries[i].label), 21),
                               d.sound.buttonSound))
         choice = i;
     if (!toolkit::ScreenDrawn()) {

@@ -15,14 +15,14 @@
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
 #include "data/state.h"
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "game/records.h"
 #include "game/run_game.h"
 #include "options/options_screen.h"
 #include "platform/background_work.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "shell/credits_screen.h"
 #include "shell/main_menu.h"
 #include "shell/manual_viewer.h"
@@ -56,12 +56,12 @@ void ShowPasswordAccepted() {
   platform::SetFont(d.font);
   data::LoadPanelPalette();
   platform::PaletteSet(d.panelPalette, 0, 255);
-  auto centred = [&](data::TextId id, int y) {
-    const std::string& text = data::Text(id);
+  auto centred = [&](platform::TextId id, int y) {
+    const std::string& text = platform::Text(id);
     platform::DrawText(colour::kWhite, colour::kBlack, text, (platform::kWidth - d.font[0] * static_cast<int>(text.size())) / 2, y);
   };
-  centred(data::TextId::kPasswordAccepted, 85);
-  centred(data::TextId::kPasswordPressKey, 105);
+  centred(platform::TextId::kPasswordAccepted, 85);
+  centred(platform::TextId::kPasswordPressKey, 105);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void ShowPasswordAccepted() {
 bool StartUp(const RunSettings& settings) {
   data::State& d = data::state();
   // A language not built in leaves the screens in Spanish.
-  data::ChooseLanguage(settings.language);
+  platform::ChooseLanguage(settings.language);
   // The shared tables are the layers' states, fresh at this point; the
   // continent string is built in.
   data::LoadCountryIndex();
@@ -94,7 +94,7 @@ bool StartUp(const RunSettings& settings) {
   data::LoadConfig();
   data::LoadSettings();
   if (settings.specialPassword) {
-    platform::TextWrite(data::Text(data::TextId::kPasswordAccepted) + "\n");
+    platform::TextWrite(platform::Text(platform::TextId::kPasswordAccepted) + "\n");
     // Only for this run: the options screen reads CONFIG.DAT again.
     d.config.moneyAtStart = 30000;
     ShowPasswordAccepted();
@@ -162,10 +162,10 @@ void MainLoop() {
 // The thanks from column 8 under their heading, the distribution notice,
 // the help heading and line (from column 9), and the end.
 std::string FarewellText() {
-  using data::TextId;
+  using platform::TextId;
   auto lines = [](TextId id, int indent) {
     std::string t;
-    for (const std::string& l : toolkit::WrapText(data::Text(id), 80 - indent))
+    for (const std::string& l : platform::WrapText(platform::Text(id), 80 - indent))
       t += std::string(static_cast<size_t>(indent), ' ') + l + "\n";
     return t;
   };

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "data/texts.h"
+#include "platform/texts.h"
 
 namespace shell {
 
@@ -13,7 +13,7 @@ struct RunSettings {
   std::optional<uint64_t> seed;  // none: seconds since midnight
   bool specialPassword = false;  // the command line held the password
   bool sound = true;             // false: no audio output at all
-  std::string language{data::kDefaultLanguage};  // the screen texts' catalogue
+  std::string language{platform::kDefaultLanguage};  // the screen texts' catalogue
 };
 
 // From the country index to the black screen before the first menu. False

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "toolkit/colours.h"
 #include "toolkit/input.h"
@@ -113,33 +113,6 @@ std::string CentreCaption(const std::string& marked, int width) {
   const size_t hot = centred.find_first_not_of(' ') + c.hot;
   if (hot >= centred.size()) return centred;
   return centred.substr(0, hot) + "&" + centred.substr(hot);
-}
-
-std::vector<std::string> WrapText(const std::string& text, int width) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = std::min(text.find('\n', start), text.size());
-    std::string line;
-    size_t i = start;
-    for (;;) {
-      while (i < end && text[i] == ' ') ++i;
-      if (i >= end) break;
-      size_t j = text.find(' ', i);
-      if (j == std::string::npos || j > end) j = end;
-      const std::string word = text.substr(i, j - i);
-      if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
-        lines.push_back(line);
-        line.clear();
-      }
-      line += (line.empty() ? "" : " ") + word;
-      i = j;
-    }
-    lines.push_back(line);
-    if (end >= text.size()) break;
-    start = end + 1;
-  }
-  return lines;
 }
 
 }  // namespace toolkit

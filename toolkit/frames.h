@@ -3,7 +3,6 @@
 // read no input and keep no state.
 #pragma once
 #include <string>
-#include <vector>
 
 namespace toolkit {
 
@@ -36,9 +35,6 @@ Caption ReadCaption(const std::string& marked);
 // The marked caption centred in width characters as CentreText centres its
 // text, the mark kept.
 std::string CentreCaption(const std::string& marked, int width);
-// The text broken at blanks into lines of at most width characters, and at
-// each line break; a word longer than width stands on a line of its own.
-std::vector<std::string> WrapText(const std::string& text, int width);
 
 // Helpers of the widgets' texts.
 std::string Trim(const std::string& text);

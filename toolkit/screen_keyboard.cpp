@@ -1,6 +1,6 @@
 #include "toolkit/screen_keyboard.h"
 
-#include "data/texts.h"
+#include "platform/texts.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
@@ -45,8 +45,8 @@ KeyRect Place(int x1, int y1, int key) {
 }
 
 std::string KeyCaption(int key) {
-  if (key == kErase) return data::Text(data::TextId::kKeyboardErase);
-  if (key == kOk) return data::Text(data::TextId::kKeyboardOk);
+  if (key == kErase) return platform::Text(platform::TextId::kKeyboardErase);
+  if (key == kOk) return platform::Text(platform::TextId::kKeyboardOk);
   return kLetters.substr(static_cast<size_t>(key), 1);
 }
 

@@ -15,7 +15,7 @@ namespace {
 std::array<data::Category, data::kShippedCategories.size() + 1> WithFlags() {
   std::array<data::Category, data::kShippedCategories.size() + 1> t{};
   for (size_t i = 0; i < data::kShippedCategories.size(); ++i) t[i] = data::kShippedCategories[i];
-  t.back() = {11, 0, 0, data::AnswerKind::kFlag, "", "¿De qué país es\nesta bandera?", "PREG11.VOC", "Banderas", 1};
+  t.back() = {11, 0, 0, data::AnswerKind::kFlag, {}, platform::TextId::kQuestionFlag, "PREG11.VOC", platform::TextId::kSwitchFlags};
   return t;
 }
 

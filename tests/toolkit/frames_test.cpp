@@ -1,7 +1,7 @@
 // Frames, panels and number fields as they appear on the screen.
 #include <gtest/gtest.h>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "support/screen_fixture.h"
 #include "toolkit/frames.h"
 
@@ -134,26 +134,6 @@ TEST_F(Frames, CaptionsKeepTheirHotLetterWhereTheMarkStands) {
     EXPECT_EQ(got.text, c.text) << c.marked;
     EXPECT_EQ(got.hot, c.hot) << c.marked;
   }
-}
-
-TEST_F(Frames, WrapTextBreaksAtBlanksWithinTheWidthAndAtEachLineBreak) {
-  using Lines = std::vector<std::string>;
-  struct Case {
-    const char* text;
-    int width;
-    Lines want;
-  };
-  const Case cases[] = {
-      {"Debes responder por lo menos 1 pregunta antes de viajar a otro pa\xA1s.", 20,
-       {"Debes responder por", "lo menos 1 pregunta", "antes de viajar a", "otro pa\xA1s."}},
-      {"uno dos", 7, {"uno dos"}},      // exactly the width
-      {"uno dos", 6, {"uno", "dos"}},
-      {"  uno   dos  ", 20, {"uno dos"}},  // blanks between words are one
-      {"superlargo y", 4, {"superlargo", "y"}},
-      {"uno\ndos tres\n\nfin", 20, {"uno", "dos tres", "", "fin"}},
-      {"", 10, {""}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(toolkit::WrapText(c.text, c.width), c.want) << c.text;
 }
 
 TEST_F(Frames, GoldenFramesAndFields) {

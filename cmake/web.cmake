@@ -42,5 +42,7 @@ function(trotamapa_web_site target)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/capturas
     COMMAND ${CMAKE_COMMAND} -E copy ${golden}/shell/menu.png ${site}/capturas/menu.png
     COMMAND ${CMAKE_COMMAND} -E copy ${golden}/game/question.png ${site}/capturas/pregunta.png
-    COMMAND ${CMAKE_COMMAND} -E copy ${golden}/travel/flight_map.png ${site}/capturas/vuelo.png)
+    COMMAND ${CMAKE_COMMAND} -E copy ${golden}/travel/flight_map.png ${site}/capturas/vuelo.png
+    # The sources' notices and licences, linked from the page.
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/licencias.txt ${site}/licencias.txt)
 endfunction()

@@ -30,8 +30,10 @@ bool AnyCategoryOn(const Config& c) {
 
 bool CategoryOn(const Config& c, int category) {
   const Category* k = FindCategory(category);
-  return k != nullptr && k->configSlot >= slot::kFirstFlag && k->configSlot <= slot::kLastFlag &&
-         On(c.flags[static_cast<size_t>(k->configSlot)]);
+  if (k == nullptr) return false;
+  if (k->configSlot >= slot::kFirstFlag && k->configSlot <= slot::kLastFlag)
+    return On(c.flags[static_cast<size_t>(k->configSlot)]);
+  return k->configSlot == 0 && k->setting != Setting::kCount && SettingOn(k->setting);
 }
 
 bool ContinentOn(const Config& c, int code) {

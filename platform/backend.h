@@ -6,8 +6,11 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "platform/input/replay_script.h"
 
 namespace platform {
 
@@ -114,6 +117,8 @@ struct BackendArgs {
   // retrace, so a key always lands where it did before in the screen's
   // loop and a script gives the same frames and sound as it always has.
   bool mergeQuietRetraces = false;
+  // The names the script may click instead of pixels ("click continue").
+  std::span<const ScreenPlace> places;
 };
 
 // The back ends built in, in the order of TROTAMAPA_BACKENDS: the first is

@@ -73,7 +73,10 @@ void ComposeFrame(const State& s, uint8_t* out);
 void NextRetrace();
 
 // File locations: read-only data and the user's writable files.
+// A file of the chosen language's folder of the data directory when it
+// has one (SetLanguageDir), else of the data directory.
 std::string DataFile(const std::string& name);
+void SetLanguageDir(const std::string& folder);
 // A file of the user directory; empty when there is none (nothing is saved).
 std::string UserFile(const std::string& name);
 bool HasUserDir();

@@ -52,28 +52,10 @@ double Figure(const std::string& text) {
   return std::atof(number.c_str());
 }
 
-// Labels of the database's vocabulary that exclude each other by their
-// definitions but can both be said of one country (a transitional
-// government under a presidential constitution, Brazil's "pardos" as
-// mestizos): never offered beside each other. Code page 850.
-constexpr std::string_view kNearLabels[][2] = {
-    {"Pardos", "Mestizos"},
-    {"Afrodescendientes", "Mestizos"},
-    {"Rep\xA3" "blica teocr\xA0tica", "Rep\xA3" "blica presidencial"},
-    {"Gobierno de transici\xA2n", "Rep\xA3" "blica presidencial"},
-    {"Gobierno militar", "Rep\xA3" "blica presidencial"},
-};
-
-bool Near(const std::string& a, const std::string& b) {
-  for (const auto& pair : kNearLabels)
-    if ((a == pair[0] && b == pair[1]) || (a == pair[1] && b == pair[0])) return true;
-  return false;
-}
-
 }  // namespace
 
 bool FairWrongAnswer(const std::string& right, const std::string& wrong, int c) {
-  if (wrong.empty() || wrong == right || Near(right, wrong)) return false;
+  if (wrong.empty() || wrong == right || data::LabelsNear(right, wrong)) return false;
   const data::Category* k = data::FindCategory(c);
   if (k == nullptr || k->kind != data::AnswerKind::kNumberWithUnit) return true;
   const double r = Figure(right), w = Figure(wrong);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/replay_script.h"
+#include "platform/input/replay_script.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
 #include "shell/version.h"

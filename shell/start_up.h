@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
+
+#include "platform/texts.h"
 
 namespace shell {
 
@@ -10,6 +13,7 @@ struct RunSettings {
   std::optional<uint64_t> seed;  // none: seconds since midnight
   bool specialPassword = false;  // the command line held the password
   bool sound = true;             // false: no audio output at all
+  std::string language{platform::kDefaultLanguage};  // the screen texts' catalogue
 };
 
 // From the country index to the black screen before the first menu. False
@@ -20,6 +24,8 @@ bool StartUp(const RunSettings& settings);
 void MainLoop();
 // The farewell picture, the text screen and the farewell text.
 void ShutDown();
+// The farewell text, lines of at most 80 columns in code page 850.
+std::string FarewellText();
 
 // The seed the random generator gets without --seed.
 uint64_t SecondsSinceMidnight();

@@ -7,7 +7,9 @@
 namespace toolkit {
 
 int MessageWindow(const Message& m, platform::Image& background, platform::Image& windowBlock) {
-  SetScreenPhase(ScreenPhase::kDrawing);
+  const ScreenGuard under;
+  SetFocusGroup(1);
+  BeginDrawingPass();
   for (;;) {
     if (WindowFrame(m.rect.x1, m.rect.y1, m.rect.x2, m.rect.y2, m.title, background, windowBlock)) return 0;
     for (size_t i = 0; i < m.buttons.size(); ++i) {
@@ -19,7 +21,7 @@ int MessageWindow(const Message& m, platform::Image& background, platform::Image
     }
     if (!ScreenDrawn()) {
       for (const MessageLine& l : m.lines) WindowTextLine(l.text, l.offset);
-      SetScreenPhase(ScreenPhase::kDrawn);
+      EndDrawingPass();
     }
   }
 }

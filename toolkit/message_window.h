@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "toolkit/state.h"
 
 namespace toolkit {
@@ -28,15 +28,19 @@ struct Message {
   std::vector<MessageButton> buttons;
 };
 
-// Begins a screen pass and runs the window until its close box, Esc or a
-// button closes it; what it covered is put back. Returns the number of the
-// button pressed (1, 2 ... in the order given), 0 when closed otherwise.
+// Runs the window as a screen of its own until its close box, Esc or a
+// button closes it, its text buttons holding the keyboard; what it covered
+// is put back, and so is the toolkit state of the screen under it (it keeps
+// a ScreenGuard), so that screen goes on as if nothing had come between.
+// Returns the number of the button pressed (1, 2 ... in the order given), 0
+// when closed otherwise.
 int MessageWindow(const Message& m, platform::Image& background, platform::Image& windowBlock);
 
 // Keeps a screen's toolkit state (window, screen pass, focus groups, the
 // widgets' bookkeeping) and the clip window while it lives, and puts them
 // back when it goes: a screen that shows another from inside one of its
-// passes goes on afterwards as if nothing had come between.
+// passes goes on afterwards as if nothing had come between. Every nested
+// screen takes one itself, first thing, so no caller has to.
 class ScreenGuard {
  public:
   ScreenGuard();

@@ -4,12 +4,14 @@
 // other lives here.
 //
 // A screen shown from inside another replaces this state as it runs; the
-// outer screen keeps its own with a ScreenGuard (toolkit/message_window.h)
-// around the nested one:
+// nested screen keeps the outer one's with a ScreenGuard
+// (toolkit/message_window.h) that it takes first thing, as MessageWindow
+// does:
 //
-//   {
+//   int NestedScreen() {
 //     const toolkit::ScreenGuard outer;
-//     toolkit::MessageWindow(message, background, windowBlock);
+//     toolkit::BeginDrawingPass();
+//     ...
 //   }
 #pragma once
 #include <array>

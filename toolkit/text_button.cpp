@@ -3,7 +3,7 @@
 // the focus.
 #include <cctype>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "toolkit/buttons.h"
 #include "toolkit/click_sound.h"
 #include "toolkit/colours.h"
@@ -83,7 +83,8 @@ void HideFocusRing() {
 }
 
 bool TextButton(int x, int y, const std::string& caption, const std::string& sound) {
-  return TextButton(x, y, caption, sound, HotKeys{caption.find_first_not_of(' '), ""});
+  const Caption c = ReadCaption(caption);
+  return TextButton(x, y, c.text, sound, HotKeys{c.hot != std::string::npos ? c.hot : c.text.find_first_not_of(' '), ""});
 }
 
 bool TextButton(int x, int y, const std::string& caption, const std::string& sound, const HotKeys& keys) {

@@ -21,15 +21,15 @@
 #include <vector>
 
 #include "platform/backend/sdl.h"
-#include "platform/key_names.h"
-#include "platform/png_file.h"
-#include "platform/pumped_button.h"
+#include "platform/input/key_names.h"
+#include "platform/kit/png_file.h"
+#include "platform/input/pumped_button.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
-#include "platform/view_rect.h"
-#include "platform/screen_note.h"
-#include "platform/volume_keys.h"
+#include "platform/kit/view_rect.h"
+#include "platform/kit/screen_note.h"
+#include "platform/sound/volume_keys.h"
 
 namespace platform {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cmf_song.h"
-#include "platform/voice_clip.h"
+#include "platform/sound/cmf_song.h"
+#include "platform/sound/voice_clip.h"
 #include "tests/assets/support.h"
 
 namespace {

@@ -16,7 +16,7 @@ TEST(CategoryTable, EveryRowIsWholeAndTakesNothingTwice) {
   std::set<std::string> recordings;
   int number = 0;
   for (const data::Category& k : data::kShippedCategories) {
-    SCOPED_TRACE(k.label);
+    SCOPED_TRACE(platform::TextName(k.label));
     EXPECT_EQ(k.number, ++number) << "row k - 1 is category k";
     EXPECT_GE(k.configSlot, 0);
     EXPECT_LE(k.configSlot, 10) << "CONFIG.DAT switches categories with values 1..10 only";
@@ -24,14 +24,13 @@ TEST(CategoryTable, EveryRowIsWholeAndTakesNothingTwice) {
     if (k.field != 0) EXPECT_TRUE(fields.insert(k.field).second);
     EXPECT_LE(k.field, data::kFields);
     EXPECT_TRUE(recordings.insert(k.recording).second);
-    EXPECT_EQ(k.kind == data::AnswerKind::kNumberWithUnit, std::string(k.unit) != "");
+    EXPECT_EQ(k.kind == data::AnswerKind::kNumberWithUnit, k.unit.has_value());
+    if (k.unit) EXPECT_NE(data::FigureText(k, "12").find("12"), std::string::npos);
     const std::vector<std::string> lines = data::QuestionLines(k);
     EXPECT_GE(lines.size(), 1u);
     EXPECT_LE(lines.size(), 3u) << "the panel holds three lines";
     for (const std::string& l : lines) EXPECT_LE(l.size(), 26u) << l;  // 26 characters fit the panel
-    const std::string label = k.label;
-    EXPECT_GE(k.hot, 1);
-    EXPECT_LE(static_cast<size_t>(k.hot), label.size());
+    EXPECT_NE(platform::Text(k.label).find('&'), std::string::npos) << "the switch has a hot letter";
   }
   EXPECT_LE(data::kShippedCategories.size(), static_cast<size_t>(data::kMostCategories));
 }
@@ -61,20 +60,30 @@ TEST(CategoryTable, ConfigDatKeepsItsPlaces) {
   EXPECT_EQ(data::ConfigValues(back), v);
 }
 
-// A category without a CONFIG.DAT switch is off, and its question is drawn
-// from the row like any other.
-TEST(CategoryTable, ARowWithoutASwitchIsOff) {
+// A category without a CONFIG.DAT switch follows its AJUSTES.TXT setting
+// (off without one), and its question is drawn from the row like any other.
+TEST(CategoryTable, ARowWithoutAConfigDatSwitchFollowsItsSetting) {
   const data::Category extra[] = {
       data::kShippedCategories[0],
-      {2, 0, 0, data::AnswerKind::kFlag, "", "¿De qué país es\nesta bandera?", "PREG11.VOC", "Banderas", 1}};
+      {2, 0, 0, data::AnswerKind::kFlag, {}, platform::TextId::kQuestionFlag, "PREG11.VOC", platform::TextId::kSwitchFlags,
+       data::Setting::kFlagQuestions},
+      // Any texts: this row is never shown.
+      {3, 0, 0, data::AnswerKind::kMapPosition, {}, platform::TextId::kQuestionFlag, "PREG12.VOC", platform::TextId::kSwitchFlags}};
   data::ResetState();
   data::state().categories = extra;
   data::Config c;
   c.flags.fill(1);
-  EXPECT_EQ(data::CategoryCount(), 2);
+  EXPECT_EQ(data::CategoryCount(), 3);
   EXPECT_TRUE(data::CategoryOn(c, 1));
+  data::SetSetting(data::Setting::kFlagQuestions, 0);
   EXPECT_FALSE(data::CategoryOn(c, 2));
-  EXPECT_FALSE(data::CategoryOn(c, 3));
+  data::SetSetting(data::Setting::kFlagQuestions, 1);
+  EXPECT_TRUE(data::CategoryOn(c, 2));
+  c.flags.fill(0);
+  EXPECT_TRUE(data::CategoryOn(c, 2)) << "CONFIG.DAT does not switch it";
+  EXPECT_FALSE(data::CategoryOn(c, 1));
+  EXPECT_FALSE(data::CategoryOn(c, 3)) << "no switch at all";
+  EXPECT_FALSE(data::CategoryOn(c, 4));
   EXPECT_EQ(data::CategoryOfField(1), &extra[0]);
   EXPECT_EQ(data::CategoryOfField(2), nullptr);
   EXPECT_EQ(data::QuestionLines(extra[1]).size(), 2u);

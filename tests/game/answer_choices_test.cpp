@@ -167,11 +167,11 @@ TEST(Scoring, RightJokerAndWrongAnswers) {
 
 TEST(Scoring, AJokerOverridesAnAnswerPressedWithIt) {
   using quiz::Outcome;
-  EXPECT_EQ(quiz::JudgeOutcome(0, 1, 0, 2, 0), Outcome::kRight);
-  EXPECT_EQ(quiz::JudgeOutcome(1, 0, 0, 2, 0), Outcome::kWrong);
-  EXPECT_EQ(quiz::JudgeOutcome(0, 0, 1, 3, 0), Outcome::kRight);
-  EXPECT_EQ(quiz::JudgeOutcome(1, 0, 0, 2, 1), Outcome::kJoker);
-  EXPECT_EQ(quiz::JudgeOutcome(0, 0, 0, 1, 1), Outcome::kJoker);
+  EXPECT_EQ(quiz::JudgeOutcome(false, true, false, 2, false), Outcome::kRight);
+  EXPECT_EQ(quiz::JudgeOutcome(true, false, false, 2, false), Outcome::kWrong);
+  EXPECT_EQ(quiz::JudgeOutcome(false, false, true, 3, false), Outcome::kRight);
+  EXPECT_EQ(quiz::JudgeOutcome(true, false, false, 2, true), Outcome::kJoker);
+  EXPECT_EQ(quiz::JudgeOutcome(false, false, false, 1, true), Outcome::kJoker);
 }
 
 TEST(Messages, JokerLineCountsTheJokersLeft) {

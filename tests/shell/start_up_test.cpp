@@ -14,7 +14,7 @@
 #include "data/sprite_bundle.h"
 #include "data/state.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"

@@ -21,8 +21,8 @@
 #include "data/country_index.h"
 #include "data/gif_writer.h"
 #include "data/state.h"
-#include "platform/cp850.h"
-#include "platform/png_file.h"
+#include "platform/files/cp850.h"
+#include "platform/kit/png_file.h"
 #include "tests/common/files.h"
 #include "tests/common/run.h"
 
@@ -286,7 +286,7 @@ TEST(WorldFiles, BinaryStageRebuildsEveryFileByteForByte) {
   ASSERT_TRUE(std::filesystem::exists(assetgen));
   const tests::RunResult r = tests::Run({kWorld + "build", "--binary", assetgen, out}, dir, {.program = "/bin/sh"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  for (const char* name : {"PAISES.NDX", "PAISES.DBF", "PLANISF.000", "BANDERAS.DBG"}) {
+  for (const char* name : {"PAISES.NDX", "PAISES.DBF", "PLANISF.000", "PAISES.MAP", "BANDERAS.DBG"}) {
     if (!std::filesystem::exists(kAssets + name)) continue;
     EXPECT_EQ(ReadBytes(out + "/" + name), ReadBytes(kAssets + name)) << name;
   }

@@ -304,3 +304,105 @@ fs.writeFileSync(out('index.csv'), ['name,coord1,coord2,x,y',
   ...rows.map((r) => [q(r.name), dm(r.lat, 2, 'N', 'S'), dm(r.lon, 3, 'E', 'W'), r.x, r.y + SCREEN_Y].join(','))].join('\n') + '\n');
 fs.writeFileSync(out('map_notes.txt'), notes.join('\n') + '\n');
 console.log(`map.png, map_ids.png, index.csv; ${notes.length} positions adjusted (map_notes.txt)`);
+
+// Insets: the crowded parts of the world (insets.tsv: a box of longitudes
+// and latitudes and how many times larger than the world map), drawn from
+// the same shapes at their own scale, each a picture in the map's colours
+// and a raster of country numbers. A country still smaller than a few
+// pixels there becomes a round point of land at its position. On the world
+// map each inset has a frame, the box in map pixels, that opens it.
+const POINT_PIXELS = 9;
+const insetRows = [];
+readTsv(out('insets.tsv')).forEach((b, n) => {
+  const west = Number(b.west), east = Number(b.east), north = Number(b.north), south = Number(b.south);
+  const step = STEP / Number(b.zoom);
+  const w = Math.round((east - west) / step), h = Math.round((north - south) / step);
+  const k = 180 / Math.PI / step, mid = (west + east) / 2;
+  const proj = geoEquirectangular().rotate([-mid, 0]).scale(k).translate([w / 2, (north * Math.PI / 180) * k]).precision(0.1);
+  const p = geoPath(proj);
+  const draw = (svgBody, scale, crisp) => {
+    const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${w * scale}" height="${h * scale}" viewBox="0 0 ${w} ${h}"` +
+      `${crisp ? ' shape-rendering="crispEdges"' : ''}><rect width="${w}" height="${h}" fill="#000"/>${svgBody}</svg>`;
+    const img = new Resvg(svg, { fitTo: { mode: 'original' }, shapeRendering: crisp ? 0 : 2 }).render();
+    return img.pixels;
+  };
+  const landS = draw(countries.map((f) => `<path d="${p(f)}" fill="#fff"/>`).join(''), S, false);
+  const land = new Uint8Array(w * h);
+  const cov = new Float32Array(w * h);
+  for (let y = 0; y < h * S; y++) for (let x = 0; x < w * S; x++) cov[Math.floor(y / S) * w + Math.floor(x / S)] += landS[(y * w * S + x) * 4] / 255 / (S * S);
+  let fb = '';
+  countries.forEach((f, j) => { fb += `<path d="${p(f)}" fill="rgb(${(j + 1) & 255},${(j + 1) >> 8},0)"/>`; });
+  const feat = draw(fb, 1, true);
+  const reg = new Int32Array(w * h), nums = new Uint8Array(w * h);
+  for (let i = 0; i < w * h; i++) {
+    const j = feat[i * 4] + 256 * feat[i * 4 + 1];
+    land[i] = cov[i] >= 0.5 || j ? 1 : 0;
+    if (j) reg[i] = regionOfFeature[j - 1];
+  }
+  for (let changed = true; changed;) {
+    changed = false;
+    for (let i = 0; i < w * h; i++) {
+      if (!land[i] || reg[i]) continue;
+      const x = i % w, y = Math.floor(i / w);
+      for (const [dx, dy] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
+        const nx = x + dx, ny = y + dy;
+        if (nx >= 0 && nx < w && ny >= 0 && ny < h && reg[ny * w + nx] > 0) { reg[i] = reg[ny * w + nx]; changed = true; break; }
+      }
+    }
+  }
+  // Small places: a round point of land at the place's position.
+  const inside = rows.filter((r) => {
+    const [x, y] = proj([r.lon, r.lat]);
+    return x >= 0 && x < w && y >= 0 && y < h;
+  });
+  const count = new Map();
+  for (let i = 0; i < w * h; i++) if (reg[i] > 0 && reg[i] < 1000) count.set(reg[i], (count.get(reg[i]) ?? 0) + 1);
+  for (const r of inside) {
+    if ((count.get(r.k) ?? 0) >= POINT_PIXELS) continue;
+    const [cx, cy] = proj([r.lon, r.lat]).map(Math.floor);
+    for (let dy = -2; dy <= 2; dy++) for (let dx = -2; dx <= 2; dx++) {
+      const x = cx + dx, y = cy + dy;
+      if (dx * dx + dy * dy > 5 || x < 0 || x >= w || y < 0 || y >= h) continue;
+      const i = y * w + x;
+      if (reg[i] > 0 && reg[i] !== r.k && (count.get(reg[i]) ?? 0) >= POINT_PIXELS && dx * dx + dy * dy > 2) continue;
+      land[i] = 1; reg[i] = r.k;
+    }
+  }
+  for (let i = 0; i < w * h; i++) nums[i] = reg[i] > 0 && reg[i] < 1000 ? reg[i] : 0;
+  // Colours as on the world map: the region's fill, borders on the larger
+  // side, a coast line and a shallow band on the sea.
+  const size = new Map();
+  for (let i = 0; i < w * h; i++) if (reg[i]) size.set(reg[i], (size.get(reg[i]) ?? 0) + 1);
+  const pic = new Uint8Array(w * h);
+  for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
+    const i = y * w + x, r = reg[i];
+    if (!land[i]) {
+      let d = 99;
+      for (let dy = -3; dy <= 3; dy++) for (let dx = -3; dx <= 3; dx++) {
+        const nx = x + dx, ny = y + dy;
+        if (nx >= 0 && nx < w && ny >= 0 && ny < h && land[ny * w + nx]) d = Math.min(d, Math.hypot(dx, dy));
+      }
+      pic[i] = d <= 1 ? COLOUR.coast : d <= 3 ? COLOUR.shallow : COLOUR.sea;
+      continue;
+    }
+    if (r === antarctica) { pic[i] = COLOUR.ice; continue; }
+    let border = false;
+    for (const [dx, dy] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
+      const nx = x + dx, ny = y + dy;
+      if (nx < 0 || nx >= w || ny < 0 || ny >= h) continue;
+      const o = reg[ny * w + nx];
+      if (o && o !== r && (size.get(r) > size.get(o) || (size.get(r) === size.get(o) && r > o))) border = true;
+    }
+    pic[i] = border ? COLOUR.border : FILLS[fill.get(r) ?? 0];
+  }
+  const file = `inset_${n + 1}`;
+  writeIndexedPng(out(`insets/${file}.png`), w, h, pic, palette);
+  writeIndexedPng(out(`insets/${file}_ids.png`), w, h, nums, new Map());
+  // The frame on the world map: the box's pixels, x from the west edge
+  // eastwards (past 319 it goes on at 0).
+  const fx = Math.round((west + 180) / STEP), fy = Math.round((TOP - north) / STEP);
+  const fx2 = Math.round((east + 180) / STEP) - 1, fy2 = Math.round((TOP - south) / STEP) - 1;
+  insetRows.push([q(b.name), fx, fy, fx2, fy2, w, h].join(','));
+});
+fs.writeFileSync(out('insets.csv'), ['name,x1,y1,x2,y2,width,height', ...insetRows].join('\n') + '\n');
+console.log(`${insetRows.length} insets (insets.csv, insets/)`);

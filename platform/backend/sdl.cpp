@@ -151,8 +151,9 @@ bool RealDisplay() {
 // stereo at the mixer's rate (SDL converts when the card differs), two of
 // them: the music on a buffer of 2048 frames (46 ms at 44.1 kHz), so the
 // device and a sound server wake about 22 times a second while a song
-// plays, and the recordings and tones on one of 512 frames (12 ms), so a
-// click is heard well within 40 ms of its request. Each is opened while its
+// plays, and the recordings and tones on one of 256 frames (5.8 ms), so a
+// click is heard well within 40 ms of its request even when its device
+// has to be opened first. Each is opened while its
 // part sounds and closed after kIdle of silence (SDL's audio thread wakes
 // for every buffer even when paused), and opened again by the next sound.
 // The devices are opened and closed on a thread of their own: without any
@@ -160,7 +161,7 @@ bool RealDisplay() {
 // window's first picture does not wait for that; what plays meanwhile
 // starts when the device is ready.
 constexpr int kMusicBufferFrames = 2048;
-constexpr int kEffectsBufferFrames = 512;
+constexpr int kEffectsBufferFrames = 256;
 constexpr auto kIdle = std::chrono::seconds(2);
 
 class SdlAudioOut : public AudioOut {

@@ -23,7 +23,7 @@
 #include "bench/x_session.h"
 #include "platform/backend/sdl.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
 
 namespace fs = std::filesystem;

@@ -1,28 +1,29 @@
 #include "data/categories.h"
 
+#include <algorithm>
+
 #include "data/state.h"
-#include "platform/cp850.h"
+#include "platform/texts.h"
 
 namespace data {
 
 using enum AnswerKind;
 
-// The hot letters are those the options screen has always shown; none of
-// them is taken twice on that screen.
+using T = platform::TextId;
+
+// The switches' hot letters are those the options screen has always shown;
+// none of them is taken twice on that screen.
 const std::array<Category, 10> kShippedCategories = {{
-    {1, 1, 1, kNumberWithUnit, " km²", "¿De cuántos kilómetros\ncuadrados es la\nsuperficie del país?", "PREG1.VOC",
-     "Superficies", 2},
-    {2, 2, 2, kText, "", "¿Cuál es la capital\ndel país?", "PREG2.VOC", "Capitales", 3},
-    {3, 3, 3, kNumberWithUnit, "/km²", "¿Cuántos habitantes hay\npor kilómetro cuadrado?", "PREG3.VOC",
-     "Densidad de población", 1},
-    {4, 4, 4, kNumberWithUnit, "%", "¿Cuál es el porcentaje\nde urbanización del\npaís?", "PREG4.VOC", "Urbanización",
-     7},
-    {5, 5, 5, kText, "", "¿Cuál es el tipo de\ngobierno?", "PREG5.VOC", "Gobierno", 3},
-    {6, 6, 6, kText, "", "¿Cuál es el grupo\nétnico predominante\ndel país?", "PREG6.VOC", "Grupos étnicos", 11},
-    {7, 7, 7, kText, "", "¿Cuál es la religión\npredominante?", "PREG7.VOC", "Religión", 3},
-    {8, 8, 8, kText, "", "¿Cuál es el principal\nproducto de\nimportación?", "PREG8.VOC", "Importaciones", 13},
-    {9, 9, 9, kText, "", "¿Cuál es el principal\nproducto de\nexportación?", "PREG9.VOC", "Exportaciones", 2},
-    {10, 10, 10, kText, "", "¿Cuál es el principal\nproducto agrícola?", "PREG10.VOC", "Agricultura", 8},
+    {1, 1, 1, kNumberWithUnit, T::kUnitArea, T::kQuestionArea, "PREG1.VOC", T::kSwitchArea},
+    {2, 2, 2, kText, {}, T::kQuestionCapital, "PREG2.VOC", T::kSwitchCapital},
+    {3, 3, 3, kNumberWithUnit, T::kUnitDensity, T::kQuestionDensity, "PREG3.VOC", T::kSwitchDensity},
+    {4, 4, 4, kNumberWithUnit, T::kUnitPercent, T::kQuestionUrban, "PREG4.VOC", T::kSwitchUrban},
+    {5, 5, 5, kText, {}, T::kQuestionGovernment, "PREG5.VOC", T::kSwitchGovernment},
+    {6, 6, 6, kText, {}, T::kQuestionEthnic, "PREG6.VOC", T::kSwitchEthnic},
+    {7, 7, 7, kText, {}, T::kQuestionReligion, "PREG7.VOC", T::kSwitchReligion},
+    {8, 8, 8, kText, {}, T::kQuestionImport, "PREG8.VOC", T::kSwitchImport},
+    {9, 9, 9, kText, {}, T::kQuestionExport, "PREG9.VOC", T::kSwitchExport},
+    {10, 10, 10, kText, {}, T::kQuestionFarming, "PREG10.VOC", T::kSwitchFarming},
 }};
 
 namespace {
@@ -34,10 +35,16 @@ std::span<const Category>& DefaultTable() {
 
 }  // namespace
 
-std::span<const Category> Categories() { return state().categories; }
+// Rows past the per-category tables' size are never reached.
+std::span<const Category> Categories() {
+  const std::span<const Category> all = state().categories;
+  return all.first(std::min(all.size(), static_cast<size_t>(kMostCategories)));
+}
 
 std::span<const Category> DefaultCategories() { return DefaultTable(); }
 void SetDefaultCategories(std::span<const Category> table) { DefaultTable() = table; }
+
+static_assert(kShippedCategories.size() <= static_cast<size_t>(kMostCategories));
 
 int CategoryCount() { return static_cast<int>(Categories().size()); }
 
@@ -54,17 +61,11 @@ const Category* CategoryOfField(int field) {
 }
 
 std::vector<std::string> QuestionLines(const Category& c) {
-  std::vector<std::string> lines;
-  std::string_view rest = c.question;
-  for (;;) {
-    const size_t end = rest.find('\n');
-    lines.push_back(platform::Utf8ToCp850(std::string(rest.substr(0, end))));
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
-  return lines;
+  return platform::WrapText(platform::Text(c.question), kQuestionColumns);
 }
 
-std::string UnitText(const Category& c) { return platform::Utf8ToCp850(c.unit); }
+std::string FigureText(const Category& c, const std::string& figure) {
+  return c.unit ? platform::Text(*c.unit, {figure}) : figure;
+}
 
 }  // namespace data

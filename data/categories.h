@@ -4,10 +4,12 @@
 // drawing of its kind of answer when the kind is new.
 #pragma once
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/texts.h"
 #include "data/settings.h"
 
 namespace data {
@@ -26,11 +28,10 @@ struct Category {
                     // its switch is kept in the second settings file
   int field;        // the PAISES.DBF field of its answers (1..10); 0 for none
   AnswerKind kind;
-  const char* unit;      // kNumberWithUnit: added to the figure, UTF-8
-  const char* question;  // UTF-8, one line of the window per '\n'
-  const char* recording; // the voice file that asks it
-  const char* label;     // the options screen's switch, UTF-8
-  int hot;               // the label's hot letter, counted in characters from 1
+  std::optional<platform::TextId> unit;  // kNumberWithUnit: the figure "{}" with its unit
+  platform::TextId question;   // broken into lines for the question panel
+  const char* recording;       // the voice file that asks it
+  platform::TextId label;      // the options screen's switch, its hot letter marked
   // With no CONFIG.DAT value: the setting of AJUSTES.TXT that turns it on
   // (kCount: none, the category is never asked).
   Setting setting = Setting::kCount;
@@ -57,9 +58,12 @@ const Category* FindCategory(int number);
 // The category whose answers fill PAISES.DBF field f; nullptr for none.
 const Category* CategoryOfField(int field);
 
+// The question panel's lines hold this many characters.
+constexpr int kQuestionColumns = 23;
 // The question's lines, in code page 850.
 std::vector<std::string> QuestionLines(const Category& c);
-// The unit added to a figure of the category, in code page 850 ("" for none).
-std::string UnitText(const Category& c);
+// A figure of the category with its unit, in code page 850 (as it is for a
+// category without a unit).
+std::string FigureText(const Category& c, const std::string& figure);
 
 }  // namespace data

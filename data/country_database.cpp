@@ -24,7 +24,7 @@ std::string AnswerText(std::string_view record, int field) {
   std::string text(Field(record, field));
   if (text.empty()) return text;  // a fact the database does not hold
   const Category* asking = CategoryOfField(field);
-  if (asking != nullptr && asking->kind == AnswerKind::kNumberWithUnit) text += UnitText(*asking);
+  if (asking != nullptr && asking->kind == AnswerKind::kNumberWithUnit) text = FigureText(*asking, text);
   return text;
 }
 
@@ -86,6 +86,32 @@ void WriteCountryDatabase(const std::string& path, const std::vector<CountryFact
     }
   }
   WriteFileAtomic(path, out);
+}
+
+namespace {
+
+// Labels of the database's vocabulary that exclude each other by their
+// definitions but can both be said of one country (a transitional
+// government under a presidential constitution, Brazil's "pardos" as
+// mestizos): never offered beside each other. Code page 850.
+constexpr std::string_view kNearLabels[][2] = {
+    {"Pardos", "Mestizos"},
+    {"Afrodescendientes", "Mestizos"},
+    {"Rep\xA3" "blica teocr\xA0tica", "Rep\xA3" "blica presidencial"},
+    {"Gobierno de transici\xA2n", "Rep\xA3" "blica presidencial"},
+    {"Gobierno militar", "Rep\xA3" "blica presidencial"},
+    // Juntas govern as transitions ("Transition President").
+    {"Gobierno militar", "Gobierno de transici\xA2n"},
+    // A plantain is a banana.
+    {"Bananas", "Pl\xA0tanos machos"},
+};
+
+}  // namespace
+
+bool LabelsNear(const std::string& a, const std::string& b) {
+  for (const auto& pair : kNearLabels)
+    if ((a == pair[0] && b == pair[1]) || (a == pair[1] && b == pair[0])) return true;
+  return false;
 }
 
 }  // namespace data

@@ -29,6 +29,12 @@ using CountryFacts = std::array<std::string, kFields + 1>;
 std::string AnswerText(std::string_view record, int field);
 CountryFacts AnswerTexts(std::string_view record);
 
+// Whether two labels of the database's vocabulary exclude each other by
+// their definitions but can both be said of one country (a transitional
+// government under a presidential constitution), so a question never
+// offers them side by side. The labels are code page 850.
+bool LabelsNear(const std::string& a, const std::string& b);
+
 // The raw fields (trailing blanks dropped, no suffixes) of a record.
 CountryFacts RecordFields(std::string_view record);
 

@@ -8,10 +8,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/categories.h"
+#include "data/country_map.h"
 #include "data/settings.h"
-#include "platform/kit.h"
+#include "platform/texts.h"
+#include "platform/kit/kit.h"
 
 namespace data {
 
@@ -32,15 +35,14 @@ constexpr int kJokers = 16, kMoney = 17, kFailureLimit = 18, kOrigin = 19, kPort
 struct Continent {
   int code;
   int configSlot;
-  const char* label;  // UTF-8
-  int hot;            // counted from 1
+  platform::TextId label;  // its switch, the hot letter marked
 };
 inline constexpr std::array<Continent, 5> kContinentTable = {{
-    {4, 11, "América", 4},
-    {3, 12, "África", 2},
-    {1, 13, "Asia", 1},
-    {2, 14, "Europa", 1},
-    {5, 15, "Oceanía", 5},
+    {4, 11, platform::TextId::kContinentAmerica},
+    {3, 12, platform::TextId::kContinentAfrica},
+    {1, 13, platform::TextId::kContinentAsia},
+    {2, 14, platform::TextId::kContinentEurope},
+    {5, 15, platform::TextId::kContinentOceania},
 }};
 
 // Continent code of each country: character k - 1 is country k.
@@ -123,6 +125,7 @@ struct State {
   std::array<std::array<int, 3>, kCountries + 1> mapPositions{};           // [k][1] x, [k][2] y
 
   Config config;
+  CountryMap countryMap;  // PAISES.MAP
   Settings settings = DefaultSettings();  // AJUSTES.TXT
 
   platform::Palette panelPalette{};

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "data/state.h"
+#include "platform/texts.h"
 #include "game/colours.h"
 #include "game/state.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
@@ -27,10 +27,15 @@ void HeaderBox() {
   platform::DrawFilledBox(colour::kBlue, 42, 21, 277, 41);
 }
 
-// A line of the header box (x 42..277), centred.
-void HeaderLine(const std::string& utf8, int y) {
-  const std::string text = platform::Utf8ToCp850(utf8);
-  platform::DrawText(colour::kWhite, colour::kBlue, text, 42 + (236 - 6 * static_cast<int>(text.size())) / 2, y);
+// The text in the header box (x 42..277), each line centred, 39
+// characters a line and ten pixels apart around y 26.
+void HeaderText(const std::string& text) {
+  const std::vector<std::string> lines = platform::WrapText(text, 39);
+  int y = 26 - 5 * (static_cast<int>(lines.size()) - 1);
+  for (const std::string& line : lines) {
+    platform::DrawText(colour::kWhite, colour::kBlue, line, 42 + (236 - 6 * static_cast<int>(line.size())) / 2, y);
+    y += 10;
+  }
 }
 
 void DrawSelectionScreen() {
@@ -40,7 +45,7 @@ void DrawSelectionScreen() {
   platform::FillScreen(colour::kGrey);
   toolkit::Bevel(41, 20, 278, 42, toolkit::Edge::kSunken);
   platform::DrawFilledBox(colour::kBlue, 42, 21, 277, 41);
-  HeaderLine("Jugador 1, selecciona tu personaje.", 26);
+  HeaderText(platform::Text(platform::TextId::kSelectFirst));
   for (int k = 1; k <= 4; ++k) {
     const int x = ColumnX(k);
     platform::DrawText(colour::kBlack, colour::kGrey, "F" + std::to_string(k), x + 22, 63);
@@ -68,7 +73,8 @@ int SelectCharacters() {
   const std::array<unsigned char, 5> fkeys = {0, platform::scan::F1, platform::scan::F2, platform::scan::F3,
                                                platform::scan::F4};
   for (;;) {
-    const int go = toolkit::TextButton(111, 160, "   CONTINUAR   ", d.sound.buttonSound);
+    const int go = toolkit::TextButton(111, 160, toolkit::CentreCaption(platform::Text(platform::TextId::kButtonContinue), 15),
+                                         d.sound.buttonSound);
     std::array<int, 5> picked{};
     for (int k = 1; k <= 4; ++k)
       picked[k] = toolkit::PictureButton(d.portraits[k], ColumnX(k), 73, toolkit::ExtendedKey(fkeys[k]),
@@ -97,12 +103,10 @@ int SelectCharacters() {
       HeaderBox();
       if (i < 4) {
         ++i;
-        HeaderLine("Jugador " + std::to_string(i) + ", selecciona tu personaje", 21);
-        HeaderLine("o pulsa CONTINUAR para jugar.", 31);
+        HeaderText(platform::Text(platform::TextId::kSelectNext, {std::to_string(i)}));
       } else {
         ++i;
-        HeaderLine("Todos los personajes están listos.", 21);
-        HeaderLine("Pulsa CONTINUAR para jugar.", 31);
+        HeaderText(platform::Text(platform::TextId::kSelectAllReady));
       }
       toolkit::MouseShow();
     }

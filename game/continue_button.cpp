@@ -1,8 +1,10 @@
 #include "game/continue_button.h"
 
 #include "data/state.h"
-#include "platform/kit.h"
+#include "platform/texts.h"
+#include "platform/kit/kit.h"
 #include "toolkit/buttons.h"
+#include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"
 
@@ -13,7 +15,7 @@ void RunContinueButton(int y) {
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::SetFocusGroup(1);
   for (;;) {
-    if (toolkit::TextButton(111, y, "   CONTINUAR   ", d.sound.buttonSound)) break;
+    if (toolkit::TextButton(111, y, toolkit::CentreCaption(platform::Text(platform::TextId::kButtonContinue), 15), d.sound.buttonSound)) break;
     if (!toolkit::ScreenDrawn()) {
       toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
       toolkit::MouseShow();

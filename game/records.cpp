@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/state.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/texts.h"
+#include "platform/kit/kit.h"
 #include "toolkit/colours.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"
@@ -68,7 +68,7 @@ void SaveRecord(const std::string& name, int32_t points, platform::Image& backgr
     return at != 0;
   });
   ShowRecords(background, windowBlock, at,
-              saved ? "" : platform::Utf8ToCp850("No se pudo guardar la puntuación."));
+              saved ? "" : platform::Text(platform::TextId::kRecordsNotSaved));
 }
 
 void ShowRecords(platform::Image& background, platform::Image& windowBlock, int highlight, const std::string& note) {
@@ -81,7 +81,7 @@ void ShowRecords(platform::Image& background, platform::Image& windowBlock, int 
   const int bottom = note.empty() ? 170 : 182;
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   for (;;) {
-    if (toolkit::WindowFrame(left, 30, left + width, bottom, "POSICIONES", background, windowBlock) == 1)
+    if (toolkit::WindowFrame(left, 30, left + width, bottom, platform::Text(platform::TextId::kRecordsTitle), background, windowBlock) == 1)
       break;
     if (!toolkit::ScreenDrawn()) {
       const int x1 = toolkit::WindowRect().x1, y1 = toolkit::WindowRect().y1;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "data/state.h"
+#include "platform/texts.h"
 #include "game/colours.h"
 #include "game/continue_button.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
@@ -21,12 +21,11 @@ namespace {
 constexpr int kColumn = 76;  // pixels per participant
 constexpr int kText = colour::kWhite, kBack = colour::kBlack;
 
-std::string Cp(const char* utf8) { return platform::Utf8ToCp850(utf8); }
+using platform::Text;
+using platform::TextId;
 
 // A count and its noun, singular for one.
-std::string Count(int32_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + Cp(n == 1 ? one : many);
-}
+std::string Count(int32_t n, TextId one, TextId many) { return Text(n == 1 ? one : many, {std::to_string(n)}); }
 
 void Centred(const std::string& text, int centre, int y) {
   platform::DrawText(kText, kBack, text, centre - 3 * static_cast<int>(text.size()), y);
@@ -40,9 +39,9 @@ void DrawColumn(const Participant& r, int centre) {
   platform::DrawFilledBox(colour::kNameBox, left, 85, left + 49, 96);
   platform::DrawText(colour::kBlack, colour::kNameBox, NameInBox(r.name), NameX(left + 1, r.name), 86);
   toolkit::Bevel(left, 85, left + 49, 96, toolkit::Edge::kRaised);
-  Centred(Count(r.points, "punto", "puntos"), centre, 104);
-  Centred(Count(r.countriesTravelled, "país", "países"), centre, 116);
-  Centred(Count(r.rightAnswers, "acierto", "aciertos"), centre, 128);
+  Centred(Count(r.points, TextId::kCountPointsOne, TextId::kCountPoints), centre, 104);
+  Centred(Count(r.countriesTravelled, TextId::kCountCountriesOne, TextId::kCountCountries), centre, 116);
+  Centred(Count(r.rightAnswers, TextId::kCountRightOne, TextId::kCountRight), centre, 128);
 }
 
 }  // namespace
@@ -54,10 +53,10 @@ std::string WinnerLine(int n) {
   std::vector<std::string> names;
   for (int p = 1; p <= n; ++p)
     if (all[p].points == best) names.push_back(NameInBox(all[p].name));
-  if (names.size() == 1) return Cp("¡Gana ") + names[0] + "!";
-  std::string line = Cp("¡Empate entre ") + names[0];
-  for (size_t i = 1; i + 1 < names.size(); ++i) line += ", " + names[i];
-  return line + " y " + names.back() + "!";
+  if (names.size() == 1) return Text(TextId::kResultsWinner, {names[0]});
+  std::string others = names[0];
+  for (size_t i = 1; i + 1 < names.size(); ++i) others += ", " + names[i];
+  return Text(TextId::kResultsTie, {others, names.back()});
 }
 
 void ShowResults(int n) {
@@ -66,7 +65,7 @@ void ShowResults(int n) {
   toolkit::MouseHide();
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
   platform::FillScreen(kBack);
-  Centred(Cp("RESULTADOS DEL VIAJE"), 160, 12);
+  Centred(Text(TextId::kResultsTitle), 160, 12);
   const int first = (platform::kWidth - n * kColumn) / 2 + kColumn / 2;
   for (int p = 1; p <= n; ++p) DrawColumn(state().participants[p], first + (p - 1) * kColumn);
   Centred(WinnerLine(n), 160, 148);

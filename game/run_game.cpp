@@ -1,6 +1,7 @@
 #include "game/run_game.h"
 
 #include "data/state.h"
+#include "platform/texts.h"
 #include "game/character_selection.h"
 #include "game/colours.h"
 #include "game/continue_button.h"
@@ -10,8 +11,8 @@
 #include "game/state.h"
 #include "game/turn_control.h"
 #include "game/turn_screen.h"
-#include "platform/kit.h"
-#include "platform/sound.h"
+#include "platform/kit/kit.h"
+#include "platform/sound/sound.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
@@ -33,7 +34,7 @@ void ShowNextParticipant(int p) {
   const Participant& r = state().participants[p];
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
   platform::FillScreen(colour::kBlack);
-  platform::DrawText(colour::kHeadingOnBlack, colour::kBlack, "PR\xE0XIMO PARTICIPANTE", 100, 20);
+  platform::DrawText(colour::kHeadingOnBlack, colour::kBlack, platform::Text(platform::TextId::kNextParticipant), 100, 20);
   platform::DrawFilledBox(colour::kDarkGrey, 135, 65, 184, 113);
   if (r.character >= 1 && r.character <= 4)
     platform::BlockPutTransparent(colour::kKey, 135, 65, d.portraits[r.character]);

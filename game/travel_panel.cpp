@@ -11,13 +11,13 @@
 #include "data/collation.h"
 #include "data/picture.h"
 #include "data/state.h"
+#include "platform/texts.h"
 #include "game/colours.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
-#include "platform/cp850.h"
 #include "platform/platform.h"
-#include "platform/kit.h"
-#include "platform/sound.h"
+#include "platform/kit/kit.h"
+#include "platform/sound/sound.h"
 #include "travel/distance.h"
 #include "travel/flight_animation.h"
 #include "travel/flight_map.h"
@@ -33,6 +33,8 @@
 
 namespace game {
 namespace {
+
+using platform::TextId;
 
 const std::string kKeyF5 = toolkit::ExtendedKey(platform::scan::F5);
 
@@ -104,18 +106,18 @@ void RouteView(const Participant& who) {
 }
 
 // Why "Viajar" cannot buy the highlighted ticket; empty when it can.
-std::vector<std::string> Refusal(const Participant& who, int32_t price) {
-  auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
-  if (who.destination == who.currentCountry) return {cp("Ya estás en ese país."), cp("Elige otro destino.")};
-  if (who.visited[who.destination]) return {cp("Ya estuviste en ese país."), cp("Elige otro destino.")};
-  if (who.money < price) return {cp("Dinero insuficiente"), cp("para ese pasaje.")};
+std::string Refusal(const Participant& who, int32_t price) {
+  if (who.destination == who.currentCountry) return platform::Text(TextId::kTravelHere);
+  if (who.visited[who.destination]) return platform::Text(TextId::kTravelBeenThere);
+  if (who.money < price) return platform::Text(TextId::kTravelNoMoney);
   return {};
 }
 
 // A small message over the map, closed with its close box or Esc. It runs
 // as a screen of its own; the panel's passes then go on where they were.
-void ShowNotice(const std::vector<std::string>& lines) {
-  toolkit::Message m{{80, 90, 240, 140}, "Un momento...", {}, {}};
+void ShowNotice(const std::string& text) {
+  toolkit::Message m{{80, 90, 240, 140}, platform::Text(TextId::kNoticeWaitTitle), {}, {}};
+  const std::vector<std::string> lines = platform::WrapText(text, 25);
   for (size_t i = 0; i < lines.size(); ++i) m.lines.push_back({static_cast<int>(10 * i), lines[i]});
   State& g = state();
   toolkit::MessageWindow(m, g.noticeBackground, g.noticeWindow);
@@ -174,23 +176,27 @@ bool CategoryLeftHere(int p) {
   return quiz::CategoriesLeft(who, CountryNumber(who.currentCountry)) > 0;
 }
 
-int OfferJourneyEnd() {
-  auto cp = [](const char* utf8) { return platform::Utf8ToCp850(utf8); };
+bool OfferJourneyEnd() {
   const std::string sound = data::state().sound.buttonSound;
   // Going on comes first and holds the focus, so a stray Enter does not end
   // the journey.
-  const toolkit::Message m{{60, 66, 260, 156},
-                           "Fin del viaje",
-                           {{0, cp("No quedan preguntas en este")},
-                            {10, cp("país y el dinero no alcanza")},
-                            {20, cp("para ningún pasaje.")},
-                            {34, cp("¿Terminas aquí tu viaje?")}},
-                           {{30, 66, " Seguir ", sound}, {112, 66, " Terminar ", sound}}};
+  toolkit::Message m{{60, 66, 260, 156},
+                     platform::Text(TextId::kTravelEndTitle),
+                     {},
+                     {{30, 66, toolkit::CentreCaption(platform::Text(TextId::kTravelGoOn), 8), sound},
+                      {112, 66, toolkit::CentreCaption(platform::Text(TextId::kTravelEnd), 10), sound}}};
+  // Why, in 31 characters a line, and the question under it.
+  int offset = 0;
+  for (const std::string& line : platform::WrapText(platform::Text(TextId::kTravelEndWhy), 31)) {
+    m.lines.push_back({offset, line});
+    offset += 10;
+  }
+  m.lines.push_back({offset + 4, platform::Text(TextId::kTravelEndAsk)});
   State& g = state();
-  return toolkit::MessageWindow(m, g.noticeBackground, g.noticeWindow) == 2 ? 1 : 0;
+  return toolkit::MessageWindow(m, g.noticeBackground, g.noticeWindow) == 2;
 }
 
-int TravelPanel(int p) {
+PanelEnd TravelPanel(int p) {
   Participant& who = state().participants[p];
   data::State& d = data::state();
   const int n = state().listLength;
@@ -212,8 +218,8 @@ int TravelPanel(int p) {
   PutMapBackground();
   platform::DrawFilledBox(colour::kGrey, 50, 0, 319, 59);
   platform::DrawLine(colour::kDarkGrey, 50, 60, 319, 60);
-  platform::DrawText(colour::kBlack, colour::kGrey, "Dinero:", 200, 10);
-  platform::DrawText(colour::kBlack, colour::kGrey, "Pasaje:", 200, 25);
+  platform::DrawText(colour::kBlack, colour::kGrey, platform::Text(TextId::kMoneyLabel), 200, 10);
+  platform::DrawText(colour::kBlack, colour::kGrey, platform::Text(TextId::kTravelTicket), 200, 25);
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::SetFocusGroup(4);
   ListPosition lastDrawn;
@@ -225,7 +231,7 @@ int TravelPanel(int p) {
     const int at = who.destination.value;
     int row = at >= 1 && at <= n ? rowOf[static_cast<size_t>(at)] : 1;
     toolkit::ListBox({.x = 50, .y = 0, .width = 22, .rows = 4, .items = items, .count = n,
-                      .title = "LISTA DE PA\xD6SES", .marks = marks, .letterJump = true},
+                      .title = platform::Text(TextId::kCountryListTitle), .marks = marks, .letterJump = true},
                      row);
     if (row >= 1 && row <= n) who.destination = ListPosition{order[static_cast<size_t>(row)]};
     if (d.sound.musicActive && platform::SoundStatus(platform::kMusicDevice) == 0) {
@@ -235,22 +241,22 @@ int TravelPanel(int p) {
     }
     UpdatePanel(who, lastDrawn);
 
-    if (toolkit::TextButton(200, 43, "Viajar", sound)) {
-      const std::vector<std::string> why = Refusal(who, PriceBetween(who.currentCountry, who.destination));
+    if (toolkit::TextButton(200, 43, platform::Text(TextId::kTravelGo), sound)) {
+      const std::string why = Refusal(who, PriceBetween(who.currentCountry, who.destination));
       if (why.empty()) {
         Fly(p);
-        return 1;
+        return PanelEnd::kFlown;
       }
       ShowNotice(why);
     }
 
     const std::string key = toolkit::KeyPeek();
-    if (toolkit::TextButton(255, 43, "Cancelar", sound) || key == toolkit::kKeyEsc) {
+    if (toolkit::TextButton(255, 43, platform::Text(TextId::kButtonCancel), sound) || key == toolkit::kKeyEsc) {
       // The Esc stops here: left pending it would press the turn screen's
       // exit button and end the participant's game.
       toolkit::KeyFlush();
       RestoreTurnScreen(p);
-      return 0;
+      return PanelEnd::kCancelled;
     }
     if (toolkit::KeyPeek() == kKeyF5) {
       RouteView(who);
@@ -267,7 +273,7 @@ int TravelPanel(int p) {
         if (OfferJourneyEnd()) {
           who.failures = d.config.failureLimit;
           RestoreTurnScreen(p);
-          return 2;
+          return PanelEnd::kJourneyEnded;
         }
         // The offer was a screen of its own: draw the panel's widgets again.
         toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);

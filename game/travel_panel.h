@@ -3,11 +3,12 @@
 
 namespace game {
 
-// Returns 1 when participant p has flown and 2 when p chose to end the
-// journey because nothing is left to answer here and no ticket is
-// affordable (failures are then at the limit, so the points go to the
-// records); either ends the turn. 0 when the panel was cancelled.
-int TravelPanel(int p);
+// How the panel ended for participant p: cancelled (the turn goes on),
+// flown, or the journey ended because nothing is left to answer here and no
+// ticket is affordable (failures are then at the limit, so the points go to
+// the records); the last two end the turn.
+enum class PanelEnd { kCancelled, kFlown, kJourneyEnded };
+PanelEnd TravelPanel(int p);
 
 // Whether participant p can pay for a ticket to some country of the list
 // not yet visited.
@@ -15,8 +16,8 @@ bool CanAffordAnyDestination(int p);
 // Whether an enabled question category is still open for p in the
 // current country.
 bool CategoryLeftHere(int p);
-// Asks whether p ends the journey here; 1 when accepted. The turn screen
+// Asks whether p ends the journey here; true when accepted. The turn screen
 // under the question is kept.
-int OfferJourneyEnd();
+bool OfferJourneyEnd();
 
 }  // namespace game

@@ -3,18 +3,19 @@
 #include <array>
 
 #include "data/state.h"
+#include "platform/texts.h"
 #include "game/colours.h"
 #include "game/notices.h"
 #include "game/records.h"
 #include "game/state.h"
 #include "game/travel_panel.h"
 #include "game/turn_screen.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
-#include "platform/sound.h"
+#include "platform/kit/kit.h"
+#include "platform/sound/sound.h"
 #include "quiz/question.h"
 #include "quiz/question_window.h"
 #include "toolkit/buttons.h"
+#include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
 #include "toolkit/screen.h"
@@ -52,12 +53,14 @@ void KeepMusicPlaying() {
 
 // The three controls of the turn loop; each returns whether it was
 // activated in this pass.
-int QuestionsButton() { return toolkit::TextButton(5, 183, " PREGUNTAS ", data::state().sound.buttonSound); }
+int QuestionsButton() { return toolkit::TextButton(5, 183, toolkit::CentreCaption(platform::Text(platform::TextId::kTurnQuestions), 11),
+                             data::state().sound.buttonSound); }
 int ExitButton() {
   const data::State& d = data::state();
   return toolkit::PictureButton(d.exitButton, 284, 2, toolkit::kKeyEsc, d.sound.exitSound);
 }
-int TravelButton() { return toolkit::TextButton(120, 183, " VIAJAR ", data::state().sound.buttonSound); }
+int TravelButton() { return toolkit::TextButton(120, 183, toolkit::CentreCaption(platform::Text(platform::TextId::kTurnTravel), 8),
+                             data::state().sound.buttonSound); }
 
 // One drawing pass of the three controls, for a turn screen that was built
 // anew and is left at once; nothing they might report is wanted.
@@ -126,7 +129,7 @@ void EndTurn(Turn& t) {
 
 }  // namespace
 
-int PlayTurn(int p, int n) {
+TurnEnd PlayTurn(int p, int n) {
   data::State& d = data::state();
   Turn t;
   t.p = p;
@@ -157,9 +160,9 @@ int PlayTurn(int p, int n) {
         ShowAnswerFirstNotice();
         continue;
       }
-      const int travelled = TravelPanel(p);
-      if (travelled == 1) break;
-      if (travelled == 2) {
+      const PanelEnd travelled = TravelPanel(p);
+      if (travelled == PanelEnd::kFlown) break;
+      if (travelled == PanelEnd::kJourneyEnded) {
         // The journey ended in the panel: the records window opens over
         // the whole turn screen, as after the exit button.
         DrawTurnControls();
@@ -178,7 +181,7 @@ int PlayTurn(int p, int n) {
     }
   }
   EndTurn(t);
-  return t.leaving ? 1 : 0;
+  return t.leaving ? TurnEnd::kLeftGame : TurnEnd::kPlayed;
 }
 
 }  // namespace game

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "data/state.h"
+#include "platform/texts.h"
 #include "data/picture.h"
 #include "data/sprite_bundle.h"
 #include "game/colours.h"
 #include "game/state.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "travel/flight_animation.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
@@ -84,16 +84,21 @@ void DrawDashboard(int p) {
   toolkit::Bevel(50, 0, 144, 21, toolkit::Edge::kRaised);
   toolkit::Bevel(50, 22, 144, 43, toolkit::Edge::kRaised);
   toolkit::Bevel(50, 44, 144, 60, toolkit::Edge::kRaised);
-  Text(colour::kBlack, colour::kCountriesBox, platform::Utf8ToCp850("Países"), 52, 1);
-  Text(colour::kBlack, colour::kCountriesBox, "recorridos", 52, 11);
-  Text(colour::kBlack, colour::kAnswersBox, "Respuestas", 52, 23);
-  Text(colour::kBlack, colour::kAnswersBox, "correctas", 52, 33);
-  Text(colour::kBlack, colour::kFailuresBox, "Fallos", 52, 48);
-  Text(colour::kBlack, colour::kFailuresBox, "de", 112, 48);
+  // The boxes' labels, 15 characters a line, ten pixels apart.
+  auto label = [](int ground, platform::TextId id, int y) {
+    for (const std::string& line : platform::WrapText(platform::Text(id), 15)) {
+      Text(colour::kBlack, ground, line, 52, y);
+      y += 10;
+    }
+  };
+  label(colour::kCountriesBox, platform::TextId::kTurnCountries, 1);
+  label(colour::kAnswersBox, platform::TextId::kTurnRight, 23);
+  label(colour::kFailuresBox, platform::TextId::kTurnFailures, 48);
+  Text(colour::kBlack, colour::kFailuresBox, platform::Text(platform::TextId::kTurnFailuresOf), 112, 48);
 
   toolkit::Bevel(145, 0, 182, 39, toolkit::Edge::kRaised);
   platform::DrawFilledBox(colour::kPointsBox, 146, 1, 181, 38);
-  Text(colour::kBlack, colour::kPointsBox, "Puntos", 146, 10);
+  Text(colour::kBlack, colour::kPointsBox, platform::Text(platform::TextId::kTurnPoints), 146, 10);
   DrawFigures(p);
 
   if (CountryNumber(r.currentCountry) != 0) {

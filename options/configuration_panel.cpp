@@ -1,8 +1,8 @@
 #include "options/configuration_panel.h"
 
 #include "data/state.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/texts.h"
+#include "platform/kit/kit.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
@@ -13,23 +13,24 @@ namespace options {
 namespace colour = toolkit::colour;
 
 void DrawConfigurationPanel() {
-  using platform::Utf8ToCp850;
+  using platform::Text;
+  using platform::TextId;
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   const data::State& d = data::state();
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
   toolkit::MouseHide();
   platform::FillScreen(colour::kGrey);
 
-  toolkit::LabelPanel(10, 3, 150, 16, Utf8ToCp850("Configuración del juego"));
-  toolkit::LabelPanel(10, 27, 86, 36, "CONTINENTES:");
-  toolkit::LabelPanel(10, 50, 150, 64, "Preguntar sobre:");
+  toolkit::LabelPanel(10, 3, 150, 16, Text(TextId::kOptionsHeading));
+  toolkit::LabelPanel(10, 27, 86, 36, Text(TextId::kOptionsContinents));
+  toolkit::LabelPanel(10, 50, 150, 64, Text(TextId::kOptionsAskAbout));
 
-  platform::DrawText(colour::kBlack, colour::kGrey, "Comodines:", 130, 135);
-  platform::DrawText(colour::kBlack, colour::kGrey, "Dinero:", 224, 135);
-  platform::DrawText(colour::kBlack, colour::kGrey, "Fallos:", 130, 152);
+  platform::DrawText(colour::kBlack, colour::kGrey, Text(TextId::kOptionsJokers), 130, 135);
+  platform::DrawText(colour::kBlack, colour::kGrey, Text(TextId::kMoneyLabel), 224, 135);
+  platform::DrawText(colour::kBlack, colour::kGrey, Text(TextId::kOptionsFailures), 130, 152);
 
   platform::DrawFilledBox(kOriginBoxColour, 160, 110, 306, 129);
-  platform::DrawText(colour::kBlack, kOriginBoxColour, Utf8ToCp850("País origen:"), 162, 110);
+  platform::DrawText(colour::kBlack, kOriginBoxColour, Text(TextId::kOptionsOrigin), 162, 110);
 }
 
 }  // namespace options

@@ -2,14 +2,14 @@
 // of text, open until the participant closes it (close box or Esc).
 #pragma once
 #include <string>
-#include <vector>
 
 namespace options {
 
-// The options screens' message window at (60, 72)-(260, 128) with up to
-// three lines (code page 850), until it is closed; what lay under it is put
-// back.
-void ShowMessage(const std::string& title, const std::vector<std::string>& lines);
+// The options screens' message window at (60, 72)-(260, 128): the text
+// (code page 850) in up to three lines of kMessageColumns characters, until
+// it is closed; what lay under it is put back.
+constexpr int kMessageColumns = 31;
+void ShowMessage(const std::string& title, const std::string& text);
 
 // Tells that a file could not be written and that the old one is whole.
 // The caller's screen state is kept, so its loop goes on as before.

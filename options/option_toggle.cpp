@@ -3,9 +3,10 @@
 #include <array>
 
 #include "options/options_screen.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "toolkit/click_sound.h"
 #include "toolkit/colours.h"
+#include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"
 
@@ -21,7 +22,7 @@ constexpr int kListGroup = 4;
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The inside of the 9 x 9 box, with a tick two pixels thick when on.
-void DrawMark(int x, int y, int on) {
+void DrawMark(int x, int y, bool on) {
   toolkit::MouseHide();
   platform::DrawFilledBox(colour::kWhite, x + 1, y + 1, x + 7, y + 7);
   if (on) {
@@ -35,8 +36,10 @@ void DrawMark(int x, int y, int on) {
 
 }  // namespace
 
-int OptionToggle(int x, int y, const std::string& label, int hotPosition, int state,
-                 const std::string& sound) {
+bool OptionToggle(int x, int y, const std::string& marked, bool on, const std::string& sound) {
+  const toolkit::Caption caption = toolkit::ReadCaption(marked);
+  const std::string& label = caption.text;
+  const int hotPosition = caption.hot == std::string::npos ? 0 : static_cast<int>(caption.hot) + 1;
   const bool hasHot = hotPosition >= 1 && hotPosition <= static_cast<int>(label.size());
   if (!toolkit::ScreenDrawn()) {
     toolkit::MouseHide();
@@ -45,7 +48,7 @@ int OptionToggle(int x, int y, const std::string& label, int hotPosition, int st
     if (hasHot)
       platform::DrawText(colour::kBlue, colour::kGrey, label.substr(hotPosition - 1, 1), x + 6 * hotPosition + 4, y);
     toolkit::MouseShow();
-    DrawMark(x, y, state);
+    DrawMark(x, y, on);
   }
 
   const int right = x + 6 * static_cast<int>(label.size()) + 10;
@@ -57,24 +60,24 @@ int OptionToggle(int x, int y, const std::string& label, int hotPosition, int st
   // there and never switches an option.
   const bool hotKey =
       hasHot && toolkit::ActiveGroup() != kListGroup && key == std::string(1, Upper(label[hotPosition - 1]));
-  if (!hotKey && !(left == 1 && inside())) return state;
+  if (!hotKey && !(left == 1 && inside())) return on;
 
   toolkit::PlayClickSound(sound, kToggleTone);
-  const int old = state;
-  state = state ? 0 : 1;
-  DrawMark(x, y, state);
+  const bool old = on;
+  on = !on;
+  DrawMark(x, y, on);
   // A press dragged off the switch puts it back as it was.
   for (;;) {
     toolkit::MouseRead(mx, my, left, rightButton);
     if (left != 1) break;
     if (!inside()) {
-      state = old;
+      on = old;
       break;
     }
   }
-  DrawMark(x, y, state);
+  DrawMark(x, y, on);
   toolkit::KeyFlush();
-  return state;
+  return on;
 }
 
 }  // namespace options

@@ -7,16 +7,18 @@
 
 #include "data/config_file.h"
 #include "data/state.h"
+#include "platform/texts.h"
 #include "options/blaster_file.h"
 #include "options/configuration_panel.h"
 #include "options/message_window.h"
+#include "options/more_options.h"
 #include "options/origin_list.h"
 #include "options/sound_card_setup.h"
 #include "options/state.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/files/cp850.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
-#include "platform/user_lock.h"
+#include "platform/files/user_lock.h"
 #include "toolkit/buttons.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
@@ -37,15 +39,14 @@ namespace {
 struct Toggle {
   int flag;  // the CONFIG.DAT value it switches, 1..15
   int x, y;
-  const char* label;  // UTF-8
-  int hot;
+  platform::TextId label;  // its hot letter marked
 };
 
 // The categories CONFIG.DAT switches, in a column in table order.
 std::vector<Toggle> CategoryToggles() {
   std::vector<Toggle> out;
   for (const data::Category& k : data::Categories())
-    if (k.configSlot != 0) out.push_back({k.configSlot, 10, 70 + 10 * static_cast<int>(out.size()), k.label, k.hot});
+    if (k.configSlot != 0) out.push_back({k.configSlot, 10, 70 + 10 * static_cast<int>(out.size()), k.label});
   return out;
 }
 
@@ -55,7 +56,7 @@ std::vector<Toggle> ContinentToggles() {
   std::vector<Toggle> out;
   for (size_t i = 0; i < data::kContinentTable.size(); ++i) {
     const data::Continent& k = data::kContinentTable[i];
-    out.push_back({k.configSlot, kX[i], 40, k.label, k.hot});
+    out.push_back({k.configSlot, kX[i], 40, k.label});
   }
   return out;
 }
@@ -70,7 +71,7 @@ void ToggleSet(const std::vector<Toggle>& set, int least, bool drawAll) {
   for (const Toggle& t : set) {
     int16_t& flag = c.flags[t.flag];
     if (!data::On(flag) || on > least || drawAll)
-      flag = static_cast<int16_t>(OptionToggle(t.x, t.y, platform::Utf8ToCp850(t.label), t.hot, data::On(flag),
+      flag = static_cast<int16_t>(OptionToggle(t.x, t.y, platform::Text(t.label), data::On(flag),
                                                data::state().sound.buttonSound));
   }
 }
@@ -82,7 +83,7 @@ int OriginList(int& origin) {
   // the origin stays a position in the game's list.
   int row = OriginRow(origin);
   toolkit::ListBox({.x = 160, .y = 50, .width = kOriginWidth, .rows = 4, .items = s.originRows,
-                    .count = OriginListLength(), .title = "LISTA DE PA\xD6SES", .marks = s.originMarks,
+                    .count = OriginListLength(), .title = platform::Text(platform::TextId::kCountryListTitle), .marks = s.originMarks,
                     .letterJump = true, .keepSelection = true},
                    row);
   origin = OriginAtRow(row);
@@ -93,7 +94,7 @@ int OriginList(int& origin) {
 // That pass forgets which focus groups the screen has; they are given back,
 // so Tab still reaches the buttons and spinners afterwards.
 void RedrawOriginList(int16_t& origin) {
-  std::array<int, 5> had{};
+  std::array<bool, 5> had{};
   for (int g = 1; g <= 4; ++g) had[g] = toolkit::GroupHasMembers(g);
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   int o = origin;
@@ -142,6 +143,10 @@ void MatchBlasterFile() {
 // of the game saving at the same moment cannot leave them disagreeing.
 void SaveConfig() {
   platform::UserDirLock lock;
+  if (!lock.Taken()) {
+    ShowWriteFailure("CONFIG.DAT");
+    return;
+  }
   try {
     data::SaveConfig();
   } catch (const platform::FatalError&) {
@@ -169,15 +174,23 @@ void OptionsScreen() {
   c.origin = static_cast<int16_t>(data::OriginPosition(c, OriginListLength()));
   s.originShown = 0;
 
-  bool okPressed = false;
+  bool okPressed = false, morePressed = false;
   for (;;) {
+    if (morePressed) {
+      // The page draws over the whole screen, which is drawn again after it.
+      MoreOptions();
+      DrawConfigurationPanel();
+      s.originShown = 0;
+      morePressed = false;
+    }
     const bool firstPass = !toolkit::ScreenDrawn();
     bool afresh = false;
     const std::string& sound = d.sound.buttonSound;
-    if (toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), sound)) {
+    const std::string soundCaption = toolkit::CentreCaption(platform::Text(platform::TextId::kOptionsSound), 19);
+    if (toolkit::TextButton(10, 180, soundCaption, sound)) {
       SoundCardSetup();
       DrawConfigurationPanel();
-      toolkit::TextButton(10, 180, platform::Utf8ToCp850("  Música y sonido  "), d.sound.buttonSound);
+      toolkit::TextButton(10, 180, soundCaption, d.sound.buttonSound);
       s.originShown = 0;
       afresh = true;
     }
@@ -205,9 +218,14 @@ void OptionsScreen() {
       MatchBlasterFile();
       return;
     }
-    const bool save = toolkit::TextButton(133, 180, "Grabar", d.sound.buttonSound) != 0;
-    const bool cancel = toolkit::TextButton(184, 180, "Cancelar", d.sound.buttonSound) != 0;
-    okPressed = toolkit::TextButton(247, 180, "   Ok   ", d.sound.buttonSound) != 0;
+    using platform::Text;
+    using platform::TextId;
+    const bool save = toolkit::TextButton(133, 180, Text(TextId::kOptionsSave), d.sound.buttonSound) != 0;
+    const bool cancel = toolkit::TextButton(184, 180, Text(TextId::kButtonCancel), d.sound.buttonSound) != 0;
+    okPressed = toolkit::TextButton(247, 180, toolkit::CentreCaption(Text(TextId::kButtonOk), 8), d.sound.buttonSound) != 0;
+    // No hot letter: every letter of its caption is taken on this screen.
+    morePressed = toolkit::TextButton(222, 149, Text(TextId::kOptionsMore), d.sound.buttonSound,
+                                      {.letter = std::string::npos}) != 0;
     if (cancel) {
       data::LoadConfig();
       MatchBlasterFile();
@@ -215,9 +233,7 @@ void OptionsScreen() {
     }
     if (save && !data::AnyCategoryOn(c)) {
       // A saved game without questions could never be played.
-      ShowMessage("NO SE PUEDE GRABAR", {platform::Utf8ToCp850("No hay ninguna categoría"),
-                                         platform::Utf8ToCp850("de preguntas: elige al menos"),
-                                         platform::Utf8ToCp850("una antes de grabar.")});
+      ShowMessage(Text(TextId::kOptionsCannotSave), Text(TextId::kOptionsNoCategory));
     } else if (save) {
       SaveConfig();
     }

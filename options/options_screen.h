@@ -13,10 +13,9 @@ namespace options {
 void OptionsScreen();
 
 // One pass of a category or continent switch at (x, y): a round mark, the
-// label and its hot letter (hotPosition counts from 1). Draws only on the
+// label and its hot letter (marked "S&uperficies"). Draws only on the
 // screen's drawing pass; a click or the hot letter flips the state, played
-// with the click sound. Returns the new state (0 or 1).
-int OptionToggle(int x, int y, const std::string& label, int hotPosition, int state,
-                 const std::string& sound);
+// with the click sound. Returns whether it is now on.
+bool OptionToggle(int x, int y, const std::string& marked, bool on, const std::string& sound);
 
 }  // namespace options

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <span>
 
-#include "data/state.h"
 #include "data/sound_state.h"
+#include "data/state.h"
+#include "platform/texts.h"
 #include "options/blaster_file.h"
 #include "options/message_window.h"
 #include "options/state.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/files/cp850.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"
 #include "toolkit/colours.h"
@@ -25,16 +26,21 @@ namespace colour = toolkit::colour;
 
 namespace {
 
+using platform::TextId;
+
 struct Option {
-  const char* caption;
-  int x, y, hot;
+  TextId caption;
+  int x, y;
 };
 
-constexpr Option kPorts[] = {{"220H", 15, 80, 2}, {"240H", 15, 90, 2}, {"260H", 15, 100, 2}, {"280H", 15, 110, 2}};
-constexpr Option kInterrupts[] = {{"INTERRUPCI\xE0N 2", 117, 80, 1},  {"INTERRUPCI\xE0N 3", 117, 90, 2},
-                                  {"INTERRUPCI\xE0N 4", 117, 100, 3}, {"INTERRUPCI\xE0N 5", 117, 110, 4},
-                                  {"INTERRUPCI\xE0N 7", 117, 120, 5}, {"INTERRUPCI\xE0N 10", 117, 130, 7}};
-constexpr Option kDmas[] = {{"DMA 0", 243, 80, 5}, {"DMA 1", 243, 90, 5}, {"DMA 3", 243, 100, 5}};
+constexpr Option kPorts[] = {{TextId::kSoundPort220, 15, 80},
+                             {TextId::kSoundPort240, 15, 90},
+                             {TextId::kSoundPort260, 15, 100},
+                             {TextId::kSoundPort280, 15, 110}};
+constexpr Option kInterrupts[] = {{TextId::kSoundInterrupt2, 117, 80},  {TextId::kSoundInterrupt3, 117, 90},
+                                  {TextId::kSoundInterrupt4, 117, 100}, {TextId::kSoundInterrupt5, 117, 110},
+                                  {TextId::kSoundInterrupt7, 117, 120}, {TextId::kSoundInterrupt10, 117, 130}};
+constexpr Option kDmas[] = {{TextId::kSoundDma0, 243, 80}, {TextId::kSoundDma1, 243, 90}, {TextId::kSoundDma3, 243, 100}};
 
 void Choose(std::span<int> chosen, std::span<int> record, int choice) {
   std::fill(chosen.begin(), chosen.end(), 0);
@@ -45,8 +51,8 @@ void Choose(std::span<int> chosen, std::span<int> record, int choice) {
 template <size_t N>
 void RadioGroup(const Option (&options)[N], std::span<int> chosen, std::span<int> record, const std::string& sound) {
   for (size_t i = 0; i < N; ++i)
-    toolkit::RadioButton(options[i].x, options[i].y, options[i].caption, static_cast<int>(i) + 1, options[i].hot,
-                         chosen, record, sound);
+    toolkit::RadioButton(options[i].x, options[i].y, platform::Text(options[i].caption), static_cast<int>(i) + 1, chosen,
+                         record, sound);
 }
 
 // The option of the group whose state is 1; the old choice when none is.
@@ -71,14 +77,14 @@ void DrawBackground() {
   toolkit::MouseHide();
   platform::FillScreen(colour::kGrey);
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
-  toolkit::LabelPanel(5, 5, 150, 25, "Tarjeta de sonido");
+  toolkit::LabelPanel(5, 5, 150, 25, platform::Text(TextId::kSoundHeading));
   toolkit::EtchedFrame(3, 44, 316, 196);
   toolkit::EtchedFrame(10, 70, 94, 130);
   toolkit::EtchedFrame(112, 70, 220, 150);
   toolkit::EtchedFrame(238, 70, 306, 120);
-  toolkit::LabelPanel(10, 50, 94, 66, "Puerto E/S");
-  toolkit::LabelPanel(112, 50, 220, 66, platform::Utf8ToCp850("Interrupción"));
-  toolkit::LabelPanel(238, 50, 306, 66, "Canal DMA");
+  toolkit::LabelPanel(10, 50, 94, 66, platform::Text(TextId::kSoundPorts));
+  toolkit::LabelPanel(112, 50, 220, 66, platform::Text(TextId::kSoundInterrupts));
+  toolkit::LabelPanel(238, 50, 306, 66, platform::Text(TextId::kSoundDmas));
 }
 
 void Leave() {
@@ -110,7 +116,7 @@ void SoundCardSetup() {
       Flip(c.musicFlag, s.musicButton, d.musicOn, d.musicOff, 13, 143);
     if (toolkit::PictureButton(s.effectsButton, 58, 140, "S", sound))
       Flip(c.effectsFlag, s.effectsButton, d.effectsOn, d.effectsOff, 61, 143);
-    const bool cancel = toolkit::TextButton(175, 176, "Cancelar", sound) != 0;
+    const bool cancel = toolkit::TextButton(175, 176, platform::Text(TextId::kButtonCancel), sound) != 0;
     if (cancel || toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, d.sound.exitSound)) {
       c.musicFlag = entry.musicFlag;
       c.effectsFlag = entry.effectsFlag;
@@ -120,7 +126,7 @@ void SoundCardSetup() {
     RadioGroup(kPorts, s.portChosen, s.portRecord, sound);
     RadioGroup(kInterrupts, s.interruptChosen, s.interruptRecord, sound);
     RadioGroup(kDmas, s.dmaChosen, s.dmaRecord, sound);
-    if (toolkit::TextButton(242, 176, " Aceptar ", sound)) break;
+    if (toolkit::TextButton(242, 176, toolkit::CentreCaption(platform::Text(TextId::kButtonAccept), 9), sound)) break;
     if (!toolkit::ScreenDrawn()) {
       toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
       toolkit::MouseShow();
@@ -138,8 +144,7 @@ void SoundCardSetup() {
     // own audio output whatever they say.
     try {
       WriteBlasterFile(c);
-      ShowMessage("MENSAJE", {"Datos guardados en BLASTER.BAT.", "No cambian el sonido: suena por",
-                                "la salida de audio del equipo."});
+      ShowMessage(platform::Text(TextId::kSoundSavedTitle), platform::Text(TextId::kSoundSaved));
     } catch (const platform::FatalError&) {
       ShowWriteFailure("BLASTER.BAT");
     }

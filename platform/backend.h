@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "platform/view_rect.h"
-#include "platform/window_state.h"
+#include "platform/input/replay_script.h"
+#include "platform/kit/view_rect.h"
+#include "platform/kit/window_state.h"
 
 namespace platform {
 
@@ -111,6 +113,12 @@ class Backend {
   virtual AudioOut* Audio() = 0;  // null when the back end has no audio
   // How its window stands, to be kept for the next run; none without one.
   virtual std::optional<WindowState> Window() { return std::nullopt; }
+  // The user directory's lock where others share the files beyond this
+  // process (the browser's tabs): taken after the process's own lock, with
+  // what the others saved read in, and let go before it, with this one's
+  // change written out.
+  virtual void LockUserDir() {}
+  virtual void UnlockUserDir() {}
 };
 
 // What a back end is made with; each takes what it needs.
@@ -122,6 +130,8 @@ struct BackendArgs {
   // retrace, so a key always lands where it did before in the screen's
   // loop and a script gives the same frames and sound as it always has.
   bool mergeQuietRetraces = false;
+  // The names the script may click instead of pixels ("click continue").
+  std::span<const ScreenPlace> places;
   // A window opens full screen, and scales the picture so (else as
   // SetStartWindow says: as the player left it last time).
   bool fullscreen = false;

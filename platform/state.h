@@ -8,11 +8,12 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/platform.h"
-#include "platform/window_state.h"
+#include "platform/kit/window_state.h"
 
 namespace platform {
 
@@ -92,6 +93,16 @@ struct State {
   std::array<uint8_t, kWidth * kHeight> composed{};
   // Paths.
   std::string dataDir = "assets";
+  // The folder of dataDir holding the chosen language's own data files
+  // (its country database, manual, recordings); "" for the language of
+  // dataDir itself.
+  std::string languageDir;
+  // The screen texts of the chosen language (platform/texts.h), in code
+  // page 850 by TextId; filled when first asked for.
+  struct Texts {
+    std::string_view language = "es";
+    std::vector<std::string> shown;
+  } texts;
   std::string userDir;
   std::string screenshotDir;
   bool userDirLocked = false;  // a UserDirLock of this process holds the lock

@@ -8,6 +8,7 @@
 
 #include "data/country_database.h"
 #include "platform/platform.h"
+#include "quiz/other_true_answers.h"
 #include "quiz/state.h"
 
 namespace quiz {
@@ -37,6 +38,13 @@ void FillRow(AnswerTable& a, int i, const data::CountryFacts& d) {
   for (int c = 1; c <= data::CategoryCount(); ++c) a[i][c] = Fact(d, c);
 }
 
+// Whether text is also true of country for category c (its field's
+// other true answers).
+bool AlsoTrueOf(int country, int c, const std::string& text) {
+  const data::Category* k = data::FindCategory(c);
+  return k != nullptr && k->field >= 1 && AlsoTrue(country, k->field, text);
+}
+
 bool Distinct(const AnswerTable& a, int c) {
   return a[1][c] != a[2][c] && a[1][c] != a[3][c] && a[2][c] != a[3][c];
 }
@@ -52,28 +60,10 @@ double Figure(const std::string& text) {
   return std::atof(number.c_str());
 }
 
-// Labels of the database's vocabulary that exclude each other by their
-// definitions but can both be said of one country (a transitional
-// government under a presidential constitution, Brazil's "pardos" as
-// mestizos): never offered beside each other. Code page 850.
-constexpr std::string_view kNearLabels[][2] = {
-    {"Pardos", "Mestizos"},
-    {"Afrodescendientes", "Mestizos"},
-    {"Rep\xA3" "blica teocr\xA0tica", "Rep\xA3" "blica presidencial"},
-    {"Gobierno de transici\xA2n", "Rep\xA3" "blica presidencial"},
-    {"Gobierno militar", "Rep\xA3" "blica presidencial"},
-};
-
-bool Near(const std::string& a, const std::string& b) {
-  for (const auto& pair : kNearLabels)
-    if ((a == pair[0] && b == pair[1]) || (a == pair[1] && b == pair[0])) return true;
-  return false;
-}
-
 }  // namespace
 
 bool FairWrongAnswer(const std::string& right, const std::string& wrong, int c) {
-  if (wrong.empty() || wrong == right || Near(right, wrong)) return false;
+  if (wrong.empty() || wrong == right || data::LabelsNear(right, wrong)) return false;
   const data::Category* k = data::FindCategory(c);
   if (k == nullptr || k->kind != data::AnswerKind::kNumberWithUnit) return true;
   const double r = Figure(right), w = Figure(wrong);
@@ -88,7 +78,9 @@ std::vector<int> Others(const std::vector<data::CountryFacts>& db, int country, 
                         const std::vector<std::string>& avoid) {
   std::vector<int> out;
   for (int d = 1; d <= data::kCountries; ++d) {
-    if (d == country || d == kNeverPlayed || !FairWrongAnswer(Fact(db[country], c), Fact(db[d], c), c)) continue;
+    if (d == country || d == kNeverPlayed || !FairWrongAnswer(Fact(db[country], c), Fact(db[d], c), c) ||
+        AlsoTrueOf(country, c, Fact(db[d], c)))
+      continue;
     bool clash = false;
     for (const std::string& t : avoid) clash = clash || Fact(db[d], c) == t;
     if (!clash) out.push_back(d);
@@ -131,7 +123,9 @@ int DrawAnswerChoices(int country, int category) {
       int d = DrawCountry();
       while (d == country) d = DrawCountry();
       if (i == pos) d = country;
-      else fair = fair && d != kNeverPlayed && FairWrongAnswer(Fact(db[country], category), Fact(db[d], category), category);
+      else
+        fair = fair && d != kNeverPlayed && FairWrongAnswer(Fact(db[country], category), Fact(db[d], category), category) &&
+               !AlsoTrueOf(country, category, Fact(db[d], category));
       FillRow(a, i, db[d]);
     }
     if (fair && Distinct(a, category)) return pos;

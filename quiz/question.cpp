@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "data/state.h"
-#include "platform/cp850.h"
+#include "platform/texts.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "quiz/answer_choices.h"
 #include "quiz/state.h"
 #include "toolkit/buttons.h"
@@ -23,9 +23,15 @@ namespace colour = toolkit::colour;
 
 namespace {
 
-std::vector<MessageLine> Lines(std::initializer_list<std::pair<int, const char*>> utf8) {
+using platform::TextId;
+
+// The text's lines in the panel's column, ten pixels apart from offset.
+std::vector<MessageLine> Lines(TextId id, int offset) {
   std::vector<MessageLine> out;
-  for (const auto& [offset, text] : utf8) out.push_back({offset, platform::Utf8ToCp850(text)});
+  for (const std::string& line : platform::WrapText(platform::Text(id), data::kQuestionColumns)) {
+    out.push_back({offset, line});
+    offset += 10;
+  }
   return out;
 }
 
@@ -47,21 +53,22 @@ std::vector<MessageLine> QuestionLines(int category) {
 
 std::vector<MessageLine> MessageLines(Message m, int jokersLeft) {
   switch (m) {
-    case Message::kRight: return Lines({{20, "¡Respuesta correcta!"}, {30, "ganas $250 más"}});
-    case Message::kWrong: return Lines({{35, "¡Respuesta incorrecta!"}});
+    case Message::kRight: return Lines(TextId::kAnswerRight, 20);
+    case Message::kWrong: return Lines(TextId::kAnswerWrong, 35);
     case Message::kJoker: {
-      auto lines = Lines({{30, "¡Avanza sin responder!"}});
+      auto lines = Lines(TextId::kAnswerSkipped, 30);
+      // One line under it, wider than the column.
       if (jokersLeft == 1) {
-        lines.push_back({45, platform::Utf8ToCp850("Solo te queda 1 comodín")});
+        lines.push_back({45, platform::Text(TextId::kJokersOne)});
       } else if (jokersLeft >= 2) {
-        lines.push_back({45, "Solo te quedan " + std::to_string(jokersLeft) + " comodines"});
+        lines.push_back({45, platform::Text(TextId::kJokersLeft, {std::to_string(jokersLeft)})});
       } else {
-        lines.push_back({45, "Ya no te quedan comodines"});
+        lines.push_back({45, platform::Text(TextId::kJokersNone)});
       }
       return lines;
     }
-    case Message::kNoneLeft: return Lines({{20, "No puedes seguir"}, {30, "respondiendo..."}, {40, "Elige un nuevo destino"}});
-    case Message::kRightAtCap: return Lines({{20, "¡Respuesta correcta!"}, {30, "Tu dinero está al tope"}});
+    case Message::kNoneLeft: return Lines(TextId::kAnswersNoneLeft, 20);
+    case Message::kRightAtCap: return Lines(TextId::kAnswerRightAtCap, 20);
   }
   return {};
 }
@@ -110,24 +117,14 @@ void ShowQuestionMessage(Message m, const Participant& p) {
   toolkit::MouseShow();
 }
 
-Question PrepareQuestion(Participant& p, int country, platform::Image& background) {
+Question PrepareQuestion(Participant& p, int country) {
   AnswerTable& a = state().answers;
   if (HasOpenQuestion(p, country)) {
     for (int i = 1; i <= 3; ++i) a[i][p.openCategory] = p.openAnswers[i];
-    ShowQuestion(p.openCategory);
-    toolkit::MouseShow();
     return {p.openCategory, p.openRight};
   }
   const int c = ChooseCategory(p, AskableCategories(country));
-  if (c == 0) {
-    ShowQuestionMessage(Message::kNoneLeft, p);
-    toolkit::KeyFlush();
-    toolkit::WaitForKeyOrClick();
-    toolkit::MouseHide();
-    toolkit::CloseBox(background, true);
-    toolkit::MouseShow();
-    return {};
-  }
+  if (c == 0) return {};
   Question q;
   q.category = c;
   q.rightPosition = DrawAnswerChoices(country, c);
@@ -135,9 +132,21 @@ Question PrepareQuestion(Participant& p, int country, platform::Image& backgroun
   p.openCategory = c;
   p.openRight = q.rightPosition;
   for (int i = 1; i <= 3; ++i) p.openAnswers[i] = a[i][c];
-  ShowQuestion(c);
-  toolkit::MouseShow();
   return q;
+}
+
+void DrawQuestion(const Question& q) {
+  ShowQuestion(q.category);
+  toolkit::MouseShow();
+}
+
+void ShowNothingLeft(const Participant& p, platform::Image& background) {
+  ShowQuestionMessage(Message::kNoneLeft, p);
+  toolkit::KeyFlush();
+  toolkit::WaitForKeyOrClick();
+  toolkit::MouseHide();
+  toolkit::CloseBox(background, true);
+  toolkit::MouseShow();
 }
 
 std::array<size_t, 4> AnswerHotLetters(const std::array<std::string, 4>& captions) {
@@ -163,7 +172,7 @@ AnswerPress AnswerPass(const Participant& p, int category) {
   const data::State& d = data::state();
   AnswerPress press;
   press.joker = toolkit::PictureButton(d.joker, 144, 14, "/", d.sound.buttonSound);
-  if (p.jokers < 1) press.joker = 0;
+  if (p.jokers < 1) press.joker = false;
   const AnswerTable& a = state().answers;
   const int c = std::clamp(category, 0, data::CategoryCount());
   std::array<std::string, 4> captions;
@@ -204,10 +213,12 @@ ResultEnd ShowResult(const Verdict& v, const Participant& p, const Question& q, 
   toolkit::BeginDrawingPass();  // the result's buttons
   for (;;) {
     if (outcome == Outcome::kRight) {
-      if (toolkit::TextButton(52, 59, toolkit::CentreText("Ok", 8), sound)) return ResultEnd::kOk;
+      if (toolkit::TextButton(52, 59, toolkit::CentreCaption(platform::Text(TextId::kButtonOk), 8), sound))
+        return ResultEnd::kOk;
     } else {
-      if (toolkit::TextButton(17, 80, toolkit::CentreText("Ok", 3), sound)) return ResultEnd::kOk;
-      if (toolkit::TextButton(50, 80, toolkit::CentreText("Ver respuesta", 15), sound)) {
+      if (toolkit::TextButton(17, 80, toolkit::CentreCaption(platform::Text(TextId::kButtonOk), 3), sound))
+        return ResultEnd::kOk;
+      if (toolkit::TextButton(50, 80, toolkit::CentreCaption(platform::Text(TextId::kShowAnswer), 15), sound)) {
         if (outcome == Outcome::kJoker) {
           toolkit::MouseHide();
           toolkit::WindowTextLine(right, 20);

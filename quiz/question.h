@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "quiz/participant.h"
 #include "quiz/question_rules.h"
 
@@ -41,16 +41,21 @@ struct Question {
   int category = 0;       // 0: nothing left, the window has been closed
   int rightPosition = 0;  // 1..3
 };
-// Chooses and shows the next question for p, who is in country (a country
-// number); a question p left open there comes back instead, with its answers
-// in the same order. With nothing left, says so, waits for a key or click
-// and closes the window (background: what the window covers).
-Question PrepareQuestion(Participant& p, int country, platform::Image& background);
+// Chooses the next question for p, who is in country (a country number),
+// and draws its answers into the answer table; a question p left open there
+// comes back instead, with its answers in the same order. Category 0 when
+// nothing is left to ask. Draws nothing.
+Question PrepareQuestion(Participant& p, int country);
+// Shows the question on the panel and, with voice effects on, asks it aloud.
+void DrawQuestion(const Question& q);
+// Says nothing is left to answer here, waits for a key or click and closes
+// the window (background: what the window covers).
+void ShowNothingLeft(const Participant& p, platform::Image& background);
 
 struct AnswerPress {
-  int joker = 0;
-  std::array<int, 4> answer{};  // 1..3
-  bool Any() const { return joker != 0 || answer[1] + answer[2] + answer[3] > 0; }
+  bool joker = false;
+  std::array<bool, 4> answer{};  // by answer 1..3
+  bool Any() const { return joker || answer[1] || answer[2] || answer[3]; }
 };
 // The hot letter of each answer caption 1..3, as a position in it (npos
 // when it has none): the first letter of the text that no earlier answer

@@ -43,7 +43,7 @@ int ChooseCategory(const Participant& p, const CategorySet& askable) {
 
 int CategoriesLeft(const Participant& p, int country) { return Left(p, AskableCategories(country)); }
 
-Outcome JudgeOutcome(int answer1, int answer2, int answer3, int rightPosition, int joker) {
+Outcome JudgeOutcome(bool answer1, bool answer2, bool answer3, int rightPosition, bool joker) {
   if (joker) return Outcome::kJoker;
   const bool right = (answer1 && rightPosition == 1) || (answer2 && rightPosition == 2) ||
                      (answer3 && rightPosition == 3);

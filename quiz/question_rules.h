@@ -16,7 +16,7 @@ int CategoriesLeft(const Participant& p, int country);
 
 enum class Outcome { kRight, kWrong, kJoker };
 // A joker pressed in the same pass as an answer counts as the joker.
-Outcome JudgeOutcome(int answer1, int answer2, int answer3, int rightPosition, int joker);
+Outcome JudgeOutcome(bool answer1, bool answer2, bool answer3, int rightPosition, bool joker);
 
 constexpr int32_t kMoneyCap = 99999;
 constexpr int32_t kMoneyPerAnswer = 250;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/state.h"
-#include "platform/cp850.h"
-#include "platform/sound.h"
+#include "platform/texts.h"
+#include "platform/sound/sound.h"
 #include "quiz/question.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"
@@ -15,7 +15,7 @@ namespace quiz {
 WindowOutcome RunQuestionWindow(const QuestionTurn& turn) {
   if (data::state().sound.musicActive && platform::SoundStatus(platform::kMusicDevice))
     platform::SoundStop(platform::kMusicDevice);
-  const std::string title = platform::Utf8ToCp850("Preguntas sobre el país");
+  const std::string& title = platform::Text(platform::TextId::kQuestionTitle);
   // The figures under the window are those of when it opened; a drag
   // shows the current ones.
   const toolkit::Repaint figures = [&] {
@@ -31,28 +31,32 @@ WindowOutcome RunQuestionWindow(const QuestionTurn& turn) {
   toolkit::SetFocusGroup(1);
   for (;;) {
     if (frame()) return out;
-    // Prepare and draw.
-    toolkit::BeginDrawingPass();
+    toolkit::BeginDrawingPass();  // the question
+    // Prepare.
     if (!turn.mayAsk()) {
       toolkit::MouseShow();
       out.end = WindowEnd::kTurnOver;
       return out;
     }
-    const Question q = PrepareQuestion(turn.who, turn.country, turn.background);
+    const Question q = PrepareQuestion(turn.who, turn.country);
     if (q.category == 0) {
+      ShowNothingLeft(turn.who, turn.background);
       out.end = WindowEnd::kNothingLeft;
       return out;
     }
-    // Answer.
+    // Draw: the question, then its buttons in the first answer pass.
+    DrawQuestion(q);
     AnswerPress press = AnswerPass(turn.who, q.category);
     toolkit::EndDrawingPass();
+    // Answer.
     while (!press.Any()) {
       if (frame()) return out;
       press = AnswerPass(turn.who, q.category);
     }
-    // Judge and result.
+    // Judge.
     toolkit::SetFocusGroup(1);
     const Verdict verdict = Judge(press, turn.who, q);
+    // Result.
     const ResultEnd result = ShowResult(verdict, turn.who, q, turn.background);
     turn.drawFiguresAround();
     out.answered = true;

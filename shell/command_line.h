@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/view_rect.h"
+#include "platform/kit/view_rect.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/cp850.h"
+#include "platform/texts.h"
 #include "shell/scrambled_text.h"
 #include "shell/scrambled_texts.h"
 #include "shell/version.h"
@@ -17,7 +17,7 @@ void CreditsScreen(platform::Image& background, platform::Image& windowBlock) {
   // The version, then every source of the world files with its year and
   // licence (some licences ask for the attribution).
   constexpr int kLines = 1 + static_cast<int>(std::size(kCreditLinesScrambled));
-  const std::string title = platform::Utf8ToCp850("CRÉDITOS");
+  const std::string& title = platform::Text(platform::TextId::kCreditsTitle);
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   for (;;) {
     if (toolkit::WindowFrame(12, 36, 308, 164, title, background, windowBlock) == 1)
@@ -27,7 +27,7 @@ void CreditsScreen(platform::Image& background, platform::Image& windowBlock) {
       // is the build's version.
       std::array<std::string, kLines> lines;
       for (int i = 0, k = 0; i < kLines; ++i)
-        lines[i] = i == 1 ? platform::Utf8ToCp850("Versión ") + std::string(kVersion)
+        lines[i] = i == 1 ? platform::Text(platform::TextId::kCreditsVersion, {kVersion})
                           : UnscrambleText(kCreditLinesScrambled[k++]);
       for (int i = 0; i < kLines; ++i) toolkit::WindowTextLine(lines[i], 2 + 12 * i);
       toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);

@@ -5,7 +5,8 @@
 
 #include "data/picture.h"
 #include "data/state.h"
-#include "platform/kit.h"
+#include "platform/texts.h"
+#include "platform/kit/kit.h"
 #include "shell/scrambled_text.h"
 #include "shell/scrambled_texts.h"
 #include "shell/state.h"
@@ -23,25 +24,27 @@ namespace colour = toolkit::colour;
 
 namespace {
 
+using platform::TextId;
+
 struct Entry {
-  const char* label;  // code page 850
-  int y;              // from the window's top
+  TextId label;
+  int y;  // from the window's top
 };
 
 constexpr std::array<Entry, 7> kEntries = {{
-    {"", 0},
-    {"Jugar", 16},
-    {"Opciones", 33},
-    {"Informaci\xA2n", 50},
-    {"Puntuaciones", 67},
-    {"Cr\x82" "ditos", 84},
-    {"Salir del juego", 101},
+    {TextId::kMenuTitle, 0},
+    {TextId::kMenuPlay, 16},
+    {TextId::kMenuOptions, 33},
+    {TextId::kMenuManual, 50},
+    {TextId::kMenuRecords, 67},
+    {TextId::kMenuCredits, 84},
+    {TextId::kMenuQuit, 101},
 }};
 
 
 }  // namespace
 
-int MainMenu(int redrawMode) {
+MenuChoice MainMenu(int redrawMode) {
   data::State& d = data::state();
   State& s = state();
   if (redrawMode == 1) {
@@ -53,7 +56,7 @@ int MainMenu(int redrawMode) {
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::MouseHide();
   if (redrawMode == 0) platform::FillScreen(colour::kGrey);
-  const std::string titleLine = "Trotamapa v" + std::string(kVersion);
+  const std::string titleLine = platform::Text(TextId::kMenuVersion, {kVersion});
   const int titleX = (320 - 6 * static_cast<int>(titleLine.size())) / 2;
   platform::DrawText(colour::kLabelFace, colour::kGrey, titleLine, titleX, 180);
   platform::DrawText(colour::kBlack, colour::kGrey, UnscrambleText(kMenuLineScrambled), 88, 190);
@@ -64,12 +67,12 @@ int MainMenu(int redrawMode) {
 
   int choice = 0;
   while (choice == 0) {
-    if (toolkit::WindowFrame(90, 43, 230, 163, "Trotamapa", s.background, s.windowBlock) == 1) {
+    if (toolkit::WindowFrame(90, 43, 230, 163, platform::Text(TextId::kMenuTitle), s.background, s.windowBlock) == 1) {
       choice = kQuit;
       break;
     }
     for (int i = 1; i <= 6; ++i)
-      if (toolkit::TextButton(4, kEntries[i].y, toolkit::CentreText(kEntries[i].label, 21),
+      if (toolkit::TextButton(4, kEntries[i].y, toolkit::CentreCaption(platform::Text(kEntries[i].label), 21),
                               d.sound.buttonSound))
         choice = i;
     if (!toolkit::ScreenDrawn()) {
@@ -81,7 +84,7 @@ int MainMenu(int redrawMode) {
     }
   }
   toolkit::ClearWindowRect();
-  return choice;
+  return static_cast<MenuChoice>(choice);
 }
 
 }  // namespace shell

@@ -7,7 +7,7 @@ enum MenuChoice { kPlay = 1, kOptions, kManual, kRecords, kCredits, kQuit };
 
 // Redraw mode 1 fades the previous screen out and the finished menu in;
 // 0 draws the menu at once in the palette on the display. Returns the
-// choice 1..6; closing the window counts as 6, "Salir del juego".
-int MainMenu(int redrawMode);
+// choice; closing the window counts as kQuit, "Salir del juego".
+MenuChoice MainMenu(int redrawMode);
 
 }  // namespace shell

@@ -5,7 +5,7 @@
 
 #include "data/manual_file.h"
 #include "data/state.h"
-#include "platform/cp850.h"
+#include "platform/texts.h"
 #include "toolkit/buttons.h"
 #include "toolkit/colours.h"
 #include "toolkit/input.h"
@@ -28,7 +28,7 @@ void ManualViewer(const platform::Image& exitImage, const std::string& exitSound
   // The list ends at the manual's last line (one empty line for an empty
   // manual, so the list has something to stand on). The manual is no reason
   // to end the game: without it the window says so.
-  const data::Manual manual = data::LoadManualOr(platform::Utf8ToCp850("El manual no está disponible."));
+  const data::Manual manual = data::LoadManualOr(platform::Text(platform::TextId::kManualMissing));
   const int count = std::max(manual.count, 1);
   std::vector<std::string> items(manual.lines.begin(), manual.lines.end());
   const std::vector<uint8_t> marks(1, 0);
@@ -37,7 +37,7 @@ void ManualViewer(const platform::Image& exitImage, const std::string& exitSound
   for (;;) {
     if (toolkit::PictureButton(exitImage, 285, 3, toolkit::kKeyEsc, exitSound)) break;
     toolkit::ListBox({.x = 3, .y = 3, .width = 44, .rows = 17, .items = items, .count = count,
-                      .title = "MANUAL DE USO", .marks = marks},
+                      .title = platform::Text(platform::TextId::kManualTitle), .marks = marks},
                      selection);
     if (!toolkit::ScreenDrawn()) {
       toolkit::MouseShow();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/config_file.h"
+#include "data/country_map.h"
 #include "data/settings.h"
 #include "data/settings_file.h"
 #include "data/country_database.h"
@@ -15,21 +16,21 @@
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
 #include "data/state.h"
+#include "platform/texts.h"
 #include "game/records.h"
 #include "game/run_game.h"
 #include "options/options_screen.h"
 #include "platform/background_work.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
-#include "platform/window_state.h"
+#include "platform/sound/sound.h"
+#include "platform/kit/window_state.h"
 #include "shell/credits_screen.h"
-#include "shell/farewell_texts.h"
 #include "shell/main_menu.h"
 #include "shell/manual_viewer.h"
 #include "shell/state.h"
 #include "toolkit/colours.h"
+#include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/wait_for_key.h"
 
@@ -57,12 +58,12 @@ void ShowPasswordAccepted() {
   platform::SetFont(d.font);
   data::LoadPanelPalette();
   platform::PaletteSet(d.panelPalette, 0, 255);
-  auto centred = [&](const char* utf8, int y) {
-    const std::string text = platform::Utf8ToCp850(utf8);
+  auto centred = [&](platform::TextId id, int y) {
+    const std::string& text = platform::Text(id);
     platform::DrawText(colour::kWhite, colour::kBlack, text, (platform::kWidth - d.font[0] * static_cast<int>(text.size())) / 2, y);
   };
-  centred("Contraseña especial aceptada", 85);
-  centred("Pulsa una tecla", 105);
+  centred(platform::TextId::kPasswordAccepted, 85);
+  centred(platform::TextId::kPasswordPressKey, 105);
 }
 
 }  // namespace
@@ -85,16 +86,19 @@ void KeepWindow() {
   data::SetSetting(Setting::kWindowHeight, w->height);
   data::SetSetting(Setting::kFullScreen, w->fullscreen);
   data::SetSetting(Setting::kWholeScaling, w->scaling == platform::Scaling::kWhole);
-  // The window's size is not worth a fatal error on the way out.
+  // The window's size is not worth a fatal error on the way out: the
+  // reason is told, and the next window opens as this one did.
   try {
     data::SaveSettings();
   } catch (const platform::FatalError& e) {
-    std::cerr << e.message << " (la ventana se abrirá como antes la próxima vez)\n";
+    std::cerr << e.message << "\n";
   }
 }
 
 bool StartUp(const RunSettings& settings) {
   data::State& d = data::state();
+  // A language not built in leaves the screens in Spanish.
+  platform::ChooseLanguage(settings.language);
   // The shared tables are the layers' states, fresh at this point; the
   // continent string is built in.
   data::LoadCountryIndex();
@@ -105,6 +109,7 @@ bool StartUp(const RunSettings& settings) {
     data::CheckCountryDatabase();
     data::CheckPictures();
     data::CheckSpriteBundles();
+    data::LoadCountryMap();
   });
   platform::SeedRandom(settings.seed ? *settings.seed : SecondsSinceMidnight());
   state().startVideoMode = platform::GetVideoMode();
@@ -120,7 +125,7 @@ bool StartUp(const RunSettings& settings) {
   data::CopyShippedFiles();
   data::LoadConfig();
   if (settings.specialPassword) {
-    platform::TextWrite(platform::Utf8ToCp850("Contraseña especial aceptada\n"));
+    platform::TextWrite(platform::Text(platform::TextId::kPasswordAccepted) + "\n");
     // Only for this run: the options screen reads CONFIG.DAT again.
     d.config.moneyAtStart = 30000;
     ShowPasswordAccepted();
@@ -158,50 +163,53 @@ bool StartUp(const RunSettings& settings) {
 void MainLoop() {
   State& s = state();
   for (;;) {
-    const int choice = MainMenu(s.menuRedrawMode);
-    switch (choice) {
-      case 1:
+    switch (MainMenu(s.menuRedrawMode)) {
+      case kPlay:
         game::RunGame();
         s.menuRedrawMode = 1;
         break;
-      case 2:
+      case kOptions:
         options::OptionsScreen();
         s.menuRedrawMode = 1;
         break;
-      case 3:
+      case kManual:
         ManualViewer(data::state().exitButton, data::state().sound.exitSound);
         s.menuRedrawMode = 1;
         break;
-      case 4:
+      case kRecords:
         game::ShowRecords(s.background, s.windowBlock);
         s.menuRedrawMode = 0;
         break;
-      case 5:
+      case kCredits:
         CreditsScreen(s.background, s.windowBlock);
         s.menuRedrawMode = 0;
         break;
-      default:
+      case kQuit:
         return;
     }
   }
 }
 
-namespace {
-
+// The thanks from column 8 under their heading, the distribution notice,
+// the help heading and line (from column 9), and the end.
 std::string FarewellText() {
-  auto line = [](std::string_view utf8) { return platform::Utf8ToCp850(utf8) + "\n"; };
-  std::string t = "Agradecimientos a:\n";
-  for (std::string_view ack : kAcknowledgements) t += std::string(7, ' ') + line(ack);
+  using platform::TextId;
+  auto lines = [](TextId id, int indent) {
+    std::string t;
+    for (const std::string& l : platform::WrapText(platform::Text(id), 80 - indent))
+      t += std::string(static_cast<size_t>(indent), ' ') + l + "\n";
+    return t;
+  };
+  std::string t = lines(TextId::kFarewellThanks, 0);
+  t += lines(TextId::kFarewellThanked, 7);
   t += "\n\n";
-  t += line(kDistributionNotice);
-  t += line(kHelpHeading);
-  t += std::string(8, ' ') + line(kContactLine);
+  t += lines(TextId::kFarewellFree, 0);
+  t += lines(TextId::kFarewellHelp, 0);
+  t += lines(TextId::kFarewellHelpWhere, 8);
   t += "\n\n";
-  t += "FIN DEL PROGRAMA...\n";
+  t += lines(TextId::kFarewellEnd, 0);
   return t;
 }
-
-}  // namespace
 
 void ShutDown() {
   data::State& d = data::state();

@@ -3,8 +3,11 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
-#include "platform/window_state.h"
+#include "platform/texts.h"
+
+#include "platform/kit/window_state.h"
 
 namespace shell {
 
@@ -12,6 +15,7 @@ struct RunSettings {
   std::optional<uint64_t> seed;  // none: seconds since midnight
   bool specialPassword = false;  // the command line held the password
   bool sound = true;             // false: no audio output at all
+  std::string language{platform::kDefaultLanguage};  // the screen texts' catalogue
 };
 
 // From the country index to the black screen before the first menu. False
@@ -22,6 +26,8 @@ bool StartUp(const RunSettings& settings);
 void MainLoop();
 // The farewell picture, the text screen and the farewell text.
 void ShutDown();
+// The farewell text, lines of at most 80 columns in code page 850.
+std::string FarewellText();
 
 // The window as the settings keep it, and the window as it stands now into
 // them (AJUSTES.TXT written when it changed): at the farewell, and when the

@@ -6,18 +6,19 @@
 #pragma once
 #include <string>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 
 namespace toolkit {
 
 // The buttons of each group number themselves in the order the screen calls
-// them. A text button's hot letter is the caption's first non-blank
-// character; its key presses the button whichever group has the keyboard
-// (a list leaves the screen's hot letters to the buttons).
+// them. A text button's hot letter is the one after the caption's "&"
+// ("   &Opciones   "), else its first non-blank character; its key presses
+// the button whichever group has the keyboard (a list leaves the screen's
+// hot letters to the buttons).
 bool TextButton(int x, int y, const std::string& caption, const std::string& sound);
 
-// A text button with its hot letter at position letter of the caption
-// (npos: none) and a second key that presses it too ("1" for a first
+// A text button with its hot letter at position letter of the caption (no
+// "&" read; npos: none) and a second key that presses it too ("1" for a first
 // answer; empty: none).
 struct HotKeys {
   size_t letter = std::string::npos;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "toolkit/colours.h"
 #include "toolkit/input.h"
@@ -92,6 +92,27 @@ std::string CentreText(const std::string& text, int width) {
   if (length > width) return FitText(t, width);
   const int n = platform::Floor((width - length) / 2.0);
   return std::string(static_cast<size_t>(n), ' ') + t + std::string(static_cast<size_t>(n), ' ');
+}
+
+Caption ReadCaption(const std::string& marked) {
+  Caption c;
+  for (size_t i = 0; i < marked.size(); ++i) {
+    if (marked[i] == '&' && i + 1 < marked.size()) {
+      ++i;
+      if (marked[i] != '&' && c.hot == std::string::npos) c.hot = c.text.size();
+    }
+    c.text += marked[i];
+  }
+  return c;
+}
+
+std::string CentreCaption(const std::string& marked, int width) {
+  const Caption c = ReadCaption(marked);
+  const std::string centred = CentreText(c.text, width);
+  if (c.hot == std::string::npos) return centred;
+  const size_t hot = centred.find_first_not_of(' ') + c.hot;
+  if (hot >= centred.size()) return centred;
+  return centred.substr(0, hot) + "&" + centred.substr(hot);
 }
 
 }  // namespace toolkit

@@ -25,6 +25,17 @@ void NumberBox(int x, int y, int digits, int value);
 // A text longer than width is cut to width.
 std::string CentreText(const std::string& text, int width);
 
+// A caption as the catalogue writes it, "&" before its hot letter ("&&" an
+// "&"): the text shown and the place of the hot letter in it (npos: none).
+struct Caption {
+  std::string text;
+  size_t hot = std::string::npos;
+};
+Caption ReadCaption(const std::string& marked);
+// The marked caption centred in width characters as CentreText centres its
+// text, the mark kept.
+std::string CentreCaption(const std::string& marked, int width);
+
 // Helpers of the widgets' texts.
 std::string Trim(const std::string& text);
 // The text padded with blanks or cut to exactly width characters.

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "toolkit/click_sound.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
@@ -24,8 +24,11 @@ void Set(std::span<int> a, int i, int v) {
 
 }  // namespace
 
-void RadioButton(int x, int y, const std::string& caption, int index, int hotPosition, std::span<int> chosen,
-                 std::span<int> record, const std::string& sound) {
+void RadioButton(int x, int y, const std::string& marked, int index, std::span<int> chosen, std::span<int> record,
+                 const std::string& sound) {
+  const Caption c = ReadCaption(marked);
+  const std::string& caption = c.text;
+  const int hotPosition = c.hot == std::string::npos ? 0 : static_cast<int>(c.hot) + 1;
   std::string hot;  // never equals a key text when there is no hot letter
   if (hotPosition >= 1 && static_cast<size_t>(hotPosition) <= caption.size())
     hot = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(caption[hotPosition - 1]))));

@@ -9,9 +9,9 @@ namespace toolkit {
 
 // chosen[i] is 1 for the chosen option i of the set, 0 for the others.
 // record[1] is the chosen option, record[2] and record[3] the x and y of its
-// box (record[0] is not used). hotPosition is the 1-based position of the
-// hot letter in the caption.
-void RadioButton(int x, int y, const std::string& caption, int index, int hotPosition, std::span<int> chosen,
-                 std::span<int> record, const std::string& sound);
+// box (record[0] is not used). The caption marks its hot letter with "&"
+// ("DMA &0").
+void RadioButton(int x, int y, const std::string& marked, int index, std::span<int> chosen, std::span<int> record,
+                 const std::string& sound);
 
 }  // namespace toolkit

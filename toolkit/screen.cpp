@@ -37,9 +37,9 @@ void GroupRegister(int group) {
   if (group >= 1 && group <= 4) state().registry[static_cast<size_t>(group)] = 1;
 }
 
-int GroupHasMembers(int group) {
-  if (group < 1 || group > 4) return 0;
-  return state().registry[static_cast<size_t>(group)];
+bool GroupHasMembers(int group) {
+  if (group < 1 || group > 4) return false;
+  return state().registry[static_cast<size_t>(group)] != 0;
 }
 
 void TabCycle() {

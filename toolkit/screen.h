@@ -32,7 +32,7 @@ void SetFocusGroup(int group);
 int ActiveGroup();
 int CurrentGroup();
 void GroupRegister(int group);
-int GroupHasMembers(int group);
+bool GroupHasMembers(int group);
 
 // Gives the keyboard to the next group after CurrentGroup that has members;
 // with one group on the screen it comes back to the same group.

@@ -1,5 +1,6 @@
 #include "toolkit/screen_keyboard.h"
 
+#include "platform/texts.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
@@ -43,9 +44,9 @@ KeyRect Place(int x1, int y1, int key) {
   return {x, y, x + span * kKeyW - 1, y + kKeyH - 1};
 }
 
-std::string Caption(int key) {
-  if (key == kErase) return "Borrar";
-  if (key == kOk) return "OK";
+std::string KeyCaption(int key) {
+  if (key == kErase) return platform::Text(platform::TextId::kKeyboardErase);
+  if (key == kOk) return platform::Text(platform::TextId::kKeyboardOk);
   return kLetters.substr(static_cast<size_t>(key), 1);
 }
 
@@ -93,7 +94,7 @@ int ScreenKeyboard::KeyAt(int mx, int my) const {
 void ScreenKeyboard::DrawKey(int key, bool down) const {
   if (!shown_ || key < 0 || key > kOk) return;
   const KeyRect r = Place(x1_, y1_, key);
-  const std::string caption = Caption(key);  // ASCII or code page 850 already
+  const std::string caption = KeyCaption(key);  // code page 850
   const int d = down ? 1 : 0;  // a pressed key's caption sinks a pixel
   MouseHide();
   platform::DrawFilledBox(colour::kGrey, r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1);

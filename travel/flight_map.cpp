@@ -1,8 +1,9 @@
 #include "travel/flight_map.h"
 
 #include "data/state.h"
-#include "platform/kit.h"
-#include "platform/sound.h"
+#include "platform/texts.h"
+#include "platform/kit/kit.h"
+#include "platform/sound/sound.h"
 #include "travel/flight_animation.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
@@ -71,15 +72,20 @@ void FlightMap(const Trip& trip) {
   toolkit::Bevel(0, 0, 319, 60, toolkit::Edge::kRaised);
 
   // Later texts overlap the last cell of earlier ones: the order matters.
-  platform::DrawText(colour::kWhite, kLabelsGround, " ORIGEN  : ", 10, 20);
-  platform::DrawText(colour::kWhite, kLabelsGround, " DESTINO : ", 10, 30);
-  platform::DrawText(colour::kWhite, kLabelsGround, "PA\xD6SES                  ", 75, 10);
-  platform::DrawText(colour::kWhite, kNamesGround, "COORDENADAS     ", 213, 10);
+  using platform::Text;
+  using platform::TextId;
+  // The labels in their columns: eight characters and a colon, the
+  // headings padded to their column's width.
+  auto label = [](TextId id) { return " " + toolkit::FitText(Text(id), 8) + ": "; };
+  platform::DrawText(colour::kWhite, kLabelsGround, label(TextId::kFlightFrom), 10, 20);
+  platform::DrawText(colour::kWhite, kLabelsGround, label(TextId::kFlightTo), 10, 30);
+  platform::DrawText(colour::kWhite, kLabelsGround, toolkit::FitText(Text(TextId::kFlightCountries), 24), 75, 10);
+  platform::DrawText(colour::kWhite, kNamesGround, toolkit::FitText(Text(TextId::kFlightCoordinates), 16), 213, 10);
   platform::DrawText(colour::kWhite, kNamesGround, toolkit::FitText(trip.fromName, 24), 75, 20);
   platform::DrawText(colour::kWhite, kNamesGround, toolkit::FitText(trip.toName, 24), 75, 30);
   platform::DrawText(colour::kWhite, kCoordinatesGround, CoordinateLine(trip.from), 213, 20);
   platform::DrawText(colour::kWhite, kCoordinatesGround, CoordinateLine(trip.to), 213, 30);
-  platform::DrawText(colour::kRed, colour::kGrey, "Pulsa cualquier tecla para continuar...", 43, 48);
+  platform::DrawText(colour::kRed, colour::kGrey, Text(TextId::kFlightPressKey), 43, 48);
 
   for (int country : trip.visited) {
     int x = 0, y = 0;

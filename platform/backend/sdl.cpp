@@ -23,17 +23,17 @@
 #include <vector>
 
 #include "platform/backend/sdl.h"
-#include "platform/key_names.h"
-#include "platform/png_file.h"
-#include "platform/pumped_button.h"
+#include "platform/input/key_names.h"
+#include "platform/kit/png_file.h"
+#include "platform/input/pumped_button.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
-#include "platform/sharp_scale.h"
-#include "platform/view_rect.h"
-#include "platform/window_state.h"
-#include "platform/screen_note.h"
-#include "platform/volume_keys.h"
+#include "platform/kit/sharp_scale.h"
+#include "platform/kit/view_rect.h"
+#include "platform/kit/window_state.h"
+#include "platform/kit/screen_note.h"
+#include "platform/sound/volume_keys.h"
 
 namespace platform {
 namespace {
@@ -243,7 +243,7 @@ class SdlAudioOut : public AudioOut {
     SDL_AudioDeviceID device = 0;
     bool wanted = false;    // the device should be open
     bool sounding = false;  // its part plays
-    Clock::time_point quietSince;
+    Clock::time_point quietSince{};
   };
 
   // Opens a stream's device; false (and why in error) when there is none.

@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/key_names.h"
+#include "platform/input/key_names.h"
 #include "platform/platform.h"
-#include "platform/png_file.h"
-#include "platform/pumped_button.h"
-#include "platform/screen_note.h"
-#include "platform/sound.h"
+#include "platform/kit/png_file.h"
+#include "platform/input/pumped_button.h"
+#include "platform/kit/screen_note.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
-#include "platform/volume_keys.h"
+#include "platform/sound/volume_keys.h"
 
 // The page side (tools/web/page.js): the canvas, the audio context, the
 // downloads and the title.
@@ -43,6 +43,8 @@ EM_JS(void, web_note, (const uint8_t* rgba, int width, int height, int margin), 
   Module.trotamapa.note(rgba, width, height, margin);
 });
 EM_JS(void, web_fullscreen, (), { Module.trotamapa.toggleFullscreen(); });
+EM_ASYNC_JS(void, web_lock_user_dir, (), { await Module.trotamapa.lockUserDir(); });
+EM_ASYNC_JS(void, web_unlock_user_dir, (), { await Module.trotamapa.unlockUserDir(); });
 EM_JS(int, web_replay_path, (char* out, int size), {
   const p = Module.trotamapa.replayPath || "";
   stringToUTF8(p, out, size);
@@ -260,6 +262,15 @@ class WebBackend : public Backend {
     ++g_waits;
   }
 
+  // The tabs' lock on the user's files (the page shares it through the
+  // Web Locks API); a replay plays on a scratch folder of its own.
+  void LockUserDir() override {
+    if (!replay_) web_lock_user_dir();
+  }
+  void UnlockUserDir() override {
+    if (!replay_) web_unlock_user_dir();
+  }
+
   AudioOut* Audio() override {
     if (replay_) return replay_->Audio();
     g_audio = &audio_;
@@ -452,7 +463,7 @@ namespace backend::web {
 std::unique_ptr<Backend> Make(const BackendArgs& args) {
   char path[512];
   std::unique_ptr<Backend> replay;
-  if (web_replay_path(path, sizeof path) > 0) replay = MakeBackend("headless", {path, args.audioOut});
+  if (web_replay_path(path, sizeof path) > 0) replay = MakeBackend("headless", {path, args.audioOut, false, args.places});
   return std::make_unique<WebBackend>(std::move(replay));
 }
 }  // namespace backend::web

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "data/config_file.h"
 #include "data/manual_file.h"
 #include "data/records_file.h"
-#include "platform/cp850.h"
-#include "shell/farewell_texts.h"
+#include "platform/files/cp850.h"
+#include "shell/start_up.h"
 #include "shell/scrambled_texts.h"
 #include "tests/assets/support.h"
 #include "tests/common/files.h"
@@ -83,9 +84,12 @@ TEST(WordedTexts, ScrambledLinesUnscrambleToTheirLengths) {
 }
 
 TEST(WordedTexts, FarewellLinesFitTheTextScreen) {
-  for (auto line : shell::kAcknowledgements) EXPECT_LE(7 + platform::Utf8ToCp850(line).size(), 80u);
-  EXPECT_LE(platform::Utf8ToCp850(shell::kDistributionNotice).size(), 80u);
-  EXPECT_LE(8 + platform::Utf8ToCp850(shell::kContactLine).size(), 80u);
+  const std::string text = shell::FarewellText();
+  EXPECT_EQ(text.rfind(platform::Utf8ToCp850("Agradecimientos a:\n       quienes publican datos libres"), 0), 0u);
+  std::istringstream lines(text);
+  int n = 0;
+  for (std::string line; std::getline(lines, line); ++n) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_EQ(n, 12);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/cmf_song.h"
-#include "platform/sound_mixer.h"
-#include "platform/voice_clip.h"
+#include "platform/sound/cmf_song.h"
+#include "platform/sound/sound_mixer.h"
+#include "platform/sound/voice_clip.h"
 #include "tests/assets/support.h"
 
 namespace {

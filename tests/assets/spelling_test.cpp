@@ -1,7 +1,7 @@
 // Every text the program shows is good Spanish to hunspell's es_ES
-// dictionary, apart from the reviewed names of screen_words.txt: the string
-// literals of the screen layers' sources, the scrambled texts and the
-// manual.
+// dictionary, apart from the reviewed names of screen_words.txt: the
+// screen-text catalogue, the scrambled texts and the manual; and the screen
+// layers' sources word no text of their own.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "data/categories.h"
-#include "platform/cp850.h"
+#include "platform/texts.h"
+#include "platform/files/cp850.h"
 #include "quiz/question.h"
 #include "tests/assets/support.h"
 #include "tests/common/files.h"
@@ -30,7 +30,9 @@ using assettest::kSource;
 // English for the people who run the program from it (options, usage,
 // back-end names), and the DOS commands of BLASTER.BAT.
 const std::set<std::string> kNotShown = {"shell/command_line.cpp", "shell/main.cpp", "shell/program.cpp",
-                                         "options/blaster_file.cpp"};
+                                         "options/blaster_file.cpp",
+                                         // the replay names of the buttons
+                                         "shell/screen_places.cpp"};
 // Literals that name sounds and files rather than say anything.
 const std::set<std::string> kNames = {"PC", "PREG"};
 
@@ -119,32 +121,45 @@ const char* const kWrongHere[] = {"usted", "Elija", "elija", "seleccione", "Pres
                                   "Cámbielo", "informe ", "Debe ", "Ya está ", "su viaje", "¿Cual", "¿Cuantos",
                                   "¿Cuantas", "¿De cuantos", " mas ", "Tu has"};
 
-TEST(Spelling, EveryScreenTextIsSpanish) {
-  const fs::path list = tests::ScratchFile("screen_texts.txt");
-  std::ofstream out(list, std::ios::binary);
-  std::string all;
-  int texts = 0;
+// The screen layers' sources word nothing themselves: every text they show
+// comes from the catalogue (platform/texts/es.txt), so a translation is whole.
+TEST(ScreenTexts, NoLayerWordsATextOfItsOwn) {
+  std::string found;
   for (const char* layer : {"toolkit", "quiz", "travel", "game", "options", "shell"}) {
-    if (!fs::exists(kSource + "/" + layer)) continue;
     for (const auto& e : fs::recursive_directory_iterator(kSource + "/" + layer)) {
       const auto ext = e.path().extension();
       const std::string rel = fs::relative(e.path(), kSource).string();
       if ((ext != ".cpp" && ext != ".h") || kNotShown.count(rel) || rel == "shell/scrambled_texts.h") continue;
       for (const std::string& lit : Literals(Read(e.path())))
-        if (Words(lit) && !kNames.count(lit)) {
-          out << lit << "\n";
-          all += lit + "\n";
-          ++texts;
-        }
+        if (Words(lit) && !kNames.count(lit)) found += rel + ": \"" + lit + "\"\n";
     }
   }
-  // The categories' questions and switches.
-  for (const std::string& lit : Literals(Read(kSource + "/data/categories.cpp")))
-    if (Words(lit) && !kNames.count(lit)) {
-      out << lit << "\n";
-      all += lit + "\n";
-      ++texts;
+  EXPECT_EQ(found, "") << "texts to move into platform/texts/es.txt";
+}
+
+TEST(Spelling, EveryScreenTextIsSpanish) {
+  const fs::path list = tests::ScratchFile("screen_texts.txt");
+  std::ofstream out(list, std::ios::binary);
+  std::string all;
+  int texts = 0;
+  // The catalogue's Spanish texts, as they show: without the hot letters'
+  // marks, a value where "{}" stands, paragraphs on lines of their own.
+  for (std::string_view text : platform::Catalogues()[0].texts) {
+    std::string shown;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '&' && i + 1 < text.size()) ++i;
+      if (text.compare(i, 2, "{}") == 0) {
+        shown += "1";
+        ++i;
+        continue;
+      }
+      shown += text[i];
     }
+    if (!Words(shown)) continue;  // 220H
+    out << shown << "\n";
+    all += shown + "\n";
+    ++texts;
+  }
   // The scrambled texts in their plain wording.
   std::istringstream scrambled(Read(kSource + "/tools/texts/scrambled.txt"));
   for (std::string line; std::getline(scrambled, line);) {

@@ -3,6 +3,8 @@
 // cannot switch on, before any test starts. Every one of those tests must
 // pass unchanged, goldens and written files included, which shows that a
 // new category is one row of the table and changes nothing else.
+#include <gtest/gtest.h>
+
 #include <array>
 
 #include "data/categories.h"
@@ -13,7 +15,7 @@ namespace {
 std::array<data::Category, data::kShippedCategories.size() + 1> WithFlags() {
   std::array<data::Category, data::kShippedCategories.size() + 1> t{};
   for (size_t i = 0; i < data::kShippedCategories.size(); ++i) t[i] = data::kShippedCategories[i];
-  t.back() = {11, 0, 0, data::AnswerKind::kFlag, "", "¿De qué país es\nesta bandera?", "PREG11.VOC", "Banderas", 1};
+  t.back() = {11, 0, 0, data::AnswerKind::kFlag, {}, platform::TextId::kQuestionFlag, "PREG11.VOC", platform::TextId::kSwitchFlags};
   return t;
 }
 
@@ -24,5 +26,15 @@ const bool kInstalled = [] {
   data::ResetState();
   return true;
 }();
+
+// The row is in force in every test of this build, state resets included.
+TEST(ExtraCategoryBuild, EveryTestSeesTheEleventhRow) {
+  data::ResetState();
+  EXPECT_EQ(data::CategoryCount(), 11);
+  EXPECT_EQ(data::FindCategory(11)->kind, data::AnswerKind::kFlag);
+  data::Config c;
+  c.flags.fill(1);
+  EXPECT_FALSE(data::CategoryOn(c, 11));
+}
 
 }  // namespace

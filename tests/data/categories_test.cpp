@@ -16,7 +16,7 @@ TEST(CategoryTable, EveryRowIsWholeAndTakesNothingTwice) {
   std::set<std::string> recordings;
   int number = 0;
   for (const data::Category& k : data::kShippedCategories) {
-    SCOPED_TRACE(k.label);
+    SCOPED_TRACE(platform::TextName(k.label));
     EXPECT_EQ(k.number, ++number) << "row k - 1 is category k";
     EXPECT_GE(k.configSlot, 0);
     EXPECT_LE(k.configSlot, 10) << "CONFIG.DAT switches categories with values 1..10 only";
@@ -24,14 +24,13 @@ TEST(CategoryTable, EveryRowIsWholeAndTakesNothingTwice) {
     if (k.field != 0) EXPECT_TRUE(fields.insert(k.field).second);
     EXPECT_LE(k.field, data::kFields);
     EXPECT_TRUE(recordings.insert(k.recording).second);
-    EXPECT_EQ(k.kind == data::AnswerKind::kNumberWithUnit, std::string(k.unit) != "");
+    EXPECT_EQ(k.kind == data::AnswerKind::kNumberWithUnit, k.unit.has_value());
+    if (k.unit) EXPECT_NE(data::FigureText(k, "12").find("12"), std::string::npos);
     const std::vector<std::string> lines = data::QuestionLines(k);
     EXPECT_GE(lines.size(), 1u);
     EXPECT_LE(lines.size(), 3u) << "the panel holds three lines";
     for (const std::string& l : lines) EXPECT_LE(l.size(), 26u) << l;  // 26 characters fit the panel
-    const std::string label = k.label;
-    EXPECT_GE(k.hot, 1);
-    EXPECT_LE(static_cast<size_t>(k.hot), label.size());
+    EXPECT_NE(platform::Text(k.label).find('&'), std::string::npos) << "the switch has a hot letter";
   }
   EXPECT_LE(data::kShippedCategories.size(), static_cast<size_t>(data::kMostCategories));
 }
@@ -66,9 +65,10 @@ TEST(CategoryTable, ConfigDatKeepsItsPlaces) {
 TEST(CategoryTable, ARowWithoutAConfigDatSwitchFollowsItsSetting) {
   const data::Category extra[] = {
       data::kShippedCategories[0],
-      {2, 0, 0, data::AnswerKind::kFlag, "", "¿De qué país es\nesta bandera?", "PREG11.VOC", "Banderas", 1,
+      {2, 0, 0, data::AnswerKind::kFlag, {}, platform::TextId::kQuestionFlag, "PREG11.VOC", platform::TextId::kSwitchFlags,
        data::Setting::kFlagQuestions},
-      {3, 0, 0, data::AnswerKind::kMapPosition, "", "¿Dónde está?", "PREG12.VOC", "Mapa", 1}};
+      // Any texts: this row is never shown.
+      {3, 0, 0, data::AnswerKind::kMapPosition, {}, platform::TextId::kQuestionFlag, "PREG12.VOC", platform::TextId::kSwitchFlags}};
   data::ResetState();
   data::state().categories = extra;
   data::Config c;

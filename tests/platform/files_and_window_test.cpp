@@ -13,12 +13,12 @@
 #include "data/config_file.h"
 #include "data/records_file.h"
 #include "data/state.h"
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "platform/backend.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "platform/state.h"
-#include "platform/window_state.h"
+#include "platform/kit/window_state.h"
 #include "tests/common/files.h"
 
 namespace {
@@ -64,7 +64,8 @@ TEST(UserFiles, FirstRunGetsTheShippedFilesOnceReadAndLaterRunsKeepTheirOwn) {
   EXPECT_EQ(Read(dir / "home/a/trotamapa/CONFIG.DAT"), "my config");
   EXPECT_FALSE(fs::exists(dir / "home/a/trotamapa/RECORDS.DAT")) << "nothing shipped, nothing made";
   for (const auto& e : fs::directory_iterator(dir / "home/a/trotamapa"))
-    EXPECT_EQ(e.path().filename(), "CONFIG.DAT") << "no temporary file left";
+    EXPECT_TRUE(e.path().filename() == "CONFIG.DAT" || e.path().filename() == "trotamapa.lock")
+        << "no temporary file left: " << e.path().filename();
 
   // A damaged shipped CONFIG.DAT ends the first run before it is copied, so
   // a later run does not take the copy for the user's own.
@@ -77,7 +78,7 @@ TEST(UserFiles, FirstRunGetsTheShippedFilesOnceReadAndLaterRunsKeepTheirOwn) {
   } catch (const platform::FatalError& e) {
     EXPECT_EQ(e.message, "Input past end of file: CONFIG.DAT");
   }
-  EXPECT_TRUE(fs::is_empty(dir / "new"));
+  EXPECT_EQ(tests::Listing(dir / "new"), std::vector<std::string>{"trotamapa.lock"}) << "only the copy's lock";
 }
 
 // A user directory the program cannot write (read-only, full, not a
@@ -156,8 +157,17 @@ TEST(UserFiles, DefaultDirectoryFollowsXdgDataHomeThenHome) {
   EXPECT_EQ(platform::DefaultUserDir(), "/x/data/trotamapa");
   setenv("XDG_DATA_HOME", "", 1);
   EXPECT_EQ(platform::DefaultUserDir(), "/h/me/.local/share/trotamapa");
-  setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored
+  // A relative folder is ignored, with a note once a run: it would follow
+  // wherever the game was started from.
+  testing::internal::CaptureStderr();
+  setenv("XDG_DATA_HOME", "relative/path", 1);
   EXPECT_EQ(platform::DefaultUserDir(), "/h/me/.local/share/trotamapa");
+  EXPECT_EQ(platform::DefaultUserDir(), "/h/me/.local/share/trotamapa");
+  setenv("HOME", "me\x1b[2J", 1);
+  EXPECT_EQ(platform::DefaultUserDir(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "XDG_DATA_HOME is not an absolute path (relative/path): it is ignored\n"
+            "HOME is not an absolute path (me\\e[2J): it is ignored\n");
   unsetenv("HOME");
   EXPECT_EQ(platform::DefaultUserDir(), "") << "nowhere is the user's own";
   setenv("HOME", "", 1);

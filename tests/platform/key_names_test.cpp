@@ -3,8 +3,8 @@
 // resized window.
 #include <gtest/gtest.h>
 
-#include "platform/key_names.h"
-#include "platform/view_rect.h"
+#include "platform/input/key_names.h"
+#include "platform/kit/view_rect.h"
 
 namespace {
 

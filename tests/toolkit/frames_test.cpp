@@ -1,7 +1,7 @@
 // Frames, panels and number fields as they appear on the screen.
 #include <gtest/gtest.h>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "support/screen_fixture.h"
 #include "toolkit/frames.h"
 
@@ -108,6 +108,32 @@ TEST_F(Frames, CentreTextPadsEquallyAndCutsWhatDoesNotFit) {
       {"abc", -3, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(toolkit::CentreText(c.text, c.width), c.want) << c.text << " " << c.width;
+}
+
+TEST_F(Frames, CaptionsKeepTheirHotLetterWhereTheMarkStands) {
+  struct Case {
+    const char* marked;
+    int width;  // 0: not centred
+    const char* text;
+    size_t hot;
+  };
+  const Case cases[] = {
+      {"&Jugar", 0, "Jugar", 0},
+      {"S&uperficies", 0, "Superficies", 1},
+      {"INTERR&UPCI\xE0N 10", 0, "INTERRUPCI\xE0N 10", 6},
+      {"&CONTINUAR", 15, "   CONTINUAR   ", 3},
+      {"&Ok", 8, "   Ok   ", 3},
+      {"Sal &y entra &otra", 0, "Sal y entra otra", 4},  // the first mark counts
+      {"R&&D", 0, "R&D", std::string::npos},
+      {"Sin marca", 0, "Sin marca", std::string::npos},
+      {"Fin&", 0, "Fin&", std::string::npos},
+  };
+  for (const Case& c : cases) {
+    const std::string marked = c.width ? toolkit::CentreCaption(c.marked, c.width) : c.marked;
+    const toolkit::Caption got = toolkit::ReadCaption(marked);
+    EXPECT_EQ(got.text, c.text) << c.marked;
+    EXPECT_EQ(got.hot, c.hot) << c.marked;
+  }
 }
 
 TEST_F(Frames, GoldenFramesAndFields) {

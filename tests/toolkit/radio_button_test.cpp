@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "support/screen_fixture.h"
 #include "toolkit/frames.h"
 #include "toolkit/list_box.h"
@@ -22,9 +22,8 @@ class Radio : public ScreenTest {
  protected:
   void Pass() {
     toolkit::EtchedFrame(10, 20, 80, 70);
-    const char* captions[] = {"DMA 0", "DMA 1", "DMA 3"};
-    for (int i = 1; i <= 3; ++i)
-      toolkit::RadioButton(20, 18 + 12 * i, captions[i - 1], i, 5, chosen, record, sound);
+    const char* captions[] = {"DMA &0", "DMA &1", "DMA &3"};
+    for (int i = 1; i <= 3; ++i) toolkit::RadioButton(20, 18 + 12 * i, captions[i - 1], i, chosen, record, sound);
   }
   void Run(Script& s) {
     Play(s);

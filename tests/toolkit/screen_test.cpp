@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/state.h"
 #include "support/screen_fixture.h"
 #include "toolkit/buttons.h"
@@ -30,16 +30,16 @@ TEST_F(Passes, PhaseZeroStartsADrawingPassWithNoGroupMembers) {
   toolkit::GroupRegister(4);
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
   EXPECT_TRUE(toolkit::ScreenDrawn());
-  EXPECT_EQ(toolkit::GroupHasMembers(2), 1);
+  EXPECT_TRUE(toolkit::GroupHasMembers(2));
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);  // again: nothing changes
   EXPECT_TRUE(toolkit::ScreenDrawn());
-  EXPECT_EQ(toolkit::GroupHasMembers(4), 1);
+  EXPECT_TRUE(toolkit::GroupHasMembers(4));
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   EXPECT_FALSE(toolkit::ScreenDrawn());
-  for (int g = 0; g <= 5; ++g) EXPECT_EQ(toolkit::GroupHasMembers(g), 0) << g;
+  for (int g = 0; g <= 5; ++g) EXPECT_FALSE(toolkit::GroupHasMembers(g)) << g;
   toolkit::GroupRegister(5);
   toolkit::GroupRegister(0);
-  for (int g = 0; g <= 5; ++g) EXPECT_EQ(toolkit::GroupHasMembers(g), 0) << g;
+  for (int g = 0; g <= 5; ++g) EXPECT_FALSE(toolkit::GroupHasMembers(g)) << g;
 }
 
 TEST_F(Passes, SetFocusGroupSetsTheActiveAndCurrentGroups) {

@@ -12,7 +12,8 @@
 #include "game/travel_panel.h"
 #include "game/turn_control.h"
 #include "game/turn_screen.h"
-#include "platform/cp850.h"
+#include "toolkit/colours.h"
+#include "platform/files/cp850.h"
 #include "platform/state.h"
 #include "tests/travel/support/travel_fixture.h"
 #include "toolkit/input.h"
@@ -28,8 +29,8 @@ using travel_test::TravelTest;
 constexpr int kAfganistan = 1, kArgentina = 10, kBrasil = 24, kEspana = 85, kFiyi = 57;
 // Held a few retraces: the list, called first in every pass, waits two
 // retraces of its own while the button is down.
-constexpr const char* kViajar = "down 205 50\nwait 8\nup\n";
-constexpr const char* kCancelar = "down 262 50\nwait 8\nup\n";
+constexpr const char* kViajar = "down panel-travel\nwait 8\nup\n";
+constexpr const char* kCancelar = "down panel-cancel\nwait 8\nup\n";
 
 int At(const Frame& f, int x, int y) { return f[static_cast<size_t>(y * 320 + x)]; }
 
@@ -111,7 +112,7 @@ TEST_F(PanelTest, HighlightingACountryPricesItAndEscGoesBack) {
   SetUpGame();
   Start("wait 30\n" + Shot("first") + Select(kEspana) + "wait 10\n" + Shot("spain") + "key Esc\nwait 30\n");
   const game::Participant before = Who();
-  EXPECT_EQ(game::TravelPanel(1), 0);
+  EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kCancelled);
   // Esc went no further than the panel: the turn screen's exit button
   // would have seen it next.
   EXPECT_EQ(toolkit::KeyPeek(), toolkit::kNoKey);
@@ -144,24 +145,27 @@ TEST_F(PanelTest, TheWheelScrollsTheList) {
                             "move 100 30\nwheel -2\nwheel 1\nwheel -3\nmove 100 150\nwheel -1\n"}) {
     SetUpGame();
     Start(std::string("wait 30\n") + steps + "wait 10\nkey Esc\nwait 10\n");
-    EXPECT_EQ(game::TravelPanel(1), 0);
+    EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kCancelled);
     if (byKeys == quiz::ListPosition()) byKeys = Who().destination;
   }
   EXPECT_EQ(Who().destination, byKeys);
   EXPECT_NE(byKeys.value, ListPosition(kArgentina));
 }
 
-// V and C, the red hot letters, press Viajar and Cancelar instead of
-// jumping the list to Vanuatu or Camboya.
-TEST_F(PanelTest, VAndCPressTheirButtons) {
+// While the list has the keyboard (its focus ring shows) every letter is
+// the list's: C and V jump to the first country of that letter. After Tab
+// the ring goes, and the red hot letters press Cancelar and Viajar.
+TEST_F(PanelTest, LettersJumpTheListUntilTabThenVAndCPressTheirButtons) {
   SetUpGame();
-  Start("wait 30\nkey C\nwait 30\n");
-  EXPECT_EQ(game::TravelPanel(1), 0);
-  EXPECT_NE(game::ListName(Who().destination)[0], 'C') << "cancelled, not jumped";
+  Start("wait 30\nkey C\nwait 30\n" + Shot("jumped") + "key Tab\nwait 20\n" + Shot("tabbed") + "key C\nwait 30\n");
+  EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kCancelled);
+  EXPECT_EQ(game::ListName(Who().destination)[0], 'C') << "jumped, then cancelled";
+  EXPECT_EQ(At(Read("jumped"), 51, 20), toolkit::colour::kFocusRing);
+  EXPECT_EQ(At(Read("tabbed"), 51, 20), toolkit::colour::kGrey) << "the ring left with the keyboard";
   SetUpGame();
-  Start("wait 30\n" + Select(kEspana) + "key V\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\n");
-  EXPECT_EQ(game::TravelPanel(1), 1);
-  EXPECT_EQ(Who().currentCountry.value, ListPosition(kEspana));
+  Start("wait 30\nkey V\nwait 30\nkey Tab\nwait 20\nkey V\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\n");
+  EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kFlown);
+  EXPECT_EQ(game::ListName(Who().currentCountry)[0], 'V') << "jumped, then flown there";
 }
 
 TEST_F(PanelTest, BuyingATicketFliesThereAndDoesTheBookkeeping) {
@@ -170,7 +174,7 @@ TEST_F(PanelTest, BuyingATicketFliesThereAndDoesTheBookkeeping) {
        "key Space\nwait 10\n");
   Who().categoryDone.fill(1);
   Who().points = 40;
-  EXPECT_EQ(game::TravelPanel(1), 1);
+  EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kFlown);
   const int spain = ListPosition(kEspana), argentina = ListPosition(kArgentina);
   const game::Participant& who = Who();
   EXPECT_EQ(who.money, 5000 - 947);
@@ -225,7 +229,7 @@ TEST_F(PanelTest, ViajarSaysWhyItRefuses) {
     Who().money = c.money;
     if (c.visitedSpain) Who().visited[game::ListPosition{ListPosition(kEspana)}] = 1;
     const game::Participant before = Who();
-    EXPECT_EQ(game::TravelPanel(1), 0);
+    EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kCancelled);
     EXPECT_EQ(Who().money, before.money);
     EXPECT_EQ(Who().countriesTravelled, 0);
     EXPECT_EQ(Who().currentCountry.value, before.currentCountry.value);
@@ -242,7 +246,7 @@ TEST_F(PanelTest, TheListHoldsExactlyTheGamesCountries) {
   SetUpGame(kFiyi, true);
   Start("wait 30\n" + downs + "wait 10\n" + Shot("end") + "key Esc\nwait 10\n");
   ASSERT_EQ(game::state().listLength, 15);
-  EXPECT_EQ(game::TravelPanel(1), 0);
+  EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kCancelled);
   EXPECT_EQ(Who().destination.value, 15);
 }
 
@@ -255,7 +259,7 @@ TEST_F(PanelTest, AStuckParticipantMayEndTheJourney) {
   Who().points = 300;
   EXPECT_FALSE(game::CategoryLeftHere(1));
   EXPECT_FALSE(game::CanAffordAnyDestination(1));
-  EXPECT_EQ(game::TravelPanel(1), 2);
+  EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kJourneyEnded);
   EXPECT_EQ(Who().failures, 3);  // at the limit: the turn ends and the points go to the records
   EXPECT_EQ(Who().points, 300);
   EXPECT_EQ(Who().countriesTravelled, 0);
@@ -265,11 +269,11 @@ TEST_F(PanelTest, AStuckParticipantMayEndTheJourney) {
 TEST_F(PanelTest, EndingTheJourneyInATurnShowsTheRecordsOverTheWholeTurnScreen) {
   SetUpGame();
   // " VIAJAR " with nothing left to ask, then "Terminar" on the offer.
-  Start("wait 80\n" + Shot("turn") + "click 150 190\nwait 40\nclick 200 140\nwait 30\n" + Shot("records") +
+  Start("wait 80\n" + Shot("turn") + "click travel\nwait 40\nclick 200 140\nwait 30\n" + Shot("records") +
         "key Esc\nwait 10\n");
   Who().categoryDone.fill(1);
   Who().money = 5;
-  EXPECT_EQ(game::PlayTurn(1, 1), 0);
+  EXPECT_EQ(game::PlayTurn(1, 1), game::TurnEnd::kPlayed);
   EXPECT_EQ(Who().failures, 3);
   const Frame turn = Read("turn"), records = Read("records");
   EXPECT_EQ(At(records, 110, 35), 152);  // the title bar of "POSICIONES"
@@ -291,7 +295,7 @@ TEST_F(PanelTest, DecliningTheOfferKeepsThePanel) {
   Start("wait 30\nkey Esc\nwait 30\n" + Shot("panel") + "key Esc\nwait 10\n");
   Who().categoryDone.fill(1);
   Who().money = 5;
-  EXPECT_EQ(game::TravelPanel(1), 0);
+  EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kCancelled);
   EXPECT_EQ(Who().failures, 0);
   const Frame panel = Read("panel");
   EXPECT_EQ(At(panel, 200, 10), 7);   // the panel ground, no window over it
@@ -306,7 +310,7 @@ TEST_F(PanelTest, NoOfferWhileSomethingCanBeDone) {
     Who().categoryDone.fill(1);
     if (mode == 0) Who().categoryDone[4] = 0;  // a question is left here
     else Who().money = 5000;                     // a ticket is affordable
-    EXPECT_EQ(game::TravelPanel(1), 0);
+    EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kCancelled);
     EXPECT_NE(At(Read("open"), 62, 67), 152) << mode;
   }
 }
@@ -322,7 +326,7 @@ TEST_F(PanelTest, F5ShowsTheCountriesVisitedAndTheRoute) {
   who.route[2].value = es;
   who.visited[game::ListPosition{br}] = who.visited[game::ListPosition{es}] = 1;
   who.countriesTravelled = 2;
-  EXPECT_EQ(game::TravelPanel(1), 0);
+  EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kCancelled);
   const Frame route = Read("route");
   for (int k : {kArgentina, kBrasil, kEspana}) {
     int x = 0, y = 0;
@@ -345,7 +349,7 @@ TEST_F(PanelTest, TheRouteAcrossThePacificTakesTheShortWay) {
   SetUpGame(samoa);
   Start("wait 30\n" + Select(png) + "wait 10\n" + Shot("pacific") + kViajar + "wait 20\nkey Space\nwait 400\n" +
         Shot("landed") + "key Space\nwait 10\n");
-  EXPECT_EQ(game::TravelPanel(1), 1);
+  EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kFlown);
   EXPECT_EQ(Who().money, 5000 - 432);
   int ax = 0, ay = 0, bx = 0, by = 0;
   Position(png, ax, ay);
@@ -366,7 +370,7 @@ TEST_F(PanelTest, TheRouteAcrossThePacificTakesTheShortWay) {
 
   // Flown: the F5 view's red line crosses the edge as well.
   Start("wait 30\nkey F5\nwait 10\n" + Shot("route") + "key Esc\nwait 10\n");
-  EXPECT_EQ(game::TravelPanel(1), 0);
+  EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kCancelled);
   EXPECT_TRUE(crossed(Read("route"), 4, ay, by));
 }
 
@@ -379,11 +383,11 @@ namespace {
 TEST_F(PanelTest, ATurnBuysATicketAndLandsInTheNewCountry) {
   SetUpGame();
   // The turn screen fades out and in again before " PREGUNTAS " answers.
-  std::string script = "wait 80\nclick 40 190\nwait 60\nkey /\nwait 60\nkey Enter\nwait 60\nkey Esc\nwait 60\n";
-  script += "click 150 190\nwait 40\n" + Select(kEspana) + kViajar + "wait 30\nkey Space\nwait 700\n";
+  std::string script = "wait 80\nclick questions\nwait 60\nkey /\nwait 60\nkey Enter\nwait 60\nkey Esc\nwait 60\n";
+  script += "click travel\nwait 40\n" + Select(kEspana) + kViajar + "wait 30\nkey Space\nwait 700\n";
   script += "key Space\nwait 30\n";
   Start(script);
-  EXPECT_EQ(game::PlayTurn(1, 1), 0);
+  EXPECT_EQ(game::PlayTurn(1, 1), game::TurnEnd::kPlayed);
   const game::Participant& who = Who();
   EXPECT_EQ(who.jokers, 1);
   EXPECT_EQ(who.rightAnswers, 1);

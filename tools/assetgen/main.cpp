@@ -9,6 +9,7 @@
 #include "data/config_file.h"
 #include "data/country_database.h"
 #include "data/country_index.h"
+#include "data/country_map.h"
 #include "data/font_file.h"
 #include "data/gif_writer.h"
 #include "data/manual_file.h"
@@ -16,7 +17,7 @@
 #include "data/records_file.h"
 #include "data/sprite_bundle.h"
 #include "data/text_file.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "platform/platform.h"
 #include "tools/assetgen/dump.h"
 #include "tools/assetgen/sources.h"
@@ -239,6 +240,41 @@ int Manual(const std::string& in, const std::string& out) {
   return 0;
 }
 
+// PAISES.MAP from the world's country raster and the insets' table, whose
+// pictures lie beside it in insets/ (inset_N.png and inset_N_ids.png).
+int CountryMapFile(const std::string& ids, const std::string& table, const std::string& out) {
+  auto raster = [](const IndexedImage& img) {
+    for (uint8_t v : img.pixels)
+      if (v > data::kCountries) SourceError("", 0, "country " + std::to_string(v) + " past the list");
+    return data::CountryRaster{img.width, img.height, img.pixels};
+  };
+  data::CountryMap map;
+  const IndexedImage world = ReadIndexedPng(ids);
+  if (world.width != data::kMapWidth || world.height != data::kMapHeight) SourceError(ids, 0, "is not 320 x 139");
+  map.world = raster(world);
+  const std::string dir = table.substr(0, table.find_last_of('/') + 1) + "insets/";
+  auto rows = Table(table, 7, 0);
+  for (size_t n = 0; n < rows.size(); ++n) {
+    const CsvRow& r = rows[n];
+    data::MapInset i;
+    i.name = platform::Utf8ToCp850(r.fields[0]);
+    i.x1 = static_cast<int>(ParseInteger(r.fields[1], table, r.line, "x1"));
+    i.y1 = static_cast<int>(ParseInteger(r.fields[2], table, r.line, "y1"));
+    i.x2 = static_cast<int>(ParseInteger(r.fields[3], table, r.line, "x2"));
+    i.y2 = static_cast<int>(ParseInteger(r.fields[4], table, r.line, "y2"));
+    const std::string base = dir + "inset_" + std::to_string(n + 1);
+    const IndexedImage pic = ReadIndexedPng(base + ".png"), nums = ReadIndexedPng(base + "_ids.png");
+    if (pic.width != nums.width || pic.height != nums.height) SourceError(base + ".png", 0, "differs in size from its raster");
+    if (std::to_string(pic.width) != r.fields[5] || std::to_string(pic.height) != r.fields[6])
+      SourceError(table, r.line, "size differs from the picture's");
+    i.countries = raster(nums);
+    i.picture = pic.pixels;
+    map.insets.push_back(std::move(i));
+  }
+  data::WriteCountryMap(out, map);
+  return 0;
+}
+
 int Usage() {
   std::cerr << "usage: assetgen palette IN.txt OUT.PAL\n"
                "       assetgen font IN.txt OUT.SET\n"
@@ -246,6 +282,7 @@ int Usage() {
                "       assetgen bundle OUT.DBG SLOT:IN.png ...\n"
                "       assetgen ndx IN.csv OUT.NDX\n"
                "       assetgen dbf IN.csv OUT.DBF\n"
+               "       assetgen countrymap IDS.png INSETS.csv OUT.MAP\n"
                "       assetgen config IN.txt OUT.DAT\n"
                "       assetgen records IN.csv OUT.DAT\n"
                "       assetgen manual IN.txt OUT.DOC\n"
@@ -264,6 +301,7 @@ int Run(const std::vector<std::string>& a) {
   if (cmd == "bundle" && n >= 2) return Bundle(a[1], std::vector<std::string>(a.begin() + 2, a.end()));
   if (cmd == "ndx" && n == 2) return Ndx(a[1], a[2]);
   if (cmd == "dbf" && n == 2) return Dbf(a[1], a[2]);
+  if (cmd == "countrymap" && n == 3) return CountryMapFile(a[1], a[2], a[3]);
   if (cmd == "config" && n == 2) return Config(a[1], a[2]);
   if (cmd == "records" && n == 2) return Records(a[1], a[2]);
   if (cmd == "manual" && n == 2) return Manual(a[1], a[2]);

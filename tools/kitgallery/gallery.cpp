@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/files/cp850.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "toolkit/toolkit.h"
 
@@ -128,9 +128,9 @@ void RunGallery(const Look& look) {
 
     // No group: radio buttons and the text field.
     const int dmaBefore = g.dmaRecord[1];
-    toolkit::RadioButton(178, 108, "DMA 0", 1, 5, g.dma, g.dmaRecord, sound);
-    toolkit::RadioButton(224, 108, "DMA 1", 2, 5, g.dma, g.dmaRecord, sound);
-    toolkit::RadioButton(270, 108, "DMA 3", 3, 5, g.dma, g.dmaRecord, sound);
+    toolkit::RadioButton(178, 108, "DMA &0", 1, g.dma, g.dmaRecord, sound);
+    toolkit::RadioButton(224, 108, "DMA &1", 2, g.dma, g.dmaRecord, sound);
+    toolkit::RadioButton(270, 108, "DMA &3", 3, g.dma, g.dmaRecord, sound);
     if (toolkit::ScreenDrawn() && g.dmaRecord[1] != dmaBefore)
       Status(g, g.dmaRecord[1] == 1 ? "DMA 0" : g.dmaRecord[1] == 2 ? "DMA 1" : "DMA 3");
 

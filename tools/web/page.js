@@ -14,13 +14,15 @@
   let audio = null;       // {ctx, node} while the sound is open
   let gestured = false;   // a key, click or tap has been seen
   let started = false;    // the sound has run (the game may suspend it later)
-  let syncing = false, syncAgain = false;
 
-  // The picture at 4:3, as large as the page allows, centred.
+  // The picture at 4:3, as large as the page allows, centred: the whole
+  // width of a device held upright, with the hint to turn it.
+  const turnHint = document.getElementById("girar");
   function layout() {
     const w = Math.min(window.innerWidth, window.innerHeight * 4 / 3);
     box.style.width = Math.floor(w) + "px";
     box.style.height = Math.floor(w * 3 / 4) + "px";
+    turnHint.hidden = !(window.innerHeight > window.innerWidth * 1.2 && window.matchMedia("(pointer: coarse)").matches);
   }
   window.addEventListener("resize", layout);
   document.addEventListener("fullscreenchange", layout);
@@ -31,13 +33,21 @@
     started = started || (audio !== null && audio.ctx.state === "running");
     notice.hidden = gestured || started;
   }
-  // Browsers start sound only after a gesture: the first one only starts
-  // it and takes the notice away; the game sees the ones after it.
+  // Browsers start sound only after a gesture: the first one on the
+  // picture only starts it and takes the notice away; the game sees the
+  // ones after it. A first tap elsewhere (the black band, the full-screen
+  // button) takes the notice away and does what it does. Not every event
+  // lets a page start its sound (a finger's touchstart does not, its
+  // touchend does), so every gesture tries again until the sound runs.
+  let wanted = true;  // the game wants its sound running
+  function resumeAudio() {
+    if (audio && wanted && !document.hidden && audio.ctx.state !== "running") audio.ctx.resume().catch(() => {});
+  }
   function firstGesture(e) {
+    resumeAudio();
     if (gestured) return;
     gestured = true;
-    if (audio && !started) audio.ctx.resume();
-    if (!notice.hidden) {
+    if (!notice.hidden && (e.type === "keydown" || e.target === screen)) {
       e.stopImmediatePropagation();
       e.preventDefault();
     }
@@ -45,19 +55,33 @@
   }
   for (const type of ["keydown", "mousedown", "touchstart"])
     window.addEventListener(type, firstGesture, { capture: true, passive: false });
+  for (const type of ["touchend", "pointerup", "click"]) window.addEventListener(type, resumeAudio, { capture: true });
+  // A hidden tab is silent.
+  document.addEventListener("visibilitychange", () => {
+    if (!audio) return;
+    if (document.hidden) audio.ctx.suspend().catch(() => {}); else resumeAudio();
+  });
 
-  // The user's folder is written to IndexedDB after every finished write:
-  // every file the game saves is renamed into place, so a rename into the
-  // folder is the moment.
-  function sync() {
-    if (syncing) { syncAgain = true; return; }
-    syncing = Module.trotamapa.syncing = true;
-    FS.syncfs(false, (err) => {
+  // The user's folder lives on IndexedDB, shared by the site's tabs. Every
+  // change of a file there holds the tabs' one lock (the Web Locks API):
+  // taking it reads what the other tabs saved, letting it go writes this
+  // tab's change, so no tab writes back files it read before another saved
+  // them. A write outside the lock (the first copies of the shipped files)
+  // is written when its file is renamed into place. Syncs run one at a time.
+  let persistent = true;  // false while a replay plays on a scratch folder
+  let chain = Promise.resolve();
+  let pending = 0;
+  let release = null;     // lets go of the lock while it is held
+  function syncfs(populate) {
+    pending++;
+    Module.trotamapa.syncing = true;
+    chain = chain.then(() => new Promise((done) => FS.syncfs(populate, (err) => {
       if (err) console.error("IndexedDB: " + err);
-      syncing = false;
-      Module.trotamapa.syncs++;
-      if (syncAgain) { syncAgain = false; sync(); } else Module.trotamapa.syncing = false;
-    });
+      if (!populate) Module.trotamapa.syncs++;
+      Module.trotamapa.syncing = --pending > 0;
+      done();
+    })));
+    return chain;
   }
 
   Module.trotamapa = {
@@ -100,14 +124,15 @@
       audio = { ctx, node };
       Module.trotamapa.audio = audio;
       ctx.addEventListener("statechange", showNotice);
-      if (gestured) ctx.resume();
+      if (gestured) resumeAudio();
       showNotice();
       return ctx.sampleRate;
     },
     // The game suspends the sound while nothing plays and resumes it.
     audioRun(run) {
       if (!audio) return;
-      if (run) audio.ctx.resume(); else if (started) audio.ctx.suspend();
+      wanted = !!run;
+      if (run) resumeAudio(); else if (started) audio.ctx.suspend().catch(() => {});
     },
     audioClose() {
       if (!audio) return;
@@ -131,6 +156,24 @@
       if (document.fullscreenElement) document.exitFullscreen();
       else if (frame.requestFullscreen) frame.requestFullscreen();
     },
+    // The lock around a change of the user's files (platform/files/user_lock.cpp).
+    async lockUserDir() {
+      if (!persistent) return;
+      if (navigator.locks) {
+        await new Promise((got) => {
+          navigator.locks.request("trotamapa-user-dir", () => new Promise((done) => { release = done; got(); }));
+        });
+      }
+      Module.trotamapa.locked = true;
+      await syncfs(true);
+    },
+    async unlockUserDir() {
+      if (!Module.trotamapa.locked) return;
+      await syncfs(false);
+      Module.trotamapa.locked = false;
+      if (release) release();
+      release = null;
+    },
     readFile(path) { return FS.readFile(path); },
     exists(path) { return FS.analyzePath(path).exists; },
   };
@@ -139,10 +182,31 @@
     Module.trotamapa.toggleFullscreen();
   });
 
+  // One clear message on the page in place of the game, which never starts.
+  function refuse(text) {
+    const end = document.getElementById("fin");
+    end.textContent = text;
+    end.hidden = false;
+    notice.hidden = true;
+    Module.trotamapa.refused = text;
+    addRunDependency("refused");
+  }
+
   // The game reads its data from the package beside the page; ?seed=N
-  // fixes the random numbers, ?replay=ADDRESS plays a replay script.
+  // fixes the random numbers, ?replay=ADDRESS plays a replay script of this
+  // site on a scratch user folder, which never touches the saves.
   Module.arguments = ["--data", "/assets"];
-  if (params.get("seed")) Module.arguments.push("--seed", params.get("seed"));
+  const seed = params.get("seed");
+  const seedOk = seed !== null && /^[0-9]{1,20}$/.test(seed) &&
+    (seed.length < 20 || seed <= "18446744073709551615");
+  if (seedOk) Module.arguments.push("--seed", seed);
+  const replay = params.get("replay");
+  let replayUrl = null;
+  if (replay !== null) {
+    try { replayUrl = new URL(replay, location.href); } catch (e) { replayUrl = null; }
+  }
+  const kReplayBytes = 1 << 20;  // a whole game's script is a few kilobytes
+  if (replay !== null) persistent = false;
   Module.canvas = screen;
   Module.print = (t) => console.log(t);
   let lastError = "";
@@ -156,29 +220,55 @@
   };
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
+    if (seed !== null && !seedOk) {
+      refuse("La dirección lleva una semilla que no es un número entero (?seed=" + seed +
+        "). Quítala o escribe un número, por ejemplo ?seed=7.");
+      return;
+    }
+    if (replay !== null && (!replayUrl || replayUrl.origin !== location.origin || !/^https?:$/.test(replayUrl.protocol))) {
+      refuse("La repetición de la dirección (?replay=) no es de este sitio: solo se reproducen las de " +
+        location.host + ".");
+      return;
+    }
     FS.mkdirTree(userDir);
-    FS.mount(IDBFS, {}, userDir);
-    addRunDependency("idbfs");
-    FS.syncfs(true, (err) => {
-      if (err) console.error("IndexedDB: " + err);
-      removeRunDependency("idbfs");
-    });
-    const rename = FS.rename;
-    FS.rename = function (from, to) {
-      rename.call(FS, from, to);
-      if (String(to).startsWith(userDir + "/")) sync();
-    };
-    const replay = params.get("replay");
-    if (replay) {
+    if (persistent) {
+      FS.mount(IDBFS, {}, userDir);
+      addRunDependency("idbfs");
+      FS.syncfs(true, (err) => {
+        if (err) console.error("IndexedDB: " + err);
+        removeRunDependency("idbfs");
+      });
+      const rename = FS.rename;
+      FS.rename = function (from, to) {
+        rename.call(FS, from, to);
+        if (String(to).startsWith(userDir + "/") && !Module.trotamapa.locked) syncfs(false);
+      };
+    }
+    if (replay !== null) {
       addRunDependency("replay");
-      fetch(replay).then((r) => {
-        if (!r.ok) throw new Error(replay + ": " + r.status);
-        return r.text();
-      }).then((text) => {
-        FS.writeFile("/replay.txt", text);
+      const failed = (why) => refuse("No se pudo cargar la repetición " + replayUrl.pathname + ": " + why + ".");
+      fetch(replayUrl.href, { credentials: "same-origin", redirect: "error" }).then(async (r) => {
+        if (!r.ok) return failed("el servidor respondió " + r.status);
+        const reader = r.body.getReader();
+        const parts = [];
+        let size = 0;
+        for (;;) {
+          const { done, value } = await reader.read();
+          if (done) break;
+          size += value.length;
+          if (size > kReplayBytes) {
+            reader.cancel();
+            return failed("pasa de " + (kReplayBytes >> 10) + " KiB");
+          }
+          parts.push(value);
+        }
+        const bytes = new Uint8Array(size);
+        let at = 0;
+        for (const p of parts) { bytes.set(p, at); at += p.length; }
+        FS.writeFile("/replay.txt", bytes);
         Module.trotamapa.replayPath = "/replay.txt";
         removeRunDependency("replay");
-      }).catch((e) => console.error("replay: " + e));
+      }).catch(() => failed("no hay conexión con el servidor o la dirección no es válida"));
     }
   });
 })();

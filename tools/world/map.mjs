@@ -9,7 +9,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { geoArea, geoEquirectangular, geoPath } from 'd3-geo';
+import { geoArea, geoCentroid, geoEquirectangular, geoPath } from 'd3-geo';
 import { feature, neighbors } from 'topojson-client';
 import { Resvg } from '@resvg/resvg-js';
 import { here } from './lib/sources.mjs';
@@ -49,6 +49,42 @@ function rewound(f) {
   return f;
 }
 const countries = feature(world, world.objects.countries).features.map(rewound);
+
+// Disputed places are drawn as the United Nations count them (the rule of
+// docs/countries.md). Natural Earth draws what each state controls: Crimea
+// inside Russia, the Golan Heights inside Israel, and Western Sahara west of
+// the berm inside Morocco. Crimea is its own polygon of Russia's shape and
+// goes whole to Ukraine; the other two are the part of the shape inside a
+// box, painted over as the place it belongs to: Syria, and Western Sahara's
+// own region, which carries no country's number.
+const MOVED = [{ what: 'Crimea', from: '643', to: '804', box: [32.3, 44.2, 36.65, 46.3] }];
+const CUT = [
+  { what: 'Western Sahara (south of 27°40\'N)', from: '504', to: '732', box: [-20, 20, 0, 27 + 40 / 60] },
+  { what: 'Golan Heights', from: '376', to: '760', box: [35.63, 32.6, 36.2, 33.35] },
+];
+const byCode = (code) => countries.find((f) => f.id === code);
+for (const { from, to, box } of MOVED) {
+  const src = byCode(from), dst = byCode(to);
+  const inBox = (poly) => {
+    const [lon, lat] = geoCentroid({ type: 'Polygon', coordinates: poly });
+    return lon >= box[0] && lat >= box[1] && lon <= box[2] && lat <= box[3];
+  };
+  const polys = (g) => (g.type === 'Polygon' ? [g.coordinates] : g.coordinates);
+  const moving = polys(src.geometry).filter(inBox);
+  if (moving.length !== 1) throw new Error(`${from}: ${moving.length} polygons to move`);
+  src.geometry = { type: 'MultiPolygon', coordinates: polys(src.geometry).filter((p) => !inBox(p)) };
+  dst.geometry = { type: 'MultiPolygon', coordinates: [...polys(dst.geometry), ...moving] };
+}
+// The cut parts, drawn last over the shape they are cut from: fill(code)
+// gives a region's colour.
+function cutOverlays(fill, proj = projection, pathOf = toPath, view = [-180, -90, 180, 90]) {
+  const seen = ({ box }) => box[0] < view[2] && box[2] > view[0] && box[1] < view[3] && box[3] > view[1];
+  return CUT.filter(seen).map(({ from, to, box }, n) => {
+    const [x0, y1] = proj([box[0], box[1]]), [x1, y0] = proj([box[2], box[3]]);
+    return `<clipPath id="cut${n}"><rect x="${x0}" y="${y0}" width="${x1 - x0}" height="${y1 - y0}"/></clipPath>` +
+      `<path d="${pathOf(byCode(from))}" clip-path="url(#cut${n})" fill="${fill(to)}"/>`;
+  }).join('');
+}
 const places = readTsv(out('places.tsv'));
 const wc = new Map(require('world-countries').map((c) => [c.cca2, c]));
 
@@ -67,6 +103,7 @@ for (const f of countries) {
   const k = numberOf.get(f.id);
   if (k) body += `<path d="${toPath(f)}" fill="rgb(${k},0,0)"/>`;
 }
+body += cutOverlays((code) => `rgb(${numberOf.get(code) ?? 0},0,0)`);
 const idImg = render(body, 1, true);
 const ids = new Uint8Array(W * H);
 for (let i = 0; i < W * H; i++) ids[i] = idImg.data[i * 4];
@@ -133,7 +170,9 @@ const regionOfFeature = countries.map((f, j) => {
   return regionOfCode.get(code);
 });
 let fbody = '';
-countries.forEach((f, j) => { fbody += `<path d="${toPath(f)}" fill="rgb(${(j + 1) & 255},${(j + 1) >> 8},0)"/>`; });
+const featureColour = (j) => `rgb(${(j + 1) & 255},${(j + 1) >> 8},0)`;
+countries.forEach((f, j) => { fbody += `<path d="${toPath(f)}" fill="${featureColour(j)}"/>`; });
+fbody += cutOverlays((code) => featureColour(countries.findIndex((f) => f.id === code)));
 const featImg = render(fbody, 1, true);
 const region = new Int32Array(W * H);
 for (let i = 0; i < W * H; i++) {
@@ -304,3 +343,106 @@ fs.writeFileSync(out('index.csv'), ['name,coord1,coord2,x,y',
   ...rows.map((r) => [q(r.name), dm(r.lat, 2, 'N', 'S'), dm(r.lon, 3, 'E', 'W'), r.x, r.y + SCREEN_Y].join(','))].join('\n') + '\n');
 fs.writeFileSync(out('map_notes.txt'), notes.join('\n') + '\n');
 console.log(`map.png, map_ids.png, index.csv; ${notes.length} positions adjusted (map_notes.txt)`);
+
+// Insets: the crowded parts of the world (insets.tsv: a box of longitudes
+// and latitudes and how many times larger than the world map), drawn from
+// the same shapes at their own scale, each a picture in the map's colours
+// and a raster of country numbers. A country still smaller than a few
+// pixels there becomes a round point of land at its position. On the world
+// map each inset has a frame, the box in map pixels, that opens it.
+const POINT_PIXELS = 9;
+const insetRows = [];
+readTsv(out('insets.tsv')).forEach((b, n) => {
+  const west = Number(b.west), east = Number(b.east), north = Number(b.north), south = Number(b.south);
+  const step = STEP / Number(b.zoom);
+  const w = Math.round((east - west) / step), h = Math.round((north - south) / step);
+  const k = 180 / Math.PI / step, mid = (west + east) / 2;
+  const proj = geoEquirectangular().rotate([-mid, 0]).scale(k).translate([w / 2, (north * Math.PI / 180) * k]).precision(0.1);
+  const p = geoPath(proj);
+  const draw = (svgBody, scale, crisp) => {
+    const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${w * scale}" height="${h * scale}" viewBox="0 0 ${w} ${h}"` +
+      `${crisp ? ' shape-rendering="crispEdges"' : ''}><rect width="${w}" height="${h}" fill="#000"/>${svgBody}</svg>`;
+    const img = new Resvg(svg, { fitTo: { mode: 'original' }, shapeRendering: crisp ? 0 : 2 }).render();
+    return img.pixels;
+  };
+  const landS = draw(countries.map((f) => `<path d="${p(f)}" fill="#fff"/>`).join(''), S, false);
+  const land = new Uint8Array(w * h);
+  const cov = new Float32Array(w * h);
+  for (let y = 0; y < h * S; y++) for (let x = 0; x < w * S; x++) cov[Math.floor(y / S) * w + Math.floor(x / S)] += landS[(y * w * S + x) * 4] / 255 / (S * S);
+  let fb = '';
+  countries.forEach((f, j) => { fb += `<path d="${p(f)}" fill="${featureColour(j)}"/>`; });
+  fb += cutOverlays((code) => featureColour(countries.findIndex((f) => f.id === code)), proj, p, [west, south, east, north]);
+  const feat = draw(fb, 1, true);
+  const reg = new Int32Array(w * h), nums = new Uint8Array(w * h);
+  for (let i = 0; i < w * h; i++) {
+    const j = feat[i * 4] + 256 * feat[i * 4 + 1];
+    land[i] = cov[i] >= 0.5 || j ? 1 : 0;
+    if (j) reg[i] = regionOfFeature[j - 1];
+  }
+  for (let changed = true; changed;) {
+    changed = false;
+    for (let i = 0; i < w * h; i++) {
+      if (!land[i] || reg[i]) continue;
+      const x = i % w, y = Math.floor(i / w);
+      for (const [dx, dy] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
+        const nx = x + dx, ny = y + dy;
+        if (nx >= 0 && nx < w && ny >= 0 && ny < h && reg[ny * w + nx] > 0) { reg[i] = reg[ny * w + nx]; changed = true; break; }
+      }
+    }
+  }
+  // Small places: a round point of land at the place's position.
+  const inside = rows.filter((r) => {
+    const [x, y] = proj([r.lon, r.lat]);
+    return x >= 0 && x < w && y >= 0 && y < h;
+  });
+  const count = new Map();
+  for (let i = 0; i < w * h; i++) if (reg[i] > 0 && reg[i] < 1000) count.set(reg[i], (count.get(reg[i]) ?? 0) + 1);
+  for (const r of inside) {
+    if ((count.get(r.k) ?? 0) >= POINT_PIXELS) continue;
+    const [cx, cy] = proj([r.lon, r.lat]).map(Math.floor);
+    for (let dy = -2; dy <= 2; dy++) for (let dx = -2; dx <= 2; dx++) {
+      const x = cx + dx, y = cy + dy;
+      if (dx * dx + dy * dy > 5 || x < 0 || x >= w || y < 0 || y >= h) continue;
+      const i = y * w + x;
+      if (reg[i] > 0 && reg[i] !== r.k && (count.get(reg[i]) ?? 0) >= POINT_PIXELS && dx * dx + dy * dy > 2) continue;
+      land[i] = 1; reg[i] = r.k;
+    }
+  }
+  for (let i = 0; i < w * h; i++) nums[i] = reg[i] > 0 && reg[i] < 1000 ? reg[i] : 0;
+  // Colours as on the world map: the region's fill, borders on the larger
+  // side, a coast line and a shallow band on the sea.
+  const size = new Map();
+  for (let i = 0; i < w * h; i++) if (reg[i]) size.set(reg[i], (size.get(reg[i]) ?? 0) + 1);
+  const pic = new Uint8Array(w * h);
+  for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
+    const i = y * w + x, r = reg[i];
+    if (!land[i]) {
+      let d = 99;
+      for (let dy = -3; dy <= 3; dy++) for (let dx = -3; dx <= 3; dx++) {
+        const nx = x + dx, ny = y + dy;
+        if (nx >= 0 && nx < w && ny >= 0 && ny < h && land[ny * w + nx]) d = Math.min(d, Math.hypot(dx, dy));
+      }
+      pic[i] = d <= 1 ? COLOUR.coast : d <= 3 ? COLOUR.shallow : COLOUR.sea;
+      continue;
+    }
+    if (r === antarctica) { pic[i] = COLOUR.ice; continue; }
+    let border = false;
+    for (const [dx, dy] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
+      const nx = x + dx, ny = y + dy;
+      if (nx < 0 || nx >= w || ny < 0 || ny >= h) continue;
+      const o = reg[ny * w + nx];
+      if (o && o !== r && (size.get(r) > size.get(o) || (size.get(r) === size.get(o) && r > o))) border = true;
+    }
+    pic[i] = border ? COLOUR.border : FILLS[fill.get(r) ?? 0];
+  }
+  const file = `inset_${n + 1}`;
+  writeIndexedPng(out(`insets/${file}.png`), w, h, pic, palette);
+  writeIndexedPng(out(`insets/${file}_ids.png`), w, h, nums, new Map());
+  // The frame on the world map: the box's pixels, x from the west edge
+  // eastwards (past 319 it goes on at 0).
+  const fx = Math.round((west + 180) / STEP), fy = Math.round((TOP - north) / STEP);
+  const fx2 = Math.round((east + 180) / STEP) - 1, fy2 = Math.round((TOP - south) / STEP) - 1;
+  insetRows.push([q(b.name), fx, fy, fx2, fy2, w, h].join(','));
+});
+fs.writeFileSync(out('insets.csv'), ['name,x1,y1,x2,y2,width,height', ...insetRows].join('\n') + '\n');
+console.log(`${insetRows.length} insets (insets.csv, insets/)`);

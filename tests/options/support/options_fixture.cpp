@@ -11,12 +11,12 @@
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
 #include "options/state.h"
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "platform/backend.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
-#include "platform/png_file.h"
-#include "platform/sound.h"
+#include "platform/kit/png_file.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
 #include "tests/common/files.h"
 #include "tests/common/golden.h"
@@ -56,7 +56,7 @@ void OptionsTest::MakeUserDirReadOnly() const {
     // Root writes into read-only directories: take the writer's temporary
     // names instead (platform::TemporaryName), so the writes fail the same way.
     fs::permissions(user_, fs::perms::owner_all, fs::perm_options::add);
-    for (const char* f : {"CONFIG.DAT", "BLASTER.BAT"})
+    for (const char* f : {"CONFIG.DAT", "BLASTER.BAT", "AJUSTES.TXT"})
       fs::create_directory(platform::TemporaryName((user_ / f).string(), getpid()));
   }
 }

@@ -45,3 +45,24 @@ function encode(width, height, raw, palette) {
   ]);
 }
 
+
+// The palette indices of an 8-bit palette PNG as writeIndexedPng writes it
+// (every row unfiltered).
+export function readIndexedPng(file) {
+  const d = fs.readFileSync(file);
+  let at = 8, width = 0, height = 0;
+  const idat = [];
+  while (at < d.length) {
+    const n = d.readUInt32BE(at), type = d.toString('ascii', at + 4, at + 8);
+    if (type === 'IHDR') { width = d.readUInt32BE(at + 8); height = d.readUInt32BE(at + 12); }
+    if (type === 'IDAT') idat.push(d.subarray(at + 8, at + 8 + n));
+    at += 12 + n;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const pixels = new Uint8Array(width * height);
+  for (let y = 0; y < height; y++) {
+    if (raw[y * (width + 1)] !== 0) throw new Error(`${file}: row ${y} is filtered`);
+    pixels.set(raw.subarray(y * (width + 1) + 1, (y + 1) * (width + 1)), y * width);
+  }
+  return { width, height, pixels };
+}

@@ -1,0 +1,94 @@
+// "Más opciones" as a participant uses it: reached from the options screen,
+// its switches, and AJUSTES.TXT written only by "Grabar".
+#include <gtest/gtest.h>
+
+#include "data/settings.h"
+#include "data/settings_file.h"
+#include "data/state.h"
+#include "options/options_screen.h"
+#include "support/options_fixture.h"
+#include "tests/common/files.h"
+
+namespace {
+
+using namespace optionstest;
+using data::Setting;
+
+const std::string kMore = Click(260, 156) + Wait(30);
+const std::string kSave = Click(150, 187) + Wait(20);
+// Leaving the page: the options screen fades in again before its next click.
+const std::string kCancel = Click(200, 187) + Wait(60);
+const std::string kOk = Click(270, 187) + Wait(60);
+const std::string kExit = Click(295, 12) + Wait(60);
+const std::string kMapSwitch = Click(14, 50);
+const std::string kFlagSwitch = Key("p");
+
+class MoreOptions : public OptionsTest {
+ protected:
+  bool Run(const std::string& script) {
+    WriteConfig(DefaultConfig());
+    StartSession(Wait(60) + script);
+    return RunUntilScriptEnds([] { options::OptionsScreen(); });
+  }
+  static std::string Saved(bool map, bool flags) {
+    return std::string("TROTAMAPA AJUSTES 1\r\npregunta_mapa = ") + (map ? "1" : "0") + "\r\nbanderas = " +
+           (flags ? "1" : "0") +
+           "\r\nventana_ancho = 960\r\nventana_alto = 720\r\npantalla_completa = 0\r\nescala_entera = 0\r\n";
+  }
+};
+
+TEST_F(MoreOptions, ThePageAndBackToTheOptionsScreenDrawnWhole) {
+  ASSERT_TRUE(Run(Shot("before.png") + kMore + kFlagSwitch + Shot("page.png") + kOk + Shot("back.png") + kOk));
+  ExpectGolden(ShotPath("page.png"), "more_options.png");
+  EXPECT_TRUE(tests::ReadBytes(ShotPath("back.png")) == tests::ReadBytes(ShotPath("before.png")))
+      << "the options screen is not drawn as it was";
+  EXPECT_TRUE(data::SettingOn(Setting::kFlagQuestions)) << "Ok keeps the change for this run";
+  EXPECT_FALSE(data::SettingOn(Setting::kMapQuestion));
+  EXPECT_FALSE(std::filesystem::exists(UserPath("AJUSTES.TXT"))) << "only Grabar writes";
+}
+
+TEST_F(MoreOptions, GrabarCancelarAndTheExitPicture) {
+  struct Way {
+    const char* what;
+    std::string keys;
+    bool map, flags;    // in play afterwards
+    std::string file;  // AJUSTES.TXT afterwards, empty for none
+  } ways[] = {
+      {"Grabar, then Ok", kMapSwitch + kSave + kOk, true, false, Saved(true, false)},
+      {"Grabar, a change, Cancelar", kMapSwitch + kSave + kFlagSwitch + kCancel, true, false, Saved(true, false)},
+      {"Cancelar without a file", kMapSwitch + kFlagSwitch + kCancel, false, false, ""},
+      {"the exit picture", kMapSwitch + kFlagSwitch + kExit, true, true, ""},
+      {"Tab to the page's button and Enter", "", true, false, Saved(true, false)},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.what);
+    TearDown();
+    SetUp();
+    std::string keys = kMore + w.keys;
+    // From the keyboard alone: the arrow past the sound button, "Grabar",
+    // "Cancelar" and "Ok" to "Más opciones"; on the page, "Buscar..." by its
+    // letter and "Grabar" by its own.
+    if (w.keys.empty()) keys = Key("Right") + Key("Right") + Key("Right") + Key("Right") + Key("Enter") +
+                               Wait(30) + Key("b") + Key("g") + Wait(20) + Key("o") + Wait(60);
+    ASSERT_TRUE(Run(keys + kOk));
+    EXPECT_EQ(data::SettingOn(Setting::kMapQuestion), w.map);
+    EXPECT_EQ(data::SettingOn(Setting::kFlagQuestions), w.flags);
+    if (!w.file.empty())
+      EXPECT_EQ(ReadUser("AJUSTES.TXT"), w.file);
+    else
+      EXPECT_FALSE(std::filesystem::exists(UserPath("AJUSTES.TXT")));
+  }
+}
+
+TEST_F(MoreOptions, AFailedSaveSaysSoAndKeepsTheChange) {
+  WriteConfig(DefaultConfig());
+  WriteUser("AJUSTES.TXT", Saved(false, false));
+  MakeUserDirReadOnly();
+  StartSession(Wait(60) + kMore + kMapSwitch + kSave + Shot("failed.png") + Key("Esc") + Wait(20) + kOk + kOk);
+  ASSERT_TRUE(RunUntilScriptEnds([] { options::OptionsScreen(); }));
+  ExpectGolden(ShotPath("failed.png"), "more_options_failed.png");
+  EXPECT_EQ(ReadUser("AJUSTES.TXT"), Saved(false, false));
+  EXPECT_TRUE(data::SettingOn(Setting::kMapQuestion));
+}
+
+}  // namespace

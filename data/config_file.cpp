@@ -7,10 +7,10 @@
 #include <iostream>
 
 #include "data/text_file.h"
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "platform/platform.h"
 #include "platform/state.h"
-#include "platform/user_lock.h"
+#include "platform/files/user_lock.h"
 
 namespace data {
 

@@ -7,7 +7,7 @@
 #include "data/state.h"
 #include "data/text_file.h"
 #include "platform/platform.h"
-#include "platform/user_lock.h"
+#include "platform/files/user_lock.h"
 
 namespace data {
 namespace {

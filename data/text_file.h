@@ -34,7 +34,7 @@ std::ifstream OpenForReading(const std::string& path);
 // before the slot does.
 std::string ReadSlot(const std::string& path, const std::string& what, int n, int count, int size);
 
-// Replaces the file with bytes atomically (platform/atomic_file.h), so a
+// Replaces the file with bytes atomically (platform/files/atomic_file.h), so a
 // failed write leaves the old file. "Path/File access error: NAME is a
 // directory" (is not a regular file, cannot be written: the system's reason)
 // when it cannot be written.

@@ -5,7 +5,7 @@
 #include "data/text_file.h"
 #include "options/state.h"
 #include "platform/platform.h"
-#include "platform/user_lock.h"
+#include "platform/files/user_lock.h"
 
 namespace options {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/printable.h"
-#include "platform/replay_script.h"
+#include "platform/input/replay_script.h"
+#include "platform/files/printable.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
 #include "shell/version.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "toolkit/state.h"
 
 namespace toolkit {

@@ -2,7 +2,7 @@
 // ring in the ring colour when it owns the focus.
 #include <cctype>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "toolkit/buttons.h"
 #include "toolkit/click_sound.h"
 #include "toolkit/colours.h"

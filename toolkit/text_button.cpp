@@ -3,7 +3,7 @@
 // the focus.
 #include <cctype>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "toolkit/buttons.h"
 #include "toolkit/click_sound.h"
 #include "toolkit/colours.h"

@@ -58,8 +58,8 @@ enum class Stage { kTour, kGame, kFlight, kOptions, kSoundCard };
 // with the first button and acknowledged.
 #define ONE_QUESTION                                                                     \
   "key J\nwait 100\nkey F1\nwait 20\ntext ANA\nkey Enter\nwait 30\n"                    \
-  "click 150 167\nwait 150\nclick 150 167\nwait 200\n"                                  \
-  "click 40 190\nwait 100\nclick 150 121\nwait 60\nkey Enter\nwait 60\n"
+  "click continue\nwait 150\nclick continue\nwait 200\n"                                \
+  "click questions\nwait 100\nclick answer1\nwait 60\nkey Enter\nwait 60\n"
 // The exit picture of the turn screen ends the game once "Sí" confirms
 // it: the records window, then the results.
 #define LEAVE "key Esc\nwait 60\nkey S\nwait 100\nkey Esc\nwait 100\nkey Enter\nwait 100\n"
@@ -76,8 +76,8 @@ const char* const kGame = TO_MENU ONE_QUESTION "key Esc\nwait 60\n" LEAVE FAREWE
 // The special password pays for the ticket to the second country of the
 // list; the flight with its aeroplanes and engine, the turn there.
 const char* const kFlight = "wait 10\nkey Enter\n" TO_MENU ONE_QUESTION
-    "key Esc\nwait 60\nclick 150 190\nwait 100\nkey Down\nwait 30\ndown 205 50\nwait 8\nup\nwait 60\n"
-    "key Enter\nwait 1500\nkey Enter\nwait 150\nclick 150 167\nwait 200\n" LEAVE FAREWELL;
+    "key Esc\nwait 60\nclick travel\nwait 100\nkey Down\nwait 30\ndown panel-travel\nwait 8\nup\nwait 60\n"
+    "key Enter\nwait 1500\nkey Enter\nwait 150\nclick continue\nwait 200\n" LEAVE FAREWELL;
 // The options screen reads CONFIG.DAT again and "Grabar" writes it; Esc
 // closes the message of a failed write (or leaves the screen), "Ok" leaves.
 const char* const kOptions = TO_MENU

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "tests/common/files.h"
 #include "tests/common/run.h"
 

@@ -8,8 +8,8 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
-#include "platform/song_samples.h"
-#include "platform/sound.h"
+#include "platform/sound/song_samples.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
 #include "tests/common/files.h"
 #include "tests/platform/support/sound_fixture.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/png_file.h"
+#include "platform/kit/png_file.h"
 #include "support/screen_fixture.h"
 #include "tests/common/files.h"
 #include "tests/common/run.h"

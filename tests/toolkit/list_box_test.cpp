@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "support/screen_fixture.h"
 #include "toolkit/input.h"
 #include "toolkit/list_box.h"

@@ -13,7 +13,7 @@
 #include "game/turn_control.h"
 #include "game/turn_screen.h"
 #include "toolkit/colours.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "platform/state.h"
 #include "tests/travel/support/travel_fixture.h"
 #include "toolkit/input.h"
@@ -29,8 +29,8 @@ using travel_test::TravelTest;
 constexpr int kAfganistan = 1, kArgentina = 10, kBrasil = 24, kEspana = 85, kFiyi = 57;
 // Held a few retraces: the list, called first in every pass, waits two
 // retraces of its own while the button is down.
-constexpr const char* kViajar = "down 205 50\nwait 8\nup\n";
-constexpr const char* kCancelar = "down 262 50\nwait 8\nup\n";
+constexpr const char* kViajar = "down panel-travel\nwait 8\nup\n";
+constexpr const char* kCancelar = "down panel-cancel\nwait 8\nup\n";
 
 int At(const Frame& f, int x, int y) { return f[static_cast<size_t>(y * 320 + x)]; }
 
@@ -269,7 +269,7 @@ TEST_F(PanelTest, AStuckParticipantMayEndTheJourney) {
 TEST_F(PanelTest, EndingTheJourneyInATurnShowsTheRecordsOverTheWholeTurnScreen) {
   SetUpGame();
   // " VIAJAR " with nothing left to ask, then "Terminar" on the offer.
-  Start("wait 80\n" + Shot("turn") + "click 150 190\nwait 40\nclick 200 140\nwait 30\n" + Shot("records") +
+  Start("wait 80\n" + Shot("turn") + "click travel\nwait 40\nclick 200 140\nwait 30\n" + Shot("records") +
         "key Esc\nwait 10\n");
   Who().categoryDone.fill(1);
   Who().money = 5;
@@ -383,8 +383,8 @@ namespace {
 TEST_F(PanelTest, ATurnBuysATicketAndLandsInTheNewCountry) {
   SetUpGame();
   // The turn screen fades out and in again before " PREGUNTAS " answers.
-  std::string script = "wait 80\nclick 40 190\nwait 60\nkey /\nwait 60\nkey Enter\nwait 60\nkey Esc\nwait 60\n";
-  script += "click 150 190\nwait 40\n" + Select(kEspana) + kViajar + "wait 30\nkey Space\nwait 700\n";
+  std::string script = "wait 80\nclick questions\nwait 60\nkey /\nwait 60\nkey Enter\nwait 60\nkey Esc\nwait 60\n";
+  script += "click travel\nwait 40\n" + Select(kEspana) + kViajar + "wait 30\nkey Space\nwait 700\n";
   script += "key Space\nwait 30\n";
   Start(script);
   EXPECT_EQ(game::PlayTurn(1, 1), game::TurnEnd::kPlayed);

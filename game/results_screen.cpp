@@ -8,7 +8,7 @@
 #include "game/continue_button.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"

@@ -85,6 +85,10 @@ std::string DefaultDataDir();
 // $XDG_DATA_HOME/trotamapa, else ~/.local/share/trotamapa; empty when
 // neither is set, as nowhere is the user's own.
 std::string DefaultUserDir();
+// The value of an environment variable naming a folder, when it is an
+// absolute path; empty when unset or empty. A relative one is ignored, with
+// a note on standard error once a run.
+std::string AbsoluteEnvPath(const char* name);
 // Creates the user directory and removes the temporary files killed runs
 // left in it. A directory that cannot be made or written, or none, is noted
 // on standard error, never fatal.

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/platform.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
 
 namespace platform {

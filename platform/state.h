@@ -13,6 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/window_state.h"
 
 namespace platform {
 
@@ -105,6 +106,8 @@ struct State {
   std::string userDir;
   std::string screenshotDir;
   bool userDirLocked = false;  // a UserDirLock of this process holds the lock
+  // How a window opens (platform/window_state.h).
+  WindowState startWindow;
   // The pictures decoded last, the latest at the back (a few: the world
   // map, the panels and the screen being drawn).
   std::vector<DecodedPicture> pictures;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "platform/platform.h"
 #include "platform/state.h"
 

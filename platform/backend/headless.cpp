@@ -6,9 +6,9 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
-#include "platform/png_file.h"
-#include "platform/replay_script.h"
-#include "platform/sound.h"
+#include "platform/kit/png_file.h"
+#include "platform/input/replay_script.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
 
 namespace platform {
@@ -121,7 +121,7 @@ class HeadlessBackend : public Backend {
 namespace backend::headless {
 std::unique_ptr<Backend> Make(const BackendArgs& args) {
   std::vector<ScriptStep> steps;
-  if (!args.script.empty()) steps = LoadScript(args.script);
+  if (!args.script.empty()) steps = LoadScript(args.script, args.places);
   if (!args.audioOut.empty())
     if (std::string failure = CheckOutputPath(args.audioOut); !failure.empty()) Fatal(failure);
   return std::make_unique<HeadlessBackend>(std::move(steps), MakeVirtualAudioOut(args.audioOut),

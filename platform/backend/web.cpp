@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/key_names.h"
+#include "platform/input/key_names.h"
 #include "platform/platform.h"
-#include "platform/png_file.h"
-#include "platform/pumped_button.h"
-#include "platform/screen_note.h"
-#include "platform/sound.h"
+#include "platform/kit/png_file.h"
+#include "platform/input/pumped_button.h"
+#include "platform/kit/screen_note.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
-#include "platform/volume_keys.h"
+#include "platform/sound/volume_keys.h"
 
 // The page side (tools/web/page.js): the canvas, the audio context, the
 // downloads and the title.
@@ -463,7 +463,7 @@ namespace backend::web {
 std::unique_ptr<Backend> Make(const BackendArgs& args) {
   char path[512];
   std::unique_ptr<Backend> replay;
-  if (web_replay_path(path, sizeof path) > 0) replay = MakeBackend("headless", {path, args.audioOut});
+  if (web_replay_path(path, sizeof path) > 0) replay = MakeBackend("headless", {path, args.audioOut, false, args.places});
   return std::make_unique<WebBackend>(std::move(replay));
 }
 }  // namespace backend::web

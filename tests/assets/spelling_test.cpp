@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/texts.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "quiz/question.h"
 #include "tests/assets/support.h"
 #include "tests/common/files.h"
@@ -30,7 +30,9 @@ using assettest::kSource;
 // English for the people who run the program from it (options, usage,
 // back-end names), and the DOS commands of BLASTER.BAT.
 const std::set<std::string> kNotShown = {"shell/command_line.cpp", "shell/main.cpp", "shell/program.cpp",
-                                         "options/blaster_file.cpp"};
+                                         "options/blaster_file.cpp",
+                                         // the replay names of the buttons
+                                         "shell/screen_places.cpp"};
 // Literals that name sounds and files rather than say anything.
 const std::set<std::string> kNames = {"PC", "PREG"};
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/texts.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "platform/platform.h"
 #include "platform/state.h"
 #include "tests/common/files.h"

@@ -4,8 +4,8 @@
 
 #include "data/state.h"
 #include "game/state.h"
-#include "platform/kit.h"
-#include "platform/sound.h"
+#include "platform/kit/kit.h"
+#include "platform/sound/sound.h"
 #include "platform/texts.h"
 #include "quiz/question_rules.h"
 #include "toolkit/colours.h"

@@ -4,8 +4,7 @@
 #include <array>
 
 #include "data/state.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/texts.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"

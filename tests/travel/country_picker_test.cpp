@@ -7,7 +7,7 @@
 
 #include "data/country_map.h"
 #include "data/state.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "platform/state.h"
 #include "tests/travel/support/travel_fixture.h"
 #include "travel/country_hit.h"

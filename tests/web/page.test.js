@@ -148,8 +148,9 @@ test("the browser edition", async (t) => {
       await page.mouse.up();
       await new Promise((r) => setTimeout(r, 300));
     };
-    for (let i = 0; i < 3; i++) await click(a, 302, 138);  // Dinero up from 500
-    await click(a, 150, 187);  // "Grabar"
+    const places = h.screenPlaces();
+    for (let i = 0; i < 3; i++) await click(a, ...places.get("money-up"));  // Dinero up from 500
+    await click(a, ...places.get("options-save"));  // "Grabar"
     await a.waitForFunction(() => !Module.trotamapa.syncing && !Module.trotamapa.locked, { timeout: 10000 });
     const saved = (await h.pageFile(a, `${userDir}/CONFIG.DAT`)).toString("latin1").split("\r\n");
     const money = saved[16].trim();
@@ -164,7 +165,9 @@ test("the browser edition", async (t) => {
       const [cmd, x, y] = line.trim().split(/\s+/);
       if (cmd === "wait") await retraces(Number(x));
       else if (cmd === "tap") {
-        const p = await at(b, Number(x), Number(y));
+        const place = y === undefined ? places.get(x) : [Number(x), Number(y)];
+        assert.ok(place, `touch_alone.txt: no place is named ${x}`);
+        const p = await at(b, ...place);
         await b.touchscreen.tap(p.x, p.y);
         await retraces(10);
       } else if (cmd === "shot") await waitForScreen(b, `replays/touch_alone_${x}`);

@@ -69,6 +69,7 @@ std::vector<MessageLine> MessageLines(Message m, int jokersLeft) {
     }
     case Message::kNoneLeft: return Lines(TextId::kAnswersNoneLeft, 20);
     case Message::kRightAtCap: return Lines(TextId::kAnswerRightAtCap, 20);
+    case Message::kRightPractice: return Lines(TextId::kAnswerRightPractice, 30);
   }
   return {};
 }
@@ -217,7 +218,9 @@ ResultEnd ShowResult(const Verdict& v, const Participant& p, const Question& q, 
   // the one pressed, so only "Ok" shows it.
   if (outcome == Outcome::kRight) toolkit::HideFocusRing();
   switch (outcome) {
-    case Outcome::kRight: ShowQuestionMessage(v.paid ? Message::kRight : Message::kRightAtCap, p); break;
+    case Outcome::kRight:
+      ShowQuestionMessage(v.practice ? Message::kRightPractice : v.paid ? Message::kRight : Message::kRightAtCap, p);
+      break;
     case Outcome::kJoker:
       ClearPanelAndAnswers();
       ShowQuestionMessage(Message::kJoker, p);

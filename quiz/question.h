@@ -20,6 +20,7 @@ enum class Message {
   kJoker,       // a joker, with the jokers left
   kNoneLeft,    // nothing left to answer in this country
   kRightAtCap,  // a right answer while the money is already at its cap
+  kRightPractice,  // a right answer while going over missed questions
 };
 
 struct MessageLine {
@@ -71,6 +72,7 @@ AnswerPress AnswerPass(const Participant& p, int category);
 struct Verdict {
   Outcome outcome = Outcome::kWrong;
   bool paid = false;  // the money was added
+  bool practice = false;  // a missed question asked again: no money, no points
 };
 // The journey log's entry of a judged press, with the answers as shown.
 AskedQuestion Logged(const AnswerPress& press, const Question& q, Outcome outcome);

@@ -2,7 +2,7 @@
 // sprite swap and trail, full-screen fills and pictures, text, fades.
 #include <benchmark/benchmark.h>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "platform/state.h"
 

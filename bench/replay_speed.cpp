@@ -22,7 +22,7 @@
 
 #include "bench/x_session.h"
 #include "platform/platform.h"
-#include "platform/replay_script.h"
+#include "platform/input/replay_script.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 
 namespace data {
 

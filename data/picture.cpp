@@ -4,7 +4,7 @@
 
 #include "data/gif_writer.h"
 #include "data/state.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 
 namespace data {

@@ -15,10 +15,14 @@ struct RecordsTable {
   std::array<int32_t, kRecords + 1> scores{};    // 1..10, best first
   std::array<std::string, kRecords + 1> names;   // 1..10
   std::array<std::string, kRecords + 1> lines;   // the lines as read (1..10)
+  // Why a file that is there could not be read ("Input past end of file:
+  // RECORDS.DAT"); such a table is shown empty and never saved over it.
+  std::string unread;
 };
 
 // Reads the ten lines; a missing or unreadable file or missing lines give
-// score 0 and an empty name (and an empty line). Never creates the file.
+// score 0 and an empty name (and an empty line); blank lines at the end are
+// no entries. Never creates the file.
 RecordsTable ReadRecords(const std::string& path);
 struct TextInput;
 RecordsTable ParseRecords(TextInput& in);

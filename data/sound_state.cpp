@@ -1,6 +1,6 @@
 #include "data/sound_state.h"
 
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 
 namespace data {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 
 namespace data {
 

@@ -14,7 +14,7 @@
 #include "data/country_map.h"
 #include "data/settings.h"
 #include "platform/texts.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 
 namespace data {
 

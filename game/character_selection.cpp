@@ -7,7 +7,7 @@
 #include "platform/texts.h"
 #include "game/colours.h"
 #include "game/state.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"

@@ -2,7 +2,7 @@
 
 #include "data/state.h"
 #include "platform/texts.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"

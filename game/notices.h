@@ -1,7 +1,7 @@
 // Small message windows of a game: travelling needs an answer first, the
 // whole journey is done, or the configuration leaves nobody able to play.
 #pragma once
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "data/state.h"
 #include "platform/texts.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "toolkit/colours.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/records_file.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 
 namespace game {
 

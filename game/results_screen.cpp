@@ -10,7 +10,7 @@
 #include "game/state.h"
 #include "game/turn_screen.h"
 #include "data/categories.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "quiz/journey_log.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"

@@ -7,7 +7,7 @@
 #include "game/colours.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "platform/texts.h"
 #include "quiz/practice_window.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/state.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "quiz/participant.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "data/sprite_bundle.h"
 #include "game/colours.h"
 #include "game/state.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "travel/flight_animation.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"

@@ -5,7 +5,7 @@
 #include "data/text_file.h"
 #include "options/state.h"
 #include "platform/platform.h"
-#include "platform/user_lock.h"
+#include "platform/files/user_lock.h"
 
 namespace options {
 namespace {
@@ -30,6 +30,7 @@ std::string BlasterFileText(int port, int interrupt, int dma) {
 
 void WriteBlasterFile(const data::Config& c) {
   platform::UserDirLock lock;
+  if (!lock.Taken()) platform::Fatal("Path/File access error: BLASTER.BAT is not saved without the lock");
   data::WriteFileAtomic(platform::UserFile("BLASTER.BAT"),
                         BlasterFileText(c.portChoice, c.interruptChoice, c.dmaChoice));
   State& s = state();

@@ -5,7 +5,7 @@
 #include "platform/texts.h"
 #include "options/message_window.h"
 #include "options/options_screen.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"
 #include "toolkit/colours.h"

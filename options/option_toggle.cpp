@@ -3,7 +3,7 @@
 #include <array>
 
 #include "options/options_screen.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "toolkit/click_sound.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"

@@ -15,10 +15,10 @@
 #include "options/origin_list.h"
 #include "options/sound_card_setup.h"
 #include "options/state.h"
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/files/cp850.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
-#include "platform/user_lock.h"
+#include "platform/files/user_lock.h"
 #include "toolkit/buttons.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
@@ -143,6 +143,10 @@ void MatchBlasterFile() {
 // of the game saving at the same moment cannot leave them disagreeing.
 void SaveConfig() {
   platform::UserDirLock lock;
+  if (!lock.Taken()) {
+    ShowWriteFailure("CONFIG.DAT");
+    return;
+  }
   try {
     data::SaveConfig();
   } catch (const platform::FatalError&) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/state.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 
 namespace options {
 

@@ -1,7 +1,7 @@
 #include "platform/state.h"
 
 #include "platform/platform.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 
 namespace platform {
 namespace {

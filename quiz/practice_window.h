@@ -8,7 +8,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "quiz/journey_log.h"
 
 namespace quiz {

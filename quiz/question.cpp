@@ -6,7 +6,7 @@
 #include "data/state.h"
 #include "platform/texts.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "quiz/answer_choices.h"
 #include "quiz/state.h"
 #include "toolkit/buttons.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "quiz/participant.h"
 #include "quiz/question_rules.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/state.h"
 #include "platform/texts.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "quiz/question.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"

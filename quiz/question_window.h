@@ -10,7 +10,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "quiz/participant.h"
 
 namespace quiz {

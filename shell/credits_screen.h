@@ -1,7 +1,7 @@
 // The window "CRÉDITOS" with the credit lines, over the menu: who made the
 // game, its version, and the sources of the world files.
 #pragma once
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 
 namespace shell {
 

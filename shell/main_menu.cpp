@@ -6,7 +6,7 @@
 #include "data/picture.h"
 #include "data/state.h"
 #include "platform/texts.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "shell/scrambled_text.h"
 #include "shell/scrambled_texts.h"
 #include "shell/state.h"

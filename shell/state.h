@@ -1,7 +1,7 @@
 // The shell's one state: what start-up keeps for the whole run besides the
 // shared tables of the data layer.
 #pragma once
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 #include "toolkit/arrow_boxes.h"
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "toolkit/input.h"
 
 namespace toolkit {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 
 namespace toolkit {
 namespace {

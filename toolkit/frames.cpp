@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "toolkit/colours.h"
 #include "toolkit/input.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "toolkit/click_sound.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"

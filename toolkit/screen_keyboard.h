@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 
 namespace toolkit {
 

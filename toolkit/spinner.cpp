@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "toolkit/arrow_boxes.h"
 #include "toolkit/colours.h"

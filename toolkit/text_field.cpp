@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/files/cp850.h"
+#include "platform/kit/kit.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"

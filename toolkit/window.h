@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "toolkit/state.h"
 
 namespace toolkit {

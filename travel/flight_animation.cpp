@@ -4,9 +4,9 @@
 #include <array>
 
 #include "data/sprite_bundle.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "travel/distance.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "travel/flight_path.h"
 
 namespace travel {

@@ -2,8 +2,8 @@
 
 #include "data/state.h"
 #include "platform/texts.h"
-#include "platform/kit.h"
-#include "platform/sound.h"
+#include "platform/kit/kit.h"
+#include "platform/sound/sound.h"
 #include "travel/flight_animation.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"

@@ -21,13 +21,13 @@ class MineBackend : public Backend {
   void Close() override {}
 
   // Shows 320 x 200 palette indices with their 256 colours of three 6-bit
-  // levels (WidenLevel in platform/png_file.h makes them 8-bit); the pointer
+  // levels (WidenLevel in platform/kit/png_file.h makes them 8-bit); the pointer
   // is drawn in already. Only called when something changed.
   void Present(const uint8_t* /*pixels*/, const uint8_t* /*palette*/) override {}
 
   // Moves what the user did since the last call into the state: typed keys
-  // with PushKey (NamedKey and CharKey in platform/key_names.h make them),
-  // s.mouseX/s.mouseY kept inside s.areaX1..s.areaY2, the buttons, and
+  // with PushKey (NamedKey and CharKey in platform/input/key_names.h make them),
+  // the pointer with MovePointer (which keeps it inside its area), the buttons, and
   // s.quit when the window is closed. Called often: keep it cheap.
   void Pump(State& /*s*/) override {}
 

@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/key_names.h"
+#include "platform/input/key_names.h"
 #include "platform/platform.h"
-#include "platform/png_file.h"
-#include "platform/pumped_button.h"
-#include "platform/screen_note.h"
-#include "platform/sound.h"
+#include "platform/kit/png_file.h"
+#include "platform/input/pumped_button.h"
+#include "platform/kit/screen_note.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
-#include "platform/volume_keys.h"
+#include "platform/sound/volume_keys.h"
 
 // The page side (tools/web/page.js): the canvas, the audio context, the
 // downloads and the title.
@@ -215,11 +215,11 @@ class WebBackend : public Backend {
       if (e.kind == Event::kUp && now < (e.right ? right_since_ : left_since_) + kMinPressMillis) break;
       switch (e.kind) {
         case Event::kKey: PushKey(s, e.key); break;
-        case Event::kMove: MoveTo(s, e.x, e.y); break;
+        case Event::kMove: MovePointer(s, e.x, e.y); break;
         case Event::kWheel: s.wheel += e.x; break;
         case Event::kDown:
         case Event::kUp: {
-          MoveTo(s, e.x, e.y);
+          MovePointer(s, e.x, e.y);
           bool down = e.kind == Event::kDown;
           if (down) {
             (e.right ? right_since_ : left_since_) = now;
@@ -278,11 +278,6 @@ class WebBackend : public Backend {
   }
 
  private:
-  static void MoveTo(State& s, int x, int y) {
-    s.mouseX = std::clamp(x, s.areaX1, s.areaX2);
-    s.mouseY = std::clamp(y, s.areaY1, s.areaY2);
-  }
-
   void Pointer(Event::Kind kind, double client_x, double client_y, bool right = false, bool touch = false) {
     int p = web_point(client_x, client_y);
     Event e{kind};
@@ -463,7 +458,7 @@ namespace backend::web {
 std::unique_ptr<Backend> Make(const BackendArgs& args) {
   char path[512];
   std::unique_ptr<Backend> replay;
-  if (web_replay_path(path, sizeof path) > 0) replay = MakeBackend("headless", {path, args.audioOut});
+  if (web_replay_path(path, sizeof path) > 0) replay = MakeBackend("headless", {path, args.audioOut, false, args.places});
   return std::make_unique<WebBackend>(std::move(replay));
 }
 }  // namespace backend::web

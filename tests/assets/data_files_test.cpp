@@ -9,7 +9,7 @@
 #include "data/config_file.h"
 #include "data/manual_file.h"
 #include "data/records_file.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "shell/start_up.h"
 #include "shell/scrambled_texts.h"
 #include "tests/assets/support.h"

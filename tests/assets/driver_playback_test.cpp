@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
 #include "tests/assets/support.h"
 #include "tests/common/files.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "data/font_file.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "tests/assets/support.h"
 
 namespace {
@@ -114,7 +114,8 @@ TEST(Font, CoversEveryTextOfTheGame) {
   namespace fs = std::filesystem;
   for (const char* layer : {"platform", "data", "toolkit", "quiz", "game", "options", "shell"}) {
     if (!fs::exists(kSource + "/" + layer)) continue;
-    for (const auto& e : fs::directory_iterator(kSource + "/" + layer)) {
+    for (const auto& e : fs::recursive_directory_iterator(kSource + "/" + layer)) {
+      if (e.path().parent_path().filename() == "backend") continue;  // window titles, not the font's
       auto ext = e.path().extension();
       if (ext != ".cpp" && ext != ".h") continue;
       std::ifstream in(e.path());

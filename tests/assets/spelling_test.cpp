@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/texts.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "quiz/question.h"
 #include "tests/assets/support.h"
 #include "tests/common/files.h"
@@ -30,13 +30,16 @@ using assettest::kSource;
 // English for the people who run the program from it (options, usage,
 // back-end names), and the DOS commands of BLASTER.BAT.
 const std::set<std::string> kNotShown = {"shell/command_line.cpp", "shell/main.cpp", "shell/program.cpp",
-                                         "options/blaster_file.cpp"};
+                                         "options/blaster_file.cpp",
+                                         // the replay names of the buttons
+                                         "shell/screen_places.cpp"};
 // Literals that name sounds and files rather than say anything.
 const std::set<std::string> kNames = {"PC", "PREG"};
 
 // The string literals of a source file as UTF-8 (code page 850 "\xNN"
-// escapes converted), without those of #include lines, comments and fatal
-// messages (which name files and places in English).
+// escapes converted), without those of #include lines, comments, fatal
+// messages and lines for standard error (which name files and places in
+// English for whoever runs the program).
 std::vector<std::string> Literals(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream lines(text);
@@ -44,7 +47,9 @@ std::vector<std::string> Literals(const std::string& text) {
   for (std::string line; std::getline(lines, line);) {
     const size_t first = line.find_first_not_of(' ');
     if (first == std::string::npos || line.compare(first, 2, "//") == 0 || line.compare(first, 1, "#") == 0) continue;
-    if (line.find("Fatal(") != std::string::npos) continue;
+    if (line.find("Fatal(") != std::string::npos || line.find("std::cerr") != std::string::npos ||
+        line.find("stderr") != std::string::npos)
+      continue;
     for (size_t i = 0; i < line.size(); ++i) {
       if (line[i] == '/' && i + 1 < line.size() && line[i + 1] == '/') break;
       if (line[i] == '\'') {

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/png_file.h"
+#include "platform/kit/png_file.h"
 
 namespace tests {
 

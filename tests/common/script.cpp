@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "tests/common/files.h"
 
 namespace tests {

@@ -1,4 +1,4 @@
-// Lines of the replay language (platform/replay_script.h), the one way the
+// Lines of the replay language (platform/input/replay_script.h), the one way the
 // tests give a screen its input, and the files and sound a scripted run
 // leaves.
 #pragma once

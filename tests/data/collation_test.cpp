@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/collation.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 
 namespace {
 

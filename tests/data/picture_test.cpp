@@ -6,7 +6,7 @@
 
 #include "data/gif_writer.h"
 #include "data/state.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/state.h"
 #include "tests/data/support/files.h"
 

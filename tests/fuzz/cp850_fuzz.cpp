@@ -1,4 +1,4 @@
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "tests/fuzz/fuzz.h"
 
 // UTF-8 to code page 850 and back never reads out of bounds, and every

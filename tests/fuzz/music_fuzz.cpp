@@ -1,6 +1,6 @@
 #include <array>
 
-#include "platform/cmf_song.h"
+#include "platform/sound/cmf_song.h"
 #include "tests/fuzz/fuzz.h"
 
 // A song is refused, or normalized, loaded and played for a while; the

@@ -1,4 +1,4 @@
-#include "platform/replay_script.h"
+#include "platform/input/replay_script.h"
 #include "tests/fuzz/fuzz.h"
 
 // A script is either refused with a message naming its file and line, or

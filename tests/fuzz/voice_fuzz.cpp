@@ -1,4 +1,4 @@
-#include "platform/voice_clip.h"
+#include "platform/sound/voice_clip.h"
 #include "tests/fuzz/fuzz.h"
 
 // A recording decodes to whole frames at a usable rate, or to nothing.

@@ -14,11 +14,10 @@ using gametest::Click;
 using gametest::Key;
 using gametest::PlainConfig;
 using gametest::ReplayTest;
-namespace at = gametest::at;
 
 std::string Start() {
-  return "wait 100\n" + Key("F1", 20) + "text ANA\n" + Key("Enter", 30) + Click(at::kContinue, 150) +
-         Click(at::kContinue, 200);
+  return "wait 100\n" + Key("F1", 20) + "text ANA\n" + Key("Enter", 30) + Click("continue", 150) +
+         Click("continue", 200);
 }
 
 // How many pixels of two pictures differ.
@@ -48,8 +47,8 @@ class NoticeTab : public ReplayTest {
     TearDown();
     SetUp();
     const auto plan = gametest::PlanQuestions(3, PlainConfig(), 1, "r");
-    std::string script = Start() + Click(at::kQuestions, 100) + gametest::AnswerOk(plan.at(0)) + Key("Esc") +
-                         Click(at::kTravel, 100) + notice + "shot tab0.png\n";
+    std::string script = Start() + Click("questions", 100) + gametest::AnswerOk(plan.at(0)) + Key("Esc") +
+                         Click("travel", 100) + notice + "shot tab0.png\n";
     return Tabs(script);
   }
   TabShots Tabs(std::string script) {
@@ -74,13 +73,13 @@ TEST_F(NoticeTab, TabMovesTheFocusAfterEveryNotice) {
     bool asPlain;        // the ring where it is on the plain turn screen
   } cases[] = {
       {"no notice", "", true},
-      {"\"Un momento...\" closed with Esc", Click(at::kTravel) + Key("Esc"), false},
-      {"\"Un momento...\" closed with its close box", Click(at::kTravel) + Click("214 77"), false},
+      {"\"Un momento...\" closed with Esc", Click("travel") + Key("Esc"), false},
+      {"\"Un momento...\" closed with its close box", Click("travel") + Click("214 77"), false},
       {"\"Un momento...\" opened with V", Key("V") + Key("Esc"), false},
-      {"\"Un momento...\" twice", Click(at::kTravel) + Key("Esc") + Click(at::kTravel) + Key("Esc"), false},
+      {"\"Un momento...\" twice", Click("travel") + Key("Esc") + Click("travel") + Key("Esc"), false},
       {"\"Salir\" answered No with Enter", Key("Esc") + Key("Enter"), true},
       {"\"Salir\" closed with Esc", Key("Esc") + Key("Esc"), true},
-      {"\"Salir\" from the exit picture", Click(at::kExit) + Key("Esc"), false},
+      {"\"Salir\" from the exit picture", Click("exit") + Key("Esc"), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -98,7 +97,7 @@ TEST_F(NoticeTab, TabMovesTheFocusAfterEveryNotice) {
 // The panel's own notice ("Ya estás en ese país": the list opens on the
 // country of the participant) is a screen of its own as well.
 TEST_F(NoticeTab, TabMovesTheFocusInThePanelAfterItsNotice) {
-  const std::string viajar = "down 205 50\nwait 8\nup\nwait 20\n";
+  const std::string viajar = "down panel-travel\nwait 8\nup\nwait 20\n";
   for (const std::string& notice : {std::string(), viajar + Key("Esc"), viajar + Click("234 97")}) {
     SCOPED_TRACE(notice);
     const TabShots after = RunInPanel(notice);

@@ -17,7 +17,6 @@ using gametest::Click;
 using gametest::Key;
 using gametest::PlainConfig;
 using gametest::ReplayTest;
-namespace at = gametest::at;
 
 // Picks portrait fkey and types the name on the character selection screen.
 std::string Pick(const std::string& fkey, const std::string& name) {
@@ -25,7 +24,7 @@ std::string Pick(const std::string& fkey, const std::string& name) {
 }
 // "CONTINUAR" on the selection screen and on the next-participant screen,
 // then the turn screen faded in.
-std::string StartTurns() { return Click(at::kContinue, 150) + Click(at::kContinue, 200); }
+std::string StartTurns() { return Click("continue", 150) + Click("continue", 200); }
 std::string OneParticipant(const std::string& name = "ANA") { return "wait 100\n" + Pick("F1", name) + StartTurns(); }
 
 // Whether a rectangle of two pictures holds the same pixels.
@@ -44,10 +43,10 @@ TEST_F(ReplayTest, OneParticipantAnswersRightAndWrong) {
   config.effectsFlag = 1;
   const auto plan = gametest::PlanQuestions(7, config, 1, "rwr");
   ASSERT_EQ(plan.size(), 3u);
-  std::string script = OneParticipant() + "shot turn.png\n" + Click(at::kQuestions, 100) + "shot question.png\n";
+  std::string script = OneParticipant() + "shot turn.png\n" + Click("questions", 100) + "shot question.png\n";
   script += gametest::Answer(plan[0]) + "shot right.png\n" + Key("Enter");
-  script += gametest::Answer(plan[1]) + "shot wrong.png\n" + Click(at::kShowAnswer) + "shot wrong_shown.png\n";
-  script += Click(at::kOtherOk) + gametest::AnswerOk(plan[2]);
+  script += gametest::Answer(plan[1]) + "shot wrong.png\n" + Click("show-answer") + "shot wrong_shown.png\n";
+  script += Click("wrong-ok") + gametest::AnswerOk(plan[2]);
   script += Key("Esc") + "shot dashboard.png\n";
   EXPECT_FALSE(Play(script, 7, config, true));
 
@@ -94,8 +93,8 @@ TEST_F(ReplayTest, AClosedQuestionComesBackUntilAnswered) {
   const data::Config config = PlainConfig();
   const auto plan = gametest::PlanQuestions(7, config, 1, "rr");
   ASSERT_EQ(plan.size(), 2u);
-  std::string script = OneParticipant() + Click(at::kQuestions, 100) + "shot first.png\n" + Key("Esc") +
-                       Click(at::kQuestions, 100) + "shot again.png\n" + Key("Esc") + Click(at::kQuestions, 100);
+  std::string script = OneParticipant() + Click("questions", 100) + "shot first.png\n" + Key("Esc") +
+                       Click("questions", 100) + "shot again.png\n" + Key("Esc") + Click("questions", 100);
   // The keys 1, 2 and 3 answer as well.
   script += Key(std::to_string(plan[0].right)) + Key("Enter") + gametest::AnswerOk(plan[1]) + Key("Esc");
   EXPECT_FALSE(Play(script, 7, config));
@@ -110,12 +109,12 @@ TEST_F(ReplayTest, AClosedQuestionComesBackUntilAnswered) {
 // back to the turn screen exactly as it was; "Sí" leaves.
 TEST_F(ReplayTest, LeavingAsksFirst) {
   const data::Config config = PlainConfig();
-  const std::string drag = "down 150 120\nwait 5\nmove 296 14\nwait 5\nup\nwait 60\n";
+  const std::string drag = "down 150 120\nwait 5\nmove exit\nwait 5\nup\nwait 60\n";
   std::string script = OneParticipant() + "shot turn.png\n" + Key("Esc") + "shot leave_ask.png\n" + Key("Esc") +
-                       "shot back1.png\n" + Click(at::kExit) + Key("N") + "shot back2.png\n" + drag +
+                       "shot back1.png\n" + Click("exit") + Key("N") + "shot back2.png\n" + drag +
                        "shot ask_drag.png\n" + Key("Enter") + "shot back3.png\n";
   // The records, the answers, the results.
-  script += Click(at::kExit) + Key("S", 100) + "shot records.png\n" + Key("Esc", 100) + Key("Esc", 100) + Key("Enter", 100);
+  script += Click("exit") + Key("S", 100) + "shot records.png\n" + Key("Esc", 100) + Key("Esc", 100) + Key("Enter", 100);
   EXPECT_TRUE(Play(script, 1, config));
   const auto turn = Shot("turn.png");
   for (const char* back : {"back1.png", "back2.png", "back3.png"})
@@ -130,7 +129,7 @@ TEST_F(ReplayTest, LeavingAsksFirst) {
 // in (the picture buttons have the keyboard there).
 TEST_F(ReplayTest, TheHotLetterCContinuesFromTheSelection) {
   const data::Config config = PlainConfig();
-  const std::string script = "wait 100\n" + Pick("F1", "CARO") + Key("C", 150) + Click(at::kContinue, 200) +
+  const std::string script = "wait 100\n" + Pick("F1", "CARO") + Key("C", 150) + Click("continue", 200) +
                              Key("Esc") + Key("S", 100) + Key("Esc", 100) + Key("Esc", 100) + Key("Enter", 100);
   EXPECT_TRUE(Play(script, 1, config));
   EXPECT_EQ(game::state().participants[1].name, "CARO");
@@ -142,8 +141,8 @@ TEST_F(ReplayTest, TheJokerPassesAQuestionAndIsSpent) {
   config.jokersAtStart = 1;
   const auto plan = gametest::PlanQuestions(3, config, 1, "jw");
   ASSERT_EQ(plan.size(), 2u);
-  std::string script = OneParticipant() + Click(at::kQuestions, 100) + Key("/") + "shot joker.png\n" +
-                       Click(at::kShowAnswer) + "shot joker_shown.png\n" + Click(at::kOtherOk) +
+  std::string script = OneParticipant() + Click("questions", 100) + Key("/") + "shot joker.png\n" +
+                       Click("show-answer") + "shot joker_shown.png\n" + Click("wrong-ok") +
                        // No joker left: "/" leaves the second question open.
                        Key("/") + "shot no_joker.png\n" + gametest::AnswerOk(plan[1]);
   EXPECT_FALSE(Play(script, 3, config));
@@ -173,7 +172,7 @@ TEST_F(ReplayTest, TheFailureLimitEndsTheGameAndTheScoreEntersTheRecords) {
   data::WriteRecords(Path("RECORDS.DAT"), old);
   const auto plan = gametest::PlanQuestions(11, config, 1, "rrww");
   ASSERT_EQ(plan.size(), 4u);
-  std::string script = OneParticipant("LUZ") + Click(at::kQuestions, 100);
+  std::string script = OneParticipant("LUZ") + Click("questions", 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
   // The next question request ends the turn: a window says why, the table
   // shows with the new entry lit, then her answers and the results of the game.
@@ -201,7 +200,7 @@ TEST_F(ReplayTest, ARightAnswerAtTheMoneyCapSaysSo) {
   data::Config config = PlainConfig();
   config.moneyAtStart = 99800;
   const auto plan = gametest::PlanQuestions(5, config, 1, "r");
-  std::string script = OneParticipant() + Click(at::kQuestions, 100) + gametest::Answer(plan[0]) + "shot cap.png\n";
+  std::string script = OneParticipant() + Click("questions", 100) + gametest::Answer(plan[0]) + "shot cap.png\n";
   EXPECT_FALSE(Play(script, 5, config));
   const game::Participant& r = game::state().participants[1];
   EXPECT_EQ(r.money, 99800);
@@ -216,13 +215,13 @@ TEST_F(ReplayTest, TwoParticipantsTakeThreeQuestionsATurn) {
   const auto plan = gametest::PlanQuestions(21, config, 1, "1rwr2rrw1w");
   ASSERT_EQ(plan.size(), 7u);
   std::string script = "wait 100\n" + Pick("F1", "ANA") + Pick("F3", "BETO") + "shot select.png\n" +
-                       Click(at::kContinue, 150) + "shot next1.png\n" + Click(at::kContinue, 200) +
-                       Click(at::kQuestions, 100);
+                       Click("continue", 150) + "shot next1.png\n" + Click("continue", 200) +
+                       Click("questions", 100);
   for (int i = 0; i < 3; ++i) script += gametest::AnswerOk(plan[i]);
   // The fourth request ends the turn while the window is open.
-  script += "wait 100\nshot next2.png\n" + Click(at::kContinue, 200) + Click(at::kQuestions, 100);
+  script += "wait 100\nshot next2.png\n" + Click("continue", 200) + Click("questions", 100);
   for (int i = 3; i < 6; ++i) script += gametest::AnswerOk(plan[i]);
-  script += "wait 100\nshot next3.png\n" + Click(at::kContinue, 200) + Click(at::kQuestions, 100) +
+  script += "wait 100\nshot next3.png\n" + Click("continue", 200) + Click("questions", 100) +
             gametest::AnswerOk(plan[6]);
   EXPECT_FALSE(Play(script, 21, config));
 
@@ -300,7 +299,7 @@ TEST_F(ReplayTest, TakenAndEmptyChoicesDoNotCount) {
   std::string script = "wait 100\n" + Pick("F1", "ANA") +
                        Pick("F1", "ZED") +  // taken: no name field opens
                        Key("F2", 20) + Key("Enter", 30) +  // an empty name leaves F2 free
-                       Pick("F2", "beto") + Click(at::kContinue, 150);
+                       Pick("F2", "beto") + Click("continue", 150);
   EXPECT_FALSE(Play(script, 1, config));
   const game::State& g = game::state();
   ASSERT_EQ(g.participantCount, 2);
@@ -317,7 +316,7 @@ TEST_F(ReplayTest, OnlyTheFirstPortraitOfAPassOpensANameField) {
   // A second name field would keep the keyboard, and "CONTINUAR" would not
   // answer.
   std::string script = "wait 10\nkey F1\ndown 130 100\nwait 30\nup\nwait 30\ntext ANA\n" + Key("Enter", 30) +
-                       Click(at::kContinue, 150);
+                       Click("continue", 150);
   EXPECT_FALSE(Play(script, 1, config));
   const game::State& g = game::state();
   EXPECT_EQ(g.participantCount, 1);
@@ -338,11 +337,11 @@ TEST_F(ReplayTest, NothingLeftToAskLetsTheParticipantTravel) {
   const auto plan = gametest::PlanQuestions(2, config, 1, "rrr");
   ASSERT_EQ(plan.size(), 3u);
   std::string script = "wait 100\n" + Pick("F1", "ANA") + Pick("F2", "BETO") + StartTurns() +
-                       Click(at::kQuestions, 100);
+                       Click("questions", 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
   // BETO leaves at once; the table and his answers show and close.
-  script += "wait 100\n" + Click(at::kContinue, 200) + Key("Esc") + Key("S", 100) + Key("Esc", 100) + Key("Esc", 100);
-  script += Click(at::kContinue, 200) + "shot turn.png\n" + Click(at::kTravel, 100) + "shot travel.png\n";
+  script += "wait 100\n" + Click("continue", 200) + Key("Esc") + Key("S", 100) + Key("Esc", 100) + Key("Esc", 100);
+  script += Click("continue", 200) + "shot turn.png\n" + Click("travel", 100) + "shot travel.png\n";
   EXPECT_FALSE(Play(script, 2, config));
 
   const game::State& g = game::state();
@@ -357,11 +356,11 @@ TEST_F(ReplayTest, NothingLeftToAskLetsTheParticipantTravel) {
 TEST_F(ReplayTest, AFlightEndsTheTurnAndTheNextStartsInTheNewCountry) {
   const data::Config config = PlainConfig();
   const auto plan = gametest::PlanQuestions(9, config, 1, "r");
-  std::string script = OneParticipant() + Click(at::kQuestions, 100) + gametest::AnswerOk(plan[0]) + Key("Esc") +
-                       Click(at::kTravel, 100) + Key("Down") + Click("220 50", 100) +
+  std::string script = OneParticipant() + Click("questions", 100) + gametest::AnswerOk(plan[0]) + Key("Esc") +
+                       Click("travel", 100) + Key("Down") + Click("220 50", 100) +
                        Key("Enter", 1000) +  // the flight map, then the flight
                        Key("Enter", 200) +
-                       "shot next.png\n" + Click(at::kContinue, 200) + "shot there.png\n";
+                       "shot next.png\n" + Click("continue", 200) + "shot there.png\n";
   EXPECT_FALSE(Play(script, 9, config));
 
   const game::Participant& r = game::state().participants[1];
@@ -389,7 +388,7 @@ TEST_F(ReplayTest, FromTheMenuToTheRecords) {
   const auto plan = gametest::PlanQuestions(4, config, 1, "rrrr");
   ASSERT_EQ(plan.size(), 4u);
   std::string script = "wait 40\nkey Enter\nwait 60\n" + Key("J", 150) + Pick("F2", "eva") + StartTurns() +
-                       Click(at::kQuestions, 100);
+                       Click("questions", 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
   // Leave the game: the table and the answers show, then the menu, then "Puntuaciones".
   script += Key("Esc") + Key("Esc") + Key("S", 100) + "shot left.png\n" + Key("Esc", 100) + Key("Esc", 100) +

@@ -3,7 +3,7 @@
 
 #include "game/state.h"
 #include "game/results_screen.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/country_list.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "platform/state.h"
 #include "tests/game/support/scratch.h"

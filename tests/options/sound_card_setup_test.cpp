@@ -6,9 +6,9 @@
 #include "data/state.h"
 #include "options/configuration_panel.h"
 #include "options/sound_card_setup.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
-#include "platform/png_file.h"
+#include "platform/kit/png_file.h"
 #include "platform/state.h"
 #include "support/options_fixture.h"
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
-#include "platform/png_file.h"
-#include "platform/sound.h"
+#include "platform/kit/png_file.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
 #include "tests/common/files.h"
 #include "tests/common/program.h"

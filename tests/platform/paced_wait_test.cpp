@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "platform/state.h"
 

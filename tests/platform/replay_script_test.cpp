@@ -2,7 +2,7 @@
 // gives before anything runs.
 #include <gtest/gtest.h>
 
-#include "platform/replay_script.h"
+#include "platform/input/replay_script.h"
 #include "tests/common/files.h"
 #include "tests/common/run.h"
 
@@ -48,6 +48,8 @@ TEST(ReplayScript, BadLinesNameTheFileAndLine) {
       {"wheel up\n", "s.txt:1: wheel needs notches -100..100 but not 0, got \"up\""},
       {"wheel\n", "s.txt:1: \"wheel\" takes one argument, got 0"},
       {"Wait 1\n", "s.txt:1: unknown command \"Wait\""},
+      {"click continue\n", "s.txt:1: no place is named \"continue\""},
+      {"tap 1 ok\n", "s.txt:1: y must be 0..199, got \"ok\""},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.script), c.message) << c.script;
 }
@@ -131,6 +133,21 @@ TEST(ReplayScript, PaceSetsTheRetracesAfterEveryLaterInput) {
   auto off = ParseScript("move -50 400\n", "s.txt", true);
   EXPECT_EQ(off.at(0).x, -50);
   EXPECT_EQ(off.at(0).y, 400);
+}
+
+// A place's name stands for its pixel wherever a position goes.
+TEST(ReplayScript, APlaceNameStandsForItsPixel) {
+  const platform::ScreenPlace places[] = {{"ok", 10, 20}, {"answer-2", 30, 40}};
+  const auto named = ParseScript("click ok\ntap answer-2\nmove ok\ndown ok\nrclick answer-2\n", "s.txt", false, places);
+  const auto pixels = ParseScript("click 10 20\ntap 30 40\nmove 10 20\ndown 10 20\nrclick 30 40\n", "s.txt");
+  ASSERT_EQ(named.size(), pixels.size());
+  for (size_t i = 0; i < named.size(); ++i) {
+    EXPECT_EQ(named[i].kind, pixels[i].kind) << "step " << i;
+    EXPECT_EQ(named[i].x, pixels[i].x) << "step " << i;
+    EXPECT_EQ(named[i].y, pixels[i].y) << "step " << i;
+    EXPECT_EQ(named[i].touch, pixels[i].touch) << "step " << i;
+    EXPECT_EQ(named[i].right, pixels[i].right) << "step " << i;
+  }
 }
 
 TEST(ReplayScript, TheProgramRefusesABadScriptWithCode2BeforeRunning) {

@@ -1,5 +1,5 @@
 // The note the window shows over its picture: its texts and its pixels.
-#include "platform/screen_note.h"
+#include "platform/kit/screen_note.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // rewriting of CMF songs before the player sees them.
 #include <gtest/gtest.h>
 
-#include "platform/cmf_song.h"
-#include "platform/voice_clip.h"
+#include "platform/sound/cmf_song.h"
+#include "platform/sound/voice_clip.h"
 #include "tests/platform/support/sound_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/song_samples.h"
+#include "platform/sound/song_samples.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "platform/platform.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
-#include "platform/volume_keys.h"
+#include "platform/sound/volume_keys.h"
 #include "tests/platform/support/sound_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // end's own and which go on to the game, and the title that shows the level.
 #include <gtest/gtest.h>
 
-#include "platform/volume_keys.h"
+#include "platform/sound/volume_keys.h"
 
 namespace {
 using platform::VolumeKey;

@@ -9,10 +9,11 @@
 #include <map>
 
 #include "platform/platform.h"
-#include "platform/png_file.h"
-#include "platform/sound.h"
+#include "platform/kit/png_file.h"
+#include "platform/sound/sound.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
+#include "shell/screen_places.h"
 #include "tests/common/files.h"
 #include "tests/common/golden.h"
 #include "tests/common/run.h"
@@ -168,6 +169,24 @@ TEST(WholeGameTwice, InOneProcessPlaysTheSame) {
   ASSERT_EQ(second.sounds.size(), first.sounds.size());
   for (size_t i = 0; i < first.sounds.size(); ++i)
     ASSERT_EQ(second.sounds[i], first.sounds[i]) << "sound request " << i;
+}
+
+}  // namespace
+
+namespace {
+
+// Every place of the program's table is clickable by its name (a name that
+// reads as a number, or one given twice, would not be) and lies on the
+// screen.
+TEST(ScreenPlaces, EachNameClicksItsPixel) {
+  for (const platform::ScreenPlace& p : shell::ScreenPlaces()) {
+    SCOPED_TRACE(std::string(p.name));
+    const auto steps = platform::ParseScript("click " + std::string(p.name) + "\n", "places", false, shell::ScreenPlaces());
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].x, p.x);
+    EXPECT_EQ(steps[0].y, p.y);
+    EXPECT_TRUE(p.x >= 0 && p.x < platform::kWidth && p.y >= 0 && p.y < platform::kHeight);
+  }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "data/state.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
 
 namespace {

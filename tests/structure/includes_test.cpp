@@ -1,11 +1,15 @@
 // The layering holds: a layer includes only headers of itself and of the
-// layers below it (their order is the root CMakeLists.txt's order of
-// add_subdirectory lines for folders that build a trotamapa_layer), only
+// layers it builds on (the trotamapa_* libraries of its trotamapa_layer
+// line, and theirs in turn), which all come before it in the root
+// CMakeLists.txt's order of add_subdirectory lines; so neither of two
+// sibling layers (game/ and options/) includes the other. Only
 // platform/backend/ includes SDL, and the portable platform includes
 // nothing of platform/backend/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -33,6 +37,35 @@ std::vector<std::string> Layers() {
   return layers;
 }
 
+// The layers each layer's trotamapa_layer line builds on directly.
+std::map<std::string, std::vector<std::string>> Dependencies(const std::vector<std::string>& layers) {
+  std::map<std::string, std::vector<std::string>> deps;
+  const std::regex call(R"(trotamapa_layer\((\w+)([^)]*)\))"), lib(R"(\btrotamapa_(\w+))");
+  for (const std::string& layer : layers) {
+    const std::string text = tests::ReadBytes(tests::SourceDir() / layer / "CMakeLists.txt");
+    std::smatch m;
+    if (!std::regex_search(text, m, call)) continue;
+    const std::string args = m[2];
+    for (std::sregex_iterator it(args.begin(), args.end(), lib), end; it != end; ++it)
+      if (std::find(layers.begin(), layers.end(), (*it)[1].str()) != layers.end()) deps[layer].push_back((*it)[1]);
+  }
+  return deps;
+}
+
+// The layer itself and every layer it builds on, directly or through others.
+std::set<std::string> Reach(const std::string& layer, const std::map<std::string, std::vector<std::string>>& deps) {
+  std::set<std::string> seen{layer};
+  std::vector<std::string> todo{layer};
+  while (!todo.empty()) {
+    const std::string l = todo.back();
+    todo.pop_back();
+    if (auto it = deps.find(l); it != deps.end())
+      for (const std::string& d : it->second)
+        if (seen.insert(d).second) todo.push_back(d);
+  }
+  return seen;
+}
+
 struct Include {
   std::string file;  // relative to the source tree
   int line;
@@ -58,23 +91,34 @@ std::vector<Include> IncludesOf(const std::string& layer) {
   return out;
 }
 
-TEST(Layers, EachIncludesOnlyItselfAndTheLayersBelow) {
+TEST(Layers, EachIncludesOnlyItselfAndTheLayersItBuildsOn) {
   const std::vector<std::string> layers = Layers();
   ASSERT_GE(layers.size(), 7u) << "the root CMakeLists.txt names the layers";
   EXPECT_EQ(layers.front(), "platform");
-  for (size_t i = 0; i < layers.size(); ++i)
-    for (const Include& inc : IncludesOf(layers[i])) {
+  const auto deps = Dependencies(layers);
+  const auto index = [&](const std::string& l) { return std::find(layers.begin(), layers.end(), l) - layers.begin(); };
+  for (const auto& [layer, below] : deps)
+    for (const std::string& d : below)
+      EXPECT_LT(index(d), index(layer)) << layer << "/CMakeLists.txt builds on " << d << ", which comes after it";
+  EXPECT_TRUE(Reach("shell", deps).size() == layers.size()) << "the shell builds on every layer";
+  for (const std::string& layer : layers) {
+    const std::set<std::string> allowed = Reach(layer, deps);
+    for (const Include& inc : IncludesOf(layer)) {
       if (inc.target.front() == '<') continue;
-      const std::string top = inc.target.substr(0, inc.target.find('/'));
-      const auto at = std::find(layers.begin(), layers.end(), top);
       if (inc.target.find('/') == std::string::npos) continue;  // beside the file, or generated
-      if (at == layers.end()) {
+      const std::string top = inc.target.substr(0, inc.target.find('/'));
+      if (std::find(layers.begin(), layers.end(), top) == layers.end()) {
         ADD_FAILURE() << inc.file << ":" << inc.line << " includes " << inc.target << ", of no layer";
         continue;
       }
-      EXPECT_LE(at - layers.begin(), static_cast<long>(i))
-          << inc.file << ":" << inc.line << " includes " << inc.target << " of a layer above it";
+      if (allowed.count(top)) continue;
+      if (index(top) > index(layer))
+        ADD_FAILURE() << inc.file << ":" << inc.line << " includes " << inc.target << " of a layer above it";
+      else
+        ADD_FAILURE() << inc.file << ":" << inc.line << " includes " << inc.target << " of " << top
+                      << "/, which " << layer << "/ does not build on (a sibling in the layer order)";
     }
+  }
 }
 
 TEST(Layers, OnlyTheBackEndsSeeTheirLibraries) {

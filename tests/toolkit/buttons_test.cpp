@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "support/screen_fixture.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"

@@ -1,7 +1,7 @@
 // Frames, panels and number fields as they appear on the screen.
 #include <gtest/gtest.h>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "support/screen_fixture.h"
 #include "toolkit/frames.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "support/screen_fixture.h"
 #include "toolkit/frames.h"
 #include "toolkit/list_box.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "support/screen_fixture.h"
 #include "toolkit/buttons.h"
 #include "toolkit/screen.h"

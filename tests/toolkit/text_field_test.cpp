@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/state.h"
 #include "support/screen_fixture.h"
 #include "toolkit/input.h"

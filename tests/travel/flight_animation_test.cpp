@@ -9,7 +9,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
 #include "travel/distance.h"
 #include "travel/flight_animation.h"

@@ -4,7 +4,7 @@
 
 #include "data/state.h"
 #include "data/sprite_bundle.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
 #include "travel/flight_animation.h"
 #include "travel/flight_map.h"

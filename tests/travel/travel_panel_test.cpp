@@ -12,7 +12,8 @@
 #include "game/travel_panel.h"
 #include "game/turn_control.h"
 #include "game/turn_screen.h"
-#include "platform/cp850.h"
+#include "toolkit/colours.h"
+#include "platform/files/cp850.h"
 #include "platform/state.h"
 #include "tests/travel/support/travel_fixture.h"
 #include "toolkit/input.h"
@@ -28,8 +29,8 @@ using travel_test::TravelTest;
 constexpr int kAfganistan = 1, kArgentina = 10, kBrasil = 24, kEspana = 85, kFiyi = 57;
 // Held a few retraces: the list, called first in every pass, waits two
 // retraces of its own while the button is down.
-constexpr const char* kViajar = "down 205 50\nwait 8\nup\n";
-constexpr const char* kCancelar = "down 262 50\nwait 8\nup\n";
+constexpr const char* kViajar = "down panel-travel\nwait 8\nup\n";
+constexpr const char* kCancelar = "down panel-cancel\nwait 8\nup\n";
 
 int At(const Frame& f, int x, int y) { return f[static_cast<size_t>(y * 320 + x)]; }
 
@@ -151,17 +152,20 @@ TEST_F(PanelTest, TheWheelScrollsTheList) {
   EXPECT_NE(byKeys.value, ListPosition(kArgentina));
 }
 
-// V and C, the red hot letters, press Viajar and Cancelar instead of
-// jumping the list to Vanuatu or Camboya.
-TEST_F(PanelTest, VAndCPressTheirButtons) {
+// While the list has the keyboard (its focus ring shows) every letter is
+// the list's: C and V jump to the first country of that letter. After Tab
+// the ring goes, and the red hot letters press Cancelar and Viajar.
+TEST_F(PanelTest, LettersJumpTheListUntilTabThenVAndCPressTheirButtons) {
   SetUpGame();
-  Start("wait 30\nkey C\nwait 30\n");
+  Start("wait 30\nkey C\nwait 30\n" + Shot("jumped") + "key Tab\nwait 20\n" + Shot("tabbed") + "key C\nwait 30\n");
   EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kCancelled);
-  EXPECT_NE(game::ListName(Who().destination)[0], 'C') << "cancelled, not jumped";
+  EXPECT_EQ(game::ListName(Who().destination)[0], 'C') << "jumped, then cancelled";
+  EXPECT_EQ(At(Read("jumped"), 51, 20), toolkit::colour::kFocusRing);
+  EXPECT_EQ(At(Read("tabbed"), 51, 20), toolkit::colour::kGrey) << "the ring left with the keyboard";
   SetUpGame();
-  Start("wait 30\n" + Select(kEspana) + "key V\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\n");
+  Start("wait 30\nkey V\nwait 30\nkey Tab\nwait 20\nkey V\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\n");
   EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kFlown);
-  EXPECT_EQ(Who().currentCountry.value, ListPosition(kEspana));
+  EXPECT_EQ(game::ListName(Who().currentCountry)[0], 'V') << "jumped, then flown there";
 }
 
 TEST_F(PanelTest, BuyingATicketFliesThereAndDoesTheBookkeeping) {
@@ -266,7 +270,7 @@ TEST_F(PanelTest, EndingTheJourneyInATurnShowsTheRecordsOverTheWholeTurnScreen) 
   SetUpGame();
   // " VIAJAR " with nothing left to ask, then "Terminar" on the offer.
   // The records, then the participant's answers.
-  Start("wait 80\n" + Shot("turn") + "click 150 190\nwait 40\nclick 200 140\nwait 30\n" + Shot("records") +
+  Start("wait 80\n" + Shot("turn") + "click travel\nwait 40\nclick 200 140\nwait 30\n" + Shot("records") +
         "key Esc\nwait 60\nkey Esc\nwait 100\n");
   Who().categoryDone.fill(1);
   Who().money = 5;
@@ -380,8 +384,8 @@ namespace {
 TEST_F(PanelTest, ATurnBuysATicketAndLandsInTheNewCountry) {
   SetUpGame();
   // The turn screen fades out and in again before " PREGUNTAS " answers.
-  std::string script = "wait 80\nclick 40 190\nwait 60\nkey /\nwait 60\nkey Enter\nwait 60\nkey Esc\nwait 60\n";
-  script += "click 150 190\nwait 40\n" + Select(kEspana) + kViajar + "wait 30\nkey Space\nwait 700\n";
+  std::string script = "wait 80\nclick questions\nwait 60\nkey /\nwait 60\nkey Enter\nwait 60\nkey Esc\nwait 60\n";
+  script += "click travel\nwait 40\n" + Select(kEspana) + kViajar + "wait 30\nkey Space\nwait 700\n";
   script += "key Space\nwait 30\n";
   Start(script);
   EXPECT_EQ(game::PlayTurn(1, 1), game::TurnEnd::kPlayed);

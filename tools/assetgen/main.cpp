@@ -17,7 +17,7 @@
 #include "data/records_file.h"
 #include "data/sprite_bundle.h"
 #include "data/text_file.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "platform/platform.h"
 #include "tools/assetgen/dump.h"
 #include "tools/assetgen/sources.h"

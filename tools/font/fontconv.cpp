@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "tools/font/pcf_font.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp850.h"
-#include "platform/kit.h"
+#include "platform/files/cp850.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "toolkit/toolkit.h"
 

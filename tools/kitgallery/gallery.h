@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 
 namespace kitgallery {
 

@@ -5,9 +5,9 @@
 #include "data/palette_file.h"
 #include "data/sprite_bundle.h"
 #include "gallery.h"
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "test_font.h"
 
 namespace kitgallery {

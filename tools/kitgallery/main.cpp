@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "gallery.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
-#include "platform/replay_script.h"
-#include "platform/sound.h"
+#include "platform/input/replay_script.h"
+#include "platform/sound/sound.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
 #include "toolkit/input.h"

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/cmf_song.h"
+#include "platform/sound/cmf_song.h"
 
 int main(int argc, char** argv) {
   if (argc < 3 || argc > 4) {

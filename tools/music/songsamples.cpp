@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/atomic_file.h"
-#include "platform/cmf_song.h"
-#include "platform/sound.h"
+#include "platform/files/atomic_file.h"
+#include "platform/sound/cmf_song.h"
+#include "platform/sound/sound.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp850.h"
+#include "platform/files/cp850.h"
 
 namespace {
 

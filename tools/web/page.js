@@ -156,7 +156,7 @@
       if (document.fullscreenElement) document.exitFullscreen();
       else if (frame.requestFullscreen) frame.requestFullscreen();
     },
-    // The lock around a change of the user's files (platform/user_lock.cpp).
+    // The lock around a change of the user's files (platform/files/user_lock.cpp).
     async lockUserDir() {
       if (!persistent) return;
       if (navigator.locks) {

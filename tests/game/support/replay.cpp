@@ -13,9 +13,9 @@
 #include "game/run_game.h"
 #include "game/state.h"
 #include "platform/backend.h"
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 #include "platform/platform.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
 #include "quiz/answer_choices.h"
 #include "quiz/question.h"
@@ -30,8 +30,6 @@
 
 namespace gametest {
 namespace fs = std::filesystem;
-
-std::string at::Answer(int i) { return "150 " + std::to_string(121 + 17 * (i - 1)); }
 
 data::Config PlainConfig() {
   data::Config c;
@@ -139,7 +137,7 @@ std::string Key(const std::string& name, int wait) { return tests::Key(name, wai
 
 std::string Answer(const PlannedQuestion& q) {
   if (q.outcome == 'j') return Key("/");
-  return Click(at::Answer(q.outcome == 'r' ? q.right : q.right % 3 + 1));
+  return Click("answer" + std::to_string(q.outcome == 'r' ? q.right : q.right % 3 + 1));
 }
 
 std::string AnswerOk(const PlannedQuestion& q) { return Answer(q) + Key("Enter"); }

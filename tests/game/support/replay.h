@@ -10,22 +10,9 @@
 #include <vector>
 
 #include "data/state.h"
-#include "platform/png_file.h"
+#include "platform/kit/png_file.h"
 
 namespace gametest {
-
-// Screen pixels of the game's controls, for "click X Y" lines.
-namespace at {
-inline constexpr const char* kContinue = "150 167";    // "CONTINUAR"
-inline constexpr const char* kQuestions = "40 190";    // " PREGUNTAS "
-inline constexpr const char* kTravel = "150 190";      // " VIAJAR "
-inline constexpr const char* kExit = "296 14";         // the exit picture of the turn screen
-inline constexpr const char* kResultOk = "158 100";    // "Ok" after a right answer
-inline constexpr const char* kOtherOk = "105 120";     // "Ok" after a wrong answer or a joker
-inline constexpr const char* kShowAnswer = "170 120";  // "Ver respuesta"
-// Answer button i (1..3) of the question window.
-std::string Answer(int i);
-}  // namespace at
 
 // The configuration of a plain test game: every category and continent,
 // 2 jokers, $1000, 3 failures, origin 1, no music or effects.
@@ -73,7 +60,8 @@ struct PlannedQuestion {
 std::vector<PlannedQuestion> PlanQuestions(uint64_t seed, const data::Config& config, int country,
                                            const std::string& answers);
 
-// Script lines: a click and a wait; a key and a wait.
+// Script lines: a click (a place's name, shell/screen_places.cpp, or "X Y")
+// and a wait; a key and a wait.
 std::string Click(const std::string& where, int wait = 60);
 std::string Key(const std::string& name, int wait = 60);
 // Answers a planned question, leaving its result on screen; AnswerOk also

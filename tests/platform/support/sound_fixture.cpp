@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "platform/backend.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
 #include "tests/common/files.h"
 #include "tests/common/program.h"

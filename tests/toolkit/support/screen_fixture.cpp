@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "data/palette_file.h"
-#include "platform/cp850.h"
-#include "platform/key_names.h"
-#include "platform/kit.h"
-#include "platform/png_file.h"
-#include "platform/sound.h"
+#include "platform/files/cp850.h"
+#include "platform/input/key_names.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/png_file.h"
+#include "platform/sound/sound.h"
 #include "platform/state.h"
 #include "test_font.h"
 #include "tests/common/files.h"

@@ -12,7 +12,7 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
-#include "platform/replay_script.h"
+#include "platform/input/replay_script.h"
 #include "platform/state.h"
 
 namespace testkit {
@@ -20,7 +20,7 @@ namespace testkit {
 using Frame = std::array<uint8_t, platform::kWidth * platform::kHeight>;
 
 // Input on the retrace clock, written as lines of the replay language
-// (platform/replay_script.h) and played by the same parser. Every input step
+// (platform/input/replay_script.h) and played by the same parser. Every input step
 // is followed by a few retraces (gap) so that a screen takes one key before
 // the next arrives.
 class Script {

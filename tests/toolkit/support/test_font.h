@@ -1,7 +1,7 @@
 // A small readable font and palette of the tests' own, so pictures of the
 // widgets do not change when the program's font or palette does.
 #pragma once
-#include "platform/kit.h"
+#include "platform/kit/kit.h"
 
 namespace testkit {
 

@@ -22,6 +22,22 @@ namespace {
 // 0..n-1.
 int Draw(int n) { return std::clamp(static_cast<int>(platform::Floor(platform::Random() * n)), 0, n - 1); }
 
+// The three answer buttons as the game's answer pass draws them, without
+// the joker: nothing is passed here.
+AnswerPress AnswersPass(int category) {
+  const AnswerTable& a = state().answers;
+  const int c = std::clamp(category, 0, data::CategoryCount());
+  std::array<std::string, 4> captions;
+  for (int i = 1; i <= 3; ++i) captions[static_cast<size_t>(i)] = toolkit::CentreText(a[i][c], 25);
+  const std::array<size_t, 4> hot = AnswerHotLetters(captions);
+  AnswerPress press;
+  for (int i = 1; i <= 3; ++i)
+    press.answer[static_cast<size_t>(i)] =
+        toolkit::TextButton(4, 80 + 17 * (i - 1), captions[static_cast<size_t>(i)], data::state().sound.buttonSound,
+                            {hot[static_cast<size_t>(i)], std::to_string(i)});
+  return press;
+}
+
 }  // namespace
 
 std::vector<AskedQuestion> MissedQuestions(const JourneyLog& log) {
@@ -51,7 +67,7 @@ int RunPracticeWindow(const std::vector<AskedQuestion>& missed, platform::Image&
   const std::string& sound = data::state().sound.buttonSound;
   const auto frame = [&] { return toolkit::WindowFrame(77, 33, 241, 166, title, background, windowBlock); };
   std::deque<AskedQuestion> left(missed.begin(), missed.end());
-  // The record the steps read: no jokers, so the joker button passes nothing.
+  // The record the result reads: no jokers are at stake here.
   Participant nobody;
   int right = 0;
   toolkit::BeginDrawingPass();  // the window
@@ -69,13 +85,14 @@ int RunPracticeWindow(const std::vector<AskedQuestion>& missed, platform::Image&
       return toolkit::TextButton(4, 14, toolkit::CentreCaption(platform::Text(platform::TextId::kPracticeStop), 8), sound,
                                  {std::string::npos, ""});
     };
+    // The answers first, so the focus ring starts on the first as in the game.
+    AnswerPress press = AnswersPass(q.category);
     bool stopped = stop();
-    AnswerPress press = AnswerPass(nobody, q.category);
     toolkit::EndDrawingPass();
     while (!press.Any() && !stopped) {
       if (frame()) return right;
+      press = AnswersPass(q.category);
       stopped = stop();
-      press = AnswerPass(nobody, q.category);
     }
     if (stopped) {
       toolkit::CloseBox(background, true);

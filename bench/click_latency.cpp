@@ -48,6 +48,18 @@ class WatchedSource : public platform::AudioSource {
   WatchedSource(platform::AudioSource* inner, Watch* w) : inner_(inner), w_(w) {}
   void Render(int16_t* out, int frames) override {
     inner_->Render(out, frames);
+    Watched(out, frames);
+  }
+  // The window's output plays the click on its own stream.
+  void RenderPart(int16_t* out, int frames, Part part) override {
+    inner_->RenderPart(out, frames, part);
+    if (part == Part::kEffects) Watched(out, frames);
+  }
+  bool PartSounding(Part part) const override { return inner_->PartSounding(part); }
+  uint64_t Endings() const override { return inner_->Endings(); }
+
+ private:
+  void Watched(const int16_t* out, int frames) {
     const int64_t t = NowUs();
     {
       std::lock_guard<std::mutex> lock(w_->m);
@@ -60,7 +72,6 @@ class WatchedSource : public platform::AudioSource {
     }
   }
 
- private:
   platform::AudioSource* inner_;
   Watch* w_;
 };

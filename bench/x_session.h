@@ -137,6 +137,7 @@ class XSession {
 
   bool ok() const { return dpy_ != nullptr; }
   Display* display() const { return dpy_; }
+  pid_t server() const { return xvfb_; }  // the X server's process
 
   // The game's top-level window (its title starts with "Trotamapa"), or 0.
   Window FindGame() {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "platform/state.h"
+#include "platform/window_state.h"
 #include "tests/common/files.h"
 
 namespace {
@@ -195,6 +197,39 @@ TEST(SdlWindow, OpensPresentsWaitsAndCloses) {
   EXPECT_TRUE(b.Audio() != nullptr);
   platform::LeaveGraphicsMode();
   EXPECT_EQ(platform::DetectAdapter(), 1) << "the window opens again";
+  platform::ResetState();
+}
+
+// The window opens as it was left (SetStartWindow), the command line's
+// scaling over it, and tells how it stands; the headless back end has none.
+TEST(SdlWindow, OpensAsItWasLeftAndTellsHowItStands) {
+  using platform::Scaling;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  struct Case {
+    platform::WindowState start;
+    std::optional<Scaling> asked;
+    platform::WindowState want;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, {}},
+      {{1001, 607, false, Scaling::kFit}, std::nullopt, {1001, 607, false, Scaling::kFit}},
+      {{800, 600, false, Scaling::kFit}, Scaling::kWhole, {800, 600, false, Scaling::kWhole}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start.width);
+    platform::ResetState();
+    platform::SetStartWindow(c.start);
+    platform::BackendArgs args;
+    args.scaling = c.asked;
+    state().backend = platform::MakeBackend("sdl", args);
+    ASSERT_TRUE(state().backend->Open());
+    EXPECT_EQ(platform::WindowNow(), c.want);
+    state().backend->Close();
+    EXPECT_FALSE(platform::WindowNow().has_value()) << "closed";
+  }
+  platform::ResetState();
+  state().backend = platform::MakeBackend("headless");
+  EXPECT_FALSE(platform::WindowNow().has_value());
   platform::ResetState();
 }
 

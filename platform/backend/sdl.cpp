@@ -31,11 +31,11 @@
 #include "platform/platform.h"
 #include "platform/sound/sound.h"
 #include "platform/state.h"
+#include "platform/kit/sharp_scale.h"
 #include "platform/kit/view_rect.h"
+#include "platform/kit/window_state.h"
 #include "platform/kit/screen_note.h"
 #include "platform/sound/volume_keys.h"
-#include "platform/sharp_scale.h"
-#include "platform/window_state.h"
 
 namespace platform {
 namespace {
@@ -203,8 +203,9 @@ bool RealDisplay() {
 // stereo at the mixer's rate (SDL converts when the card differs), two of
 // them: the music on a buffer of 2048 frames (46 ms at 44.1 kHz), so the
 // device and a sound server wake about 22 times a second while a song
-// plays, and the recordings and tones on one of 512 frames (12 ms), so a
-// click is heard well within 40 ms of its request. Each is opened while its
+// plays, and the recordings and tones on one of 256 frames (5.8 ms), so a
+// click is heard well within 40 ms of its request even when its device
+// has to be opened first. Each is opened while its
 // part sounds and closed after kIdle of silence (SDL's audio thread wakes
 // for every buffer even when paused), and opened again by the next sound.
 // The devices are opened and closed on a thread of their own: without any
@@ -212,7 +213,7 @@ bool RealDisplay() {
 // window's first picture does not wait for that; what plays meanwhile
 // starts when the device is ready.
 constexpr int kMusicBufferFrames = 2048;
-constexpr int kEffectsBufferFrames = 512;
+constexpr int kEffectsBufferFrames = 256;
 constexpr auto kIdle = std::chrono::seconds(2);
 
 class SdlAudioOut : public AudioOut {
@@ -294,7 +295,7 @@ class SdlAudioOut : public AudioOut {
     SDL_AudioDeviceID device = 0;
     bool wanted = false;    // the device should be open
     bool sounding = false;  // its part plays
-    Clock::time_point quietSince;
+    Clock::time_point quietSince{};
   };
 
   // Opens a stream's device; false (and why in error) when there is none.

@@ -7,6 +7,8 @@
 // the screen, which belongs to the game.
 #include <SDL.h>
 #include <dlfcn.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -49,6 +51,56 @@ constexpr uint64_t kAlignMarginMicros = 50;
 constexpr const char* kTitle = "Trotamapa";
 // How long the title shows the volume after a sound key.
 constexpr uint64_t kVolumeTitleMicros = 2000000;
+
+// SIGTERM and SIGINT end the program its usual way, as a closed window
+// does; one not obeyed within two seconds (a screen that does not poll, a
+// teardown that hangs), or a second one, ends the process outright. SDL
+// leaves a handler that is there alone.
+volatile sig_atomic_t gTerminating = 0;
+
+void DieOf(int sig) {
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigaction(sig, &dfl, nullptr);
+  raise(sig);
+}
+
+void OnTerminate(int sig) {
+  if (gTerminating) DieOf(sig);
+  gTerminating = sig;
+  alarm(2);
+}
+
+void OnOverdue(int) { DieOf(gTerminating ? gTerminating : SIGTERM); }
+
+void CatchTermination() {
+  struct sigaction a {};
+  a.sa_handler = OnTerminate;
+  sigemptyset(&a.sa_mask);
+  sigaction(SIGTERM, &a, nullptr);
+  sigaction(SIGINT, &a, nullptr);
+  a.sa_handler = OnOverdue;
+  sigaction(SIGALRM, &a, nullptr);
+}
+
+// The X server gone under the game (killed, its session ended): nothing
+// that needs it can run any more, the window's teardown included, which
+// otherwise spins waiting for it. One line and exit code 1, at once; every
+// file the game writes is replaced whole, so none is left half written.
+int OnDisplayLost(void*) {
+  static const char kLine[] = "Se perdió la conexión con la pantalla: el juego termina.\n";
+  if (write(2, kLine, sizeof kLine - 1) < 0) _exit(1);
+  _exit(1);
+}
+
+// Through the X library SDL has loaded, when it has: the game links none.
+void WatchDisplay() {
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!x11) return;
+  using Handler = int (*)(void*);
+  if (auto set = reinterpret_cast<Handler (*)(Handler)>(dlsym(x11, "XSetIOErrorHandler"))) set(OnDisplayLost);
+  dlclose(x11);  // SDL keeps it loaded
+}
 
 // The extended keys of the PC keyboard by SDL key, as their names.
 const char* ExtendedKeyName(SDL_Keycode sym, bool numlock) {
@@ -409,7 +461,7 @@ bool DrawsIntoWindow(SDL_Window* window) {
 
 class SdlBackend : public Backend {
  public:
-  explicit SdlBackend(const BackendArgs& args) : start_(Clock::now()), args_(args) {}
+  explicit SdlBackend(const BackendArgs& args) : start_(Clock::now()), args_(args) { CatchTermination(); }
   ~SdlBackend() override {
     Close();
     audio_.reset();
@@ -451,6 +503,7 @@ class SdlBackend : public Backend {
       Close();
       return false;
     }
+    WatchDisplay();
     SDL_SetWindowMinimumSize(window_, kWidth, kHeight * 6 / 5);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
@@ -560,7 +613,7 @@ class SdlBackend : public Backend {
       // Events are waited for in whole milliseconds, rounded up: the time
       // is met at most 1 ms late, with one wake-up (a second, shorter
       // sleep would double the waiting screens' wake-ups).
-      if (SDL_WaitEventTimeout(nullptr, static_cast<int>((t - now + 999) / 1000))) {
+      if (SDL_WaitEventTimeout(nullptr, static_cast<int>((t - now + 999) / 1000)) || gTerminating) {
         PumpNow(s, NowMicros());
         if (s.keys.size() != keys || s.mouseLeft != left || s.mouseRight != right || s.quit) return true;
         if (idle) t = std::min(t, RetraceStartMicros(RetracesBy(NowMicros()) + 1));
@@ -574,6 +627,7 @@ class SdlBackend : public Backend {
   // Moves every pending event into the state.
   void PumpNow(State& s, uint64_t now) {
     lastPump_ = now;
+    if (gTerminating) s.quit = true;
     if (titleUntil_ != 0 && now >= titleUntil_) {
       SDL_SetWindowTitle(window_, kTitle);
       titleUntil_ = 0;
@@ -724,8 +778,7 @@ class SdlBackend : public Backend {
     double sx = static_cast<double>(ow) / ww, sy = static_cast<double>(oh) / wh;
     int px = 0, py = 0;
     WindowToScreen(ScreenView(ow, oh, scaling_), (wx + 0.5) * sx, (wy + 0.5) * sy, px, py);
-    s.mouseX = std::clamp(px, s.areaX1, s.areaX2);
-    s.mouseY = std::clamp(py, s.areaY1, s.areaY2);
+    MovePointer(s, px, py);
   }
 
   void ToggleFullscreen() {

@@ -61,8 +61,8 @@ enum class Stage { kTour, kGame, kFlight, kOptions, kSoundCard };
   "click continue\nwait 150\nclick continue\nwait 200\n"                                \
   "click questions\nwait 100\nclick answer1\nwait 60\nkey Enter\nwait 60\n"
 // The exit picture of the turn screen ends the game once "Sí" confirms
-// it: the records window, then the results.
-#define LEAVE "key Esc\nwait 60\nkey S\nwait 100\nkey Esc\nwait 100\nkey Enter\nwait 100\n"
+// it: the records window, the participant's answers, then the results.
+#define LEAVE "key Esc\nwait 60\nkey S\nwait 100\nkey Esc\nwait 100\nkey Esc\nwait 100\nkey Enter\nwait 100\n"
 
 // From the intro through the manual, the records and the credits windows
 // to the farewell picture and text.

@@ -2,7 +2,6 @@
 // (build-web/site) with the replay scripts under /replays/, and Debian's
 // Chromium, headless, driven by puppeteer-core.
 "use strict";
-const fs = require("node:fs");
 const path = require("node:path");
 const puppeteer = require("puppeteer-core");
 
@@ -90,14 +89,3 @@ module.exports.decodePng = decodePng;
 module.exports.differingPixels = differingPixels;
 module.exports.canvasRgb = canvasRgb;
 module.exports.pageFile = pageFile;
-
-// The screens' places a replay script may click by name ("tap continue"),
-// read from the program's own table, one row a place in shell/screen_places.cpp.
-function screenPlaces() {
-  const table = fs.readFileSync(path.join(root, "shell/screen_places.cpp"), "utf8");
-  const places = new Map();
-  for (const m of table.matchAll(/ScreenPlace\{"([^"]+)", (\d+), (\d+)\}/g)) places.set(m[1], [Number(m[2]), Number(m[3])]);
-  return places;
-}
-
-module.exports.screenPlaces = screenPlaces;

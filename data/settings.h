@@ -16,7 +16,7 @@ namespace data {
 enum class Setting {
   kMapQuestion,  // "¿Dónde está?" on the world map before the ticket
   kFlagQuestions,  // the category Banderas
-  // The window as the player left it (platform/window_state.h).
+  // The window as the player left it (platform/kit/window_state.h).
   kWindowWidth,
   kWindowHeight,
   kFullScreen,

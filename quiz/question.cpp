@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/sprite_bundle.h"
 #include "data/state.h"
 #include "platform/texts.h"
 #include "platform/platform.h"
@@ -100,9 +101,30 @@ void DrawPanel(const std::vector<MessageLine>& lines) {
 
 }  // namespace
 
-void ShowQuestion(int category) {
-  DrawPanel(QuestionLines(category));
+namespace {
+
+// A flag question: the flag at the right of the panel, the question in the
+// room left of it.
+void DrawFlagPanel(int country, const data::Category& k) {
+  const int x1 = WindowX1(), y1 = WindowY1();
+  DrawPanel({});
+  if (country > 0) platform::BlockPut(x1 + 87, y1 + 36, data::ReadFlag(country));
+  const std::vector<std::string> lines = platform::WrapText(platform::Text(k.question), kFlagQuestionColumns);
+  int y = y1 + 56 - 5 * static_cast<int>(lines.size());
+  for (const std::string& line : lines) {
+    platform::DrawText(colour::kBlack, colour::kGrey, line, x1 + 6, y);
+    y += 10;
+  }
+}
+
+}  // namespace
+
+void ShowQuestion(int category, int flagCountry) {
   const data::Category* k = data::FindCategory(category);
+  if (k != nullptr && k->kind == data::AnswerKind::kFlag)
+    DrawFlagPanel(flagCountry, *k);
+  else
+    DrawPanel(QuestionLines(category));
   if (k != nullptr && data::state().sound.voiceEffectsActive) {
     int status = 0;
     platform::SoundLoad(platform::kVoiceDevice, k->recording, status);
@@ -136,7 +158,7 @@ Question PrepareQuestion(Participant& p, int country) {
 }
 
 void DrawQuestion(const Question& q) {
-  ShowQuestion(q.category);
+  ShowQuestion(q.category, FlagQuestionCountry(q.category, q.rightPosition));
   toolkit::MouseShow();
 }
 

@@ -104,11 +104,25 @@ void DrawPanel(const std::vector<MessageLine>& lines) {
 namespace {
 
 // A flag question: the flag at the right of the panel, the question in the
-// room left of it.
+// room left of it. The flag is the middle of its 96-pixel image.
+constexpr int kFlagLeft = 21, kFlagWidth = 53;
+
 void DrawFlagPanel(int country, const data::Category& k) {
   const int x1 = WindowX1(), y1 = WindowY1();
   DrawPanel({});
-  if (country > 0) platform::BlockPut(x1 + 87, y1 + 36, data::ReadFlag(country));
+  // The flag's 53 pixels of the middle of its image, without the grey
+  // round it, which would reach past the window.
+  if (country > 0) {
+    const platform::Image img = data::ReadFlag(country);
+    if (img.size() > 4) {
+      const int width = platform::ImageWidth(img), height = platform::ImageHeight(img);
+      std::string pixels;
+      for (int y = 0; y < height; ++y)
+        for (int x = kFlagLeft; x < kFlagLeft + kFlagWidth; ++x)
+          pixels += static_cast<char>(img[4 + static_cast<size_t>(y * width + x)]);
+      platform::BlockPut(x1 + 104, y1 + 36, data::MakeImage(kFlagWidth, height, pixels));
+    }
+  }
   const std::vector<std::string> lines = platform::WrapText(platform::Text(k.question), kFlagQuestionColumns);
   int y = y1 + 56 - 5 * static_cast<int>(lines.size());
   for (const std::string& line : lines) {

@@ -36,7 +36,7 @@ std::vector<MessageLine> MessageLines(Message m, int jokersLeft);
 // effects on its recording (PREG1.VOC ..) asks it.
 void ShowQuestion(int category, int flagCountry = 0);
 // The characters of a line of a flag question, beside its flag.
-constexpr int kFlagQuestionColumns = 14;
+constexpr int kFlagQuestionColumns = 15;
 // The same panel, saying m.
 void ShowQuestionMessage(Message m, const Participant& p);
 

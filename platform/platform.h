@@ -50,6 +50,9 @@ void Poll();
 // cursor): its retraces are never slept through, so its polls keep their pace.
 void PollsKeepTime();
 bool PushKey(State& s, Key k);  // a typed key; false when the queue is full
+// A back end puts the pointer on screen pixel (x, y), kept inside the
+// pointer's area as a mouse driver keeps it.
+void MovePointer(State& s, int x, int y);
 // The keyboard queue as the toolkit reads it. The pending key follows the
 // queue's first position: a peek empties the queue, so the first key typed
 // after a peek or a flush lands in that position and later ones are stored

@@ -13,7 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
-#include "platform/window_state.h"
+#include "platform/kit/window_state.h"
 
 namespace platform {
 
@@ -100,7 +100,7 @@ struct State {
   // The screen texts of the chosen language (platform/texts.h), in code
   // page 850 by TextId; filled when first asked for.
   struct Texts {
-    std::string_view language = "es";
+    std::string_view language = "es";  // kDefaultLanguage (texts.h)
     std::vector<std::string> shown;
   } texts;
   std::string userDir;

@@ -215,11 +215,11 @@ class WebBackend : public Backend {
       if (e.kind == Event::kUp && now < (e.right ? right_since_ : left_since_) + kMinPressMillis) break;
       switch (e.kind) {
         case Event::kKey: PushKey(s, e.key); break;
-        case Event::kMove: MoveTo(s, e.x, e.y); break;
+        case Event::kMove: MovePointer(s, e.x, e.y); break;
         case Event::kWheel: s.wheel += e.x; break;
         case Event::kDown:
         case Event::kUp: {
-          MoveTo(s, e.x, e.y);
+          MovePointer(s, e.x, e.y);
           bool down = e.kind == Event::kDown;
           if (down) {
             (e.right ? right_since_ : left_since_) = now;
@@ -278,11 +278,6 @@ class WebBackend : public Backend {
   }
 
  private:
-  static void MoveTo(State& s, int x, int y) {
-    s.mouseX = std::clamp(x, s.areaX1, s.areaX2);
-    s.mouseY = std::clamp(y, s.areaY1, s.areaY2);
-  }
-
   void Pointer(Event::Kind kind, double client_x, double client_y, bool right = false, bool touch = false) {
     int p = web_point(client_x, client_y);
     Event e{kind};

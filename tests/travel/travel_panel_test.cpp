@@ -273,8 +273,9 @@ TEST_F(PanelTest, AStuckParticipantMayEndTheJourney) {
 TEST_F(PanelTest, EndingTheJourneyInATurnShowsTheRecordsOverTheWholeTurnScreen) {
   SetUpGame();
   // " VIAJAR " with nothing left to ask, then "Terminar" on the offer.
+  // The records, then the participant's answers.
   Start("wait 80\n" + Shot("turn") + "click travel\nwait 40\nclick 200 140\nwait 30\n" + Shot("records") +
-        "key Esc\nwait 10\n");
+        "key Esc\nwait 60\nkey Esc\nwait 100\n");
   Who().categoryDone.fill(1);
   Who().money = 5;
   EXPECT_EQ(game::PlayTurn(1, 1), game::TurnEnd::kPlayed);

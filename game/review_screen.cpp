@@ -70,6 +70,7 @@ struct Review {
   int p = 0;
   std::vector<ReviewEntry> entries;
   int top = 0;  // the first entry shown, 0-based
+  int ringShown = -1;  // the focus ring as drawn: 1 on, 0 off, -1 not yet
   int Count() const { return static_cast<int>(entries.size()); }
   int MostTop() const { return std::max(0, Count() - kRows); }
 };
@@ -161,9 +162,39 @@ bool Scroll(Review& r, int top) {
 
 bool Within(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 
-// The keys and the pointer of the table; keys it uses are taken.
-void TablePass(Review& r) {
-  const std::string key = toolkit::KeyPeek();
+// The table is a member of the lists' focus group: while it has the
+// keyboard the arrow keys scroll it (the buttons' hot letters still work)
+// and Tab gives the keyboard to the buttons. A ring round it says so.
+constexpr int kTableGroup = 4;
+
+void DrawTableRing(bool on) {
+  toolkit::MouseHide();
+  platform::DrawBox(on ? colour::kFocusRing : colour::kGrey, kLeft - 1, kTop - 1, kRight + 1, kBottom + 1);
+  toolkit::MouseShow();
+}
+
+// The keys and the pointer of the table; keys it uses are taken. Returns
+// true for Enter, which continues as the CONTINUAR button does.
+bool TablePass(Review& r) {
+  if (!toolkit::ScreenDrawn()) {
+    toolkit::GroupRegister(kTableGroup);
+    r.ringShown = -1;
+  }
+  const bool focused = toolkit::ActiveGroup() == kTableGroup;
+  if (static_cast<int>(focused) != r.ringShown) {
+    DrawTableRing(focused);
+    r.ringShown = focused;
+  }
+  const std::string key = focused ? toolkit::KeyPeek() : toolkit::kNoKey;
+  if (key == toolkit::kKeyTab) {
+    toolkit::KeyFlush();
+    toolkit::TabCycle();
+    return false;
+  }
+  if (key == toolkit::kKeyEnter) {
+    toolkit::KeyFlush();
+    return true;
+  }
   int to = r.top;
   if (key == toolkit::kKeyUp) to = r.top - 1;
   else if (key == toolkit::kKeyDown) to = r.top + 1;
@@ -175,13 +206,13 @@ void TablePass(Review& r) {
       key == toolkit::kKeyPgDn || key == toolkit::kKeyHome || key == toolkit::kKeyEnd) {
     toolkit::KeyFlush();
     Scroll(r, to);
-    return;
+    return false;
   }
   const int wheel = toolkit::MouseWheel();
   if (wheel != 0) Scroll(r, r.top - wheel);
   int mx = 0, my = 0, left = 0, right = 0;
   toolkit::MouseRead(mx, my, left, right);
-  if (left != 1) return;
+  if (left != 1) return false;
   const int x = mx - 1, y = my - 1;
   const auto inUp = [](int px, int py) { return Within(px - 1, py - 1, kBarLeft, kTop, kBarRight, kTop + 10); };
   const auto inDown = [](int px, int py) { return Within(px - 1, py - 1, kBarLeft, kBottom - 10, kBarRight, kBottom); };
@@ -192,7 +223,7 @@ void TablePass(Review& r) {
                               if (down) Scroll(r, r.top + 1);
                             });
     DrawBar(r);
-    return;
+    return false;
   }
   if (Within(x, y, kBarLeft, kTrackTop, kBarRight, kTrackBottom)) {
     // The track pages towards the press, once per press.
@@ -205,6 +236,7 @@ void TablePass(Review& r) {
       toolkit::MouseRead(mx, my, left, right);
     }
   }
+  return false;
 }
 
 }  // namespace
@@ -242,11 +274,14 @@ void ShowReview(int p) {
     DrawScreen(r);
     toolkit::KeyFlush();
     toolkit::BeginDrawingPass();
-    toolkit::SetFocusGroup(1);
+    toolkit::SetFocusGroup(kTableGroup);
     bool practise = false;
     for (;;) {
+      // The table takes the up and down keys before the buttons would move
+      // their focus ring with them.
+      const bool enter = TablePass(r);
       if (toolkit::TextButton(190, 180, toolkit::CentreCaption(Text(TextId::kButtonContinue), 15), d.sound.buttonSound) ||
-          toolkit::KeyPeek() == toolkit::kKeyEsc) {
+          enter || toolkit::KeyPeek() == toolkit::kKeyEsc) {
         toolkit::KeyFlush();
         toolkit::MouseHide();
         return;
@@ -256,7 +291,6 @@ void ShowReview(int p) {
         practise = true;
         break;
       }
-      TablePass(r);
       if (!toolkit::ScreenDrawn()) {
         toolkit::EndDrawingPass();
         toolkit::MouseShow();

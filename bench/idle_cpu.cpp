@@ -46,6 +46,7 @@ void GoTo(bench::XSession& x, Window w, Where where) {
 // X server drawing for it. With data, the game's data folder.
 struct Use {
   double game = -1, server = 0;  // percent of one core
+  double gameWakes = 0, serverWakes = 0;  // thread switches a second
 };
 
 Use Measure(bench::XSession& x, const fs::path& game, Where where, bool sound, const std::string& data,
@@ -66,11 +67,15 @@ Use Measure(bench::XSession& x, const fs::path& game, Where where, bool sound, c
     std::vector<std::string> threads0, threads1;
     const double c0 = bench::CpuSeconds(pid), r0 = bench::ThreadSeconds(pid, threads0);
     const double s0 = server ? server->CpuSeconds() : 0;
+    const long long w0 = bench::Switches(pid), v0 = server ? server->Switches() : 0;
     const auto t0 = bench::Clock::now();
     bench::Sleep(seconds);
     const double c1 = bench::CpuSeconds(pid), r1 = bench::ThreadSeconds(pid, threads1);
     const double s1 = server ? server->CpuSeconds() : 0;
+    const long long w1 = bench::Switches(pid), v1 = server ? server->Switches() : 0;
     use.server = 100 * (s1 - s0) / bench::Since(t0);
+    use.gameWakes = static_cast<double>(w1 - w0) / bench::Since(t0);
+    use.serverWakes = static_cast<double>(v1 - v0) / bench::Since(t0);
     // The scheduler's nanoseconds when the same threads ran throughout,
     // else the kernel's 10 ms steps (an ended thread's time is in those).
     const bool same = r0 >= 0 && r1 >= 0 && threads0 == threads1;
@@ -160,8 +165,11 @@ int main(int argc, char** argv) {
       }
       char ratio[48] = "no ratio: silent at 0";
       if (quiet > 0) std::snprintf(ratio, sizeof ratio, "%.1f times", sound.game / quiet);
-      char served[96] = "";
-      if (server) std::snprintf(served, sizeof served, "; the sound server meanwhile: %.2f%%", sound.server);
+      char served[160] = "";
+      std::snprintf(served, sizeof served, ", %.0f thread switches a second", sound.gameWakes);
+      if (server)
+        std::snprintf(served + std::strlen(served), sizeof served - std::strlen(served),
+                      "; the sound server meanwhile: %.2f%%, %.0f switches a second", sound.server, sound.serverWakes);
       std::printf("idle CPU on %s: %.2f%% of one core without sound; with sound, %s: %.2f%%%s (%s; median of "
                   "%d runs of %.0f s; targets: under %s)\n",
                   r.name, quiet, r.with_sound, sound.game, served, ratio, runs, seconds,

@@ -1,7 +1,8 @@
 // A private sound server for the benchmarks, as a CI machine can start
 // one: PulseAudio (Debian's pulseaudio package) with a null sink, or
-// PipeWire with its PulseAudio service (pipewire, pipewire-pulse), on a
-// socket in a scratch folder. While it runs, the programs started after it
+// PipeWire with its session manager and PulseAudio service (pipewire,
+// wireplumber, pipewire-pulse, on a session bus of their own from
+// dbus-run-session) with a null sink, on a socket in a scratch folder. While it runs, the programs started after it
 // play to it through SDL's PulseAudio driver (PULSE_SERVER,
 // SDL_AUDIODRIVER=pulseaudio), and the CPU it spends is measured beside
 // theirs.
@@ -22,39 +23,28 @@ class SoundServer {
   explicit SoundServer(const std::string& kind) : kind_(kind) {
     char t[] = "/tmp/trotamapa_sound_server_XXXXXX";
     dir_ = mkdtemp(t);
-    const std::string socket = dir_ + "/native";
+    std::string socket = dir_ + "/native";
     setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
-    setenv("PULSE_RUNTIME_PATH", dir_.c_str(), 1);
+    unsetenv("PULSE_RUNTIME_PATH");
     if (kind == "pulseaudio") {
+      setenv("PULSE_RUNTIME_PATH", dir_.c_str(), 1);
       pids_.push_back(Spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
                              "--log-level=error", "-L", "module-null-sink sink_name=trotamapa_null",
                              "-L", "module-native-protocol-unix socket=" + socket},
                             true, "", dir_ + "/server.log"));
     } else {
-      // PipeWire with a dummy driver and a null sink, its PulseAudio
-      // service on the socket.
-      setenv("PIPEWIRE_RUNTIME_DIR", dir_.c_str(), 1);
-      setenv("PIPEWIRE_CORE", "trotamapa-0", 1);
-      setenv("PIPEWIRE_REMOTE", "trotamapa-0", 1);
+      // PipeWire, its session manager and its PulseAudio service on a bus
+      // of their own; the null sink is loaded through the service.
+      pids_.push_back(Spawn({"dbus-run-session", "--", "sh", "-c",
+                             "pipewire & sleep 0.5; wireplumber & pipewire-pulse & wait"},
+                            true, "", dir_ + "/server.log"));
+      socket = dir_ + "/pulse/native";
+      for (int i = 0; i < 100 && !Exists(socket); ++i) Sleep(0.05);
       setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
-      WriteFile(dir_ + "/pipewire.conf",
-                "context.properties = { core.name = trotamapa-0 }\n"
-                "context.spa-libs = { audio.convert.* = audioconvert/libspa-audioconvert support.* = support/libspa-support }\n"
-                "context.modules = [ { name = libpipewire-module-protocol-native } { name = libpipewire-module-client-node }\n"
-                "  { name = libpipewire-module-adapter } { name = libpipewire-module-metadata } ]\n"
-                "context.objects = [\n"
-                "  { factory = spa-node-factory args = { factory.name = support.node.driver node.name = Dummy-Driver priority.driver = 8000 } }\n"
-                "  { factory = adapter args = { factory.name = support.null-audio-sink node.name = trotamapa_null media.class = Audio/Sink audio.position = [ FL FR ] } }\n"
-                "]\n");
-      WriteFile(dir_ + "/pipewire-pulse.conf",
-                "context.properties = { }\n"
-                "context.spa-libs = { audio.convert.* = audioconvert/libspa-audioconvert support.* = support/libspa-support }\n"
-                "context.modules = [ { name = libpipewire-module-protocol-native } { name = libpipewire-module-client-node }\n"
-                "  { name = libpipewire-module-adapter } { name = libpipewire-module-metadata }\n"
-                "  { name = libpipewire-module-protocol-pulse args = { server.address = [ \"unix:" + socket + "\" ] } } ]\n");
-      pids_.push_back(Spawn({"pipewire", "-c", dir_ + "/pipewire.conf"}, true, "", dir_ + "/server.log"));
-      Sleep(0.3);
-      pids_.push_back(Spawn({"pipewire", "-c", dir_ + "/pipewire-pulse.conf"}, true, "", dir_ + "/pulse.log"));
+      Sleep(0.5);
+      const pid_t load = Spawn({"pactl", "load-module", "module-null-sink", "sink_name=trotamapa_null"}, true);
+      int status = 0;
+      waitpid(load, &status, 0);
     }
     for (int i = 0; i < 100 && !Exists(socket); ++i) Sleep(0.05);
     ok_ = Exists(socket);
@@ -63,7 +53,10 @@ class SoundServer {
     Sleep(0.3);
   }
   ~SoundServer() {
-    for (pid_t p : pids_) Stop(p);
+    for (pid_t p : pids_) {
+      for (pid_t child : Descendants(p)) kill(child, SIGTERM);
+      Stop(p);
+    }
     unsetenv("PULSE_SERVER");
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
@@ -74,18 +67,50 @@ class SoundServer {
   bool ok() const { return ok_; }
   const std::string& kind() const { return kind_; }
 
+  // How often the server's threads have been switched to so far.
+  long long Switches() const {
+    long long total = 0;
+    for (pid_t p : pids_)
+      for (pid_t q : Descendants(p)) total += std::max(0LL, bench::Switches(q));
+    return total;
+  }
+
   // The scheduler's run time of all the server's threads, in seconds.
   double CpuSeconds() const {
     double total = 0;
     std::vector<std::string> threads;
-    for (pid_t p : pids_) {
-      const double t = ThreadSeconds(p, threads);
-      if (t > 0) total += t;
-    }
+    for (pid_t p : pids_)
+      for (pid_t q : Descendants(p)) {
+        const double t = ThreadSeconds(q, threads);
+        if (t > 0) total += t;
+      }
     return total;
   }
 
  private:
+  // The process and every process below it.
+  static std::vector<pid_t> Descendants(pid_t root) {
+    std::vector<std::pair<pid_t, pid_t>> parents;  // (pid, ppid)
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/proc", ec)) {
+      const std::string name = e.path().filename().string();
+      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::ifstream in(e.path() / "stat");
+      std::string stat;
+      if (!std::getline(in, stat) || stat.rfind(')') == std::string::npos) continue;
+      std::istringstream rest(stat.substr(stat.rfind(')') + 2));
+      std::string state;
+      pid_t ppid = 0;
+      rest >> state >> ppid;
+      parents.push_back({static_cast<pid_t>(std::stol(name)), ppid});
+    }
+    std::vector<pid_t> out = {root};
+    for (size_t i = 0; i < out.size(); ++i)
+      for (const auto& [pid, ppid] : parents)
+        if (ppid == out[i]) out.push_back(pid);
+    return out;
+  }
+
   static bool Exists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;

@@ -34,13 +34,24 @@ function(trotamapa_web_site target)
     -sEXIT_RUNTIME=1 -sENVIRONMENT=web -sMINIFY_HTML=0 -lidbfs.js
     --shell-file ${web}/shell.html --pre-js ${web}/page.js
     --preload-file ${PROJECT_SOURCE_DIR}/assets@/assets --exclude-file "*.md")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html ${web}/page.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html ${web}/page.js
+    ${web}/sw.js ${web}/manifest.webmanifest)
   file(GLOB assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${assets})
   set(golden ${PROJECT_SOURCE_DIR}/tests/golden)
+  set(icons ${PROJECT_SOURCE_DIR}/packaging/icons/hicolor)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/capturas
     COMMAND ${CMAKE_COMMAND} -E copy ${golden}/shell/menu.png ${site}/capturas/menu.png
     COMMAND ${CMAKE_COMMAND} -E copy ${golden}/game/question.png ${site}/capturas/pregunta.png
-    COMMAND ${CMAKE_COMMAND} -E copy ${golden}/travel/flight_map.png ${site}/capturas/vuelo.png)
+    COMMAND ${CMAKE_COMMAND} -E copy ${golden}/travel/flight_map.png ${site}/capturas/vuelo.png
+    # The sources' notices and licences, linked from the page.
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/licencias.txt ${site}/licencias.txt
+    # Installable and offline: the manifest, its icons, the service worker.
+    COMMAND ${CMAKE_COMMAND} -E copy ${web}/manifest.webmanifest ${web}/sw.js ${site}
+    COMMAND ${CMAKE_COMMAND} -E copy ${icons}/192x192/apps/trotamapa.png ${site}/icono-192.png
+    COMMAND ${CMAKE_COMMAND} -E copy ${icons}/512x512/apps/trotamapa.png ${site}/icono-512.png
+    # Compressed twins, which tools/web/serve.js (and many web servers) send
+    # to a browser that takes gzip.
+    COMMAND gzip -9 -k -f -n ${site}/index.html ${site}/index.js ${site}/index.wasm ${site}/index.data)
 endfunction()

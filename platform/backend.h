@@ -13,7 +13,7 @@
 
 #include "platform/input/replay_script.h"
 #include "platform/kit/view_rect.h"
-#include "platform/window_state.h"
+#include "platform/kit/window_state.h"
 
 namespace platform {
 
@@ -111,14 +111,14 @@ class Backend {
   // keeps its own, so replays keep their timing.
   virtual void AlignRetraces() {}
   virtual AudioOut* Audio() = 0;  // null when the back end has no audio
+  // How its window stands, to be kept for the next run; none without one.
+  virtual std::optional<WindowState> Window() { return std::nullopt; }
   // The user directory's lock where others share the files beyond this
   // process (the browser's tabs): taken after the process's own lock, with
   // what the others saved read in, and let go before it, with this one's
   // change written out.
   virtual void LockUserDir() {}
   virtual void UnlockUserDir() {}
-  // How its window stands, to be kept for the next run; none without one.
-  virtual std::optional<WindowState> Window() { return std::nullopt; }
 };
 
 // What a back end is made with; each takes what it needs.

@@ -13,7 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
-#include "platform/window_state.h"
+#include "platform/kit/window_state.h"
 
 namespace platform {
 

@@ -238,9 +238,9 @@ ResultEnd ShowResult(const Verdict& v, const Participant& p, const Question& q, 
       if (toolkit::TextButton(52, 59, toolkit::CentreCaption(platform::Text(TextId::kButtonOk), 8), sound))
         return ResultEnd::kOk;
     } else {
-      if (toolkit::TextButton(17, 80, toolkit::CentreCaption(platform::Text(TextId::kButtonOk), 3), sound))
+      if (toolkit::TextButton(8, 80, toolkit::CentreCaption(platform::Text(TextId::kButtonOk), 8), sound))
         return ResultEnd::kOk;
-      if (toolkit::TextButton(50, 80, toolkit::CentreCaption(platform::Text(TextId::kShowAnswer), 15), sound)) {
+      if (toolkit::TextButton(68, 80, toolkit::CentreCaption(platform::Text(TextId::kShowAnswer), 13), sound)) {
         if (outcome == Outcome::kJoker) {
           toolkit::MouseHide();
           toolkit::WindowTextLine(right, 20);

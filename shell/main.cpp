@@ -6,7 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/input/replay_script.h"
-#include "platform/printable.h"
+#include "platform/files/printable.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
 #include "shell/version.h"

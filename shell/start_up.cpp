@@ -24,7 +24,7 @@
 #include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "platform/sound/sound.h"
-#include "platform/window_state.h"
+#include "platform/kit/window_state.h"
 #include "shell/credits_screen.h"
 #include "shell/main_menu.h"
 #include "shell/manual_viewer.h"
@@ -86,11 +86,12 @@ void KeepWindow() {
   data::SetSetting(Setting::kWindowHeight, w->height);
   data::SetSetting(Setting::kFullScreen, w->fullscreen);
   data::SetSetting(Setting::kWholeScaling, w->scaling == platform::Scaling::kWhole);
-  // The window's size is not worth a fatal error on the way out.
+  // The window's size is not worth a fatal error on the way out: the
+  // reason is told, and the next window opens as this one did.
   try {
     data::SaveSettings();
   } catch (const platform::FatalError& e) {
-    std::cerr << e.message << " (the window opens as it did before next time)\n";
+    std::cerr << e.message << "\n";
   }
 }
 

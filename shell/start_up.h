@@ -7,7 +7,7 @@
 
 #include "platform/texts.h"
 
-#include "platform/window_state.h"
+#include "platform/kit/window_state.h"
 
 namespace shell {
 

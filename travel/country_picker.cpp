@@ -4,7 +4,6 @@
 #include <array>
 
 #include "data/state.h"
-#include "platform/files/cp850.h"
 #include "platform/kit/kit.h"
 #include "platform/texts.h"
 #include "toolkit/colours.h"

@@ -7,6 +7,8 @@
 // the screen, which belongs to the game.
 #include <SDL.h>
 #include <dlfcn.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,11 +31,11 @@
 #include "platform/platform.h"
 #include "platform/sound/sound.h"
 #include "platform/state.h"
+#include "platform/kit/sharp_scale.h"
 #include "platform/kit/view_rect.h"
+#include "platform/kit/window_state.h"
 #include "platform/kit/screen_note.h"
 #include "platform/sound/volume_keys.h"
-#include "platform/sharp_scale.h"
-#include "platform/window_state.h"
 
 namespace platform {
 namespace {
@@ -49,6 +51,56 @@ constexpr uint64_t kAlignMarginMicros = 50;
 constexpr const char* kTitle = "Trotamapa";
 // How long the title shows the volume after a sound key.
 constexpr uint64_t kVolumeTitleMicros = 2000000;
+
+// SIGTERM and SIGINT end the program its usual way, as a closed window
+// does; one not obeyed within two seconds (a screen that does not poll, a
+// teardown that hangs), or a second one, ends the process outright. SDL
+// leaves a handler that is there alone.
+volatile sig_atomic_t gTerminating = 0;
+
+void DieOf(int sig) {
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigaction(sig, &dfl, nullptr);
+  raise(sig);
+}
+
+void OnTerminate(int sig) {
+  if (gTerminating) DieOf(sig);
+  gTerminating = sig;
+  alarm(2);
+}
+
+void OnOverdue(int) { DieOf(gTerminating ? gTerminating : SIGTERM); }
+
+void CatchTermination() {
+  struct sigaction a {};
+  a.sa_handler = OnTerminate;
+  sigemptyset(&a.sa_mask);
+  sigaction(SIGTERM, &a, nullptr);
+  sigaction(SIGINT, &a, nullptr);
+  a.sa_handler = OnOverdue;
+  sigaction(SIGALRM, &a, nullptr);
+}
+
+// The X server gone under the game (killed, its session ended): nothing
+// that needs it can run any more, the window's teardown included, which
+// otherwise spins waiting for it. One line and exit code 1, at once; every
+// file the game writes is replaced whole, so none is left half written.
+int OnDisplayLost(void*) {
+  static const char kLine[] = "Se perdió la conexión con la pantalla: el juego termina.\n";
+  if (write(2, kLine, sizeof kLine - 1) < 0) _exit(1);
+  _exit(1);
+}
+
+// Through the X library SDL has loaded, when it has: the game links none.
+void WatchDisplay() {
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!x11) return;
+  using Handler = int (*)(void*);
+  if (auto set = reinterpret_cast<Handler (*)(Handler)>(dlsym(x11, "XSetIOErrorHandler"))) set(OnDisplayLost);
+  dlclose(x11);  // SDL keeps it loaded
+}
 
 // The extended keys of the PC keyboard by SDL key, as their names.
 const char* ExtendedKeyName(SDL_Keycode sym, bool numlock) {
@@ -151,8 +203,9 @@ bool RealDisplay() {
 // stereo at the mixer's rate (SDL converts when the card differs), two of
 // them: the music on a buffer of 2048 frames (46 ms at 44.1 kHz), so the
 // device and a sound server wake about 22 times a second while a song
-// plays, and the recordings and tones on one of 512 frames (12 ms), so a
-// click is heard well within 40 ms of its request. Each is opened while its
+// plays, and the recordings and tones on one of 256 frames (5.8 ms), so a
+// click is heard well within 40 ms of its request even when its device
+// has to be opened first. Each is opened while its
 // part sounds and closed after kIdle of silence (SDL's audio thread wakes
 // for every buffer even when paused), and opened again by the next sound.
 // The devices are opened and closed on a thread of their own: without any
@@ -160,7 +213,7 @@ bool RealDisplay() {
 // window's first picture does not wait for that; what plays meanwhile
 // starts when the device is ready.
 constexpr int kMusicBufferFrames = 2048;
-constexpr int kEffectsBufferFrames = 512;
+constexpr int kEffectsBufferFrames = 256;
 constexpr auto kIdle = std::chrono::seconds(2);
 
 class SdlAudioOut : public AudioOut {
@@ -242,7 +295,7 @@ class SdlAudioOut : public AudioOut {
     SDL_AudioDeviceID device = 0;
     bool wanted = false;    // the device should be open
     bool sounding = false;  // its part plays
-    Clock::time_point quietSince;
+    Clock::time_point quietSince{};
   };
 
   // Opens a stream's device; false (and why in error) when there is none.
@@ -377,7 +430,7 @@ bool DrawsIntoWindow(SDL_Window* window) {
 
 class SdlBackend : public Backend {
  public:
-  explicit SdlBackend(const BackendArgs& args) : start_(Clock::now()), args_(args) {}
+  explicit SdlBackend(const BackendArgs& args) : start_(Clock::now()), args_(args) { CatchTermination(); }
   ~SdlBackend() override {
     Close();
     audio_.reset();
@@ -419,6 +472,7 @@ class SdlBackend : public Backend {
       Close();
       return false;
     }
+    WatchDisplay();
     SDL_SetWindowMinimumSize(window_, kWidth, kHeight * 6 / 5);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
@@ -528,7 +582,7 @@ class SdlBackend : public Backend {
       // Events are waited for in whole milliseconds, rounded up: the time
       // is met at most 1 ms late, with one wake-up (a second, shorter
       // sleep would double the waiting screens' wake-ups).
-      if (SDL_WaitEventTimeout(nullptr, static_cast<int>((t - now + 999) / 1000))) {
+      if (SDL_WaitEventTimeout(nullptr, static_cast<int>((t - now + 999) / 1000)) || gTerminating) {
         PumpNow(s, NowMicros());
         if (s.keys.size() != keys || s.mouseLeft != left || s.mouseRight != right || s.quit) return true;
         if (idle) t = std::min(t, RetraceStartMicros(RetracesBy(NowMicros()) + 1));
@@ -542,6 +596,7 @@ class SdlBackend : public Backend {
   // Moves every pending event into the state.
   void PumpNow(State& s, uint64_t now) {
     lastPump_ = now;
+    if (gTerminating) s.quit = true;
     if (titleUntil_ != 0 && now >= titleUntil_) {
       SDL_SetWindowTitle(window_, kTitle);
       titleUntil_ = 0;

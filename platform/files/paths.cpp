@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "platform/platform.h"
-#include "platform/printable.h"
+#include "platform/files/printable.h"
 #include "platform/state.h"
 
 #ifndef TROTAMAPA_SHARE_DIR

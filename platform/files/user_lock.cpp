@@ -10,6 +10,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/state.h"
 

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "platform/files/atomic_file.h"
 #include "platform/backend.h"
@@ -70,6 +71,7 @@ struct Driver {
   CachedSong song;
   bool logOn = false;
   std::vector<SoundCall> log;
+  std::set<std::string> told;  // files whose failed load has been said
   int volume = kVolumeSteps;  // the player's, not the game's
   bool muted = false;
 };
@@ -289,12 +291,31 @@ int LoadFile(int device, const std::string& file) {
   return code;
 }
 
+// A sound that cannot be loaded is one line on standard error, the first
+// time only: screens load their sounds again on every pass.
+void TellFailedLoad(int device, const std::string& file, int code) {
+  std::string why;
+  if (code == kSoundFileMissing) why = "File not found: " + file;
+  if (code == kSoundBadFile)
+    why = "Illegal function call: " + file + (device == kMusicDevice ? " is not a CMF song" : " is not a VOC recording");
+  if (code == kSoundUnreadable) {
+    std::error_code ec;
+    const auto st = std::filesystem::status(DataFile(file), ec);
+    why = "Path/File access error: " + file +
+          (std::filesystem::is_directory(st)      ? " is a directory"
+           : !std::filesystem::is_regular_file(st) ? " is not a regular file"
+                                                   : " cannot be read");
+  }
+  if (!why.empty() && D().told.insert(file).second) std::fprintf(stderr, "%s (it is not heard)\n", why.c_str());
+}
+
 int Load(int device, const std::string& file) {
   Driver& d = D();
   if (file.empty() && !d.card) return kSoundEmptyName;
   if (!d.card) return kSoundNoDriver;
   if (device != kMusicDevice && device != kVoiceDevice) return kSoundBadDevice;
   const int code = file.empty() ? kSoundEmptyName : LoadFile(device, file);
+  if (code) TellFailedLoad(device, file, code);
   // A file that failed to load leaves its device empty: starting it then is
   // silent, never the sound of the file loaded before.
   if (code) {
@@ -344,6 +365,7 @@ void SoundResetState() {
   SoundShutdown();
   D().logOn = false;
   D().log.clear();
+  D().told.clear();
   D().volume = kVolumeSteps;
   D().muted = false;
 }

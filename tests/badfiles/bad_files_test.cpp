@@ -282,6 +282,18 @@ std::vector<Row> Rows() {
   for (const char* sound : {"TOY.CMF", "BOTON.VOC", "SALIDA.VOC"}) AddOptional(r, sound, Place::kData, Stage::kTour);
   AddOptional(r, "PREG*.VOC", Place::kData, Stage::kGame);
   AddOptional(r, "AVION.VOC", Place::kData, Stage::kFlight);
+  // The flight is played with sound: a recording that cannot be loaded is
+  // said once, however often the flight asks for it.
+  for (Row& row : r) {
+    if (std::string(row.file) != "AVION.VOC") continue;
+    const std::string why[] = {"File not found: AVION.VOC", bad + "AVION.VOC is not a VOC recording", "",
+                               bad + "AVION.VOC is not a VOC recording", "", "",
+                               "Path/File access error: AVION.VOC is a directory",
+                               "Path/File access error: AVION.VOC cannot be read",
+                               "Path/File access error: AVION.VOC is not a regular file"};
+    const std::string& w = why[static_cast<int>(row.damage)];
+    if (!w.empty()) row.note = w + " (it is not heard)\n";
+  }
   // BLASTER.BAT is only written: the setup replaces whatever is there, and
   // a folder in its place gets the setup's error message.
   AddOptional(r, "BLASTER.BAT", Place::kUser, Stage::kSoundCard);

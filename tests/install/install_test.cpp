@@ -136,7 +136,7 @@ TEST_F(Install, IconsAreMadeFromTheIntroPicture) {
     const fs::path rel = fs::relative(e.path(), dir_ / "icons");
     EXPECT_EQ(tests::ReadBytes(e.path()), tests::ReadBytes(kept / rel)) << rel << " differs from the tool's";
   }
-  EXPECT_EQ(files, 5);
+  EXPECT_EQ(files, 7);  // 32 to 256, and 192 and 512 for the browser edition
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "platform/state.h"
-#include "platform/window_state.h"
+#include "platform/kit/window_state.h"
 #include "tests/common/files.h"
 
 namespace {

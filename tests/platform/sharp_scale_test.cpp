@@ -1,5 +1,5 @@
 // The screen scaled into a window as large as fits: goldens of the turn
-// screen at three window sizes (looked at), the nearest pixel only when
+// screen (a copy of its own) at three window sizes (looked at), the nearest pixel only when
 // scaled whole or along a whole multiple, blends only on the edges between
 // screen pixels, and a band of changed rows drawn alone giving the same
 // window as the whole picture.
@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "platform/kit/png_file.h"
-#include "platform/sharp_scale.h"
+#include "platform/kit/sharp_scale.h"
 #include "tests/common/files.h"
 #include "tests/common/golden.h"
 
@@ -64,7 +64,7 @@ std::vector<uint32_t> ReadRgb(const fs::path& path, int& w, int& h) {
 
 platform::IndexedPicture TurnScreen() {
   platform::IndexedPicture p;
-  EXPECT_TRUE(platform::ReadPng((tests::SourceDir() / "tests/golden/game/turn.png").string(), p));
+  EXPECT_TRUE(platform::ReadPng((tests::SourceDir() / "tests/golden/platform/turn_screen.png").string(), p));
   return p;
 }
 

@@ -64,9 +64,9 @@ TEST(Texts, FillTheirValuesInOrderOrWhereTheyAreNumbered) {
 TEST(Texts, ShowTheChosenLanguageInCodePage850WithTheirValues) {
   platform::ResetState();
   EXPECT_EQ(platform::Language(), "es");
-  EXPECT_EQ(platform::Text(TextId::kCreditsTitle), "CR\x90" "DITOS");
+  EXPECT_EQ(platform::Text(TextId::kCreditsTitle), "Cr\x82" "ditos");
   EXPECT_EQ(platform::Text(TextId::kCreditsVersion, {"1.0.1"}), "Versi\xA2n 1.0.1");
-  EXPECT_EQ(platform::Text(TextId::kSaveFailed, {"CONFIG.DAT", "sobra"}).rfind("No se pudo grabar CONFIG.DAT.", 0), 0u);
+  EXPECT_EQ(platform::Text(TextId::kSaveFailed, {"CONFIG.DAT", "sobra"}).rfind("No se pudo guardar CONFIG.DAT.", 0), 0u);
   EXPECT_EQ(platform::Text(TextId::kCreditsVersion, {}), "Versi\xA2n {}");  // no value: the mark stays
   EXPECT_EQ(platform::Text(TextId::kResultsTie, {"ANA, BETO", "CARLA"}), "\xAD" "Empate entre ANA, BETO y CARLA!");
   EXPECT_FALSE(platform::ChooseLanguage("xx"));

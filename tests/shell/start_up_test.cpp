@@ -17,7 +17,7 @@
 #include "platform/platform.h"
 #include "platform/sound/sound.h"
 #include "platform/state.h"
-#include "platform/window_state.h"
+#include "platform/kit/window_state.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
 #include "tests/common/files.h"
@@ -192,7 +192,9 @@ TEST(KeepWindow, TheWindowIsKeptInTheSettingsWhenItChanged) {
     platform::state().backend = platform::MakeBackend("sdl", args);
     ASSERT_TRUE(platform::state().backend->Open());
     shell::KeepWindow();
-    if (run == 1) EXPECT_FALSE(fs::exists(file)) << "the first window as the defaults: nothing written";
+    if (run == 1) {
+      EXPECT_FALSE(fs::exists(file)) << "the first window as the defaults: nothing written";
+    }
     if (whole) {
       EXPECT_NE(tests::ReadBytes(file).find("escala_entera = 1\r\n"), std::string::npos);
       EXPECT_NE(tests::ReadBytes(file).find("ventana_ancho = 960\r\n"), std::string::npos);

@@ -73,22 +73,115 @@ test("the browser edition", async (t) => {
   const browser = await h.launch();
   t.after(async () => { await browser.close(); server.close(); });
 
-  await t.test("the options and records a game saved are there after a reload", async () => {
+  await t.test("a replay plays on a scratch folder and leaves the saves as they were", async () => {
     const script = fs.readFileSync(path.join(h.root, "tests/replays/options_first.txt"), "utf8");
     const seed = script.match(/^# seed (\d+)/m)[1];
-    const { context, page, errors } = await open(browser, `${url}?replay=/replays/options_first.txt&seed=${seed}`);
-    await page.waitForFunction(() => Module.trotamapa.exitCode !== undefined, { timeout: 60000 });
-    assert.strictEqual(await page.evaluate(() => Module.trotamapa.exitCode), 0, errors.join("\n"));
-    const config = await h.pageFile(page, `${userDir}/CONFIG.DAT`);
-    const records = await h.pageFile(page, `${userDir}/RECORDS.DAT`);
-    assert.notDeepStrictEqual(config, fs.readFileSync(path.join(h.root, "assets/CONFIG.DAT")), "the options were not saved");
-    assert.ok(records, "no records table");
-    // Every write is on IndexedDB by the time the page is left.
+    const { context, page } = await open(browser, url);  // a first visit: the shipped files are copied
     await page.waitForFunction(() => Module.trotamapa.syncs >= 2 && !Module.trotamapa.syncing, { timeout: 10000 });
+    const config = await h.pageFile(page, `${userDir}/CONFIG.DAT`);
+    assert.deepStrictEqual(config, fs.readFileSync(path.join(h.root, "assets/CONFIG.DAT")));
+    await page.goto(`${url}?replay=/replays/options_first.txt&seed=${seed}`);
+    await page.waitForFunction(() => Module.trotamapa && Module.trotamapa.exitCode !== undefined, { timeout: 60000 });
+    assert.strictEqual(await page.evaluate(() => Module.trotamapa.exitCode), 0);
+    assert.notDeepStrictEqual(await h.pageFile(page, `${userDir}/CONFIG.DAT`), config, "the replay saved nothing");
     await page.goto(url);
     await page.waitForFunction(() => Module.trotamapa && Module.trotamapa.firstFrame, { timeout: 30000 });
-    assert.deepStrictEqual(await h.pageFile(page, `${userDir}/CONFIG.DAT`), config);
-    assert.deepStrictEqual(await h.pageFile(page, `${userDir}/RECORDS.DAT`), records);
+    assert.deepStrictEqual(await h.pageFile(page, `${userDir}/CONFIG.DAT`), config, "the replay changed the saves");
+    await context.close();
+  });
+
+  await t.test("a replay of another site, a failed one and a bad seed are one Spanish message", async () => {
+    // Another origin: the same folder on another port, which must see no request.
+    const other = await h.serve();
+    let asked = 0;
+    other.server.on("request", () => asked++);
+    t.after(() => other.server.close());
+    const cases = [
+      [`?replay=${other.url}replays/failure_limit.txt`, /no es de este sitio/],
+      ["?replay=data:text/plain,quit", /no es de este sitio/],
+      ["?replay=javascript:alert(1)", /no es de este sitio/],
+      ["?replay=/replays/no_such_script.txt", /No se pudo cargar la repetición .*404/],
+      ["?seed=abc", /semilla/],
+      ["?seed=18446744073709551616", /semilla/],
+    ];
+    for (const [query, message] of cases) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.goto(url + query);
+      await page.waitForFunction(() => Module.trotamapa && Module.trotamapa.refused, { timeout: 20000 });
+      const shown = await page.evaluate(() => ({ text: document.getElementById("fin").textContent,
+        hidden: document.getElementById("fin").hidden, notice: document.getElementById("aviso").hidden }));
+      assert.match(shown.text, message, query);
+      assert.strictEqual(shown.hidden, false, query);
+      assert.strictEqual(shown.notice, true, `${query}: "Pulsa para empezar" still shows`);
+      await new Promise((r) => setTimeout(r, 300));
+      assert.ok(!(await page.evaluate(() => Module.trotamapa.firstFrame)), `${query}: the game started`);
+      await context.close();
+    }
+    assert.strictEqual(asked, 0, "the other site was asked for the replay");
+  });
+
+  await t.test("a whole game by touch alone, names included, while another tab saves the options", async () => {
+    // Both tabs share the site's storage; tab B opens first and so holds
+    // the saved files as they were before tab A changed them.
+    const context = await browser.createBrowserContext();
+    const b = await context.newPage();
+    const errors = [];
+    b.on("pageerror", (e) => errors.push(e.message));
+    const script = fs.readFileSync(path.join(h.root, "tests/replays/touch_alone.txt"), "utf8");
+    const seed = script.match(/^# seed (\d+)/m)[1];
+    await b.goto(`${url}?seed=${seed}`);
+    await b.waitForFunction(() => Module.trotamapa && Module.trotamapa.firstFrame, { timeout: 60000 });
+    const a = await context.newPage();
+    await a.goto(url);
+    await a.waitForFunction(() => Module.trotamapa && Module.trotamapa.firstFrame, { timeout: 60000 });
+    await waitForSteady(a);
+    await a.keyboard.press("Enter");
+    await waitForScreen(a, "shell/menu.png");
+    await a.keyboard.press("o");
+    await waitForSteady(a);
+    const click = async (page, x, y) => {
+      const p = await at(page, x, y);
+      await page.mouse.move(p.x, p.y);
+      await page.mouse.down();
+      await new Promise((r) => setTimeout(r, 60));
+      await page.mouse.up();
+      await new Promise((r) => setTimeout(r, 300));
+    };
+    for (let i = 0; i < 3; i++) await click(a, 302, 138);  // Dinero up from 500
+    await click(a, 150, 187);  // "Grabar"
+    await a.waitForFunction(() => !Module.trotamapa.syncing && !Module.trotamapa.locked, { timeout: 10000 });
+    const saved = (await h.pageFile(a, `${userDir}/CONFIG.DAT`)).toString("latin1").split("\r\n");
+    const money = saved[16].trim();
+    assert.notStrictEqual(money, "500", "tab A did not save the money it set");
+
+    // Tab B plays tests/replays/touch_alone.txt with real taps on the
+    // browser's clock: its waits in retraces (with room to spare), its shots
+    // as the screens the native goldens show.
+    const retraces = (n) => new Promise((r) => setTimeout(r, n * 1000 / 70 * 1.5));
+    await b.bringToFront();
+    for (const line of script.split("\n")) {
+      const [cmd, x, y] = line.trim().split(/\s+/);
+      if (cmd === "wait") await retraces(Number(x));
+      else if (cmd === "tap") {
+        const p = await at(b, Number(x), Number(y));
+        await b.touchscreen.tap(p.x, p.y);
+        await retraces(10);
+      } else if (cmd === "shot") await waitForScreen(b, `replays/touch_alone_${x}`);
+      else assert.ok(!cmd || cmd.startsWith("#"), `touch_alone.txt: ${line}`);
+    }
+    await b.waitForFunction(() => Module.trotamapa.exitCode !== undefined, { timeout: 20000 });
+    assert.strictEqual(await b.evaluate(() => Module.trotamapa.exitCode), 0, errors.join("\n"));
+    await b.waitForFunction(() => !Module.trotamapa.syncing && !Module.trotamapa.locked, { timeout: 10000 });
+
+    // A new tab sees both saves: tab A's Dinero and tab B's record.
+    const c = await context.newPage();
+    await c.goto(url);
+    await c.waitForFunction(() => Module.trotamapa && Module.trotamapa.firstFrame, { timeout: 60000 });
+    const config = (await h.pageFile(c, `${userDir}/CONFIG.DAT`)).toString("latin1").split("\r\n");
+    assert.strictEqual(config[16].trim(), money, "tab B wrote back the options it read before tab A saved");
+    const records = (await h.pageFile(c, `${userDir}/RECORDS.DAT`)).toString("latin1");
+    assert.match(records, /80   \xD6\xA5IGO/, "the record of the game by touch is not there");
     await context.close();
   });
 

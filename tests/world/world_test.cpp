@@ -128,7 +128,7 @@ TEST(CountryIndex, CoordinateTextsHaveTheScreenForm) {
     EXPECT_EQ(static_cast<unsigned char>(r.coordinate1[2]), 248) << k;
     EXPECT_EQ(static_cast<unsigned char>(r.coordinate2[3]), 248) << k;
     EXPECT_TRUE(r.coordinate1[6] == 'N' || r.coordinate1[6] == 'S') << k;
-    EXPECT_TRUE(r.coordinate2[7] == 'E' || r.coordinate2[7] == 'W') << k;
+    EXPECT_TRUE(r.coordinate2[7] == 'E' || r.coordinate2[7] == 'O') << k;  // O: oeste
   }
 }
 

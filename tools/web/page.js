@@ -182,6 +182,10 @@
     Module.trotamapa.toggleFullscreen();
   });
 
+  // Installable and offline after this first visit (tools/web/sw.js).
+  if ("serviceWorker" in navigator && /^https?:$/.test(location.protocol))
+    window.addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch((e) => console.log("sw: " + e)));
+
   // One clear message on the page in place of the game, which never starts.
   function refuse(text) {
     const end = document.getElementById("fin");

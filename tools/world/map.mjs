@@ -332,7 +332,8 @@ const palette = new Map(fs.readFileSync(out('map_colours.txt'), 'utf8').split('\
 writeIndexedPng(out('map.png'), W, H, pix, palette);
 writeIndexedPng(out('map_ids.png'), W, H, ids, new Map());
 
-// Coordinate texts: degrees and whole minutes, "40°24'N" and "003°41'W".
+// Coordinate texts: degrees and whole minutes, "40°24'N" and "003°41'O"
+// (O for oeste, west).
 function dm(v, width, pos, neg) {
   const a = Math.abs(v);
   let d = Math.floor(a), m = Math.floor((a - d) * 60 + 1e-9);
@@ -340,7 +341,7 @@ function dm(v, width, pos, neg) {
 }
 const q = (s) => (/[",]/.test(s) ? '"' + s + '"' : s);
 fs.writeFileSync(out('index.csv'), ['name,coord1,coord2,x,y',
-  ...rows.map((r) => [q(r.name), dm(r.lat, 2, 'N', 'S'), dm(r.lon, 3, 'E', 'W'), r.x, r.y + SCREEN_Y].join(','))].join('\n') + '\n');
+  ...rows.map((r) => [q(r.name), dm(r.lat, 2, 'N', 'S'), dm(r.lon, 3, 'E', 'O'), r.x, r.y + SCREEN_Y].join(','))].join('\n') + '\n');
 fs.writeFileSync(out('map_notes.txt'), notes.join('\n') + '\n');
 console.log(`map.png, map_ids.png, index.csv; ${notes.length} positions adjusted (map_notes.txt)`);
 

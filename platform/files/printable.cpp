@@ -1,4 +1,4 @@
-#include "platform/printable.h"
+#include "platform/files/printable.h"
 
 #include <cstdio>
 

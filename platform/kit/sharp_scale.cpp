@@ -1,4 +1,4 @@
-#include "platform/sharp_scale.h"
+#include "platform/kit/sharp_scale.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/window_state.h"
+#include "platform/kit/window_state.h"
 
 #include "platform/state.h"
 

@@ -29,12 +29,14 @@ using platform::TextId;
 
 // The table: a sunken frame of entries two lines high, a scroll bar at its
 // right.
-constexpr int kLeft = 2, kTop = 36, kRight = 305, kBottom = 172;
+constexpr int kLeft = 2, kTop = 36, kRight = 307, kBottom = 172;
 constexpr int kEntryHeight = 19;
 constexpr int kRows = (kBottom - kTop - 2) / kEntryHeight;  // 7
-constexpr int kBarLeft = 308, kBarRight = 318;
-constexpr int kAnswerColumns = 24;
-constexpr int kYoursX = 15, kRightX = 160;
+constexpr int kBarLeft = 309, kBarRight = 319;
+// The answers under the mark and the heading, 25 characters each (the
+// longest answer the database holds).
+constexpr int kAnswerColumns = 25;
+constexpr int kHeadingX = 15, kYoursX = 4, kRightX = 156;
 // Tick green and cross red on the rows' ground, the country line blue.
 constexpr int kGround = colour::kListGround;
 constexpr int kTick = colour::kMarked;
@@ -83,9 +85,9 @@ void DrawEntries(const Review& r) {
     if (i >= r.Count()) break;
     const ReviewEntry& e = r.entries[static_cast<size_t>(i)];
     const int y = kTop + 2 + row * kEntryHeight;
-    if (e.tick) DrawTick(kLeft + 3, y + 5);
-    else DrawCross(kLeft + 4, y + 5);
-    platform::DrawText(kHeading, kGround, Cut(e.heading, 47), kYoursX, y + 1);
+    if (e.tick) DrawTick(kLeft + 2, y + 1);
+    else DrawCross(kLeft + 3, y + 1);
+    platform::DrawText(kHeading, kGround, Cut(e.heading, (kRight - 2 - kHeadingX) / 6), kHeadingX, y + 1);
     platform::DrawText(colour::kBlack, kGround, Cut(e.yours, kAnswerColumns), kYoursX, y + 10);
     platform::DrawText(colour::kBlack, kGround, Cut(e.right, kAnswerColumns), kRightX, y + 10);
     if (row + 1 < kRows && i + 1 < r.Count())

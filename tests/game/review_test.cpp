@@ -146,6 +146,41 @@ TEST(Practice, ReshuffledKeepsEachRightAnswerAndMovesThemAll) {
   EXPECT_EQ(rightPlaces.size(), 3u) << "the right answer lands at every position";
 }
 
+TEST(ReviewLines, SayCountryCategoryBothAnswersAndTheMark) {
+  data::ResetState();
+  data::state().countryNames[5] = "KENIA";
+  const std::string longest = "Territorio estadounidense";  // the database's longest answer
+  struct Case {
+    int chosen;
+    quiz::Outcome outcome;
+    std::string yours;
+    bool tick;
+  };
+  const Case cases[] = {
+      {2, quiz::Outcome::kRight, "NAIROBI", true},
+      {1, quiz::Outcome::kWrong, longest, false},
+      {0, quiz::Outcome::kJoker, "(comod\xA1n)", false},
+  };
+  for (const Case& k : cases) {
+    const quiz::AskedQuestion q{.country = 5,
+                                .category = 2,
+                                .answers = {"", "  " + longest + " ", "NAIROBI", "MOMBASA"},
+                                .rightPosition = 2,
+                                .chosenPosition = k.chosen,
+                                .outcome = k.outcome};
+    const game::ReviewEntry e = game::ReviewLine(q);
+    EXPECT_EQ(e.heading, "KENIA - Capitales");
+    EXPECT_EQ(e.yours, k.yours);
+    EXPECT_EQ(e.right, "NAIROBI");
+    EXPECT_EQ(e.tick, k.tick);
+  }
+  quiz::JourneyLog log;
+  EXPECT_EQ(game::ReviewScore(log), "No has respondido ninguna pregunta.");
+  log.push_back({.outcome = quiz::Outcome::kRight});
+  log.push_back({.outcome = quiz::Outcome::kJoker});
+  EXPECT_EQ(game::ReviewScore(log), "Acertaste 1 de 2");
+}
+
 TEST(Practice, MissedQuestionsAreTheWrongAnswersAndJokers) {
   quiz::JourneyLog log;
   for (quiz::Outcome o : {quiz::Outcome::kRight, quiz::Outcome::kWrong, quiz::Outcome::kJoker, quiz::Outcome::kRight})

@@ -11,13 +11,16 @@
 #include "game/state.h"
 #include "platform/platform.h"
 #include "quiz/practice_window.h"
+#include "tests/common/script.h"
 #include "tests/game/support/replay.h"
 
 namespace {
 
-using gametest::Click;
-using gametest::Key;
 using gametest::ReplayTest;
+
+// A key or a click and the 60 retraces a screen takes to answer it.
+std::string Key(const std::string& name, int wait = 60) { return tests::Key(name, wait); }
+std::string Click(const std::string& where, int wait = 60) { return tests::Click(where, wait); }
 
 // One participant, ANA, answering the plan, then left at the failure limit:
 // the failure notice and the records close, her list shows.

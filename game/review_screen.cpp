@@ -71,7 +71,7 @@ void DrawCross(int x, int y) {
 struct Review {
   int p = 0;
   std::vector<ReviewEntry> entries;
-  int top = 0;  // the first entry shown, 0-based
+  int top = 0;         // the first entry shown, 0-based
   int ringShown = -1;  // the focus ring as drawn: 1 on, 0 off, -1 not yet
   int Count() const { return static_cast<int>(entries.size()); }
   int MostTop() const { return std::max(0, Count() - kRows); }
@@ -85,8 +85,10 @@ void DrawEntries(const Review& r) {
     if (i >= r.Count()) break;
     const ReviewEntry& e = r.entries[static_cast<size_t>(i)];
     const int y = kTop + 2 + row * kEntryHeight;
-    if (e.tick) DrawTick(kLeft + 2, y + 1);
-    else DrawCross(kLeft + 3, y + 1);
+    if (e.tick)
+      DrawTick(kLeft + 2, y + 1);
+    else
+      DrawCross(kLeft + 3, y + 1);
     platform::DrawText(kHeading, kGround, Cut(e.heading, (kRight - 2 - kHeadingX) / 6), kHeadingX, y + 1);
     platform::DrawText(colour::kBlack, kGround, Cut(e.yours, kAnswerColumns), kYoursX, y + 10);
     platform::DrawText(colour::kBlack, kGround, Cut(e.right, kAnswerColumns), kRightX, y + 10);
@@ -198,12 +200,18 @@ bool TablePass(Review& r) {
     return true;
   }
   int to = r.top;
-  if (key == toolkit::kKeyUp) to = r.top - 1;
-  else if (key == toolkit::kKeyDown) to = r.top + 1;
-  else if (key == toolkit::kKeyPgUp) to = r.top - kRows;
-  else if (key == toolkit::kKeyPgDn) to = r.top + kRows;
-  else if (key == toolkit::kKeyHome) to = 0;
-  else if (key == toolkit::kKeyEnd) to = r.MostTop();
+  if (key == toolkit::kKeyUp)
+    to = r.top - 1;
+  else if (key == toolkit::kKeyDown)
+    to = r.top + 1;
+  else if (key == toolkit::kKeyPgUp)
+    to = r.top - kRows;
+  else if (key == toolkit::kKeyPgDn)
+    to = r.top + kRows;
+  else if (key == toolkit::kKeyHome)
+    to = 0;
+  else if (key == toolkit::kKeyEnd)
+    to = r.MostTop();
   if (to != r.top || key == toolkit::kKeyUp || key == toolkit::kKeyDown || key == toolkit::kKeyPgUp ||
       key == toolkit::kKeyPgDn || key == toolkit::kKeyHome || key == toolkit::kKeyEnd) {
     toolkit::KeyFlush();

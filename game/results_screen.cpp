@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "data/categories.h"
 #include "data/state.h"
-#include "platform/texts.h"
 #include "game/colours.h"
 #include "game/continue_button.h"
 #include "game/review_screen.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
-#include "data/categories.h"
 #include "platform/kit/kit.h"
-#include "quiz/journey_log.h"
 #include "platform/platform.h"
+#include "platform/texts.h"
+#include "quiz/journey_log.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
@@ -127,8 +127,10 @@ void ShowResults(int n) {
   for (;;) {
     toolkit::MouseHide();
     platform::FillScreen(kBack);
-    if (page == 0) DrawFirstPage(n);
-    else DrawCategoryPage(n, categories, static_cast<size_t>(page - 1) * kCategoriesPerPage);
+    if (page == 0)
+      DrawFirstPage(n);
+    else
+      DrawCategoryPage(n, categories, static_cast<size_t>(page - 1) * kCategoriesPerPage);
     toolkit::KeyFlush();
     toolkit::BeginDrawingPass();
     toolkit::SetFocusGroup(1);

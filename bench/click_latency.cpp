@@ -9,14 +9,17 @@
 // waits out retraces (a button's or a list's animation) waits up to one
 // more retrace, 14.3 ms. After 2 s of silence the output lets its device
 // go, so those clicks are also timed after a silence: the device is opened
-// again first. Target: under 40 ms.
+// again first. Target: under 40 ms. With a driver named (pulseaudio or
+// pipewire) the output plays to a private sound server with a null sink
+// (bench/sound_server.h).
 //
-//   bench_click_latency [clicks]
+//   bench_click_latency [clicks] [dummy|pulseaudio|pipewire]
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <mutex>
 
+#include "bench/sound_server.h"
 #include "bench/x_session.h"
 #include "platform/backend/sdl.h"
 #include "platform/platform.h"
@@ -48,6 +51,18 @@ class WatchedSource : public platform::AudioSource {
   WatchedSource(platform::AudioSource* inner, Watch* w) : inner_(inner), w_(w) {}
   void Render(int16_t* out, int frames) override {
     inner_->Render(out, frames);
+    Watched(out, frames);
+  }
+  // The window's output plays the click on its own stream.
+  void RenderPart(int16_t* out, int frames, Part part) override {
+    inner_->RenderPart(out, frames, part);
+    if (part == Part::kEffects) Watched(out, frames);
+  }
+  bool PartSounding(Part part) const override { return inner_->PartSounding(part); }
+  uint64_t Endings() const override { return inner_->Endings(); }
+
+ private:
+  void Watched(const int16_t* out, int frames) {
     const int64_t t = NowUs();
     {
       std::lock_guard<std::mutex> lock(w_->m);
@@ -60,7 +75,6 @@ class WatchedSource : public platform::AudioSource {
     }
   }
 
- private:
   platform::AudioSource* inner_;
   Watch* w_;
 };
@@ -108,7 +122,17 @@ class AudioOnly : public platform::Backend {
 
 int main(int argc, char** argv) {
   const int clicks = argc > 1 ? std::max(5, std::atoi(argv[1])) : 40;
-  if (!getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string driver = argc > 2 ? argv[2] : "";
+  std::unique_ptr<bench::SoundServer> server;
+  if (!driver.empty() && driver != "dummy") {
+    server = std::make_unique<bench::SoundServer>(driver);
+    if (!server->ok()) {
+      std::fprintf(stderr, "the %s server did not start (is its package installed?)\n", driver.c_str());
+      return 1;
+    }
+  } else if (!driver.empty() || !getenv("SDL_AUDIODRIVER")) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
   Watch watch;
   platform::State& s = platform::state();
   s.dataDir = (fs::path(TROTAMAPA_SOURCE_DIR) / "assets").string();

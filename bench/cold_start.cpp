@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "bench/sound_server.h"
 #include "bench/x_session.h"
 
 namespace fs = std::filesystem;
@@ -32,10 +33,11 @@ std::string TempDir() {
   return mkdtemp(t);
 }
 
-enum class Audio { kNone, kDummy, kNoServer };
+enum class Audio { kNone, kDummy, kNoServer, kServer };
 
 // The environment for each way of sound.
 void SetAudio(Audio a, const std::string& empty_dir) {
+  if (a == Audio::kServer) return;  // bench::SoundServer has set it
   if (a == Audio::kDummy) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     return;
@@ -117,7 +119,16 @@ int main(int argc, char** argv) {
     const char* name;
   };
   for (const Way& w : {Way{Audio::kNone, "no sound (--nosound)"}, Way{Audio::kDummy, "sound on SDL's dummy driver"},
-                       Way{Audio::kNoServer, "sound, no sound server (SDL's own drivers)"}}) {
+                       Way{Audio::kNoServer, "sound, no sound server (SDL's own drivers)"},
+                       Way{Audio::kServer, "sound through a private PulseAudio server (null sink)"}}) {
+    std::unique_ptr<bench::SoundServer> server;
+    if (w.audio == Audio::kServer) {
+      server = std::make_unique<bench::SoundServer>("pulseaudio");
+      if (!server->ok()) {
+        std::printf("cold start with a sound server: not measured (the pulseaudio package is missing)\n");
+        continue;
+      }
+    }
     SetAudio(w.audio, empty_dir);
     std::vector<double> sdl;
     int lost = 0;

@@ -89,6 +89,24 @@ inline double ThreadSeconds(pid_t pid, std::vector<std::string>& threads) {
   return ec || threads.empty() ? -1 : total;
 }
 
+// How often the process's threads have been switched to so far (voluntary
+// and not): about the wake-ups, which a loaded machine does not change as
+// it changes the seconds. -1 when it cannot be read.
+inline long long Switches(pid_t pid) {
+  long long total = 0;
+  std::error_code ec;
+  bool any = false;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream in(e.path() / "status");
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+        total += std::atoll(line.c_str() + line.find(':') + 1);
+        any = true;
+      }
+  }
+  return ec || !any ? -1 : total;
+}
+
 inline double CpuSeconds(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string stat;
@@ -137,6 +155,7 @@ class XSession {
 
   bool ok() const { return dpy_ != nullptr; }
   Display* display() const { return dpy_; }
+  pid_t server() const { return xvfb_; }  // the X server's process
 
   // The game's top-level window (its title starts with "Trotamapa"), or 0.
   Window FindGame() {

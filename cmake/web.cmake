@@ -45,6 +45,8 @@ function(trotamapa_web_site target)
     COMMAND ${CMAKE_COMMAND} -E copy ${golden}/shell/menu.png ${site}/capturas/menu.png
     COMMAND ${CMAKE_COMMAND} -E copy ${golden}/game/question.png ${site}/capturas/pregunta.png
     COMMAND ${CMAKE_COMMAND} -E copy ${golden}/travel/flight_map.png ${site}/capturas/vuelo.png
+    # The sources' notices and licences, linked from the page.
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/licencias.txt ${site}/licencias.txt
     # Installable and offline: the manifest, its icons, the service worker.
     COMMAND ${CMAKE_COMMAND} -E copy ${web}/manifest.webmanifest ${web}/sw.js ${site}
     COMMAND ${CMAKE_COMMAND} -E copy ${icons}/192x192/apps/trotamapa.png ${site}/icono-192.png

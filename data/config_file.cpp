@@ -46,7 +46,7 @@ Config ConfigFromValues(const std::array<int32_t, kConfigValues + 1>& v) {
 }
 
 Config ReadConfig(const std::string& path) {
-  TextInput in = OpenTextInput(path);
+  TextInput in = OpenTextInput(path, kSmallFileLimit);
   return ParseConfig(in);
 }
 
@@ -106,32 +106,43 @@ void SaveConfig() {
   const std::string own = platform::UserFile("CONFIG.DAT");
   if (own.empty()) platform::Fatal("Path/File access error: CONFIG.DAT (there is no user directory)");
   platform::UserDirLock lock;
+  if (!lock.Taken()) platform::Fatal("Path/File access error: CONFIG.DAT is not saved without the lock");
   WriteConfig(own, state().config);
 }
 
 void CopyShippedFiles() {
   if (!platform::HasUserDir()) return;
   std::error_code ec;
+  auto missing = [&](const char* name) {
+    return !std::filesystem::exists(std::filesystem::symlink_status(platform::UserFile(name), ec)) &&
+           FileExists(platform::DataFile(name));
+  };
+  if (!missing("CONFIG.DAT") && !missing("RECORDS.DAT")) return;  // the usual run: no lock to take
+  // Under the lock, and never over a file: another copy starting at the
+  // same moment may have copied it already, or saved its own since.
+  platform::UserDirLock lock;
+  if (!lock.Taken()) return;
   for (const char* name : {"CONFIG.DAT", "RECORDS.DAT"}) {
     const std::string own = platform::UserFile(name), shipped = platform::DataFile(name);
-    if (std::filesystem::exists(std::filesystem::symlink_status(own, ec)) || !FileExists(shipped)) continue;
+    if (!missing(name)) continue;
     // Read as the game reads it first: a damaged shipped CONFIG.DAT ends the
     // program here, and is never copied to stand for the user's own.
     std::string bytes;
     if (std::string(name) == "CONFIG.DAT") {
-      bytes = ReadWholeFile(shipped);
+      bytes = ReadWholeFile(shipped, kSmallFileLimit);
       TextInput in = TextInputFrom(name, bytes);
       ParseConfig(in);
     } else {
       if (::access(shipped.c_str(), R_OK) != 0) continue;  // unreadable: nothing to copy
       try {
-        bytes = ReadWholeFile(shipped);
+        bytes = ReadWholeFile(shipped, kSmallFileLimit);
       } catch (const platform::FatalError&) {
         continue;
       }
     }
     std::string why;
-    if (!platform::WriteFileAtomic(own, bytes, &why))
+    if (!platform::WriteFileAtomic(own, bytes, &why, platform::Durability::kSynced, /*replace=*/false) &&
+        why != "is there already")
       std::cerr << "Path/File access error: " << name << " cannot be written in " << platform::state().userDir << "\n";
   }
 }

@@ -100,6 +100,10 @@ constexpr std::string_view kNearLabels[][2] = {
     {"Rep\xA3" "blica teocr\xA0tica", "Rep\xA3" "blica presidencial"},
     {"Gobierno de transici\xA2n", "Rep\xA3" "blica presidencial"},
     {"Gobierno militar", "Rep\xA3" "blica presidencial"},
+    // Juntas govern as transitions ("Transition President").
+    {"Gobierno militar", "Gobierno de transici\xA2n"},
+    // A plantain is a banana.
+    {"Bananas", "Pl\xA0tanos machos"},
 };
 
 }  // namespace

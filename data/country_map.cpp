@@ -58,10 +58,16 @@ CountryRaster ReadRaster(Reader& in, int width, int height) {
   r.ids.assign(s.begin(), s.end());
   for (uint8_t k : r.ids)
     if (k > kCountries) in.Bad("country " + std::to_string(k));
+  CountPixels(r);
   return r;
 }
 
 }  // namespace
+
+void CountPixels(CountryRaster& raster) {
+  raster.pixels.assign(256, 0);
+  for (uint8_t k : raster.ids) ++raster.pixels[k];
+}
 
 bool MapInset::FrameHolds(int x, int y) const {
   if (y < y1 || y > y2) return false;

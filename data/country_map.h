@@ -24,10 +24,14 @@ constexpr int kMapTop = 61;  // the screen row of the map's first row
 struct CountryRaster {
   int width = 0, height = 0;
   std::vector<uint8_t> ids;  // row by row
+  std::vector<int> pixels;   // how many pixels each number 0..255 has (CountPixels)
   int At(int x, int y) const {
     return x < 0 || y < 0 || x >= width || y >= height ? 0 : ids[static_cast<size_t>(y) * width + x];
   }
 };
+
+// Fills raster.pixels from its ids.
+void CountPixels(CountryRaster& raster);
 
 struct MapInset {
   std::string name;  // code page 850

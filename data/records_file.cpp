@@ -50,22 +50,30 @@ bool HoldsText(std::string_view line) {
   return true;
 }
 
+// Blanks and line ends after the last line end the table too (an editor's
+// trailing blank line is no entry).
+bool OnlyBlanksLeft(const TextInput& in) {
+  return in.bytes.find_first_not_of(" \t\r\n", in.pos) == std::string::npos;
+}
+
 }  // namespace
 
 RecordsTable ReadRecords(const std::string& path) {
   if (Absent(path)) return RecordsTable{};
   try {
-    TextInput in = OpenTextInput(path);
+    TextInput in = OpenTextInput(path, kSmallFileLimit);
     return ParseRecords(in);
   } catch (const platform::FatalError& e) {
     std::cerr << e.message << " (the table is shown empty)\n";
-    return RecordsTable{};
+    RecordsTable t;
+    t.unread = e.message;
+    return t;
   }
 }
 
 RecordsTable ParseRecords(TextInput& in) {
   RecordsTable t;
-  for (int i = 1; i <= kRecords && !EndOfFile(in); ++i) {
+  for (int i = 1; i <= kRecords && !OnlyBlanksLeft(in); ++i) {
     t.lines[i] = InputText(in);
     if (!HoldsText(t.lines[i])) {
       t.lines[i] = RecordLine(0, "");
@@ -115,8 +123,16 @@ bool SaveRecords(const RecordsTable& table) {
 
 bool UpdateRecords(const std::function<bool(RecordsTable&)>& change) {
   platform::UserDirLock lock;
+  if (!lock.Taken()) return false;
   RecordsTable table = LoadRecords();
-  return !change(table) || SaveRecords(table);
+  if (!change(table)) return true;
+  // A file that is there but could not be read whole may hold scores: it
+  // is never replaced by a table that could not include them.
+  if (!table.unread.empty()) {
+    std::cerr << table.unread << " (the new score is not saved)\n";
+    return false;
+  }
+  return SaveRecords(table);
 }
 
 }  // namespace data

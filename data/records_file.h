@@ -18,10 +18,14 @@ struct RecordsTable {
   // Some line held what no score and name are (control bytes, symbols):
   // it reads as score 0 and no name.
   bool damaged = false;
+  // Why a file that is there could not be read ("Input past end of file:
+  // RECORDS.DAT"); such a table is shown empty and never saved over it.
+  std::string unread;
 };
 
 // Reads the ten lines; a missing or unreadable file or missing lines give
-// score 0 and an empty name (and an empty line). Never creates the file.
+// score 0 and an empty name (and an empty line); blank lines at the end are
+// no entries. Never creates the file.
 RecordsTable ReadRecords(const std::string& path);
 struct TextInput;
 RecordsTable ParseRecords(TextInput& in);

@@ -16,6 +16,11 @@ namespace data {
 enum class Setting {
   kMapQuestion,  // "¿Dónde está?" on the world map before the ticket
   kFlagQuestions,  // the category Banderas
+  // The window as the player left it (platform/window_state.h).
+  kWindowWidth,
+  kWindowHeight,
+  kFullScreen,
+  kWholeScaling,  // the picture by whole multiples only (--scale entero)
   kCount
 };
 constexpr int kSettingCount = static_cast<int>(Setting::kCount);

@@ -123,7 +123,7 @@ void LoadSettings() {
   platform::UserDirLock lock;
   std::string bytes;
   try {
-    bytes = ReadWholeFile(path);
+    bytes = ReadWholeFile(path, kSmallFileLimit);
   } catch (const platform::FatalError& e) {
     // Not for this program to move: a folder, a pipe, a file it may not read.
     std::cerr << e.message << " (the default settings are used)\n";
@@ -133,8 +133,8 @@ void LoadSettings() {
     in_play = ParseSettings(label, bytes);
   } catch (const platform::FatalError& e) {
     const std::string aside = platform::UserFile(std::string(kSettingsSetAside));
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
+    std::error_code ec = std::make_error_code(std::errc::no_lock_available);
+    if (lock.Taken()) std::filesystem::rename(path, aside, ec);  // moved only under the lock
     std::cerr << e.message << (ec ? "" : " (set aside as " + std::string(kSettingsSetAside) + ";")
               << (ec ? " (" : " ") << "the default settings are used)\n";
   }
@@ -144,6 +144,7 @@ void SaveSettings() {
   const std::string label(kSettingsFile);
   if (!platform::HasUserDir()) platform::Fatal("Path/File access error: " + label + " (there is no user directory)");
   platform::UserDirLock lock;
+  if (!lock.Taken()) platform::Fatal("Path/File access error: " + label + " is not saved without the lock");
   WriteFileAtomic(platform::UserFile(label), SettingsText(state().settings));
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files/atomic_file.h"
@@ -84,7 +85,14 @@ std::string ReadFailure(const std::string& path) {
   const std::string label = FileLabel(path);
   std::error_code ec;
   const fs::file_status st = fs::status(path, ec);
-  if (!fs::exists(st)) return "File not found: " + label;
+  if (!fs::exists(st)) {
+    // A link that is there but leads nowhere is told as what it is.
+    if (fs::is_symlink(fs::symlink_status(path, ec))) {
+      const char* why = platform::LinkFault(path, platform::LinkTarget(path));
+      return "Path/File access error: " + label + " " + (why ? why : "is a link to a missing file");
+    }
+    return "File not found: " + label;
+  }
   if (fs::is_directory(st)) return "Path/File access error: " + label + " is a directory";
   if (!fs::is_regular_file(st)) return "Path/File access error: " + label + " is not a regular file";
   if (::access(path.c_str(), R_OK) != 0 && errno == EACCES) return "Permission denied: " + label;
@@ -111,15 +119,27 @@ std::string ReadSlot(const std::string& path, const std::string& what, int n, in
   return slot;
 }
 
-std::string ReadWholeFile(const std::string& path) {
+std::string ReadWholeFile(const std::string& path, uintmax_t limit) {
   std::FILE* f = FileExists(path) ? std::fopen(path.c_str(), "rb") : nullptr;
   if (!f) platform::Fatal(ReadFailure(path));
+  const std::string too_large =
+      "Path/File access error: " + FileLabel(path) + " is too large (more than " + std::to_string(limit) + " bytes)";
+  struct stat st{};
+  if (::fstat(::fileno(f), &st) == 0 && static_cast<uintmax_t>(st.st_size) > limit) {
+    std::fclose(f);
+    platform::Fatal(too_large);
+  }
   std::string bytes;
   char buf[65536];
   size_t got = 0;
-  while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, got);
+  bool over = false;
+  while (!over && (got = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    over = bytes.size() + got > limit;  // grown since it was measured
+    if (!over) bytes.append(buf, got);
+  }
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
+  if (over) platform::Fatal(too_large);
   if (failed) platform::Fatal("Device I/O error: " + FileLabel(path));
   return bytes;
 }
@@ -129,8 +149,8 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
   if (!platform::WriteFileAtomic(path, bytes, &why)) platform::Fatal("Path/File access error: " + FileLabel(path) + " " + why);
 }
 
-TextInput OpenTextInput(const std::string& path) {
-  return TextInputFrom(FileLabel(path), ReadWholeFile(path));
+TextInput OpenTextInput(const std::string& path, uintmax_t limit) {
+  return TextInputFrom(FileLabel(path), ReadWholeFile(path, limit));
 }
 
 TextInput TextInputFrom(std::string label, std::string bytes) {

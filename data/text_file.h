@@ -15,12 +15,16 @@ namespace data {
 std::string FileLabel(const std::string& path);
 
 // The whole file; ReadFailure's message when it cannot be opened, "Device
-// I/O error: NAME" when reading it fails.
-std::string ReadWholeFile(const std::string& path);
+// I/O error: NAME" when reading it fails, "Path/File access error: NAME is
+// too large (more than N bytes)" beyond limit.
+std::string ReadWholeFile(const std::string& path, uintmax_t limit = UINTMAX_MAX);
+// The most a file of a few lines (CONFIG.DAT, RECORDS.DAT) is read to.
+constexpr uintmax_t kSmallFileLimit = 64 << 10;
 bool FileExists(const std::string& path);  // a regular file, not a directory or pipe
 // Why a file cannot be opened for reading, as a fatal error says it: "File
 // not found: NAME", "Path/File access error: NAME is a directory", "Path/File
-// access error: NAME is not a regular file", "Permission denied: NAME".
+// access error: NAME is not a regular file", "Path/File access error: NAME
+// is a link loop" (is a link to a missing file), "Permission denied: NAME".
 std::string ReadFailure(const std::string& path);
 // The file opened for binary reading, or the fatal error of ReadFailure.
 std::ifstream OpenForReading(const std::string& path);
@@ -44,7 +48,7 @@ struct TextInput {
 };
 
 // Opens a text file for reading; "File not found: NAME" when missing.
-TextInput OpenTextInput(const std::string& path);
+TextInput OpenTextInput(const std::string& path, uintmax_t limit = UINTMAX_MAX);
 // A text already in memory, read as the file called label.
 TextInput TextInputFrom(std::string label, std::string bytes);
 

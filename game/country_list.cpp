@@ -31,6 +31,7 @@ void StartGame(int n) {
     Participant& r = g.participants[p];
     r.visited.fill(0);
     r.route.fill(ListPosition{});
+    r.log.clear();
     if (p > n) continue;
     r.countriesTravelled = 0;
     r.rightAnswers = 0;

@@ -6,9 +6,12 @@
 #include "platform/texts.h"
 #include "game/colours.h"
 #include "game/continue_button.h"
+#include "game/review_screen.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
+#include "data/categories.h"
 #include "platform/kit/kit.h"
+#include "quiz/journey_log.h"
 #include "platform/platform.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
@@ -59,18 +62,111 @@ std::string WinnerLine(int n) {
   return Text(TextId::kResultsTie, {others, names.back()});
 }
 
+namespace {
+
+// The categories the second page lists: those on, and any other asked.
+std::vector<int> ListedCategories(int n) {
+  std::vector<int> out;
+  for (const data::Category& k : data::Categories()) {
+    bool asked = data::CategoryOn(data::state().config, k.number);
+    for (int p = 1; p <= n && !asked; ++p) asked = quiz::TallyCategory(state().participants[p].log, k.number).asked > 0;
+    if (asked) out.push_back(k.number);
+  }
+  return out;
+}
+
+constexpr int kCategoriesPerPage = 10;
+
+int ColumnCentre(int n, int p) { return (platform::kWidth - n * kColumn) / 2 + kColumn / 2 + (p - 1) * kColumn; }
+
+void DrawFirstPage(int n) {
+  Centred(Text(TextId::kResultsTitle), 160, 12);
+  for (int p = 1; p <= n; ++p) DrawColumn(state().participants[p], ColumnCentre(n, p));
+  Centred(WinnerLine(n), 160, 157);
+}
+
+// Right answers out of questions asked by category and participant, the
+// categories from first on.
+void DrawCategoryPage(int n, const std::vector<int>& categories, size_t first) {
+  Centred(Text(TextId::kResultsCategoryTitle), 160, 12);
+  Centred(Text(TextId::kResultsCategoryNote), 160, 24);
+  int labelWidth = 0;
+  for (int c : categories)
+    labelWidth = std::max(labelWidth, static_cast<int>(toolkit::ReadCaption(Text(data::FindCategory(c)->label)).text.size()));
+  const int left = 4, columns = left + 6 * labelWidth + 6;
+  const int width = (platform::kWidth - columns) / std::max(n, 1);
+  const auto centre = [&](int p) { return columns + width * (p - 1) + width / 2; };
+  for (int p = 1; p <= n; ++p) Centred(NameInBox(state().participants[p].name), centre(p), 40);
+  platform::DrawLine(colour::kWhite, left, 50, platform::kWidth - left, 50);
+  int y = 55;
+  for (size_t i = first; i < categories.size() && i < first + kCategoriesPerPage; ++i, y += 11) {
+    const int c = categories[i];
+    platform::DrawText(kText, kBack, toolkit::ReadCaption(Text(data::FindCategory(c)->label)).text, left, y);
+    for (int p = 1; p <= n; ++p) {
+      const quiz::CategoryTally t = quiz::TallyCategory(state().participants[p].log, c);
+      Centred(t.asked == 0 ? Text(TextId::kResultsNoneAsked)
+                           : Text(TextId::kResultsOutOf, {std::to_string(t.right), std::to_string(t.asked)}),
+              centre(p), y);
+    }
+  }
+}
+
+}  // namespace
+
 void ShowResults(int n) {
   data::State& d = data::state();
   n = std::clamp(n, 1, kMaxParticipants);
+  const std::vector<int> categories = ListedCategories(n);
+  // 0: the totals; 1, 2 ...: the pages of categories.
+  int page = 0;
+  const int pages = static_cast<int>((categories.size() + kCategoriesPerPage - 1) / kCategoriesPerPage);
   toolkit::MouseHide();
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
-  platform::FillScreen(kBack);
-  Centred(Text(TextId::kResultsTitle), 160, 12);
-  const int first = (platform::kWidth - n * kColumn) / 2 + kColumn / 2;
-  for (int p = 1; p <= n; ++p) DrawColumn(state().participants[p], first + (p - 1) * kColumn);
-  Centred(WinnerLine(n), 160, 148);
-  RunContinueButton(172);
-  toolkit::MouseHide();
+  bool dark = true;
+  const std::string& sound = d.sound.buttonSound;
+  for (;;) {
+    toolkit::MouseHide();
+    platform::FillScreen(kBack);
+    if (page == 0) DrawFirstPage(n);
+    else DrawCategoryPage(n, categories, static_cast<size_t>(page - 1) * kCategoriesPerPage);
+    toolkit::KeyFlush();
+    toolkit::BeginDrawingPass();
+    toolkit::SetFocusGroup(1);
+    int next = page, review = 0;
+    for (;;) {
+      if (toolkit::TextButton(111, 172, toolkit::CentreCaption(Text(TextId::kButtonContinue), 15), sound)) {
+        toolkit::MouseHide();
+        return;
+      }
+      if (page == 0) {
+        if (pages > 0 && toolkit::TextButton(222, 172, toolkit::CentreCaption(Text(TextId::kResultsByCategory), 14), sound))
+          next = 1;
+        for (int p = 1; p <= n; ++p)
+          if (toolkit::TextButton(ColumnCentre(n, p) - 33, 139, toolkit::CentreText(Text(TextId::kResultsAnswers), 10), sound,
+                                  {std::string::npos, std::to_string(p)}))
+            review = p;
+      } else {
+        if (toolkit::TextButton(12, 172, toolkit::CentreCaption(Text(TextId::kResultsBack), 10), sound)) next = 0;
+        if (pages > 1 &&
+            toolkit::TextButton(222, 172, toolkit::CentreCaption(Text(TextId::kResultsMore), 10), sound))
+          next = page % pages + 1;
+      }
+      if (next != page || review != 0) break;
+      if (!toolkit::ScreenDrawn()) {
+        toolkit::EndDrawingPass();
+        toolkit::MouseShow();
+        if (dark) platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
+        dark = false;
+      }
+    }
+    if (review != 0) {
+      ShowReview(review);
+      toolkit::MouseHide();
+      platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
+      dark = true;
+    }
+    page = next;
+  }
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "data/state.h"
 #include "platform/texts.h"
 #include "game/colours.h"
+#include "game/map_question.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
 #include "platform/platform.h"
@@ -244,6 +245,7 @@ PanelEnd TravelPanel(int p) {
     if (toolkit::TextButton(200, 43, platform::Text(TextId::kTravelGo), sound)) {
       const std::string why = Refusal(who, PriceBetween(who.currentCountry, who.destination));
       if (why.empty()) {
+        if (data::SettingOn(data::Setting::kMapQuestion)) MapQuestion(p);
         Fly(p);
         return PanelEnd::kFlown;
       }

@@ -7,6 +7,7 @@
 #include "game/colours.h"
 #include "game/notices.h"
 #include "game/records.h"
+#include "game/review_screen.h"
 #include "game/state.h"
 #include "game/travel_panel.h"
 #include "game/turn_screen.h"
@@ -122,6 +123,7 @@ void EndTurn(Turn& t) {
   if (r.failures >= limit || t.leaving) {
     r.failures = limit;
     SaveRecord(r.name, r.points, g.questionBackground, g.questionWindow);
+    ShowReview(t.p);
   }
   toolkit::ClearWindowRect();
   toolkit::MouseHide();

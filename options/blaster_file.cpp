@@ -30,6 +30,7 @@ std::string BlasterFileText(int port, int interrupt, int dma) {
 
 void WriteBlasterFile(const data::Config& c) {
   platform::UserDirLock lock;
+  if (!lock.Taken()) platform::Fatal("Path/File access error: BLASTER.BAT is not saved without the lock");
   data::WriteFileAtomic(platform::UserFile("BLASTER.BAT"),
                         BlasterFileText(c.portChoice, c.interruptChoice, c.dmaChoice));
   State& s = state();

@@ -90,7 +90,10 @@ void MoreOptions() {
     const bool leave = toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, d.sound.exitSound);
     const bool save = toolkit::TextButton(133, 180, Text(TextId::kOptionsSave), sound);
     const bool cancel = toolkit::TextButton(184, 180, Text(TextId::kButtonCancel), sound);
-    const bool ok = toolkit::TextButton(247, 180, toolkit::CentreCaption(Text(TextId::kButtonOk), 8), sound);
+    // "Aceptar" has no hot letter here: its letters are the switches' and
+    // the other buttons'; Tab or the arrows and Enter reach it.
+    const bool ok = toolkit::TextButton(247, 180, toolkit::CentreText(toolkit::ReadCaption(Text(TextId::kButtonOk)).text, 8), sound,
+                             toolkit::HotKeys{}) != 0;
     if (cancel) data::LoadSettings();
     if (leave || cancel || ok) break;
     if (save) Save();

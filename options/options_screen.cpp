@@ -143,6 +143,10 @@ void MatchBlasterFile() {
 // of the game saving at the same moment cannot leave them disagreeing.
 void SaveConfig() {
   platform::UserDirLock lock;
+  if (!lock.Taken()) {
+    ShowWriteFailure("CONFIG.DAT");
+    return;
+  }
   try {
     data::SaveConfig();
   } catch (const platform::FatalError&) {
@@ -218,7 +222,10 @@ void OptionsScreen() {
     using platform::TextId;
     const bool save = toolkit::TextButton(133, 180, Text(TextId::kOptionsSave), d.sound.buttonSound) != 0;
     const bool cancel = toolkit::TextButton(184, 180, Text(TextId::kButtonCancel), d.sound.buttonSound) != 0;
-    okPressed = toolkit::TextButton(247, 180, toolkit::CentreCaption(Text(TextId::kButtonOk), 8), d.sound.buttonSound) != 0;
+    // "Aceptar" has no hot letter here: its letters are the switches' and
+    // the other buttons'; Tab or the arrows and Enter reach it.
+    okPressed = toolkit::TextButton(247, 180, toolkit::CentreText(toolkit::ReadCaption(Text(TextId::kButtonOk)).text, 8), d.sound.buttonSound,
+                             toolkit::HotKeys{}) != 0;
     // No hot letter: every letter of its caption is taken on this screen.
     morePressed = toolkit::TextButton(222, 149, Text(TextId::kOptionsMore), d.sound.buttonSound,
                                       {.letter = std::string::npos}) != 0;

@@ -6,11 +6,14 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/input/replay_script.h"
+#include "platform/kit/view_rect.h"
+#include "platform/kit/window_state.h"
 
 namespace platform {
 
@@ -28,6 +31,14 @@ class AudioSource {
   // far: a waiting screen is woken when it moves. Read by the thread that
   // renders, or under the output's lock.
   virtual uint64_t Endings() const { return 0; }
+  // The music alone or everything else alone (recordings, tones), for an
+  // output that plays them on two streams: music on a long buffer, which
+  // wakes the device seldom, the rest on a short one, heard at once. The
+  // two together sound as Render. A source without parts is all music.
+  enum class Part { kMusic, kEffects };
+  virtual void RenderPart(int16_t* interleaved_stereo, int frames, Part part);
+  // Whether the part sounds now; under the output's lock.
+  virtual bool PartSounding(Part part) const { return part == Part::kMusic; }
 };
 
 // Audio output of a back end. The sound driver owns the mixing; the back end
@@ -100,6 +111,8 @@ class Backend {
   // keeps its own, so replays keep their timing.
   virtual void AlignRetraces() {}
   virtual AudioOut* Audio() = 0;  // null when the back end has no audio
+  // How its window stands, to be kept for the next run; none without one.
+  virtual std::optional<WindowState> Window() { return std::nullopt; }
   // The user directory's lock where others share the files beyond this
   // process (the browser's tabs): taken after the process's own lock, with
   // what the others saved read in, and let go before it, with this one's
@@ -122,6 +135,10 @@ struct BackendArgs {
   bool mergeQuietRetraces = false;
   // The names the script may click instead of pixels ("click continue").
   std::span<const ScreenPlace> places;
+  // A window opens full screen, and scales the picture so (else as
+  // SetStartWindow says: as the player left it last time).
+  bool fullscreen = false;
+  std::optional<Scaling> scaling{};
 };
 
 // The back ends built in, in the order of TROTAMAPA_BACKENDS: the first is

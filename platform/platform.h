@@ -50,6 +50,9 @@ void Poll();
 // cursor): its retraces are never slept through, so its polls keep their pace.
 void PollsKeepTime();
 bool PushKey(State& s, Key k);  // a typed key; false when the queue is full
+// A back end puts the pointer on screen pixel (x, y), kept inside the
+// pointer's area as a mouse driver keeps it.
+void MovePointer(State& s, int x, int y);
 // The keyboard queue as the toolkit reads it. The pending key follows the
 // queue's first position: a peek empties the queue, so the first key typed
 // after a peek or a flush lands in that position and later ones are stored
@@ -85,6 +88,10 @@ std::string DefaultDataDir();
 // $XDG_DATA_HOME/trotamapa, else ~/.local/share/trotamapa; empty when
 // neither is set, as nowhere is the user's own.
 std::string DefaultUserDir();
+// The value of an environment variable naming a folder, when it is an
+// absolute path; empty when unset or empty. A relative one is ignored, with
+// a note on standard error once a run.
+std::string AbsoluteEnvPath(const char* name);
 // Creates the user directory and removes the temporary files killed runs
 // left in it. A directory that cannot be made or written, or none, is noted
 // on standard error, never fatal.

@@ -215,8 +215,12 @@ void SetPointerArea(int x1, int y1, int x2, int y2) {
   s.areaX2 = std::clamp(std::max(x1, x2), 0, kWidth - 1);
   s.areaY1 = std::clamp(std::min(y1, y2), 0, kHeight - 1);
   s.areaY2 = std::clamp(std::max(y1, y2), 0, kHeight - 1);
-  s.mouseX = std::clamp(s.mouseX, s.areaX1, s.areaX2);
-  s.mouseY = std::clamp(s.mouseY, s.areaY1, s.areaY2);
+  MovePointer(s, s.mouseX, s.mouseY);
+}
+
+void MovePointer(State& s, int x, int y) {
+  s.mouseX = std::clamp(x, s.areaX1, s.areaX2);
+  s.mouseY = std::clamp(y, s.areaY1, s.areaY2);
 }
 
 }  // namespace platform

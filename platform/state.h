@@ -13,6 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/kit/window_state.h"
 
 namespace platform {
 
@@ -99,12 +100,14 @@ struct State {
   // The screen texts of the chosen language (platform/texts.h), in code
   // page 850 by TextId; filled when first asked for.
   struct Texts {
-    std::string_view language = "es";
+    std::string_view language = "es";  // kDefaultLanguage (texts.h)
     std::vector<std::string> shown;
   } texts;
   std::string userDir;
   std::string screenshotDir;
   bool userDirLocked = false;  // a UserDirLock of this process holds the lock
+  // How a window opens (platform/window_state.h).
+  WindowState startWindow;
   // The pictures decoded last, the latest at the back (a few: the world
   // map, the panels and the screen being drawn).
   std::vector<DecodedPicture> pictures;

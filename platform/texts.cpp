@@ -31,17 +31,23 @@ const std::string& Text(TextId id) {
   return t.shown[static_cast<size_t>(id)];
 }
 
-std::string Text(TextId id, std::initializer_list<std::string_view> values) {
-  const std::string& text = Text(id);
+std::string Text(TextId id, std::initializer_list<std::string_view> values) { return FillText(Text(id), values); }
+
+std::string FillText(std::string_view text, std::initializer_list<std::string_view> values) {
   std::string out;
-  auto value = values.begin();
+  size_t next = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 2, "{}") == 0 && value != values.end()) {
-      out += *value++;
-      ++i;
-    } else {
+    // "{}" is the next value, "{2}" the second, for a language that puts
+    // them in another order.
+    size_t n = next, end = i + 1;
+    if (text[i] == '{' && end < text.size() && text[end] >= '1' && text[end] <= '9') n = size_t(text[end++] - '1');
+    if (text[i] != '{' || end >= text.size() || text[end] != '}' || n >= values.size()) {
       out += text[i];
+      continue;
     }
+    out += values.begin()[n];
+    next = n + 1;
+    i = end;
   }
   return out;
 }

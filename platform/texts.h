@@ -39,8 +39,11 @@ std::string_view Language();
 
 // The text in the chosen language, in code page 850.
 const std::string& Text(TextId id);
-// The text with each "{}" replaced by the next value (code page 850).
+// The text with each "{}" replaced by the next value and "{n}" by value n
+// (from 1, so a language can order them its own way), in code page 850.
 std::string Text(TextId id, std::initializer_list<std::string_view> values);
+// The same for a text as it is; a mark without its value stays.
+std::string FillText(std::string_view text, std::initializer_list<std::string_view> values);
 
 // The text broken at blanks into lines of at most width characters, and at
 // each "\n"; a word longer than width stands on a line of its own.

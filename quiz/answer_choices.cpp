@@ -8,6 +8,7 @@
 
 #include "data/country_database.h"
 #include "platform/platform.h"
+#include "quiz/other_true_answers.h"
 #include "quiz/state.h"
 
 namespace quiz {
@@ -35,6 +36,13 @@ const std::string& Fact(const data::CountryFacts& f, int c) {
 // Row i of the answer table: every category's answer for country d.
 void FillRow(AnswerTable& a, int i, const data::CountryFacts& d) {
   for (int c = 1; c <= data::CategoryCount(); ++c) a[i][c] = Fact(d, c);
+}
+
+// Whether text is also true of country for category c (its field's
+// other true answers).
+bool AlsoTrueOf(int country, int c, const std::string& text) {
+  const data::Category* k = data::FindCategory(c);
+  return k != nullptr && k->field >= 1 && AlsoTrue(country, k->field, text);
 }
 
 bool Distinct(const AnswerTable& a, int c) {
@@ -70,7 +78,9 @@ std::vector<int> Others(const std::vector<data::CountryFacts>& db, int country, 
                         const std::vector<std::string>& avoid) {
   std::vector<int> out;
   for (int d = 1; d <= data::kCountries; ++d) {
-    if (d == country || d == kNeverPlayed || !FairWrongAnswer(Fact(db[country], c), Fact(db[d], c), c)) continue;
+    if (d == country || d == kNeverPlayed || !FairWrongAnswer(Fact(db[country], c), Fact(db[d], c), c) ||
+        AlsoTrueOf(country, c, Fact(db[d], c)))
+      continue;
     bool clash = false;
     for (const std::string& t : avoid) clash = clash || Fact(db[d], c) == t;
     if (!clash) out.push_back(d);
@@ -113,7 +123,9 @@ int DrawAnswerChoices(int country, int category) {
       int d = DrawCountry();
       while (d == country) d = DrawCountry();
       if (i == pos) d = country;
-      else fair = fair && d != kNeverPlayed && FairWrongAnswer(Fact(db[country], category), Fact(db[d], category), category);
+      else
+        fair = fair && d != kNeverPlayed && FairWrongAnswer(Fact(db[country], category), Fact(db[d], category), category) &&
+               !AlsoTrueOf(country, category, Fact(db[d], category));
       FillRow(a, i, db[d]);
     }
     if (fair && Distinct(a, category)) return pos;

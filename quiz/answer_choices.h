@@ -1,7 +1,8 @@
 // The three answers of a question: the current country's own text at a
 // random position and two texts of other countries, all three different.
 // A wrong answer is a fact the database holds (a blank field is never
-// offered), never one of country 87, which is not played, and for area,
+// offered), never one of country 87, which is not played, never one also
+// true of the country (quiz/other_true_answers.h), and for area,
 // density and urbanisation at least 20 % away from the right figure.
 #pragma once
 #include <array>

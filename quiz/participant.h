@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/state.h"
+#include "quiz/journey_log.h"
 
 namespace quiz {
 
@@ -62,6 +63,8 @@ struct Participant {
   int openCategory = 0;
   int openRight = 0;  // the right answer's position 1..3
   std::array<std::string, 4> openAnswers{};  // by position 1..3
+  // Every question judged in this game, in order.
+  JourneyLog log;
 };
 
 }  // namespace quiz

@@ -69,6 +69,7 @@ std::vector<MessageLine> MessageLines(Message m, int jokersLeft) {
     }
     case Message::kNoneLeft: return Lines(TextId::kAnswersNoneLeft, 20);
     case Message::kRightAtCap: return Lines(TextId::kAnswerRightAtCap, 20);
+    case Message::kRightPractice: return Lines(TextId::kAnswerRightPractice, 30);
   }
   return {};
 }
@@ -121,13 +122,14 @@ Question PrepareQuestion(Participant& p, int country) {
   AnswerTable& a = state().answers;
   if (HasOpenQuestion(p, country)) {
     for (int i = 1; i <= 3; ++i) a[i][p.openCategory] = p.openAnswers[i];
-    return {p.openCategory, p.openRight};
+    return {p.openCategory, p.openRight, country};
   }
   const int c = ChooseCategory(p, AskableCategories(country));
   if (c == 0) return {};
   Question q;
   q.category = c;
   q.rightPosition = DrawAnswerChoices(country, c);
+  q.country = country;
   p.openCountry = country;
   p.openCategory = c;
   p.openRight = q.rightPosition;
@@ -184,11 +186,29 @@ AnswerPress AnswerPass(const Participant& p, int category) {
   return press;
 }
 
+AskedQuestion Logged(const AnswerPress& press, const Question& q, Outcome outcome) {
+  AskedQuestion a;
+  a.country = q.country;
+  a.category = q.category;
+  const int c = std::clamp(q.category, 0, data::CategoryCount());
+  for (int i = 1; i <= 3; ++i) a.answers[static_cast<size_t>(i)] = state().answers[i][c];
+  a.rightPosition = q.rightPosition;
+  a.outcome = outcome;
+  if (outcome == Outcome::kRight) {
+    a.chosenPosition = q.rightPosition;
+  } else if (outcome == Outcome::kWrong) {
+    for (int i = 3; i >= 1; --i)
+      if (press.answer[i]) a.chosenPosition = i;
+  }
+  return a;
+}
+
 Verdict Judge(const AnswerPress& press, Participant& p, const Question& q) {
   Verdict v;
   v.outcome = JudgeOutcome(press.answer[1], press.answer[2], press.answer[3], q.rightPosition, press.joker);
   p.openCategory = 0;
   v.paid = ScoreAnswer(p, q.category, v.outcome);
+  p.log.push_back(Logged(press, q, v.outcome));
   return v;
 }
 
@@ -198,7 +218,9 @@ ResultEnd ShowResult(const Verdict& v, const Participant& p, const Question& q, 
   // the one pressed, so only "Ok" shows it.
   if (outcome == Outcome::kRight) toolkit::HideFocusRing();
   switch (outcome) {
-    case Outcome::kRight: ShowQuestionMessage(v.paid ? Message::kRight : Message::kRightAtCap, p); break;
+    case Outcome::kRight:
+      ShowQuestionMessage(v.practice ? Message::kRightPractice : v.paid ? Message::kRight : Message::kRightAtCap, p);
+      break;
     case Outcome::kJoker:
       ClearPanelAndAnswers();
       ShowQuestionMessage(Message::kJoker, p);
@@ -216,9 +238,9 @@ ResultEnd ShowResult(const Verdict& v, const Participant& p, const Question& q, 
       if (toolkit::TextButton(52, 59, toolkit::CentreCaption(platform::Text(TextId::kButtonOk), 8), sound))
         return ResultEnd::kOk;
     } else {
-      if (toolkit::TextButton(17, 80, toolkit::CentreCaption(platform::Text(TextId::kButtonOk), 3), sound))
+      if (toolkit::TextButton(8, 80, toolkit::CentreCaption(platform::Text(TextId::kButtonOk), 8), sound))
         return ResultEnd::kOk;
-      if (toolkit::TextButton(50, 80, toolkit::CentreCaption(platform::Text(TextId::kShowAnswer), 15), sound)) {
+      if (toolkit::TextButton(68, 80, toolkit::CentreCaption(platform::Text(TextId::kShowAnswer), 13), sound)) {
         if (outcome == Outcome::kJoker) {
           toolkit::MouseHide();
           toolkit::WindowTextLine(right, 20);

@@ -20,6 +20,7 @@ enum class Message {
   kJoker,       // a joker, with the jokers left
   kNoneLeft,    // nothing left to answer in this country
   kRightAtCap,  // a right answer while the money is already at its cap
+  kRightPractice,  // a right answer while going over missed questions
 };
 
 struct MessageLine {
@@ -40,6 +41,7 @@ void ShowQuestionMessage(Message m, const Participant& p);
 struct Question {
   int category = 0;       // 0: nothing left, the window has been closed
   int rightPosition = 0;  // 1..3
+  int country = 0;        // the country number it is about
 };
 // Chooses the next question for p, who is in country (a country number),
 // and draws its answers into the answer table; a question p left open there
@@ -70,8 +72,12 @@ AnswerPress AnswerPass(const Participant& p, int category);
 struct Verdict {
   Outcome outcome = Outcome::kWrong;
   bool paid = false;  // the money was added
+  bool practice = false;  // a missed question asked again: no money, no points
 };
-// Judges a press and scores it; the question is no longer open.
+// The journey log's entry of a judged press, with the answers as shown.
+AskedQuestion Logged(const AnswerPress& press, const Question& q, Outcome outcome);
+// Judges a press, scores it and adds it to p's journey log; the question is
+// no longer open.
 Verdict Judge(const AnswerPress& press, Participant& p, const Question& q);
 
 // How the result ended: "Ok", or the window's close box (or Esc).

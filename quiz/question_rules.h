@@ -14,7 +14,7 @@ int ChooseCategory(const Participant& p, const CategorySet& askable);
 // How many such categories are left for p in country (a country number).
 int CategoriesLeft(const Participant& p, int country);
 
-enum class Outcome { kRight, kWrong, kJoker };
+// Outcome (right, wrong, joker) is in quiz/journey_log.h.
 // A joker pressed in the same pass as an answer counts as the joker.
 Outcome JudgeOutcome(bool answer1, bool answer2, bool answer3, int rightPosition, bool joker);
 

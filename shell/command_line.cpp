@@ -37,6 +37,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (name == "--headless") flag(c.headless);
     else if (name == "--nosound") flag(c.nosound);
     else if (name == "--window-waits") flag(c.windowWaits);
+    else if (name == "--fullscreen") flag(c.fullscreen);
+    else if (name == "--scale") {
+      const std::string v = take();
+      if (v == "entero") c.scaling = platform::Scaling::kWhole;
+      else if (v == "ajustado") c.scaling = platform::Scaling::kFit;
+      else throw CommandLineError{"--scale needs entero or ajustado, got \"" + v + "\""};
+    }
     else if (name == "--help") flag(c.help);
     else if (name == "--version") flag(c.version);
     else if (name == "--script") c.script = take();
@@ -57,6 +64,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   for (size_t i = 0; i < words.size(); ++i) c.passwordText += (i ? " " : "") + words[i];
   if ((!c.script.empty() || !c.audioOut.empty() || c.windowWaits) && !c.headless)
     throw CommandLineError{"--script, --audio-out and --window-waits need --headless"};
+  if ((c.fullscreen || c.scaling) && c.headless)
+    throw CommandLineError{"--fullscreen and --scale are for the window, not --headless"};
   return c;
 }
 
@@ -68,6 +77,11 @@ std::string UsageText() {
          "  --audio-out FILE   write the sound to a WAV file (with --headless)\n"
          "  --window-waits     sleep through quiet retraces as the window does (with\n"
          "                     --headless; a key may then land elsewhere in a loop)\n"
+         "  --fullscreen       open the window full screen\n"
+         "  --scale entero     scale the picture by whole multiples only (bars round\n"
+         "                     it); --scale ajustado: as large as fits (the default)\n"
+         "                     (the window's size, full screen and scale are kept\n"
+         "                     for the next run)\n"
          "  --seed N           seed the random numbers with N instead of the time\n"
          "  --data DIR         read the game's data files from DIR\n"
          "  --user-dir DIR     keep configuration, records and screenshots in DIR\n"

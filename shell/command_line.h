@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/kit/view_rect.h"
+
 namespace shell {
 
 struct CommandLine {
   bool headless = false;
   bool nosound = false;
   bool windowWaits = false;  // the headless back end sleeps through quiet retraces
+  bool fullscreen = false;   // the window opens full screen
+  std::optional<platform::Scaling> scaling;  // --scale: entero or ajustado
   bool help = false;
   bool version = false;
   std::string script;     // replay script for the headless back end

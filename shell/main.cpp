@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/input/replay_script.h"
+#include "platform/files/printable.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
 #include "shell/version.h"
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
   // The window goes first, so the message is seen; a sound file that could
   // not be completed is a failure of its own.
   const std::string unwritten = shell::EndSession();
-  if (!message.empty()) std::cerr << message << "\n";
+  // A script's words or a file's name may hold control characters.
+  if (!message.empty()) std::cerr << platform::Escaped(message) << "\n";
   if (!unwritten.empty()) {
     std::cerr << unwritten << "\n";
     if (code == 0) code = 1;

@@ -17,7 +17,8 @@ namespace shell {
 void SetUpPlatform(const CommandLine& c) {
   // The first back end built in is the player's; --headless asks for the scripted one.
   platform::StartPlatform({c.headless ? "headless" : platform::BackendNames().front(),
-                           {c.script, c.audioOut, c.windowWaits, ScreenPlaces()}, c.dataDir, c.userDir});
+                           {c.script, c.audioOut, c.windowWaits, ScreenPlaces(), c.fullscreen, c.scaling},
+                           c.dataDir, c.userDir});
 }
 
 void ResetProgram() {
@@ -31,6 +32,7 @@ void ResetProgram() {
 }
 
 std::string EndSession() {
+  KeepWindow();  // a window closed in the middle of the game
   std::string failure = platform::CloseSoundOutput();
   ResetProgram();
   return failure;

@@ -25,6 +25,11 @@ constexpr std::array kPlaces = {
     // The travel panel's buttons, pressed and held as a player does.
     platform::ScreenPlace{"panel-travel", 205, 50},  // " VIAJAR "
     platform::ScreenPlace{"panel-cancel", 262, 50},  // "Cancelar"
+    // A participant's answers, the missed ones asked again, the results.
+    platform::ScreenPlace{"review-continue", 238, 186},  // "CONTINUAR"
+    platform::ScreenPlace{"review-practice", 70, 186},   // "Repasar fallos"
+    platform::ScreenPlace{"practice-stop", 100, 52},     // "Seguir"
+    platform::ScreenPlace{"results-categories", 264, 178},  // "Por categorías"
     // The options screen.
     platform::ScreenPlace{"jokers-up", 208, 138},
     platform::ScreenPlace{"money-up", 302, 138},

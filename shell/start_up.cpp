@@ -6,6 +6,7 @@
 
 #include "data/config_file.h"
 #include "data/country_map.h"
+#include "data/settings.h"
 #include "data/settings_file.h"
 #include "data/country_database.h"
 #include "data/country_index.h"
@@ -23,6 +24,7 @@
 #include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "platform/sound/sound.h"
+#include "platform/kit/window_state.h"
 #include "shell/credits_screen.h"
 #include "shell/main_menu.h"
 #include "shell/manual_viewer.h"
@@ -66,6 +68,33 @@ void ShowPasswordAccepted() {
 
 }  // namespace
 
+platform::WindowState KeptWindow() {
+  using data::Setting;
+  platform::WindowState w;
+  w.width = data::SettingNumber(Setting::kWindowWidth);
+  w.height = data::SettingNumber(Setting::kWindowHeight);
+  w.fullscreen = data::SettingOn(Setting::kFullScreen);
+  w.scaling = data::SettingOn(Setting::kWholeScaling) ? platform::Scaling::kWhole : platform::Scaling::kFit;
+  return w;
+}
+
+void KeepWindow() {
+  using data::Setting;
+  const std::optional<platform::WindowState> w = platform::WindowNow();
+  if (!w || *w == KeptWindow()) return;
+  data::SetSetting(Setting::kWindowWidth, w->width);
+  data::SetSetting(Setting::kWindowHeight, w->height);
+  data::SetSetting(Setting::kFullScreen, w->fullscreen);
+  data::SetSetting(Setting::kWholeScaling, w->scaling == platform::Scaling::kWhole);
+  // The window's size is not worth a fatal error on the way out: the
+  // reason is told, and the next window opens as this one did.
+  try {
+    data::SaveSettings();
+  } catch (const platform::FatalError& e) {
+    std::cerr << e.message << "\n";
+  }
+}
+
 bool StartUp(const RunSettings& settings) {
   data::State& d = data::state();
   // A language not built in leaves the screens in Spanish.
@@ -84,6 +113,9 @@ bool StartUp(const RunSettings& settings) {
   });
   platform::SeedRandom(settings.seed ? *settings.seed : SecondsSinceMidnight());
   state().startVideoMode = platform::GetVideoMode();
+  // The settings come before the window, which opens as it was left.
+  data::LoadSettings();
+  platform::SetStartWindow(KeptWindow());
   const int adapter = platform::DetectAdapter();
   checks.Finish();
   // The back end has said on standard error why no window could be opened.
@@ -92,7 +124,6 @@ bool StartUp(const RunSettings& settings) {
   platform::PrepareUserDir();
   data::CopyShippedFiles();
   data::LoadConfig();
-  data::LoadSettings();
   if (settings.specialPassword) {
     platform::TextWrite(platform::Text(platform::TextId::kPasswordAccepted) + "\n");
     // Only for this run: the options screen reads CONFIG.DAT again.
@@ -187,6 +218,7 @@ void ShutDown() {
   platform::PaletteFadeIn(d.picturePalette, 0, 255, 10);
   toolkit::WaitForKeyOrClick();
   platform::PaletteFadeBetween(d.picturePalette, d.blackPalette, 0, 255, 40);
+  KeepWindow();
   platform::SetVideoMode(state().startVideoMode);
   platform::LeaveGraphicsMode();
   platform::TextWrite(FarewellText());

@@ -7,6 +7,8 @@
 
 #include "platform/texts.h"
 
+#include "platform/kit/window_state.h"
+
 namespace shell {
 
 struct RunSettings {
@@ -26,6 +28,12 @@ void MainLoop();
 void ShutDown();
 // The farewell text, lines of at most 80 columns in code page 850.
 std::string FarewellText();
+
+// The window as the settings keep it, and the window as it stands now into
+// them (AJUSTES.TXT written when it changed): at the farewell, and when the
+// window is closed.
+platform::WindowState KeptWindow();
+void KeepWindow();
 
 // The seed the random generator gets without --seed.
 uint64_t SecondsSinceMidnight();

@@ -33,6 +33,12 @@ bool Marked(const List& l, int i) {
   return i >= 0 && static_cast<size_t>(i) < l.marks.size() && l.marks[static_cast<size_t>(i)] == 1;
 }
 
+// A row is drawn highlighted when it shows the selection, whether or not
+// the list has the keyboard: what the screen says of the selection (a
+// price, a route) always points at a row.
+int ItemOfRow(const List& l, const ListKind& k, int row);
+bool Selected(const List& l, const ListKind& k, int row) { return row == k.row && ItemOfRow(l, k, row) > 0; }
+
 // The item shown on row k, 0 when the row is past either end of the list.
 int ItemOfRow(const List& l, const ListKind& k, int row) {
   const int i = l.selection - k.row + row;
@@ -133,26 +139,26 @@ bool PageKey(List& l, ListKind& k, const std::string& key) {
   return true;
 }
 
-// Pointer over a row: the highlight follows it; a press on another row than
-// the cursor's selects that row's item. Returns true when a row was clicked.
+// A press on another row than the cursor's selects that row's item; the
+// highlight stays on the selection (what the screen says of it, a price or
+// a route, always points at the highlighted row), so the pointer passing
+// over the rows changes nothing. Returns true when a row was clicked.
 bool FollowPointer(List& l, ListKind& k, int mx, int my, int& left) {
   if (mx == k.lastX && my == k.lastY && left != 1) return false;
   int under = 0;
-  for (int row = 1; row <= l.rows; ++row) {
-    if (!InRow(l, row, mx, my) || ItemOfRow(l, k, row) == 0) continue;
-    MouseHide();
-    DrawRow(l, k, k.highlight, false);
-    DrawRow(l, k, row, true);
-    k.highlight = row;
-    MouseShow();
-    platform::WaitRetrace(4);
-    under = row;
-  }
+  for (int row = 1; row <= l.rows; ++row)
+    if (InRow(l, row, mx, my) && ItemOfRow(l, k, row) != 0) under = row;
   bool clicked = false;
   if (under > 0 && left == 1 && under != k.row) {
     l.selection += under - k.row;
     k.row = under;
     left = 0;
+    MouseHide();
+    DrawRow(l, k, k.highlight, false);
+    DrawRow(l, k, under, true);
+    MouseShow();
+    k.highlight = under;
+    platform::WaitRetrace(4);
     DrawThumb(l, k);
     clicked = true;
   }
@@ -249,9 +255,9 @@ int ListBox(const ListBoxArgs& args, int& selection) {
       } else if (PageKey(l, k, key.text)) {
         key.Flush();
         k.moved = true;
-      } else if (args.letterJump && key.text.size() == 1 && key.text[0] >= 'A' && key.text[0] <= 'Z' &&
-                 state().text.hotLetters.find(key.text[0]) == std::string::npos &&
-                 state().picture.hotLetters.find(key.text[0]) == std::string::npos) {
+      } else if (args.letterJump && IsLetter(key.text)) {
+        // Every letter: while the list has the keyboard the buttons' hot
+        // letters wait (ListTakesLetters), so "V" reaches Venezuela.
         LetterJump(l, k, key.text);
         key.Flush();
       }
@@ -288,6 +294,7 @@ int ListBox(const ListBoxArgs& args, int& selection) {
     Bevel(l.x, l.y, l.right - 9, l.bottom, Edge::kRaised);
     Bevel(l.x + 2, l.y + 2, l.right - 11, l.bottom - 2, Edge::kSunken);
     MouseHide();
+    platform::DrawBox(colour::kGrey, l.x + 1, l.y + 1, l.right - 10, l.bottom - 1);  // where the focus ring goes
     DrawUpArrow(l.right, l.y);
     DrawDownArrow(l.right, l.bottom);
     MouseShow();
@@ -295,7 +302,7 @@ int ListBox(const ListBoxArgs& args, int& selection) {
     DownBox(l, Edge::kRaised);
     Measure(l, k);
     MouseHide();
-    for (int row = 1; row <= l.rows; ++row) DrawRow(l, k, row, false);
+    for (int row = 1; row <= l.rows; ++row) DrawRow(l, k, row, Selected(l, k, row));
     MouseShow();
     k.highlight = k.row;
   }
@@ -304,7 +311,7 @@ int ListBox(const ListBoxArgs& args, int& selection) {
     MouseHide();
     if (drawing && index == 1) {
       for (int row = 1; row <= l.rows; ++row)
-        if (ItemOfRow(l, k, row) > 0) DrawRow(l, k, row, false);
+        if (ItemOfRow(l, k, row) > 0) DrawRow(l, k, row, Selected(l, k, row));
     } else if (!drawing || ActiveGroup() == kGroup) {
       DrawRows(l, k);
     }
@@ -314,8 +321,23 @@ int ListBox(const ListBoxArgs& args, int& selection) {
     KeyFlush();
   }
 
+  // The list with the keyboard shows a ring inside its frame, so a player
+  // can tell that letters and arrows go to it (Tab takes them elsewhere).
+  const unsigned bit = index >= 1 && index <= 32 ? 1u << (index - 1) : 0;
+  const bool ring = ActiveGroup() == kGroup && index == k.focus;
+  if (drawing && index == 1) k.rings = 0;
+  if (bit && ring != ((k.rings & bit) != 0)) {
+    MouseHide();
+    platform::DrawBox(ring ? colour::kFocusRing : colour::kGrey, l.x + 1, l.y + 1, l.right - 10, l.bottom - 1);
+    MouseShow();
+    k.rings ^= bit;
+  }
+  if (index == k.focus) k.letters = args.letterJump;
+
   selection = l.selection;
   return l.selection;
 }
+
+bool ListTakesLetters() { return ActiveGroup() == kGroup && state().list.letters; }
 
 }  // namespace toolkit

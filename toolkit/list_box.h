@@ -19,7 +19,8 @@ struct ListBoxArgs {
   std::string title;
   // Item i shows in the marked colour when marks[i] is 1.
   std::span<const uint8_t> marks;
-  // A typed letter selects the first item starting with it.
+  // A typed letter selects the first item starting with it, while the list
+  // has the keyboard.
   bool letterJump = false;
   // The screen's first list starts the selection at item 1 in the drawing
   // pass, or with this at the given selection (held inside the list), shown
@@ -27,7 +28,14 @@ struct ListBoxArgs {
   bool keepSelection = false;
 };
 
-// Returns the selection, also left in selection.
+// Returns the selection, also left in selection. The selected row is always
+// highlighted; the list with the keyboard shows a focus ring inside its
+// frame.
 int ListBox(const ListBoxArgs& args, int& selection);
+// Whether a list with letterJump has the keyboard: typed letters are its,
+// and the buttons' hot letters wait until Tab takes the keyboard on.
+bool ListTakesLetters();
+// A one-letter key text, A to Z (key texts give letters as capitals).
+inline bool IsLetter(const std::string& key) { return key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z'; }
 
 }  // namespace toolkit

@@ -1,6 +1,8 @@
 #include "toolkit/message_window.h"
 
 #include "toolkit/buttons.h"
+#include "toolkit/input.h"
+#include "toolkit/keys.h"
 #include "toolkit/screen.h"
 #include "toolkit/window.h"
 
@@ -12,6 +14,12 @@ int MessageWindow(const Message& m, platform::Image& background, platform::Image
   BeginDrawingPass();
   for (;;) {
     if (WindowFrame(m.rect.x1, m.rect.y1, m.rect.x2, m.rect.y2, m.title, background, windowBlock)) return 0;
+    // A window without buttons closes with Enter and space as with Esc: a
+    // player who reads it and presses the key everything else takes is done.
+    if (m.buttons.empty() && (KeyPeek() == kKeyEnter || KeyPeek() == kKeySpace)) {
+      CloseBox(background, true);
+      return 0;
+    }
     for (size_t i = 0; i < m.buttons.size(); ++i) {
       const MessageButton& b = m.buttons[i];
       if (TextButton(b.x, b.y, b.caption, b.sound)) {

@@ -29,7 +29,7 @@ struct Message {
 };
 
 // Runs the window as a screen of its own until its close box, Esc or a
-// button closes it, its text buttons holding the keyboard; what it covered
+// button closes it (Enter and space too when it has no button), its text buttons holding the keyboard; what it covered
 // is put back, and so is the toolkit state of the screen under it (it keeps
 // a ScreenGuard), so that screen goes on as if nothing had come between.
 // Returns the number of the button pressed (1, 2 ... in the order given), 0

@@ -9,6 +9,7 @@
 #include "toolkit/focus.h"
 #include "toolkit/frames.h"
 #include "toolkit/keys.h"
+#include "toolkit/list_box.h"
 #include "toolkit/screen.h"
 
 namespace toolkit {
@@ -83,7 +84,7 @@ bool PictureButton(const platform::Image& image, int x, int y, const std::string
 
   ButtonKeys(k, kGroup, key, index, drawing, look);
   MouseRead(mx, my, left, right);
-  if (!hotKey.empty() && key.Is(hotKey)) look = Look::kActivated;
+  if (!hotKey.empty() && key.Is(hotKey) && !(IsLetter(key.text) && ListTakesLetters())) look = Look::kActivated;
 
   if (look == Look::kRedraw) DrawFace(l, image, 1);
 

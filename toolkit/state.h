@@ -59,6 +59,8 @@ struct ListKind : GroupKind {
   int lastX = -1, lastY = -1;  // the pointer position last seen
   int thumb = 3;      // thumb height
   double scale = 1;   // items per pixel of thumb travel
+  bool letters = false;  // the focused list jumps by typed letters
+  unsigned rings = 0;    // bit i - 1: list i shows the keyboard's focus ring
 };
 
 // The spinner whose number is drawn lit, so the next one to take the focus

@@ -10,6 +10,7 @@
 #include "toolkit/focus.h"
 #include "toolkit/frames.h"
 #include "toolkit/keys.h"
+#include "toolkit/list_box.h"
 #include "toolkit/screen.h"
 
 namespace toolkit {
@@ -111,13 +112,14 @@ bool TextButton(int x, int y, const std::string& caption, const std::string& sou
     k.hotLetters += hot;
   }
 
-  // The hot letter works whichever group has the keyboard.
+  // The hot letter works whichever group has the keyboard, except a list
+  // that takes typed letters: "V" typed there is for Venezuela.
   PendingKey key;
   key.Read();
   if (ButtonKeys(k, kGroup, key, index, drawing, look) == Latch::Arrived && !drawing)
     PlayClickSound(sound, ButtonTones());
   MouseRead(mx, my, left, right);
-  if (key.Is(hot) || (!keys.also.empty() && key.Is(keys.also))) look = Look::kActivated;
+  if ((key.Is(hot) && !(IsLetter(hot) && ListTakesLetters())) || (!keys.also.empty() && key.Is(keys.also))) look = Look::kActivated;
 
   if (look == Look::kRedraw) {
     MouseHide();

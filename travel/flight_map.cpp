@@ -74,9 +74,9 @@ void FlightMap(const Trip& trip) {
   // Later texts overlap the last cell of earlier ones: the order matters.
   using platform::Text;
   using platform::TextId;
-  // The labels in their columns: eight characters and a colon, the
-  // headings padded to their column's width.
-  auto label = [](TextId id) { return " " + toolkit::FitText(Text(id), 8) + ": "; };
+  // The labels in their columns: up to eight characters, the colon right
+  // after them; the headings padded to their column's width.
+  auto label = [](TextId id) { return " " + toolkit::FitText(toolkit::Trim(toolkit::FitText(Text(id), 8)) + ":", 9) + " "; };
   platform::DrawText(colour::kWhite, kLabelsGround, label(TextId::kFlightFrom), 10, 20);
   platform::DrawText(colour::kWhite, kLabelsGround, label(TextId::kFlightTo), 10, 30);
   platform::DrawText(colour::kWhite, kLabelsGround, toolkit::FitText(Text(TextId::kFlightCountries), 24), 75, 10);

@@ -29,9 +29,9 @@ class HeadlessBackend : public Backend {
     for (const ScriptStep& st : pending_) {
       switch (st.kind) {
         case ScriptStep::kKey: PushKey(s, st.key); break;
-        case ScriptStep::kMove: MoveTo(s, st); break;
+        case ScriptStep::kMove: MovePointer(s, st.x, st.y); break;
         case ScriptStep::kPress:
-          MoveTo(s, st);
+          MovePointer(s, st.x, st.y);
           if (st.left) s.mouseLeft = true;
           if (st.right) s.mouseRight = true;
           s.touchPointer = st.touch;
@@ -72,11 +72,6 @@ class HeadlessBackend : public Backend {
   AudioOut* Audio() override { return audio_.get(); }
 
  private:
-  static void MoveTo(State& s, const ScriptStep& st) {
-    s.mouseX = std::clamp(st.x, s.areaX1, s.areaX2);
-    s.mouseY = std::clamp(st.y, s.areaY1, s.areaY2);
-  }
-
   // A step is due at its retrace start; the clock counts retraces from 0.
   uint64_t DueMicros() const {
     return static_cast<uint64_t>(std::llround(static_cast<double>(due_) * kRetraceMicros));

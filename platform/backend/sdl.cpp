@@ -1,11 +1,14 @@
 // The SDL2 back end: a resizable window showing the 320x200 screen at 4:3
-// with sharp (nearest) scaling, the keyboard and mouse, and the sound card
+// as large as fits with sharp pixels (platform/sharp_scale.h), the keyboard
+// and mouse, and the sound card
 // output on SDL's audio device. The window draws nothing on its own
 // initiative except to repaint the last frame after a resize or an expose. The sound keys (volume_keys.h)
 // are its own: they show the volume in the title for a moment, never on
 // the screen, which belongs to the game.
 #include <SDL.h>
 #include <dlfcn.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +21,7 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/sdl.h"
@@ -27,7 +31,9 @@
 #include "platform/platform.h"
 #include "platform/sound/sound.h"
 #include "platform/state.h"
+#include "platform/kit/sharp_scale.h"
 #include "platform/kit/view_rect.h"
+#include "platform/kit/window_state.h"
 #include "platform/kit/screen_note.h"
 #include "platform/sound/volume_keys.h"
 
@@ -45,6 +51,56 @@ constexpr uint64_t kAlignMarginMicros = 50;
 constexpr const char* kTitle = "Trotamapa";
 // How long the title shows the volume after a sound key.
 constexpr uint64_t kVolumeTitleMicros = 2000000;
+
+// SIGTERM and SIGINT end the program its usual way, as a closed window
+// does; one not obeyed within two seconds (a screen that does not poll, a
+// teardown that hangs), or a second one, ends the process outright. SDL
+// leaves a handler that is there alone.
+volatile sig_atomic_t gTerminating = 0;
+
+void DieOf(int sig) {
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigaction(sig, &dfl, nullptr);
+  raise(sig);
+}
+
+void OnTerminate(int sig) {
+  if (gTerminating) DieOf(sig);
+  gTerminating = sig;
+  alarm(2);
+}
+
+void OnOverdue(int) { DieOf(gTerminating ? gTerminating : SIGTERM); }
+
+void CatchTermination() {
+  struct sigaction a {};
+  a.sa_handler = OnTerminate;
+  sigemptyset(&a.sa_mask);
+  sigaction(SIGTERM, &a, nullptr);
+  sigaction(SIGINT, &a, nullptr);
+  a.sa_handler = OnOverdue;
+  sigaction(SIGALRM, &a, nullptr);
+}
+
+// The X server gone under the game (killed, its session ended): nothing
+// that needs it can run any more, the window's teardown included, which
+// otherwise spins waiting for it. One line and exit code 1, at once; every
+// file the game writes is replaced whole, so none is left half written.
+int OnDisplayLost(void*) {
+  static const char kLine[] = "Se perdió la conexión con la pantalla: el juego termina.\n";
+  if (write(2, kLine, sizeof kLine - 1) < 0) _exit(1);
+  _exit(1);
+}
+
+// Through the X library SDL has loaded, when it has: the game links none.
+void WatchDisplay() {
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!x11) return;
+  using Handler = int (*)(void*);
+  if (auto set = reinterpret_cast<Handler (*)(Handler)>(dlsym(x11, "XSetIOErrorHandler"))) set(OnDisplayLost);
+  dlclose(x11);  // SDL keeps it loaded
+}
 
 // The extended keys of the PC keyboard by SDL key, as their names.
 const char* ExtendedKeyName(SDL_Keycode sym, bool numlock) {
@@ -143,16 +199,21 @@ bool RealDisplay() {
   return asked && name == asked;
 }
 
-// The sound card output: SDL's audio device, opened in exactly 16-bit
-// stereo at the mixer's rate (SDL converts when the card differs), with a
-// 512-frame buffer: about 12 ms at 44.1 kHz, so a click is heard well within
-// 40 ms of its request. The device is opened and closed on a thread of its
-// own: without any device SDL tries every driver in turn, which takes about
-// 100 ms, and the window's first picture does not wait for that; what plays
-// meanwhile starts when the device is ready. While nothing sounds for
-// kIdleMicros the device is closed (SDL's audio thread wakes for every
-// buffer even when paused) and the next sound opens it again.
-constexpr int kBufferFrames = 512;
+// The sound card output: SDL's audio devices, opened in exactly 16-bit
+// stereo at the mixer's rate (SDL converts when the card differs), two of
+// them: the music on a buffer of 2048 frames (46 ms at 44.1 kHz), so the
+// device and a sound server wake about 22 times a second while a song
+// plays, and the recordings and tones on one of 256 frames (5.8 ms), so a
+// click is heard well within 40 ms of its request even when its device
+// has to be opened first. Each is opened while its
+// part sounds and closed after kIdle of silence (SDL's audio thread wakes
+// for every buffer even when paused), and opened again by the next sound.
+// The devices are opened and closed on a thread of their own: without any
+// device SDL tries every driver in turn, which takes about 100 ms, and the
+// window's first picture does not wait for that; what plays meanwhile
+// starts when the device is ready.
+constexpr int kMusicBufferFrames = 2048;
+constexpr int kEffectsBufferFrames = 256;
 constexpr auto kIdle = std::chrono::seconds(2);
 
 class SdlAudioOut : public AudioOut {
@@ -171,10 +232,13 @@ class SdlAudioOut : public AudioOut {
     {
       std::lock_guard<std::mutex> lock(control_);
       quit_ = false;
-      wanted_ = true;  // at once: the first sound comes soon after
-      sounding_ = false;
-      quietSince_ = Clock::now();
       lost_.clear();
+      for (Stream& st : streams_) {
+        st.out = this;
+        st.wanted = st.part == AudioSource::Part::kMusic;  // at once: the first sound comes soon after
+        st.sounding = false;
+        st.quietSince = Clock::now();
+      }
     }
     worker_ = std::thread(&SdlAudioOut::Run, this);
     return true;
@@ -197,13 +261,25 @@ class SdlAudioOut : public AudioOut {
   void Unlock() override { mutex_.unlock(); }
   int Rate() const override { return rate_; }
 
+  // Whether anything sounds, and which of the parts.
   void SetSounding(bool sounding) override {
+    bool parts[2] = {false, false};
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!source_) return;
+      for (int i = 0; i < 2; ++i) parts[i] = sounding && source_->PartSounding(streams_[i].part);
+    }
     std::lock_guard<std::mutex> lock(control_);
-    if (sounding == sounding_) return;
-    sounding_ = sounding;
-    if (sounding) wanted_ = true;
-    quietSince_ = Clock::now();
-    changed_.notify_all();
+    bool any = false;
+    for (int i = 0; i < 2; ++i) {
+      Stream& st = streams_[i];
+      if (parts[i] == st.sounding) continue;
+      st.sounding = parts[i];
+      if (parts[i]) st.wanted = true;
+      st.quietSince = Clock::now();
+      any = true;
+    }
+    if (any) changed_.notify_all();
   }
 
   std::string Lost() const override {
@@ -212,70 +288,95 @@ class SdlAudioOut : public AudioOut {
   }
 
  private:
-  // The device's own thread: opens it when wanted, closes it after a quiet
-  // spell and at the end. One failed opening is final.
+  struct Stream {
+    AudioSource::Part part;
+    int frames;
+    SdlAudioOut* out = nullptr;
+    SDL_AudioDeviceID device = 0;
+    bool wanted = false;    // the device should be open
+    bool sounding = false;  // its part plays
+    Clock::time_point quietSince{};
+  };
+
+  // Opens a stream's device; false (and why in error) when there is none.
+  bool OpenDevice(Stream& st, std::string& error) {
+    SDL_AudioSpec want{}, have{};
+    want.freq = rate_;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = static_cast<Uint16>(st.frames);
+    want.callback = &SdlAudioOut::Fill;
+    want.userdata = &st;
+    st.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (st.device) SDL_PauseAudioDevice(st.device, 0);
+    if (!st.device) error = SDL_GetError();
+    return st.device != 0;
+  }
+
+  // The devices' own thread: opens each when wanted, closes it after a
+  // quiet spell and at the end. One failed opening is final.
   void Run() {
     bool initialised = false;
-    SDL_AudioDeviceID device = 0;
     std::unique_lock<std::mutex> lock(control_);
     while (!quit_) {
-      if (!device && wanted_ && lost_.empty()) {
+      Stream* opening = nullptr;
+      for (Stream& st : streams_)
+        if (!st.device && st.wanted && lost_.empty()) opening = &st;
+      if (opening) {
         lock.unlock();
         std::string error;
         QuietAlsa();
         initialised = initialised || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (initialised) {
-          SDL_AudioSpec want{}, have{};
-          want.freq = rate_;
-          want.format = AUDIO_S16SYS;
-          want.channels = 2;
-          want.samples = kBufferFrames;
-          want.callback = &SdlAudioOut::Fill;
-          want.userdata = this;
-          device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-          if (device) SDL_PauseAudioDevice(device, 0);
-        }
-        if (!device) {
-          error = SDL_GetError();
-          // Done with SDL's audio before saying so: the driver then closes
-          // this output without waiting (ALSA's device watch takes up to
-          // 100 ms to stop).
-          if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-          initialised = false;
-        }
+        const bool opened = initialised && OpenDevice(*opening, error);
+        if (!initialised) error = SDL_GetError();
         lock.lock();
-        if (!device) {
+        if (!opened) {
           lost_ = error.empty() ? "SDL" : error;
           break;
         }
         continue;
       }
-      if (device && !sounding_) {
-        const auto until = quietSince_ + kIdle;
-        if (Clock::now() >= until) {
-          wanted_ = false;
-          lock.unlock();
-          SDL_CloseAudioDevice(device);
-          device = 0;
-          lock.lock();
-          continue;
-        }
-        changed_.wait_until(lock, until);
+      // The next quiet device to close, or the time to look again.
+      Clock::time_point next = Clock::time_point::max();
+      Stream* closing = nullptr;
+      for (Stream& st : streams_) {
+        if (!st.device || st.sounding) continue;
+        const auto until = st.quietSince + kIdle;
+        if (Clock::now() >= until) closing = &st;
+        next = std::min(next, until);
+      }
+      if (closing) {
+        closing->wanted = false;
+        const SDL_AudioDeviceID device = closing->device;
+        closing->device = 0;
+        lock.unlock();
+        SDL_CloseAudioDevice(device);
+        lock.lock();
         continue;
       }
-      changed_.wait(lock);
+      if (next == Clock::time_point::max())
+        changed_.wait(lock);
+      else
+        changed_.wait_until(lock, next);
     }
+    std::vector<SDL_AudioDeviceID> open;
+    for (Stream& st : streams_)
+      if (st.device) open.push_back(std::exchange(st.device, 0));
     lock.unlock();
-    if (device) SDL_CloseAudioDevice(device);
+    for (SDL_AudioDeviceID d : open) SDL_CloseAudioDevice(d);
+    // Done with SDL's audio before a failure is told: the driver then
+    // closes this output without waiting (ALSA's device watch takes up to
+    // 100 ms to stop).
     if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     // SDL keeps per-thread data (its error text) for this thread, which it
     // did not start itself; it goes with the thread only when asked.
     SDL_TLSCleanup();
   }
 
-  // Runs on SDL's audio thread.
-  static void SDLCALL Fill(void* self, Uint8* stream, int len) {
-    auto* out = static_cast<SdlAudioOut*>(self);
+  // Runs on SDL's audio thread of the stream's device.
+  static void SDLCALL Fill(void* stream_, Uint8* stream, int len) {
+    auto* st = static_cast<Stream*>(stream_);
+    SdlAudioOut* out = st->out;
     bool ended = false;
     {
       std::lock_guard<std::mutex> lock(out->mutex_);
@@ -284,7 +385,7 @@ class SdlAudioOut : public AudioOut {
         // The stream may not be aligned for 16-bit access.
         static thread_local std::vector<int16_t> buf;
         buf.resize(2 * static_cast<size_t>(frames));
-        out->source_->Render(buf.data(), frames);
+        out->source_->RenderPart(buf.data(), frames, st->part);
         std::memcpy(stream, buf.data(), 4 * static_cast<size_t>(frames));
         const uint64_t endings = out->source_->Endings();
         ended = endings != out->endings_;
@@ -302,23 +403,34 @@ class SdlAudioOut : public AudioOut {
     }
   }
 
-  std::mutex mutex_;  // what the audio thread pulls
+  std::mutex mutex_;  // what the audio threads pull
   AudioSource* source_ = nullptr;
   int rate_ = 0;
   uint64_t endings_ = 0;  // the source's endings at the last buffer
-  mutable std::mutex control_;  // what the device's thread does
+  mutable std::mutex control_;  // what the devices' thread does
   std::condition_variable changed_;
   std::thread worker_;
   bool quit_ = false;
-  bool wanted_ = false;    // the device should be open
-  bool sounding_ = false;  // something plays
-  Clock::time_point quietSince_;
-  std::string lost_;  // why the device could not be opened
+  Stream streams_[2] = {{AudioSource::Part::kMusic, kMusicBufferFrames},
+                        {AudioSource::Part::kEffects, kEffectsBufferFrames}};
+  std::string lost_;  // why a device could not be opened
 };
+
+// Drawing straight into the window's own buffer, without a renderer: the
+// picture is scaled by the program and only the window rows a change
+// reaches are drawn and sent to the display. A renderer named in the
+// environment (SDL_RENDER_DRIVER, a graphics card's) gets the picture as a
+// texture instead.
+bool DrawsIntoWindow(SDL_Window* window) {
+  const char* driver = std::getenv("SDL_RENDER_DRIVER");
+  if (driver && *driver && std::string(driver) != "software") return false;
+  const Uint32 format = SDL_GetWindowPixelFormat(window);
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
 
 class SdlBackend : public Backend {
  public:
-  SdlBackend() : start_(Clock::now()) {}
+  explicit SdlBackend(const BackendArgs& args) : start_(Clock::now()), args_(args) { CatchTermination(); }
   ~SdlBackend() override {
     Close();
     audio_.reset();
@@ -355,58 +467,87 @@ class SdlBackend : public Backend {
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
       return false;
     }
-    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_)
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth,
-                                   kHeight);
-    if (!texture_) {
+    if (!OpenWindow()) {
       NoWindow(SdlSays());
       Close();
       return false;
     }
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    WatchDisplay();
     SDL_SetWindowMinimumSize(window_, kWidth, kHeight * 6 / 5);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     frame_.fill(0);
     palette_.fill(0);
+    argb_.fill(0xFF000000u);
     // Black at once; the picture itself is drawn by the first present.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
+    DrawAll(false);
     return true;
+  }
+
+  // The window as the player left it last time (or as the command line
+  // asks), drawn into directly or through a renderer.
+  bool OpenWindow() {
+    WindowState w = state().startWindow;
+    if (args_.fullscreen) w.fullscreen = true;
+    if (args_.scaling) w.scaling = *args_.scaling;
+    scaling_ = w.scaling;
+    windowed_ = {w.width, w.height};
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (w.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w.width, w.height, flags);
+    if (!window_) return false;
+    if (DrawsIntoWindow(window_)) return true;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    return renderer_ != nullptr;
+  }
+
+  std::optional<WindowState> Window() override {
+    if (!window_) return std::nullopt;
+    WindowState w;
+    w.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!w.fullscreen) SDL_GetWindowSize(window_, &windowed_.first, &windowed_.second);
+    w.width = std::clamp(windowed_.first, kMinWindowSide, kMaxWindowSide);
+    w.height = std::clamp(windowed_.second, kMinWindowSide, kMaxWindowSide);
+    w.scaling = scaling_;
+    return w;
   }
 
   void Close() override {
     // Textures go before their renderer, which frees them with itself.
-    if (note_) SDL_DestroyTexture(note_);
-    if (texture_) SDL_DestroyTexture(texture_);
+    if (viewTexture_) SDL_DestroyTexture(viewTexture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) {
       SDL_StopTextInput();
       SDL_DestroyWindow(window_);
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
-    note_ = nullptr;
+    note_.argb.clear();
     noteUntil_ = 0;
-    texture_ = nullptr;
+    surface_ = nullptr;
+    viewTexture_ = nullptr;
+    viewW_ = viewH_ = 0;
     renderer_ = nullptr;
     window_ = nullptr;
     titleUntil_ = 0;
   }
 
   void Present(const uint8_t* pixels, const uint8_t* palette) override {
-    // The same picture again (the black of a screen being set up, a fade's
-    // unchanged step) is not drawn again: the window shows it already.
-    if (std::equal(pixels, pixels + kWidth * kHeight, frame_.begin()) &&
-        std::equal(palette, palette + 768, palette_.begin()))
-      return;
-    std::copy(pixels, pixels + kWidth * kHeight, frame_.begin());
+    // Only the rows that changed are drawn again (a flight moves a plane
+    // over a still map); the same picture again (the black of a screen
+    // being set up, a fade's unchanged step) is not drawn at all.
+    int first = 0, last = kHeight - 1;
+    if (std::equal(palette, palette + 768, palette_.begin())) {
+      auto same = [&](int y) {
+        return std::equal(pixels + y * kWidth, pixels + (y + 1) * kWidth, frame_.begin() + y * kWidth);
+      };
+      while (first < kHeight && same(first)) ++first;
+      if (first == kHeight) return;
+      while (last > first && same(last)) --last;
+    }
+    std::copy(pixels + first * kWidth, pixels + (last + 1) * kWidth, frame_.begin() + first * kWidth);
     std::copy(palette, palette + 768, palette_.begin());
-    Render();
+    DrawRows(first, last);
   }
 
   void Pump(State& s) override {
@@ -441,7 +582,7 @@ class SdlBackend : public Backend {
       // Events are waited for in whole milliseconds, rounded up: the time
       // is met at most 1 ms late, with one wake-up (a second, shorter
       // sleep would double the waiting screens' wake-ups).
-      if (SDL_WaitEventTimeout(nullptr, static_cast<int>((t - now + 999) / 1000))) {
+      if (SDL_WaitEventTimeout(nullptr, static_cast<int>((t - now + 999) / 1000)) || gTerminating) {
         PumpNow(s, NowMicros());
         if (s.keys.size() != keys || s.mouseLeft != left || s.mouseRight != right || s.quit) return true;
         if (idle) t = std::min(t, RetraceStartMicros(RetracesBy(NowMicros()) + 1));
@@ -455,15 +596,15 @@ class SdlBackend : public Backend {
   // Moves every pending event into the state.
   void PumpNow(State& s, uint64_t now) {
     lastPump_ = now;
+    if (gTerminating) s.quit = true;
     if (titleUntil_ != 0 && now >= titleUntil_) {
       SDL_SetWindowTitle(window_, kTitle);
       titleUntil_ = 0;
     }
     if (noteUntil_ != 0 && now >= noteUntil_) {
-      SDL_DestroyTexture(note_);
-      note_ = nullptr;
+      note_.argb.clear();
       noteUntil_ = 0;
-      Render();
+      DrawRows(0, kScreenNoteMargin + note_.height);
     }
     left_.BeginPump(s.mouseLeft);
     right_.BeginPump(s.mouseRight);
@@ -493,74 +634,138 @@ class SdlBackend : public Backend {
   }
 
  private:
-  void Render() {
-    if (!renderer_) return;
+  // Screen rows first..last into colours, with the note over them.
+  void Colour(int first, int last) {
     uint32_t lut[256];
     for (int i = 0; i < 256; ++i)
       lut[i] = 0xFF000000u | static_cast<uint32_t>(WidenLevel(palette_[3 * i] & 63)) << 16 |
                static_cast<uint32_t>(WidenLevel(palette_[3 * i + 1] & 63)) << 8 |
                WidenLevel(palette_[3 * i + 2] & 63);
-    void* dst = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &dst, &pitch) == 0) {
-      for (int y = 0; y < kHeight; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) + y * pitch);
-        const uint8_t* src = frame_.data() + y * kWidth;
-        for (int x = 0; x < kWidth; ++x) row[x] = lut[src[x]];
+    for (int y = first; y <= last; ++y)
+      for (int x = 0; x < kWidth; ++x) argb_[y * kWidth + x] = lut[frame_[y * kWidth + x]];
+    // The note in screen pixels, so it reads the same at any window size.
+    if (note_.argb.empty()) return;
+    const int top = std::max(first, kScreenNoteMargin);
+    const int bottom = std::min({last, kScreenNoteMargin + note_.height - 1, kHeight - 1});
+    const int width = std::min(note_.width, kWidth - kScreenNoteMargin);
+    for (int y = top; y <= bottom; ++y)
+      for (int x = 0; x < width; ++x) {
+        const uint32_t n = note_.argb[static_cast<size_t>((y - kScreenNoteMargin) * note_.width + x)];
+        uint32_t& p = argb_[y * kWidth + kScreenNoteMargin + x];
+        const uint32_t a = n >> 24, b = 255 - a;
+        auto mix = [&](int shift) {
+          return (((n >> shift & 255) * a + (p >> shift & 255) * b + 127) / 255) << shift;
+        };
+        p = 0xFF000000u | mix(16) | mix(8) | mix(0);
       }
-      SDL_UnlockTexture(texture_);
+  }
+
+  // The window's size in its own pixels.
+  std::pair<int, int> OutputSize() {
+    int w = 0, h = 0;
+    if (renderer_)
+      SDL_GetRendererOutputSize(renderer_, &w, &h);
+    else
+      SDL_GetWindowSizeInPixels(window_, &w, &h);
+    return {w, h};
+  }
+
+  // Screen rows first..last changed: drawn and shown.
+  void DrawRows(int first, int last) {
+    if (!window_) return;
+    last = std::min(last, kHeight - 1);
+    if (first > last) return;
+    Colour(first, last);
+    if (renderer_) return DrawThroughRenderer(first, last);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const ViewRect v = ScreenView(surface->w, surface->h, scaling_);
+    if (surface != surface_ || v.x != scaler_.View().x || v.y != scaler_.View().y || v.w != scaler_.View().w ||
+        v.h != scaler_.View().h)
+      return DrawAll(true);  // a new size: the bars too
+    const SharpScaler::Rows rows =
+        scaler_.Scale(argb_.data(), first, last, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
+    SDL_Rect r{v.x, v.y + rows.top, v.w, rows.bottom - rows.top};
+    if (r.h > 0) SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+  }
+
+  // The whole window again: the bars, and with picture the screen in them.
+  void DrawAll(bool picture) {
+    if (!window_) return;
+    if (picture) Colour(0, kHeight - 1);
+    if (renderer_) return DrawThroughRenderer(0, kHeight - 1);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    surface_ = surface;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    scaler_.SetView(ScreenView(surface->w, surface->h, scaling_), scaling_ == Scaling::kFit);
+    if (picture) scaler_.Scale(argb_.data(), 0, kHeight - 1, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
+    SDL_UpdateWindowSurface(window_);
+  }
+
+  // With a renderer (a graphics card's): the picture is scaled here as for
+  // the window's own buffer, into a texture of the view's size, of which
+  // only the rows a change reaches are sent to the card; the card copies it
+  // to the window unscaled, and fills only the bars with black, not the
+  // whole window. The frame is composed again each time, since a card's
+  // buffer keeps nothing between frames.
+  void DrawThroughRenderer(int first, int last) {
+    const auto [ow, oh] = OutputSize();
+    const ViewRect v = ScreenView(ow, oh, scaling_);
+    if (v.w <= 0 || v.h <= 0) return;
+    if (!viewTexture_ || viewW_ != v.w || viewH_ != v.h) {
+      if (viewTexture_) SDL_DestroyTexture(viewTexture_);
+      viewTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, v.w, v.h);
+      if (!viewTexture_) return;
+      viewW_ = v.w, viewH_ = v.h;
+      viewPixels_.assign(static_cast<size_t>(v.w) * static_cast<size_t>(v.h), 0xFF000000u);
+      scaler_.SetView({0, 0, v.w, v.h}, scaling_ == Scaling::kFit);
+      Colour(0, kHeight - 1);
+      first = 0, last = kHeight - 1;
     }
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    ViewRect v = ScreenView(ow, oh);
-    SDL_Rect r{v.x, v.y, v.w, v.h};
+    const SharpScaler::Rows rows = scaler_.Scale(argb_.data(), first, last, viewPixels_.data(), v.w);
+    if (rows.bottom > rows.top) {
+      SDL_Rect band{0, rows.top, v.w, rows.bottom - rows.top};
+      SDL_UpdateTexture(viewTexture_, &band, viewPixels_.data() + static_cast<size_t>(rows.top) * v.w, v.w * 4);
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &r);
-    if (note_) {
-      // Scaled as the picture is, so it reads the same at any window size.
-      auto scaled = [&](int n, int size, int of) { return static_cast<int>(static_cast<long long>(n) * size / of); };
-      SDL_Rect d{v.x + scaled(kScreenNoteMargin, v.w, kWidth), v.y + scaled(kScreenNoteMargin, v.h, kHeight),
-                 scaled(noteW_, v.w, kWidth), scaled(noteH_, v.h, kHeight)};
-      SDL_RenderCopy(renderer_, note_, nullptr, &d);
-    }
+    const SDL_Rect bars[4] = {{0, 0, ow, v.y}, {0, v.y + v.h, ow, oh - v.y - v.h}, {0, v.y, v.x, v.h},
+                              {v.x + v.w, v.y, ow - v.x - v.w, v.h}};
+    for (const SDL_Rect& b : bars)
+      if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
+    SDL_Rect view{v.x, v.y, v.w, v.h};
+    SDL_RenderCopy(renderer_, viewTexture_, nullptr, &view);
     SDL_RenderPresent(renderer_);
   }
 
   // A window position (in window points) to the screen pixel under it.
   void PointerTo(State& s, int wx, int wy) {
-    int ww = 0, wh = 0, ow = 0, oh = 0;
+    int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const auto [ow, oh] = OutputSize();
     if (ww <= 0 || wh <= 0) return;
     double sx = static_cast<double>(ow) / ww, sy = static_cast<double>(oh) / wh;
     int px = 0, py = 0;
-    WindowToScreen(ScreenView(ow, oh), (wx + 0.5) * sx, (wy + 0.5) * sy, px, py);
-    s.mouseX = std::clamp(px, s.areaX1, s.areaX2);
-    s.mouseY = std::clamp(py, s.areaY1, s.areaY2);
+    WindowToScreen(ScreenView(ow, oh, scaling_), (wx + 0.5) * sx, (wy + 0.5) * sy, px, py);
+    MovePointer(s, px, py);
   }
 
   void ToggleFullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(window_, &windowed_.first, &windowed_.second);
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    Render();
+    DrawAll(true);
   }
 
   // The note over the picture for two seconds, in the game's font; before
   // the font is loaded there is only the title or the terminal.
   void ShowNote(const std::string& text, const State& s) {
-    const ScreenNote n = MakeScreenNote(text, s.font);
+    ScreenNote n = MakeScreenNote(text, s.font);
     if (n.width == 0) return;
-    if (note_) SDL_DestroyTexture(note_);
-    note_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, n.width, n.height);
-    if (!note_) return;
-    SDL_SetTextureBlendMode(note_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(note_, SDL_ScaleModeNearest);
-    SDL_UpdateTexture(note_, nullptr, n.argb.data(), n.width * 4);
-    noteW_ = n.width;
-    noteH_ = n.height;
+    const int rows = std::max(n.height, note_.argb.empty() ? 0 : note_.height);
+    note_ = std::move(n);
     noteUntil_ = NowMicros() + kScreenNoteMicros;
-    Render();
+    DrawRows(0, kScreenNoteMargin + rows);
   }
 
   // F12: the exact frame (without the pointer) into the screenshot folder.
@@ -614,7 +819,7 @@ class SdlBackend : public Backend {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) s.quit = true;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
-          Render();
+          DrawAll(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) s.mouseLeft = s.mouseRight = false;
         break;
       case SDL_KEYDOWN: {
@@ -664,12 +869,19 @@ class SdlBackend : public Backend {
   }
 
   Clock::time_point start_;
+  BackendArgs args_;
   SDL_Window* window_ = nullptr;
+  std::pair<int, int> windowed_;        // the size out of full screen
+  Scaling scaling_ = Scaling::kFit;
+  SDL_Surface* surface_ = nullptr;      // the window's buffer the scaler's view is for
+  SharpScaler scaler_;
+  std::array<uint32_t, kWidth * kHeight> argb_{};  // the screen in colours, the note over it
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* note_ = nullptr;  // the note over the picture, while it shows
-  int noteW_ = 0, noteH_ = 0;
+  SDL_Texture* viewTexture_ = nullptr;  // the renderer's picture, scaled to the view
+  int viewW_ = 0, viewH_ = 0;
+  std::vector<uint32_t> viewPixels_;    // what it holds
+  ScreenNote note_;  // the note over the picture, while it shows
   uint64_t noteUntil_ = 0;
-  SDL_Texture* texture_ = nullptr;
   std::array<uint8_t, kWidth * kHeight> frame_{};
   std::array<uint8_t, 768> palette_{};
   std::unique_ptr<AudioOut> audio_;
@@ -684,7 +896,7 @@ class SdlBackend : public Backend {
 std::unique_ptr<AudioOut> MakeSdlAudioOut() { return std::make_unique<SdlAudioOut>(); }
 
 namespace backend::sdl {
-std::unique_ptr<Backend> Make(const BackendArgs&) { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> Make(const BackendArgs& args) { return std::make_unique<SdlBackend>(args); }
 }  // namespace backend::sdl
 
 }  // namespace platform

@@ -27,7 +27,7 @@ class MineBackend : public Backend {
 
   // Moves what the user did since the last call into the state: typed keys
   // with PushKey (NamedKey and CharKey in platform/input/key_names.h make them),
-  // s.mouseX/s.mouseY kept inside s.areaX1..s.areaY2, the buttons, and
+  // the pointer with MovePointer (which keeps it inside its area), the buttons, and
   // s.quit when the window is closed. Called often: keep it cheap.
   void Pump(State& /*s*/) override {}
 

@@ -226,11 +226,11 @@ class WebBackend : public Backend {
       if (e.kind == Event::kUp && now < (e.right ? right_since_ : left_since_) + kMinPressMillis) break;
       switch (e.kind) {
         case Event::kKey: PushKey(s, e.key); break;
-        case Event::kMove: MoveTo(s, e.x, e.y); break;
+        case Event::kMove: MovePointer(s, e.x, e.y); break;
         case Event::kWheel: s.wheel += e.x; break;
         case Event::kDown:
         case Event::kUp: {
-          MoveTo(s, e.x, e.y);
+          MovePointer(s, e.x, e.y);
           bool down = e.kind == Event::kDown;
           if (down) {
             (e.right ? right_since_ : left_since_) = now;
@@ -324,11 +324,6 @@ class WebBackend : public Backend {
     }
     ++g_waits;
     return false;
-  }
-
-  static void MoveTo(State& s, int x, int y) {
-    s.mouseX = std::clamp(x, s.areaX1, s.areaX2);
-    s.mouseY = std::clamp(y, s.areaY1, s.areaY2);
   }
 
   void Pointer(Event::Kind kind, double client_x, double client_y, bool right = false, bool touch = false) {

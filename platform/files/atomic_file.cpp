@@ -44,6 +44,13 @@ std::string LinkTarget(const std::string& path) {
   return p;
 }
 
+const char* LinkFault(const std::string& path, const std::string& target) {
+  struct stat st{};
+  if (::lstat(target.c_str(), &st) == 0) return S_ISLNK(st.st_mode) ? "is a link loop" : nullptr;
+  if (target == path) return nullptr;  // no link: a new file
+  return errno == ENOENT ? "is a link to a missing file" : nullptr;
+}
+
 std::string TemporaryName(const std::string& target, long pid) { return target + ".tmp" + std::to_string(pid); }
 
 bool AtomicFile::Fail(const std::string& why) {
@@ -57,9 +64,13 @@ bool AtomicFile::Open(const std::string& path, Durability durability) {
   why_.clear();
   durability_ = durability;
   target_ = LinkTarget(path);
+  // A link is written through only to a file that is there: a link that
+  // leads nowhere is refused like a loop, never made to create its target
+  // wherever it points.
+  if (const char* why = LinkFault(path, target_)) return Fail(why);
   struct stat st{};
-  if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-    return Fail(S_ISDIR(st.st_mode) ? "is a directory" : "is not a regular file");
+  const bool exists = ::stat(target_.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) return Fail(S_ISDIR(st.st_mode) ? "is a directory" : "is not a regular file");
   temp_ = TemporaryName(target_, static_cast<long>(::getpid()));
   // A link planted at the temporary name is not followed.
   const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -68,6 +79,8 @@ bool AtomicFile::Open(const std::string& path, Durability durability) {
     temp_.clear();  // not ours: nothing to remove
     return Fail(why);
   }
+  // The new file keeps the old one's permissions (a private 0600 stays so).
+  if (exists) ::fchmod(fd, st.st_mode & 07777);
   stream_ = ::fdopen(fd, "wb");
   if (!stream_) {
     const std::string why = SystemReason();
@@ -77,7 +90,7 @@ bool AtomicFile::Open(const std::string& path, Durability durability) {
   return true;
 }
 
-bool AtomicFile::Commit() {
+bool AtomicFile::Commit(bool replace) {
   if (!stream_) return Fail(why_.empty() ? "cannot be written: not open" : why_);
   bool ok = std::fflush(stream_) == 0 && !std::ferror(stream_);
   if (durability_ == Durability::kSynced) ok = ok && ::fsync(::fileno(stream_)) == 0;
@@ -85,7 +98,20 @@ bool AtomicFile::Commit() {
   const bool closed = std::fclose(stream_) == 0;
   stream_ = nullptr;
   if (ok && !closed) ok = false, why = SystemReason();
-  if (ok && std::rename(temp_.c_str(), target_.c_str()) != 0) ok = false, why = SystemReason();
+  if (ok && !replace) {
+    // A hard link is made only where no file is: one another copy of the
+    // game wrote meanwhile stays. A file system without hard links falls
+    // back on the rename, the caller having seen no file under its lock.
+    if (::link(temp_.c_str(), target_.c_str()) == 0) {
+      ::unlink(temp_.c_str());
+    } else if (errno == EEXIST) {
+      ok = false, why = "is there already";
+    } else if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
+      ok = false, why = SystemReason();
+    }
+  } else if (ok && std::rename(temp_.c_str(), target_.c_str()) != 0) {
+    ok = false, why = SystemReason();
+  }
   if (!ok) return Fail(why);
   temp_.clear();
   if (durability_ == Durability::kSynced) SyncFolder(Folder(target_));
@@ -99,14 +125,15 @@ void AtomicFile::Abandon() {
   temp_.clear();
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* why, Durability durability) {
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* why, Durability durability,
+                     bool replace) {
   AtomicFile f;
   std::string reason;
   if (!f.Open(path, durability))
     reason = f.Why();
   else if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f.Stream()) != bytes.size())
     reason = SystemReason();
-  else if (!f.Commit())
+  else if (!f.Commit(replace))
     reason = f.Why();
   if (why) *why = reason;
   return reason.empty();

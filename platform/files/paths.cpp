@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "platform/platform.h"
+#include "platform/files/printable.h"
 #include "platform/state.h"
 
 #ifndef TROTAMAPA_SHARE_DIR
@@ -55,11 +57,22 @@ std::string DefaultDataDir() {
   return TROTAMAPA_SHARE_DIR;
 }
 
+std::string AbsoluteEnvPath(const char* name) {
+  const char* v = std::getenv(name);
+  if (!v || !*v) return "";
+  if (*v == '/') return v;
+  // A relative folder would follow wherever the game was started from.
+  static std::set<std::string> noted;
+  if (noted.insert(std::string(name) + "=" + v).second)
+    std::fprintf(stderr, "%s is not an absolute path (%s): it is ignored\n", name, Escaped(v).c_str());
+  return "";
+}
+
 std::string DefaultUserDir() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg == '/') return Join(xdg, "trotamapa");
-  const char* home = std::getenv("HOME");
-  if (home && *home) return Join(Join(home, ".local/share"), "trotamapa");
+  const std::string xdg = AbsoluteEnvPath("XDG_DATA_HOME");
+  if (!xdg.empty()) return Join(xdg, "trotamapa");
+  const std::string home = AbsoluteEnvPath("HOME");
+  if (!home.empty()) return Join(Join(home, ".local/share"), "trotamapa");
   return "";
 }
 

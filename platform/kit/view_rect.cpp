@@ -7,15 +7,18 @@
 
 namespace platform {
 
-ViewRect ScreenView(int window_w, int window_h) {
+ViewRect ScreenView(int window_w, int window_h, Scaling scaling) {
   ViewRect v;
   if (window_w <= 0 || window_h <= 0) return v;
-  // The widest 4:3 area the window holds, then down to a multiple of 320 so
-  // every column of the screen is equally wide.
+  // The widest 4:3 area the window holds; scaled whole, down to a multiple
+  // of 320 so every column of the screen is equally wide.
   long long fit_w = std::min<long long>(window_w, static_cast<long long>(window_h) * 4 / 3);
   long long k = fit_w / kWidth;
-  v.w = static_cast<int>(k >= 1 ? k * kWidth : std::max<long long>(fit_w, 1));
-  v.h = std::max(1, static_cast<int>(static_cast<long long>(v.w) * 3 / 4));
+  const bool whole = scaling == Scaling::kWhole;
+  v.w = static_cast<int>(whole && k >= 1 ? k * kWidth : std::max<long long>(fit_w, 1));
+  // Rounded to the nearest row when fitting: never more than the window.
+  const long long h3 = static_cast<long long>(v.w) * 3;
+  v.h = std::clamp(static_cast<int>(whole ? h3 / 4 : (h3 + 2) / 4), 1, window_h);
   v.x = (window_w - v.w) / 2;
   v.y = (window_h - v.h) / 2;
   return v;

@@ -285,6 +285,10 @@ int CmfSong::Play(int32_t* out, int frames, int gain_q16) {
       if (out) {
         CatchUp();
         n = kept_.Read(at_, buffer_.data(), want);
+        if (n == 0) {  // never for a restored store, whose counts are checked
+          ended_ = true;
+          break;
+        }
       } else {
         n = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(want), kept_.Frames() - at_.frame - unread_));
         unread_ += static_cast<uint64_t>(n);

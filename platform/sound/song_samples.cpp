@@ -1,5 +1,6 @@
 #include "platform/sound/song_samples.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -148,9 +149,48 @@ std::string SongSamples::Save() const {
     PutU64(out, used_[b]);
     out.append(reinterpret_cast<const char*>(blocks_[b]), used_[b]);
   }
-  const uint64_t sum = SumOf(out);
-  for (int i = 0; i < 8; ++i) out[kSumAt + static_cast<size_t>(i)] = static_cast<char>((sum >> (8 * i)) & 0xFF);
+  Seal(out);
   return out;
+}
+
+void SongSamples::Seal(std::string& bytes) {
+  if (bytes.size() < kHeaderBytes) return;
+  const uint64_t sum = SumOf(bytes);
+  for (int i = 0; i < 8; ++i) bytes[kSumAt + static_cast<size_t>(i)] = static_cast<char>((sum >> (8 * i)) & 0xFF);
+}
+
+// Every sample ends on a byte below 0x80 after at most two above it, and
+// every block holds whole frames: counting those ends tells whether the
+// header's frames are exactly what the blocks hold, in a fraction of the
+// time a decode takes.
+bool SongSamples::Consistent(const Cursor& end) const {
+  uint64_t samples = 0;
+  for (size_t b = 0; b < blocks_.size(); ++b) {
+    const uint8_t* p = blocks_[b];
+    const size_t n = used_[b];
+    if (n > 0 && (p[n - 1] & 0x80)) return false;  // a sample cut at the block's end
+    // Eight bytes at a time: the ends are the bytes whose top bit is clear,
+    // and three set top bits in a row make a sample too long. Words step by
+    // six, so every run of three lies whole in one of them.
+    constexpr uint64_t kTops = 0x8080808080808080u;
+    uint64_t ends = 0, long_run = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      ends += (((~w & kTops) >> 7) * 0x0101010101010101u) >> 56;  // the sum of the eight 0s and 1s
+    }
+    for (; i < n; ++i) ends += (p[i] >> 7) ^ 1u;
+    for (i = 0; i + 8 <= n; i += 6) {
+      uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      long_run |= w & (w >> 8) & (w >> 16);
+    }
+    for (; i + 2 < n; ++i) long_run |= p[i] & p[i + 1] & p[i + 2] & 0x80u;
+    if ((long_run & kTops) || ends % 2 != 0) return false;
+    samples += ends;
+  }
+  return samples == 2 * end.frame;
 }
 
 bool SongSamples::Restore(std::string_view in, std::shared_ptr<const void> keep) {
@@ -191,6 +231,10 @@ bool SongSamples::Restore(std::string_view in, std::shared_ptr<const void> keep)
   end.block = blocks_.empty() ? 0 : blocks_.size() - 1;
   end.at = used_.empty() ? 0 : used_.back();
   end_ = end;
+  if (!Consistent(end)) {
+    Clear();
+    return false;
+  }
   kept_ = std::move(keep);
   return true;
 }

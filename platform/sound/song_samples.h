@@ -42,11 +42,16 @@ class SongSamples {
   std::string Save() const;
   // With keep, the store reads the bytes where they are (a file mapped
   // into memory) and holds keep as long as it does; else it copies them.
+  // Every count and length is checked against the bytes, and every frame
+  // decoded once: a store that reads wrong anywhere is refused.
   bool Restore(std::string_view bytes, std::shared_ptr<const void> keep = nullptr);
+  // Sets the checksum of bytes in the store's form to match what they hold.
+  static void Seal(std::string& bytes);
 
  private:
   static constexpr size_t kBlockBytes = 64 << 10;
   static constexpr size_t kMaxFrameBytes = 6;  // two samples of three bytes
+  bool Consistent(const Cursor& end) const;
   std::vector<const uint8_t*> blocks_;
   std::vector<size_t> used_;  // bytes used in each block
   std::vector<std::unique_ptr<uint8_t[]>> owned_;  // the blocks made or copied here

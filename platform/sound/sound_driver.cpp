@@ -3,7 +3,6 @@
 // decoded on the caller's thread; the output's lock is held only to swap
 // what the mixer plays.
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "platform/files/atomic_file.h"
 #include "platform/backend.h"
@@ -71,6 +71,7 @@ struct Driver {
   CachedSong song;
   bool logOn = false;
   std::vector<SoundCall> log;
+  std::set<std::string> told;  // files whose failed load has been said
   int volume = kVolumeSteps;  // the player's, not the game's
   bool muted = false;
 };
@@ -124,12 +125,12 @@ void ApplyVolume() {
 
 // Where the samples of songs are kept between runs: the user's cache
 // folder ($XDG_CACHE_HOME/trotamapa, else ~/.cache/trotamapa), none without
-// either variable. Only the program's own file names are read from it.
+// either variable as an absolute path. Only the program's own file names are read from it.
 std::filesystem::path KeptSongsDir() {
-  const char* xdg = std::getenv("XDG_CACHE_HOME");
-  if (xdg && *xdg) return std::filesystem::path(xdg) / "trotamapa";
-  const char* home = std::getenv("HOME");
-  if (home && *home) return std::filesystem::path(home) / ".cache" / "trotamapa";
+  const std::string xdg = AbsoluteEnvPath("XDG_CACHE_HOME");
+  if (!xdg.empty()) return std::filesystem::path(xdg) / "trotamapa";
+  const std::string home = AbsoluteEnvPath("HOME");
+  if (!home.empty()) return std::filesystem::path(home) / ".cache" / "trotamapa";
   return {};
 }
 
@@ -153,24 +154,31 @@ void SaveKeptSong() {
 }
 
 // A song's kept samples from a file: the song takes them, or there is no
-// such file, or its bytes are not a whole store (damaged, cut short).
+// such file, or its bytes are not a whole store (damaged, cut short, not a
+// regular file).
 enum class KeptFile { kTaken, kNone, kBad };
-// The file is mapped into memory, not read: the song plays from the page
-// cache, and nothing is copied or cleared first.
+// The file is read whole (about 4 MB, from the page cache), not mapped: a
+// mapped file cut short by another program would kill the game when the
+// song reached the missing pages. Opened without waiting, so a pipe of that
+// name is told at once and never waited on.
 KeptFile AdoptKeptSong(CmfSong& song, const std::string& file) {
-  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return errno == ENOENT ? KeptFile::kNone : KeptFile::kBad;
   struct stat st {};
-  void* at = MAP_FAILED;
   const bool fits = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
                     static_cast<uintmax_t>(st.st_size) <= 2 * CmfSong::kMaxKeptBytes;
-  const size_t size = fits ? static_cast<size_t>(st.st_size) : 0;
-  if (fits) at = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  auto bytes = std::make_shared<std::string>(fits ? static_cast<size_t>(st.st_size) : 0, '\0');
+  size_t got = 0;
+  while (fits && got < bytes->size()) {
+    const ssize_t n = read(fd, bytes->data() + got, bytes->size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
   close(fd);
-  if (at == MAP_FAILED) return KeptFile::kBad;
-  std::shared_ptr<const void> mapping(at, [size](const void* p) { munmap(const_cast<void*>(p), size); });
-  return song.Adopt(std::string_view(static_cast<const char*>(at), size), mapping) ? KeptFile::kTaken
-                                                                                    : KeptFile::kBad;
+  if (!fits || got != bytes->size()) return KeptFile::kBad;
+  const std::string_view view(*bytes);
+  return song.Adopt(view, std::move(bytes)) ? KeptFile::kTaken : KeptFile::kBad;
 }
 
 // A recording of the song beside it (SONG.CMF.pcm: 16-bit stereo at the
@@ -303,12 +311,31 @@ int LoadFile(int device, const std::string& file) {
   return code;
 }
 
+// A sound that cannot be loaded is one line on standard error, the first
+// time only: screens load their sounds again on every pass.
+void TellFailedLoad(int device, const std::string& file, int code) {
+  std::string why;
+  if (code == kSoundFileMissing) why = "File not found: " + file;
+  if (code == kSoundBadFile)
+    why = "Illegal function call: " + file + (device == kMusicDevice ? " is not a CMF song" : " is not a VOC recording");
+  if (code == kSoundUnreadable) {
+    std::error_code ec;
+    const auto st = std::filesystem::status(DataFile(file), ec);
+    why = "Path/File access error: " + file +
+          (std::filesystem::is_directory(st)      ? " is a directory"
+           : !std::filesystem::is_regular_file(st) ? " is not a regular file"
+                                                   : " cannot be read");
+  }
+  if (!why.empty() && D().told.insert(file).second) std::fprintf(stderr, "%s (it is not heard)\n", why.c_str());
+}
+
 int Load(int device, const std::string& file) {
   Driver& d = D();
   if (file.empty() && !d.card) return kSoundEmptyName;
   if (!d.card) return kSoundNoDriver;
   if (device != kMusicDevice && device != kVoiceDevice) return kSoundBadDevice;
   const int code = file.empty() ? kSoundEmptyName : LoadFile(device, file);
+  if (code) TellFailedLoad(device, file, code);
   // A file that failed to load leaves its device empty: starting it then is
   // silent, never the sound of the file loaded before.
   if (code) {
@@ -358,6 +385,7 @@ void SoundResetState() {
   SoundShutdown();
   D().logOn = false;
   D().log.clear();
+  D().told.clear();
   D().volume = kVolumeSteps;
   D().muted = false;
 }

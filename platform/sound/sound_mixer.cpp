@@ -86,14 +86,29 @@ void SoundMixer::Skip(int frames) {
   CountEndings(before);
 }
 
-void SoundMixer::Render(int16_t* out, int frames) {
+void AudioSource::RenderPart(int16_t* out, int frames, Part part) {
+  if (part == Part::kMusic)
+    Render(out, frames);
+  else
+    std::fill(out, out + 2 * static_cast<ptrdiff_t>(std::max(frames, 0)), int16_t{0});
+}
+
+void SoundMixer::Render(int16_t* out, int frames) { Mix(out, frames, true, true); }
+
+void SoundMixer::RenderPart(int16_t* out, int frames, Part part) {
+  Mix(out, frames, part == Part::kMusic, part == Part::kEffects);
+}
+
+void SoundMixer::Mix(int16_t* out, int frames, bool music, bool effects) {
   if (frames <= 0) return;
   sum_.assign(2 * static_cast<size_t>(frames), 0);
   if (rate_ > 0) {
     const Playing before = Now();
-    MixMusic(frames);
-    MixVoice(frames);
-    MixTones(frames);
+    if (music) MixMusic(frames);
+    if (effects) {
+      MixVoice(frames);
+      MixTones(frames);
+    }
     CountEndings(before);
   }
   for (size_t i = 0; i < sum_.size(); ++i)

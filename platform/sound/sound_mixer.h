@@ -21,6 +21,10 @@ class SoundMixer : public AudioSource {
   // Music, voice and tones move on without being synthesised.
   void Skip(int frames) override;
   uint64_t Endings() const override { return endings_; }
+  void RenderPart(int16_t* interleaved_stereo, int frames, Part part) override;
+  bool PartSounding(Part part) const override {
+    return part == Part::kMusic ? musicOn_ : voiceOn_ || !tones_.empty();
+  }
 
   int Rate() const { return rate_; }
 
@@ -55,6 +59,7 @@ class SoundMixer : public AudioSource {
     double hz;
     int64_t frames;
   };
+  void Mix(int16_t* out, int frames, bool music, bool effects);
   void MixMusic(int frames);
   void MixVoice(int frames);
   void MixTones(int frames);

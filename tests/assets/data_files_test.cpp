@@ -85,7 +85,7 @@ TEST(WordedTexts, ScrambledLinesUnscrambleToTheirLengths) {
 
 TEST(WordedTexts, FarewellLinesFitTheTextScreen) {
   const std::string text = shell::FarewellText();
-  EXPECT_EQ(text.rfind(platform::Utf8ToCp850("Agradecimientos a:\n       quienes publican datos libres"), 0), 0u);
+  EXPECT_EQ(text.rfind(platform::Utf8ToCp850("Agradecimientos a:\n       a quienes publican datos libres"), 0), 0u);
   std::istringstream lines(text);
   int n = 0;
   for (std::string line; std::getline(lines, line); ++n) EXPECT_LE(line.size(), 80u) << line;

@@ -64,6 +64,9 @@ const Pair kPairs[] = {
     {46, 7, "records line 10"},
     {11, 0, "\"PRÓXIMO PARTICIPANTE\" on black"},
     {18, 152, "marked item on the highlighted row"},
+    {4, 19, "crosses of the answers list"},
+    {205, 19, "ticks of the answers list"},
+    {152, 19, "country lines of the answers list"},
 };
 
 TEST(PanelPalette, IsOneRecordOfSixBitLevels) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sound/cmf_song.h"
+#include "platform/sound/sound_mixer.h"
 #include "platform/sound/voice_clip.h"
 #include "tests/assets/support.h"
 
@@ -134,3 +135,37 @@ TEST(Voices, RecordingsDecodeWithinTheirLengths) {
 }
 
 }  // namespace
+
+// The music alone and the rest alone (the window's two streams) add up to
+// the whole mix, sample for sample where nothing clips, and each part
+// moves on only its own sounds.
+TEST(Mixer, TheTwoPartsAddUpToTheWholeMix) {
+  auto normalized = platform::NormalizeCmf(ReadAsset("TOY.CMF"));
+  auto clip = platform::DecodeVoc(ReadAsset("BOTON.VOC"));
+  ASSERT_TRUE(normalized && clip);
+  const int rate = 44100;
+  auto make = [&] {
+    auto m = std::make_unique<platform::SoundMixer>(rate);
+    m->SetGain(platform::SoundMixer::kMaster, 0.5);  // no clipping in the sum
+    for (auto c : {platform::SoundMixer::kMusic, platform::SoundMixer::kVoice, platform::SoundMixer::kSpeaker})
+      m->SetGain(c, 1.0);
+    m->SetSong(std::shared_ptr<platform::CmfSong>(platform::CmfSong::Load(*normalized, rate)));
+    m->StartMusic();
+    m->SetClip(std::make_shared<platform::VoiceClip>(*clip));
+    m->StartVoice();
+    m->QueueTone(440, 3000);
+    return m;
+  };
+  using Part = platform::AudioSource::Part;
+  auto whole = make(), parts = make();
+  std::vector<int16_t> a(2 * 1024), m(2 * 1024), e(2 * 1024);
+  for (int block = 0; block < 40; ++block) {
+    whole->Render(a.data(), 1024);
+    parts->RenderPart(m.data(), 1024, Part::kMusic);
+    parts->RenderPart(e.data(), 1024, Part::kEffects);
+    for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], m[i] + e[i]) << "block " << block << " sample " << i;
+  }
+  EXPECT_TRUE(parts->PartSounding(Part::kMusic));
+  EXPECT_FALSE(parts->PartSounding(Part::kEffects)) << "the click and the tone have ended";
+  EXPECT_EQ(parts->Endings(), whole->Endings());
+}

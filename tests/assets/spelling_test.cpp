@@ -37,8 +37,9 @@ const std::set<std::string> kNotShown = {"shell/command_line.cpp", "shell/main.c
 const std::set<std::string> kNames = {"PC", "PREG"};
 
 // The string literals of a source file as UTF-8 (code page 850 "\xNN"
-// escapes converted), without those of #include lines, comments and fatal
-// messages (which name files and places in English).
+// escapes converted), without those of #include lines, comments, fatal
+// messages and lines for standard error (which name files and places in
+// English for whoever runs the program).
 std::vector<std::string> Literals(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream lines(text);
@@ -46,7 +47,9 @@ std::vector<std::string> Literals(const std::string& text) {
   for (std::string line; std::getline(lines, line);) {
     const size_t first = line.find_first_not_of(' ');
     if (first == std::string::npos || line.compare(first, 2, "//") == 0 || line.compare(first, 1, "#") == 0) continue;
-    if (line.find("Fatal(") != std::string::npos) continue;
+    if (line.find("Fatal(") != std::string::npos || line.find("std::cerr") != std::string::npos ||
+        line.find("stderr") != std::string::npos)
+      continue;
     for (size_t i = 0; i < line.size(); ++i) {
       if (line[i] == '/' && i + 1 < line.size() && line[i + 1] == '/') break;
       if (line[i] == '\'') {

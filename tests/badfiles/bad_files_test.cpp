@@ -19,7 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Damage { kMissing, kEmpty, kTruncated, kByte, kShort, kLong, kFolder, kUnreadable, kPipe };
+enum class Damage {
+  kMissing, kEmpty, kTruncated, kByte, kShort, kLong, kFolder, kUnreadable, kPipe,
+  // Only for the files they mean something for: blank lines at the end, a
+  // file past the most it is read to, a link to nothing, a loop of links.
+  kBlankTail, kOversized, kDanglingLink, kLinkLoop
+};
 
 const char* DamageName(Damage d) {
   switch (d) {
@@ -32,6 +37,10 @@ const char* DamageName(Damage d) {
     case Damage::kFolder: return "Folder";
     case Damage::kUnreadable: return "Unreadable";
     case Damage::kPipe: return "Pipe";
+    case Damage::kBlankTail: return "BlankLinesAtTheEnd";
+    case Damage::kOversized: return "Oversized";
+    case Damage::kDanglingLink: return "DanglingLink";
+    case Damage::kLinkLoop: return "LinkLoop";
   }
   return "?";
 }
@@ -52,8 +61,8 @@ enum class Stage { kTour, kGame, kFlight, kOptions, kSoundCard };
   "click continue\nwait 150\nclick continue\nwait 200\n"                                \
   "click questions\nwait 100\nclick answer1\nwait 60\nkey Enter\nwait 60\n"
 // The exit picture of the turn screen ends the game once "Sí" confirms
-// it: the records window, then the results.
-#define LEAVE "key Esc\nwait 60\nkey S\nwait 100\nkey Esc\nwait 100\nkey Enter\nwait 100\n"
+// it: the records window, the participant's answers, then the results.
+#define LEAVE "key Esc\nwait 60\nkey S\nwait 100\nkey Esc\nwait 100\nkey Esc\nwait 100\nkey Enter\nwait 100\n"
 
 // From the intro through the manual, the records and the credits windows
 // to the farewell picture and text.
@@ -248,11 +257,43 @@ std::vector<Row> Rows() {
     // Read when the score is offered, then by the window that shows it.
     if (!why.empty()) row.note = why + empty_table + why + not_saved + why + empty_table;
   }
+  // Three scores and a line of blanks, as an editor leaves them: the table
+  // reads, and the new score enters it. A file beyond the 64 kB a table or
+  // the settings are read to, a link to nothing and a loop of links are
+  // told by what they are, and never written over.
+  const std::string huge = " is too large (more than 65536 bytes)", dangling = " is a link to a missing file",
+                    loop = " is a link loop";
+  r.push_back({"RECORDS.DAT", Place::kUser, Damage::kBlankTail, Stage::kFlight, "", ""});
+  for (const auto& [d, why] : {std::pair{Damage::kOversized, huge}, {Damage::kDanglingLink, dangling},
+                               {Damage::kLinkLoop, loop}}) {
+    const std::string records = "Path/File access error: RECORDS.DAT" + why;
+    r.push_back({"RECORDS.DAT", Place::kUser, d, Stage::kFlight, "",
+                 records + empty_table + records + not_saved + records + empty_table});
+    r.push_back({"CONFIG.DAT", Place::kUser, d, Stage::kOptions, "",
+                 twice("Path/File access error: CONFIG.DAT" + why + shipped)});
+  }
+  r.push_back({"CONFIG.DAT", Place::kData, Damage::kOversized, Stage::kTour, "Path/File access error: CONFIG.DAT" + huge, ""});
+  // The lock a save takes: a lock file that cannot be opened gives way to a
+  // lock on the user directory itself, and the score is saved.
+  for (Damage d : {Damage::kFolder, Damage::kUnreadable, Damage::kPipe, Damage::kDanglingLink, Damage::kLinkLoop})
+    r.push_back({"trotamapa.lock", Place::kUser, d, Stage::kFlight, "", ""});
   // Sounds: the intro music, the button and exit clicks, the questions'
   // recordings (all ten alike), the engine of the flight.
   for (const char* sound : {"TOY.CMF", "BOTON.VOC", "SALIDA.VOC"}) AddOptional(r, sound, Place::kData, Stage::kTour);
   AddOptional(r, "PREG*.VOC", Place::kData, Stage::kGame);
   AddOptional(r, "AVION.VOC", Place::kData, Stage::kFlight);
+  // The flight is played with sound: a recording that cannot be loaded is
+  // said once, however often the flight asks for it.
+  for (Row& row : r) {
+    if (std::string(row.file) != "AVION.VOC") continue;
+    const std::string why[] = {"File not found: AVION.VOC", bad + "AVION.VOC is not a VOC recording", "",
+                               bad + "AVION.VOC is not a VOC recording", "", "",
+                               "Path/File access error: AVION.VOC is a directory",
+                               "Path/File access error: AVION.VOC cannot be read",
+                               "Path/File access error: AVION.VOC is not a regular file"};
+    const std::string& w = why[static_cast<int>(row.damage)];
+    if (!w.empty()) row.note = w + " (it is not heard)\n";
+  }
   // BLASTER.BAT is only written: the setup replaces whatever is there, and
   // a folder in its place gets the setup's error message.
   AddOptional(r, "BLASTER.BAT", Place::kUser, Stage::kSoundCard);
@@ -315,6 +356,17 @@ void Damage_(const fs::path& path, Damage d, const std::string& file) {
       fs::remove(path);
       ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
       break;
+    case Damage::kBlankTail: tests::WriteBytes(path, "300  ANA\r\n200  BEA\r\n100  COL\xE0N\r\n     "); break;
+    case Damage::kOversized: tests::WriteBytes(path, bytes + std::string((64 << 10) + 1 - bytes.size(), ' ')); break;
+    case Damage::kDanglingLink:
+      fs::remove(path);
+      fs::create_symlink("GONE", path);
+      break;
+    case Damage::kLinkLoop:
+      fs::remove(path);
+      fs::create_symlink("LOOP", path);
+      fs::create_symlink(path.filename(), path.parent_path() / "LOOP");
+      break;
   }
 }
 
@@ -349,6 +401,7 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     fs::create_directory(user);
     for (const char* own : {"CONFIG.DAT", "RECORDS.DAT"}) fs::copy_file(data / own, user / own);
     if (file == "BLASTER.BAT") tests::WriteBytes(user / file, "@ECHO OFF\r\nSET BLASTER=A220 I5 D1 T3\r\n");
+    if (file == "trotamapa.lock") tests::WriteBytes(user / file, "");
     if (file == "AJUSTES.TXT") tests::WriteBytes(user / file, kSettingsSaved);
   }
   // "PREG*.VOC" stands for the ten files of that name, damaged alike.

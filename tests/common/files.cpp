@@ -109,7 +109,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
   std::error_code ec;
   if (!fs::exists(dir, ec)) return m;
   for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator(); ++it) {
-    const fs::path rel = fs::relative(it->path(), dir);
+    const fs::path rel = it->path().lexically_relative(dir);  // links are not followed
     const fs::file_status st = it->symlink_status();
     if (fs::is_regular_file(st)) {
       struct stat sb {};

@@ -49,6 +49,7 @@ RunResult Run(const std::vector<std::string>& args, const std::filesystem::path&
     execv(exe.c_str(), argv.data());
     _exit(127);
   }
+  if (o.started) o.started(pid);
   RunResult r;
   int status = 0;
   for (;;) {

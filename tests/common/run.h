@@ -2,7 +2,10 @@
 // with fork and exec (no shell, so no quoting), its output in files of a
 // folder, a time limit, and optionally another user, folder or environment.
 #pragma once
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@ struct RunOptions {
   bool asNobody = false;          // only when we are root
   std::filesystem::path cwd;      // empty: this process's
   std::vector<std::string> env;   // "NAME=value" set, "NAME" removed
+  std::function<void(pid_t)> started;  // told the child's process id once it runs
 };
 
 struct RunResult {

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/state.h"
 #include "quiz/answer_choices.h"
+#include "quiz/other_true_answers.h"
 #include "quiz/question.h"
 #include "quiz/state.h"
 #include "tests/game/support/scratch.h"
@@ -269,6 +270,9 @@ TEST_F(ShippedAnswers, NoQuestionOffersABlankANeverPlayedOrANearbyAnswer) {
           if (i == pos) continue;
           const auto& row = quiz::state().answers[i];
           EXPECT_FALSE(Text(i, c).empty()) << country << " category " << c;
+          // One true answer: never a text also true of the country.
+          EXPECT_FALSE(quiz::AlsoTrue(country, data::FindCategory(c)->field, Text(i, c)))
+              << country << " category " << c << ": " << Text(i, c);
           bool from87 = true;
           for (int k = 1; k <= data::CategoryCount(); ++k) from87 = from87 && row[k] == never[k];
           EXPECT_FALSE(from87) << country << " category " << c;
@@ -281,6 +285,33 @@ TEST_F(ShippedAnswers, NoQuestionOffersABlankANeverPlayedOrANearbyAnswer) {
     }
   }
   EXPECT_GT(questions, 186 * 8 * 8);
+}
+
+// Where a label also true of a country is another country's answer (a
+// territory's state's system, the source's own government label, an
+// umbrella people), many draws of that question never offer it.
+TEST_F(ShippedAnswers, TextsAlsoTrueOfTheCountryAreNeverOffered) {
+  const auto db = data::ReadCountryDatabase();
+  int checked = 0;
+  for (int country = 1; country <= data::kCountries; ++country) {
+    for (int c = 1; c <= data::CategoryCount(); ++c) {
+      const int f = data::FindCategory(c)->field;
+      if (f == 0 || db[country][f].empty()) continue;
+      bool elsewhere = false;
+      for (const std::string& t : quiz::OtherTrueAnswers(country, f))
+        for (int d = 1; d <= data::kCountries; ++d) elsewhere = elsewhere || (d != country && db[d][f] == t);
+      if (!elsewhere) continue;
+      ++checked;
+      for (uint64_t seed = 1; seed <= 200; ++seed) {
+        platform::SeedRandom(seed * 104729 + static_cast<uint64_t>(country * 11 + c));
+        const int pos = quiz::DrawAnswerChoices(country, c);
+        ASSERT_GE(pos, 1) << country << " category " << c;
+        for (int i = 1; i <= 3; ++i)
+          if (i != pos) EXPECT_FALSE(quiz::AlsoTrue(country, f, Text(i, c))) << country << " category " << c << ": " << Text(i, c);
+      }
+    }
+  }
+  EXPECT_GE(checked, 20);
 }
 
 TEST(FairWrongAnswers, FiguresWithinOneFifthAreRefused) {
@@ -299,6 +330,8 @@ TEST(FairWrongAnswers, FiguresWithinOneFifthAreRefused) {
       {"Pardos", "Mestizos", 6, false},       {"Mestizos", "Pardos", 6, false},
       {"Pardos", "Afrodescendientes", 6, true},
       {"Gobierno de transici\xA2n", "Rep\xA3" "blica presidencial", 5, false},
+      {"Gobierno militar", "Gobierno de transici\xA2n", 5, false},
+      {"Pl\xA0tanos machos", "Bananas", 10, false},
   };
   for (const Case& k : cases)
     EXPECT_EQ(quiz::FairWrongAnswer(k.right, k.wrong, k.category), k.fair) << k.right << " / " << k.wrong;

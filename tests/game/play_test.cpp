@@ -113,7 +113,8 @@ TEST_F(ReplayTest, LeavingAsksFirst) {
   std::string script = OneParticipant() + "shot turn.png\n" + Key("Esc") + "shot leave_ask.png\n" + Key("Esc") +
                        "shot back1.png\n" + Click("exit") + Key("N") + "shot back2.png\n" + drag +
                        "shot ask_drag.png\n" + Key("Enter") + "shot back3.png\n";
-  script += Click("exit") + Key("S", 100) + "shot records.png\n" + Key("Esc", 100) + Key("Enter", 100);
+  // The records, the answers, the results.
+  script += Click("exit") + Key("S", 100) + "shot records.png\n" + Key("Esc", 100) + Key("Esc", 100) + Key("Enter", 100);
   EXPECT_TRUE(Play(script, 1, config));
   const auto turn = Shot("turn.png");
   for (const char* back : {"back1.png", "back2.png", "back3.png"})
@@ -129,7 +130,7 @@ TEST_F(ReplayTest, LeavingAsksFirst) {
 TEST_F(ReplayTest, TheHotLetterCContinuesFromTheSelection) {
   const data::Config config = PlainConfig();
   const std::string script = "wait 100\n" + Pick("F1", "CARO") + Key("C", 150) + Click("continue", 200) +
-                             Key("Esc") + Key("S", 100) + Key("Esc", 100) + Key("Enter", 100);
+                             Key("Esc") + Key("S", 100) + Key("Esc", 100) + Key("Esc", 100) + Key("Enter", 100);
   EXPECT_TRUE(Play(script, 1, config));
   EXPECT_EQ(game::state().participants[1].name, "CARO");
   EXPECT_EQ(game::state().participants[1].failures, config.failureLimit) << "the game was played and left";
@@ -174,9 +175,9 @@ TEST_F(ReplayTest, TheFailureLimitEndsTheGameAndTheScoreEntersTheRecords) {
   std::string script = OneParticipant("LUZ") + Click("questions", 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
   // The next question request ends the turn: a window says why, the table
-  // shows with the new entry lit, then the results of the game.
-  script += "wait 60\nshot limit.png\n" + Key("Esc") + "shot records.png\n" + Key("Esc", 100) + "shot results.png\n" +
-            Key("Enter", 100);
+  // shows with the new entry lit, then her answers and the results of the game.
+  script += "wait 60\nshot limit.png\n" + Key("Esc") + "shot records.png\n" + Key("Esc", 100) + Key("Esc", 100) +
+            "shot results.png\n" + Key("Enter", 100);
   EXPECT_TRUE(Play(script, 11, config));
 
   const game::Participant& r = game::state().participants[1];
@@ -338,8 +339,8 @@ TEST_F(ReplayTest, NothingLeftToAskLetsTheParticipantTravel) {
   std::string script = "wait 100\n" + Pick("F1", "ANA") + Pick("F2", "BETO") + StartTurns() +
                        Click("questions", 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
-  // BETO leaves at once; the table shows and closes.
-  script += "wait 100\n" + Click("continue", 200) + Key("Esc") + Key("S", 100) + Key("Esc", 100);
+  // BETO leaves at once; the table and his answers show and close.
+  script += "wait 100\n" + Click("continue", 200) + Key("Esc") + Key("S", 100) + Key("Esc", 100) + Key("Esc", 100);
   script += Click("continue", 200) + "shot turn.png\n" + Click("travel", 100) + "shot travel.png\n";
   EXPECT_FALSE(Play(script, 2, config));
 
@@ -389,8 +390,9 @@ TEST_F(ReplayTest, FromTheMenuToTheRecords) {
   std::string script = "wait 40\nkey Enter\nwait 60\n" + Key("J", 150) + Pick("F2", "eva") + StartTurns() +
                        Click("questions", 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
-  // Leave the game: the table shows, then the menu, then "Puntuaciones".
-  script += Key("Esc") + Key("Esc") + Key("S", 100) + "shot left.png\n" + Key("Esc", 100) + Key("Enter", 200) +
+  // Leave the game: the table and the answers show, then the menu, then "Puntuaciones".
+  script += Key("Esc") + Key("Esc") + Key("S", 100) + "shot left.png\n" + Key("Esc", 100) + Key("Esc", 100) +
+            Key("Enter", 200) +
             Key("P", 100) + "shot menu_records.png\n";
   EXPECT_EQ(RunProgram(script, 4), 0);
 

@@ -29,7 +29,7 @@ desktop-file-validate "$work/x/usr/share/applications/trotamapa.desktop" | grep 
 appstreamcli validate --no-net --pedantic "$work"/x/usr/share/metainfo/*.metainfo.xml >"$work/as.txt" 2>&1 ||
   { cat "$work/as.txt"; fail metainfo; }
 grep -q '^[EWIP]:' "$work/as.txt" && { cat "$work/as.txt"; fail metainfo; }
-LC_ALL=C.UTF-8 man --warnings -l "$work/x/usr/share/man/man6/trotamapa.6.gz" 2>&1 >/dev/null | grep . && fail manual page
+LC_ALL=C.UTF-8 man --warnings -L es -l "$work/x/usr/share/man/es/man6/trotamapa.6.gz" 2>&1 >/dev/null | grep . && fail manual page
 lintian --tag-display-limit 0 "$deb" 2>/dev/null | grep -E '^[EW]: ' && fail lintian
 
 # Installed into a scratch root with its own dpkg database.

@@ -32,7 +32,8 @@ class MoreOptions : public OptionsTest {
   }
   static std::string Saved(bool map, bool flags) {
     return std::string("TROTAMAPA AJUSTES 1\r\npregunta_mapa = ") + (map ? "1" : "0") + "\r\nbanderas = " +
-           (flags ? "1" : "0") + "\r\n";
+           (flags ? "1" : "0") +
+           "\r\nventana_ancho = 960\r\nventana_alto = 720\r\npantalla_completa = 0\r\nescala_entera = 0\r\n";
   }
 };
 
@@ -66,9 +67,9 @@ TEST_F(MoreOptions, GrabarCancelarAndTheExitPicture) {
     std::string keys = kMore + w.keys;
     // From the keyboard alone: the arrow past the sound button, "Grabar",
     // "Cancelar" and "Ok" to "Más opciones"; on the page, "Buscar..." by its
-    // letter and "Grabar" by its own.
+    // letter, "Guardar" by its own, and Esc, the exit picture's key, back.
     if (w.keys.empty()) keys = Key("Right") + Key("Right") + Key("Right") + Key("Right") + Key("Enter") +
-                               Wait(30) + Key("b") + Key("g") + Wait(20) + Key("o") + Wait(60);
+                               Wait(30) + Key("b") + Key("g") + Wait(20) + Key("Esc") + Wait(60);
     ASSERT_TRUE(Run(keys + kOk));
     EXPECT_EQ(data::SettingOn(Setting::kMapQuestion), w.map);
     EXPECT_EQ(data::SettingOn(Setting::kFlagQuestions), w.flags);

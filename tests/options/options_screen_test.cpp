@@ -176,14 +176,17 @@ TEST_F(OptionsScreen, KeyboardReachesTheSpinnersAfterAContinentChange) {
 }
 
 // A letter is the origin list's while it has the keyboard (Tab to it): it
-// jumps to the first country with it and never switches a continent.
+// jumps to the first country with it and never switches a continent, nor
+// presses a button ("c" is not "Cancelar", so the jump is kept by "Ok").
 // Elsewhere the same letter switches Europa.
 TEST_F(OptionsScreen, ALetterForTheListNeverSwitchesAContinent) {
   const struct {
     std::string keys;
     int europa;
     bool jumped;
-  } cases[] = {{Key("e"), 0, false}, {Key("Tab") + Key("Tab") + Key("Tab") + Key("e"), 1, true}};
+  } cases[] = {{Key("e"), 0, false},
+               {Key("Tab") + Key("Tab") + Key("Tab") + Key("e"), 1, true},
+               {Key("Tab") + Key("Tab") + Key("Tab") + Key("c"), 1, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     TearDown();

@@ -48,8 +48,16 @@ TEST(AtomicWrite, FollowsLinksRefusesWhatIsNoRegularFileAndSaysWhy) {
          fs::create_symlink("sub/link", d / "out");
        },
        "", "sub/real", {"out", "sub"}},
-      {"a link to nothing yet", [](const fs::path& d) { fs::create_symlink("real", d / "out"); }, "", "real",
-       {"out", "real"}},
+      // A link is followed only to a file that is there: one that leads
+      // nowhere would make its target wherever it points.
+      {"a link to nothing yet", [](const fs::path& d) { fs::create_symlink("real", d / "out"); },
+       "is a link to a missing file", "", {"out"}},
+      {"a loop of links",
+       [](const fs::path& d) {
+         fs::create_symlink("other", d / "out");
+         fs::create_symlink("out", d / "other");
+       },
+       "is a link loop", "", {"other", "out"}},
       {"a folder", [](const fs::path& d) { fs::create_directory(d / "out"); }, "is a directory", "", {"out"}},
       {"a link to a folder",
        [](const fs::path& d) {
@@ -81,6 +89,30 @@ TEST(AtomicWrite, FollowsLinksRefusesWhatIsNoRegularFileAndSaysWhy) {
   }
 }
 
+// A save keeps who may read the file: a private one stays private, through
+// a link too. Without replace, a file another writer put there stays.
+TEST(AtomicWrite, KeepsTheModeAndWritesNewFilesOnlyWhereNoneIs) {
+  const fs::path dir = tests::ScratchDir();
+  for (const mode_t mode : {0600, 0640, 0664}) {
+    SCOPED_TRACE(mode);
+    tests::WriteBytes(dir / "real", "old");
+    ASSERT_EQ(::chmod((dir / "real").c_str(), mode), 0);
+    fs::remove(dir / "out");
+    fs::create_symlink("real", dir / "out");
+    ASSERT_TRUE(platform::WriteFileAtomic((dir / "out").string(), "new"));
+    struct stat st{};
+    ASSERT_EQ(::stat((dir / "real").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+  }
+  std::string why;
+  EXPECT_FALSE(platform::WriteFileAtomic((dir / "real").string(), "copy", &why, platform::Durability::kSynced, false));
+  EXPECT_EQ(why, "is there already");
+  EXPECT_EQ(tests::ReadBytes(dir / "real"), "new");
+  EXPECT_TRUE(platform::WriteFileAtomic((dir / "first").string(), "copy", &why, platform::Durability::kSynced, false));
+  EXPECT_EQ(tests::ReadBytes(dir / "first"), "copy");
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"first", "out", "real"})) << "no temporary file is left";
+}
+
 TEST(AtomicWrite, AFileNotCommittedLeavesTheOldOne) {
   const fs::path dir = tests::ScratchDir();
   tests::WriteBytes(dir / "OUT", "old");
@@ -93,13 +125,15 @@ TEST(AtomicWrite, AFileNotCommittedLeavesTheOldOne) {
   EXPECT_EQ(Names(dir), std::vector<std::string>{"OUT"});
 }
 
-// The headless run's WAV file: written through a link, refused over a pipe
-// or a folder or in a missing folder, each refusal a line and exit code 1
+// The headless run's WAV file: written through a link, refused through a
+// link that leads nowhere, over a pipe or a folder or in a missing folder, each refusal a line and exit code 1
 // before anything plays.
 TEST(AtomicWrite, AudioOutWritesThroughLinksAndRefusesOtherTargets) {
   const fs::path dir = tests::ScratchDir();
   tests::WriteBytes(dir / "script.txt", "wait 30\nkey Esc\nwait 30\n");
+  tests::WriteBytes(dir / "real.wav", "");
   fs::create_symlink("real.wav", dir / "link.wav");
+  fs::create_symlink("nowhere.wav", dir / "dangling.wav");
   fs::create_directory(dir / "folder.wav");
   ASSERT_EQ(::mkfifo((dir / "pipe.wav").c_str(), 0644), 0);
   struct Row {
@@ -107,6 +141,7 @@ TEST(AtomicWrite, AudioOutWritesThroughLinksAndRefusesOtherTargets) {
     const char* why;  // "" when it plays
   } rows[] = {
       {"link.wav", ""},
+      {"dangling.wav", " is a link to a missing file"},
       {"pipe.wav", " is not a regular file"},
       {"folder.wav", " is a directory"},
       {"missing/x.wav", " cannot be written: No such file or directory"},

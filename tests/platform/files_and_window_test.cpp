@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "platform/state.h"
+#include "platform/kit/window_state.h"
 #include "tests/common/files.h"
 
 namespace {
@@ -62,7 +64,8 @@ TEST(UserFiles, FirstRunGetsTheShippedFilesOnceReadAndLaterRunsKeepTheirOwn) {
   EXPECT_EQ(Read(dir / "home/a/trotamapa/CONFIG.DAT"), "my config");
   EXPECT_FALSE(fs::exists(dir / "home/a/trotamapa/RECORDS.DAT")) << "nothing shipped, nothing made";
   for (const auto& e : fs::directory_iterator(dir / "home/a/trotamapa"))
-    EXPECT_EQ(e.path().filename(), "CONFIG.DAT") << "no temporary file left";
+    EXPECT_TRUE(e.path().filename() == "CONFIG.DAT" || e.path().filename() == "trotamapa.lock")
+        << "no temporary file left: " << e.path().filename();
 
   // A damaged shipped CONFIG.DAT ends the first run before it is copied, so
   // a later run does not take the copy for the user's own.
@@ -75,7 +78,7 @@ TEST(UserFiles, FirstRunGetsTheShippedFilesOnceReadAndLaterRunsKeepTheirOwn) {
   } catch (const platform::FatalError& e) {
     EXPECT_EQ(e.message, "Input past end of file: CONFIG.DAT");
   }
-  EXPECT_TRUE(fs::is_empty(dir / "new"));
+  EXPECT_EQ(tests::Listing(dir / "new"), std::vector<std::string>{"trotamapa.lock"}) << "only the copy's lock";
 }
 
 // A user directory the program cannot write (read-only, full, not a
@@ -154,8 +157,17 @@ TEST(UserFiles, DefaultDirectoryFollowsXdgDataHomeThenHome) {
   EXPECT_EQ(platform::DefaultUserDir(), "/x/data/trotamapa");
   setenv("XDG_DATA_HOME", "", 1);
   EXPECT_EQ(platform::DefaultUserDir(), "/h/me/.local/share/trotamapa");
-  setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored
+  // A relative folder is ignored, with a note once a run: it would follow
+  // wherever the game was started from.
+  testing::internal::CaptureStderr();
+  setenv("XDG_DATA_HOME", "relative/path", 1);
   EXPECT_EQ(platform::DefaultUserDir(), "/h/me/.local/share/trotamapa");
+  EXPECT_EQ(platform::DefaultUserDir(), "/h/me/.local/share/trotamapa");
+  setenv("HOME", "me\x1b[2J", 1);
+  EXPECT_EQ(platform::DefaultUserDir(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "XDG_DATA_HOME is not an absolute path (relative/path): it is ignored\n"
+            "HOME is not an absolute path (me\\e[2J): it is ignored\n");
   unsetenv("HOME");
   EXPECT_EQ(platform::DefaultUserDir(), "") << "nowhere is the user's own";
   setenv("HOME", "", 1);
@@ -185,6 +197,39 @@ TEST(SdlWindow, OpensPresentsWaitsAndCloses) {
   EXPECT_TRUE(b.Audio() != nullptr);
   platform::LeaveGraphicsMode();
   EXPECT_EQ(platform::DetectAdapter(), 1) << "the window opens again";
+  platform::ResetState();
+}
+
+// The window opens as it was left (SetStartWindow), the command line's
+// scaling over it, and tells how it stands; the headless back end has none.
+TEST(SdlWindow, OpensAsItWasLeftAndTellsHowItStands) {
+  using platform::Scaling;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  struct Case {
+    platform::WindowState start;
+    std::optional<Scaling> asked;
+    platform::WindowState want;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, {}},
+      {{1001, 607, false, Scaling::kFit}, std::nullopt, {1001, 607, false, Scaling::kFit}},
+      {{800, 600, false, Scaling::kFit}, Scaling::kWhole, {800, 600, false, Scaling::kWhole}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start.width);
+    platform::ResetState();
+    platform::SetStartWindow(c.start);
+    platform::BackendArgs args;
+    args.scaling = c.asked;
+    state().backend = platform::MakeBackend("sdl", args);
+    ASSERT_TRUE(state().backend->Open());
+    EXPECT_EQ(platform::WindowNow(), c.want);
+    state().backend->Close();
+    EXPECT_FALSE(platform::WindowNow().has_value()) << "closed";
+  }
+  platform::ResetState();
+  state().backend = platform::MakeBackend("headless");
+  EXPECT_FALSE(platform::WindowNow().has_value());
   platform::ResetState();
 }
 

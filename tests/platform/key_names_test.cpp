@@ -64,28 +64,37 @@ TEST(KeyNames, DecodesUtf8AndRejectsBrokenBytes) {
   EXPECT_FALSE(platform::DecodeUtf8("\xFF"));
 }
 
-TEST(ScreenView, LetterboxKeepsFourToThreeAndWholeColumns) {
+TEST(ScreenView, LetterboxKeepsFourToThreeAsLargeAsFitsOrWholeColumns) {
+  using platform::Scaling;
   struct Case {
+    Scaling scaling;
     int ww, wh, x, y, w, h;
   };
   const Case cases[] = {
-      {960, 720, 0, 0, 960, 720},      // the default window: exactly 3 x 320 wide
-      {1920, 1080, 320, 60, 1280, 960},  // full HD: 4 x 320, bars all round
-      {1000, 800, 20, 40, 960, 720},
-      {960, 1400, 0, 340, 960, 720},
-      {300, 200, 17, 0, 266, 199},     // smaller than 320: just fit
+      {Scaling::kFit, 960, 720, 0, 0, 960, 720},        // the first window: exactly 3 x 320 wide
+      {Scaling::kFit, 1920, 1080, 240, 0, 1440, 1080},  // full HD: the whole height
+      {Scaling::kFit, 1001, 607, 96, 0, 809, 607},      // rounded to the nearest row, within the window
+      {Scaling::kFit, 1000, 800, 0, 25, 1000, 750},
+      {Scaling::kFit, 960, 1400, 0, 340, 960, 720},
+      {Scaling::kFit, 300, 200, 17, 0, 266, 200},
+      {Scaling::kWhole, 960, 720, 0, 0, 960, 720},
+      {Scaling::kWhole, 1920, 1080, 320, 60, 1280, 960},  // 4 x 320, bars all round
+      {Scaling::kWhole, 1001, 607, 180, 63, 640, 480},
+      {Scaling::kWhole, 1000, 800, 20, 40, 960, 720},
+      {Scaling::kWhole, 300, 200, 17, 0, 266, 199},  // smaller than 320: just fit
   };
   for (const Case& c : cases) {
-    platform::ViewRect v = platform::ScreenView(c.ww, c.wh);
-    EXPECT_EQ(v.x, c.x) << c.ww << "x" << c.wh;
-    EXPECT_EQ(v.y, c.y) << c.ww << "x" << c.wh;
-    EXPECT_EQ(v.w, c.w) << c.ww << "x" << c.wh;
-    EXPECT_EQ(v.h, c.h) << c.ww << "x" << c.wh;
+    platform::ViewRect v = platform::ScreenView(c.ww, c.wh, c.scaling);
+    SCOPED_TRACE(std::to_string(c.ww) + "x" + std::to_string(c.wh) + (c.scaling == Scaling::kWhole ? " whole" : ""));
+    EXPECT_EQ(v.x, c.x);
+    EXPECT_EQ(v.y, c.y);
+    EXPECT_EQ(v.w, c.w);
+    EXPECT_EQ(v.h, c.h);
   }
 }
 
 TEST(ScreenView, WindowPositionsMapToPixelsAndClampInTheBars) {
-  platform::ViewRect v = platform::ScreenView(1920, 1080);  // (320, 60) 1280 x 960
+  platform::ViewRect v = platform::ScreenView(1920, 1080, platform::Scaling::kWhole);  // (320, 60) 1280 x 960
   int px = -1, py = -1;
   platform::WindowToScreen(v, 320, 60, px, py);
   EXPECT_EQ(px, 0);

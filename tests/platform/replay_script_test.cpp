@@ -166,6 +166,12 @@ TEST(ReplayScript, TheProgramRefusesABadScriptWithCode2BeforeRunning) {
     EXPECT_EQ(refused.exitCode, 2) << name;
     EXPECT_EQ(refused.err, path + ": cannot read the script\n");
   }
+  // A script's control and escape characters reach the terminal escaped:
+  // no colour change, no cleared screen, no line of its own.
+  tests::WriteBytes(dir / "odd.txt", "\x1b[2J\x07\xc2\x9b" "31m\n");
+  auto odd = tests::Run({"--headless", "--script", (dir / "odd.txt").string(), "--user-dir", (dir / "user").string()}, dir);
+  EXPECT_EQ(odd.exitCode, 2);
+  EXPECT_EQ(odd.err, (dir / "odd.txt").string() + ":1: unknown command \"\\e[2J\\x07\\xC2\\x9B31m\"\n");
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ TEST(CommandLine, OptionsAreTakenOutAndTheRestIsThePasswordText) {
   EXPECT_EQ(shell::ParseCommandLine({"--", "--help"}).passwordText, "--help");
   EXPECT_TRUE(shell::ParseCommandLine({"--help"}).help);
   EXPECT_TRUE(shell::ParseCommandLine({"--version"}).version);
+  const auto window = shell::ParseCommandLine({"--fullscreen", "--scale", "entero"});
+  EXPECT_TRUE(window.fullscreen);
+  EXPECT_EQ(window.scaling, platform::Scaling::kWhole);
+  EXPECT_EQ(shell::ParseCommandLine({"--scale=ajustado"}).scaling, platform::Scaling::kFit);
+  EXPECT_FALSE(shell::ParseCommandLine({}).scaling.has_value()) << "as the player left it";
 }
 
 TEST(CommandLine, BadOptionsAreRefused) {
@@ -65,6 +70,8 @@ TEST(CommandLine, BadOptionsAreRefused) {
       {{"--data="}, "--data needs a value"},
       {{"--headless=1"}, "--headless takes no value"},
       {{"--script", "s.txt"}, "--script, --audio-out and --window-waits need --headless"},
+      {{"--scale", "doble"}, "--scale needs entero or ajustado, got \"doble\""},
+      {{"--headless", "--fullscreen"}, "--fullscreen and --scale are for the window, not --headless"},
   };
   for (const Case& c : cases) {
     try {

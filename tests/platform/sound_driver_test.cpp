@@ -99,6 +99,7 @@ TEST_F(SoundDriverTest, FailedLoadsReturnTheirCodeAndLeaveTheDeviceSilent) {
       {kVoiceDevice, "DIR.VOC", kSoundUnreadable},   {kMixerDevice, "BOTON.VOC", kSoundBadDevice},
       {3, "BOTON.VOC", kSoundBadDevice},
   };
+  ::testing::internal::CaptureStderr();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.device) + " " + c.name);
     ASSERT_EQ(Load(kMusicDevice, "TOY.CMF"), 0);
@@ -118,6 +119,17 @@ TEST_F(SoundDriverTest, FailedLoadsReturnTheirCodeAndLeaveTheDeviceSilent) {
       EXPECT_EQ(SoundStatus(device), 0) << "nothing to play";
     }
   }
+  // Each file that would not load is said once, however often it is asked
+  // for (TEXT.VOC by both devices).
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "File not found: NADA.VOC (it is not heard)\n"
+            "File not found: NADA.CMF (it is not heard)\n"
+            "Illegal function call: TEXT.VOC is not a VOC recording (it is not heard)\n"
+            "Illegal function call: TOY.CMF is not a VOC recording (it is not heard)\n"
+            "Illegal function call: BOTON.VOC is not a CMF song (it is not heard)\n"
+            "Illegal function call: CUT.CMF is not a CMF song (it is not heard)\n"
+            "Illegal function call: PACKED.VOC is not a VOC recording (it is not heard)\n"
+            "Path/File access error: DIR.VOC is a directory (it is not heard)\n");
   // A device whose load failed takes the next good file as before.
   ASSERT_EQ(Load(kVoiceDevice, "BOTON.VOC"), 0);
   SoundStart(kVoiceDevice);

@@ -2,12 +2,16 @@
 // holds the music, the voices and the speaker tones at their times.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/sound/song_samples.h"
 #include "platform/sound/sound.h"
 #include "platform/state.h"
+#include "tests/common/files.h"
 #include "tests/platform/support/sound_fixture.h"
 
 namespace {
@@ -131,6 +135,33 @@ TEST_F(SoundRenderTest, ASongPlayedToItsEndIsKeptForTheNextRunAndSoundsTheSame) 
   soundtest::WriteFile(file, {'T', 'M', 'S', 'A', 'M', 'P', '0', '1', 9, 9});
   EXPECT_TRUE(run().samples == first.samples) << "made again";
   EXPECT_GT(fs::file_size(file), 10u) << "and kept again";
+
+  // Bytes sealed with a right checksum whose frame count disagrees with
+  // what they hold (one more, one fewer) are refused like damaged ones; the
+  // song is made again, and nothing waits for frames that are not there.
+  const std::string whole = tests::ReadBytes(file);
+  for (int more : {1, -1}) {
+    SCOPED_TRACE(more);
+    std::string odd = whole;
+    odd[8] = static_cast<char>(odd[8] + more);  // the frames, low byte first
+    platform::SongSamples::Seal(odd);
+    soundtest::WriteFile(file, std::vector<uint8_t>(odd.begin(), odd.end()));
+    EXPECT_TRUE(run().samples == first.samples) << "made again";
+  }
+  // A pipe of that name is passed over at once, never waited on.
+  fs::remove(file);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+  EXPECT_TRUE(run().samples == first.samples) << "made instead";
+  // The file cut short by another program while the song plays from it.
+  fs::remove(file);
+  run();
+  ASSERT_GT(fs::file_size(file), 10u);
+  Begin();
+  EXPECT_EQ(Load(kMusicDevice, "TOY.CMF", MakeCmf(96, 48)), 0);
+  fs::resize_file(file, 16);
+  SoundStart(kMusicDevice);
+  for (int i = 0; i < 50; ++i) NextRetrace();
+  EXPECT_TRUE(End().samples == first.samples) << "played whole from what was read";
   unsetenv("XDG_CACHE_HOME");
 }
 

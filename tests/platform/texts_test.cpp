@@ -43,13 +43,32 @@ TEST(Texts, EveryTextIsWrittenInCodePage850AndMarksOneHotLetterAtMost) {
   EXPECT_EQ(platform::Catalogues()[0].code, platform::kDefaultLanguage);
 }
 
+TEST(Texts, FillTheirValuesInOrderOrWhereTheyAreNumbered) {
+  struct Case {
+    const char* text;
+    std::initializer_list<std::string_view> values;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"{} y {}", {"A", "B"}, "A y B"},
+      {"{2} et {1}", {"A", "B"}, "B et A"},
+      {"{2}, {}", {"A", "B", "C"}, "B, C"},  // "{}" goes on after the last one used
+      {"{} {} {}", {"A"}, "A {} {}"},
+      {"{3}", {"A"}, "{3}"},
+      {"{x} {", {"A"}, "{x} {"},
+      {"50 %", {}, "50 %"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::FillText(c.text, c.values), c.want) << c.text;
+}
+
 TEST(Texts, ShowTheChosenLanguageInCodePage850WithTheirValues) {
   platform::ResetState();
   EXPECT_EQ(platform::Language(), "es");
-  EXPECT_EQ(platform::Text(TextId::kCreditsTitle), "CR\x90" "DITOS");
+  EXPECT_EQ(platform::Text(TextId::kCreditsTitle), "Cr\x82" "ditos");
   EXPECT_EQ(platform::Text(TextId::kCreditsVersion, {"1.0.1"}), "Versi\xA2n 1.0.1");
-  EXPECT_EQ(platform::Text(TextId::kSaveFailed, {"CONFIG.DAT", "sobra"}).rfind("No se pudo grabar CONFIG.DAT.", 0), 0u);
+  EXPECT_EQ(platform::Text(TextId::kSaveFailed, {"CONFIG.DAT", "sobra"}).rfind("No se pudo guardar CONFIG.DAT.", 0), 0u);
   EXPECT_EQ(platform::Text(TextId::kCreditsVersion, {}), "Versi\xA2n {}");  // no value: the mark stays
+  EXPECT_EQ(platform::Text(TextId::kResultsTie, {"ANA, BETO", "CARLA"}), "\xAD" "Empate entre ANA, BETO y CARLA!");
   EXPECT_FALSE(platform::ChooseLanguage("xx"));
   EXPECT_EQ(platform::Language(), "es");
   EXPECT_TRUE(platform::ChooseLanguage("es"));

@@ -41,6 +41,12 @@ const Replay kReplays[] = {
      {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 4, 530, 3, 5, 1, 4, 2, 1, 1},
      {"changed", "turn", "limit", "records", "results"}},
     // By taps alone: 80 points for \xD6\xA5IGO (ÍÑIGO), typed on the on-screen keyboard.
+    // Her answers after the game: scrolled, the misses asked again (no points
+    // change), the results by category, her list again from the results.
+    {"review_practice",
+     {"100  CABOTO", "60   POLO"},
+     {},
+     {"review", "review_end", "practice", "practice_result", "practice_4", "back", "results", "categories", "again"}},
     {"touch_alone", {"100  CABOTO", "80   \xD6\xA5IGO"}, {}, {"keyboard", "selection", "limit", "records"}},
 };
 

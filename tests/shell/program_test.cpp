@@ -166,6 +166,24 @@ TEST(Program, WithoutAHomeNothingIsSaved) {
   EXPECT_TRUE(fs::is_empty(dir / "cwd")) << "nothing was written where it was started";
 }
 
+// Relative HOME and XDG folders would follow the folder the game was
+// started from: they are ignored, each with a line, and nothing is made
+// there (the song's samples have no cache, the records no user folder).
+TEST(Program, RelativeHomeAndCacheFoldersAreIgnored) {
+  auto dir = shelltest::RunDir();
+  fs::remove_all(dir / "user");
+  fs::create_directory(dir / "cwd");
+  tests::WriteBytes(dir / "script.txt", std::string(shelltest::kToMenu) + "key P\nwait 40\nkey Esc\nwait 40\n");
+  const tests::RunResult r =
+      tests::Run({"--headless", "--script", (dir / "script.txt").string(), "--data", tests::AssetsDir().string()},
+                 dir, {.cwd = dir / "cwd", .env = {"HOME=home", "XDG_DATA_HOME", "XDG_CACHE_HOME=cache"}});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("HOME is not an absolute path (home): it is ignored\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("XDG_CACHE_HOME is not an absolute path (cache): it is ignored\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Neither HOME nor XDG_DATA_HOME is set: nothing will be saved\n"), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(dir / "cwd")) << "nothing was written where it was started";
+}
+
 // The special password: its message comes on the text screen before the
 // graphics, then a key is awaited.
 TEST(Program, SpecialPasswordOnTheCommandLine) {

@@ -2,15 +2,20 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/config_file.h"
 #include "data/font_file.h"
 #include "data/records_file.h"
 #include "data/state.h"
@@ -226,6 +231,110 @@ TEST_F(RecordsWindow, DamagedLinesShowEmptyAndTheWindowSaysSo) {
   EXPECT_GT(red, 100) << "the note's letters under the table";
   const data::RecordsTable sound = data::ReadRecords(tests::AssetsDir().string() + "/RECORDS.DAT");
   EXPECT_FALSE(sound.damaged) << "the shipped table reads whole";
+}
+
+// Three copies of the game adding a score at the same moment, under the
+// lock: every score is in the table afterwards. What the lock file is must
+// not matter: a folder, a pipe, a link to nothing or a loop of links in its
+// place gives way to a lock on the user directory, never to no lock.
+TEST(RecordsLock, ThreeCopiesKeepEveryScoreWhateverTheLockFileIs) {
+  auto dir = shelltest::RunDir();
+  platform::ResetState();
+  const fs::path user = dir / "user", lock = user / "trotamapa.lock";
+  platform::state().userDir = user.string();
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"a lock file", [&] { tests::WriteBytes(lock, ""); }},
+      {"a folder", [&] { fs::create_directory(lock); }},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }},
+      {"a link to nothing", [&] { fs::create_symlink("gone", lock); }},
+      {"a loop of links", [&] {
+         fs::create_symlink("loop", lock);
+         fs::create_symlink("trotamapa.lock", user / "loop");
+       }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(user);
+    fs::create_directories(user);
+    make();
+    for (int round = 0; round < 10; ++round) {
+      fs::remove(user / "RECORDS.DAT");
+      int go[2];
+      ASSERT_EQ(::pipe(go), 0);
+      pid_t children[3];
+      for (int c = 0; c < 3; ++c) {
+        children[c] = fork();
+        if (children[c] == 0) {
+          char start;
+          ::close(go[1]);
+          if (::read(go[0], &start, 1) != 1) _exit(2);  // all start together
+          const bool saved = data::UpdateRecords(
+              [&](data::RecordsTable& t) { return game::InsertRecord(t, "ANA", 100 * (c + 1) + round) != 0; });
+          _exit(saved ? 0 : 1);
+        }
+      }
+      ::close(go[0]);
+      ASSERT_EQ(::write(go[1], "ggg", 3), 3);
+      ::close(go[1]);
+      for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round << ": not saved";
+      }
+      const data::RecordsTable t = data::LoadRecords();
+      for (int c = 0; c < 3; ++c) ASSERT_EQ(t.scores[3 - c], 100 * (c + 1) + round) << "round " << round << ": a score was lost";
+    }
+  }
+  platform::ResetState();
+}
+
+// A lock another copy holds is waited for a few seconds, then the save is
+// given up with a line on standard error and the table stays as it was;
+// the first run's copies of the shipped files wait for the lock too, and a
+// table another copy saved meanwhile is never replaced by the shipped one.
+TEST(RecordsLock, AHeldLockIsWaitedForAFewSecondsAndTheFirstRunCopiesUnderIt) {
+  auto dir = shelltest::RunDir();
+  platform::ResetState();
+  const fs::path user = dir / "user", file = user / "RECORDS.DAT";
+  platform::state().userDir = user.string();
+  fs::create_directories(user);
+  tests::WriteBytes(file, "300  BEA\r\n");
+  const int fd = ::open((user / "trotamapa.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);  // another copy of the game, saving
+
+  ::testing::internal::CaptureStderr();
+  const auto start = std::chrono::steady_clock::now();
+  const bool saved =
+      data::UpdateRecords([](data::RecordsTable& t) { return game::InsertRecord(t, "ANA", 500) != 0; });
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Path/File access error: trotamapa.lock is held by another copy of the game for more than 3 seconds "
+            "(nothing is saved)\n");
+  EXPECT_FALSE(saved);
+  EXPECT_GE(waited, platform::kUserLockWaitMillis / 1000.0 - 0.1);
+  EXPECT_LT(waited, platform::kUserLockWaitMillis / 1000.0 + 2);
+  EXPECT_EQ(tests::ReadBytes(file), "300  BEA\r\n");
+
+  // A first run starts while the other copy holds the lock; the other copy
+  // saves its table and lets go: the copy finds the table there and keeps it.
+  fs::remove(file);
+  platform::state().dataDir = tests::AssetsDir().string();
+  const pid_t first = fork();
+  if (first == 0) {
+    ::close(fd);  // the lock stays with the other copy's description
+    data::CopyShippedFiles();
+    _exit(0);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(fs::exists(file)) << "copied without the lock";
+  tests::WriteBytes(file, "112  EVA\r\n");
+  ::close(fd);
+  int status = 0;
+  waitpid(first, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(tests::ReadBytes(file), "112  EVA\r\n") << "the saved table stays";
+  EXPECT_EQ(tests::ReadBytes(user / "CONFIG.DAT"), tests::ReadBytes(tests::AssetsDir() / "CONFIG.DAT"));
+  platform::ResetState();
 }
 
 // Two copies of the game ending at the same moment on one user directory:

@@ -12,10 +12,12 @@
 #include "data/font_file.h"
 #include "data/gif_writer.h"
 #include "data/sprite_bundle.h"
+#include "data/settings_file.h"
 #include "data/state.h"
 #include "platform/platform.h"
 #include "platform/sound/sound.h"
 #include "platform/state.h"
+#include "platform/kit/window_state.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
 #include "tests/common/files.h"
@@ -170,3 +172,37 @@ TEST_F(StartUp, DamagedBundlesEndItBeforeTheIntro) {
 }
 
 }  // namespace
+
+// The window as it stands goes into AJUSTES.TXT when it differs from what
+// the settings kept, and the next run's window opens from it.
+TEST(KeepWindow, TheWindowIsKeptInTheSettingsWhenItChanged) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  const fs::path user = tests::ScratchDir();
+  const fs::path file = user / "AJUSTES.TXT";
+  int run = 0;
+  for (const bool whole : {false, true, false}) {
+    ++run;
+    platform::ResetState();
+    data::ResetState();
+    platform::state().userDir = user.string();
+    data::LoadSettings();
+    platform::SetStartWindow(shell::KeptWindow());
+    platform::BackendArgs args;
+    if (whole) args.scaling = platform::Scaling::kWhole;  // --scale entero
+    platform::state().backend = platform::MakeBackend("sdl", args);
+    ASSERT_TRUE(platform::state().backend->Open());
+    shell::KeepWindow();
+    if (run == 1) {
+      EXPECT_FALSE(fs::exists(file)) << "the first window as the defaults: nothing written";
+    }
+    if (whole) {
+      EXPECT_NE(tests::ReadBytes(file).find("escala_entera = 1\r\n"), std::string::npos);
+      EXPECT_NE(tests::ReadBytes(file).find("ventana_ancho = 960\r\n"), std::string::npos);
+    }
+  }
+  data::LoadSettings();
+  EXPECT_EQ(shell::KeptWindow().scaling, platform::Scaling::kWhole) << "the third run kept what the second asked";
+  platform::ResetState();
+  data::ResetState();
+}
+

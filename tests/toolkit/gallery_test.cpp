@@ -54,7 +54,9 @@ TEST_F(Gallery, EveryWidgetOnOneScreenDrivenByAScript) {
       "key Down\nkey Tab\nkey Tab\nkey Left\nkey Down\nkey Right\nkey Tab\n"
       "key Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
       "click 230 109\n"
-      "key e\n"
+      // The list keeps the keyboard through the click: Tab leaves it, so
+      // the letter reaches the picture button instead of the list.
+      "key Tab\nkey e\n"
       "shot " + Shots("used.png") + "\n"
       "key Tab\nkey n\ntext luis\nkey Enter\n"
       "key v\nwait 5\n"

@@ -67,14 +67,17 @@ class List : public ScreenTest {
   int jump = 1;
 };
 
-TEST_F(List, DrawnWithoutAHighlightAtItsFirstItem) {
+// The selection's row is highlighted from the first picture on, and the
+// list with the keyboard has a focus ring inside its frame.
+TEST_F(List, DrawnAtItsFirstItemHighlightedWithTheFocusRing) {
   selection = 7;
   toolkit::SetFocusGroup(4);
   Script s = NewScript();
   Run(s);
   EXPECT_EQ(selection, 1);
-  EXPECT_EQ(Highlighted(), 0);
-  EXPECT_EQ(Pixel(kX + 3, RowY(1)), 19);
+  EXPECT_EQ(Highlighted(), 1);
+  EXPECT_EQ(Pixel(kX + 3, RowY(2)), 19);
+  EXPECT_EQ(Pixel(kX + 1, kY + 20), 10) << "the focus ring";
   EXPECT_EQ(Pixel(kX + 2, kY - 11), 4);    // title bar
   EXPECT_EQ(Pixel(kE - 4, kY + 7), 15);    // thumb at the top of the track
   EXPECT_EQ(Pixel(kE - 4, kB - 7), 238);   // track
@@ -85,13 +88,13 @@ TEST_F(List, KeysMoveTheSelectionAndScrollAtTheEdges) {
   struct Case {
     std::string keys;  // D down, U up, + - as typed, P PgDn, Q PgUp, H Home, E End
     int selection, row;
-    bool lit;  // a key moved the selection, so its row shows highlighted
   };
+  // The selection's row always shows highlighted, moved or not.
   const Case cases[] = {
-      {"D", 2, 2, true},     {"DDDDD", 6, 4, true}, {"DDDDDU", 5, 3, true}, {"DDDDDUUUU", 2, 1, true},
-      {"U", 1, 1, false},    {"++", 3, 3, true},    {"++-", 2, 2, true},    {"P", 5, 1, true},
-      {"H", 1, 1, false},    {"PP", 9, 1, true},    {"DDDP", 8, 4, true},  {"E", 20, 4, true},
-      {"EQ", 16, 4, true},   {"EH", 1, 1, true},    {"DDQ", 1, 1, true},   {"Q", 1, 1, false},    {std::string(25, 'D'), 20, 4, true},  {std::string(25, 'D') + "UUUU", 16, 1, true},
+      {"D", 2, 2},     {"DDDDD", 6, 4}, {"DDDDDU", 5, 3}, {"DDDDDUUUU", 2, 1},
+      {"U", 1, 1},     {"++", 3, 3},    {"++-", 2, 2},    {"P", 5, 1},
+      {"H", 1, 1},     {"PP", 9, 1},    {"DDDP", 8, 4},   {"E", 20, 4},
+      {"EQ", 16, 4},   {"EH", 1, 1},    {"DDQ", 1, 1},    {"Q", 1, 1},    {std::string(25, 'D'), 20, 4},  {std::string(25, 'D') + "UUUU", 16, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -110,7 +113,7 @@ TEST_F(List, KeysMoveTheSelectionAndScrollAtTheEdges) {
     Run(s);
     EXPECT_EQ(selection, c.selection);
     EXPECT_EQ(toolkit::state().list.row, c.row);
-    EXPECT_EQ(Highlighted(), c.lit ? c.row : 0);
+    EXPECT_EQ(Highlighted(), c.row);
   }
 }
 
@@ -120,7 +123,8 @@ TEST_F(List, KeysDoNothingWhileTheListDoesNotHaveTheKeyboard) {
   s.Extended(platform::scan::Down).Char('+').Char('I');
   Run(s);
   EXPECT_EQ(selection, 1);
-  EXPECT_EQ(Highlighted(), 0);
+  EXPECT_EQ(Highlighted(), 1) << "the selection still shows";
+  EXPECT_EQ(Pixel(kX + 1, kY + 20), 7) << "no focus ring";
 }
 
 TEST_F(List, LetterJumpShowsTheFoundItemOnTheTopRowOrNearTheEndOnTheBottomRow) {
@@ -183,13 +187,16 @@ TEST_F(List, TheThumbRunsFromTheTopOfTheTrackToItsBottom) {
   EXPECT_EQ(Pixel(kE - 4, kB - 11), 238);
 }
 
-TEST_F(List, PointerHighlightsRowsAndAClickSelectsOne) {
+// The highlight stays on the selection while the pointer passes over the
+// rows; a click moves both.
+TEST_F(List, ThePointerLeavesTheHighlightOnTheSelectionAndAClickSelectsARow) {
   Script s = NewScript();
   s.Move(40, RowY(2) + 3);
   Frame hover{};
   s.Shot(hover).Click(40, RowY(3) + 3);
   Run(s);
-  EXPECT_EQ(hover[static_cast<size_t>(RowY(2) * platform::kWidth + kX + 3)], 152);
+  EXPECT_EQ(hover[static_cast<size_t>(RowY(2) * platform::kWidth + kX + 3)], 19) << "under the pointer";
+  EXPECT_EQ(hover[static_cast<size_t>(RowY(1) * platform::kWidth + kX + 3)], 152) << "the selection";
   EXPECT_EQ(selection, 3);
   EXPECT_EQ(toolkit::state().list.row, 3);
   EXPECT_EQ(FirstVisible(), 1);
@@ -306,7 +313,7 @@ TEST_F(List, ShortAndEmptyListsAndLongItemsAreSafe) {
   Run(s);
   // Nothing of the long item past the text area's 16 cells.
   EXPECT_EQ(CountColour(kX + 3 + 96, RowY(1), kE - 9, RowY(1) + 7, 0), 0);
-  EXPECT_GT(CountColour(kX + 3, RowY(1), kX + 3 + 95, RowY(1) + 7, 0), 50);
+  EXPECT_GT(CountColour(kX + 3, RowY(1), kX + 3 + 95, RowY(1) + 7, 15), 50) << "white on the highlight";
 }
 
 }  // namespace

@@ -12,12 +12,17 @@
 #include "game/travel_panel.h"
 #include "game/turn_control.h"
 #include "game/turn_screen.h"
+#include "toolkit/colours.h"
 #include "platform/files/cp850.h"
 #include "platform/state.h"
 #include "tests/travel/support/travel_fixture.h"
 #include "toolkit/input.h"
 #include "travel/distance.h"
 #include "travel/flight_path.h"
+#include "travel/country_picker.h"
+#include "data/country_map.h"
+#include "data/settings.h"
+#include <map>
 
 namespace {
 
@@ -151,17 +156,20 @@ TEST_F(PanelTest, TheWheelScrollsTheList) {
   EXPECT_NE(byKeys.value, ListPosition(kArgentina));
 }
 
-// V and C, the red hot letters, press Viajar and Cancelar instead of
-// jumping the list to Vanuatu or Camboya.
-TEST_F(PanelTest, VAndCPressTheirButtons) {
+// While the list has the keyboard (its focus ring shows) every letter is
+// the list's: C and V jump to the first country of that letter. After Tab
+// the ring goes, and the red hot letters press Cancelar and Viajar.
+TEST_F(PanelTest, LettersJumpTheListUntilTabThenVAndCPressTheirButtons) {
   SetUpGame();
-  Start("wait 30\nkey C\nwait 30\n");
+  Start("wait 30\nkey C\nwait 30\n" + Shot("jumped") + "key Tab\nwait 20\n" + Shot("tabbed") + "key C\nwait 30\n");
   EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kCancelled);
-  EXPECT_NE(game::ListName(Who().destination)[0], 'C') << "cancelled, not jumped";
+  EXPECT_EQ(game::ListName(Who().destination)[0], 'C') << "jumped, then cancelled";
+  EXPECT_EQ(At(Read("jumped"), 51, 20), toolkit::colour::kFocusRing);
+  EXPECT_EQ(At(Read("tabbed"), 51, 20), toolkit::colour::kGrey) << "the ring left with the keyboard";
   SetUpGame();
-  Start("wait 30\n" + Select(kEspana) + "key V\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\n");
+  Start("wait 30\nkey V\nwait 30\nkey Tab\nwait 20\nkey V\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\n");
   EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kFlown);
-  EXPECT_EQ(Who().currentCountry.value, ListPosition(kEspana));
+  EXPECT_EQ(game::ListName(Who().currentCountry)[0], 'V') << "jumped, then flown there";
 }
 
 TEST_F(PanelTest, BuyingATicketFliesThereAndDoesTheBookkeeping) {
@@ -265,8 +273,9 @@ TEST_F(PanelTest, AStuckParticipantMayEndTheJourney) {
 TEST_F(PanelTest, EndingTheJourneyInATurnShowsTheRecordsOverTheWholeTurnScreen) {
   SetUpGame();
   // " VIAJAR " with nothing left to ask, then "Terminar" on the offer.
+  // The records, then the participant's answers.
   Start("wait 80\n" + Shot("turn") + "click travel\nwait 40\nclick 200 140\nwait 30\n" + Shot("records") +
-        "key Esc\nwait 10\n");
+        "key Esc\nwait 60\nkey Esc\nwait 100\n");
   Who().categoryDone.fill(1);
   Who().money = 5;
   EXPECT_EQ(game::PlayTurn(1, 1), game::TurnEnd::kPlayed);
@@ -393,6 +402,73 @@ TEST_F(PanelTest, ATurnBuysATicketAndLandsInTheNewCountry) {
   EXPECT_EQ(who.currentCountry.value, ListPosition(kEspana));
   EXPECT_EQ(who.failures, 0);  // the game goes on
   EXPECT_TRUE(game::Active(1));
+}
+
+
+// "¿Dónde está?" before the ticket: the destination pressed on the map at
+// the first try earns 10 points, a wrong country is named and a second try
+// given, two misses show it; the ticket is bought and flown the same.
+TEST_F(PanelTest, WhereIsItBeforeTheTicket) {
+  int bx = 0, by = 0, ex = 0, ey = 0;
+  struct Way {
+    const char* what;
+    std::vector<std::string> presses;  // each a click, a wait after it
+    int bonus;
+  } ways[] = {
+      {"right", {"spain_frame", "spain_inset"}, 10},
+      {"second", {"brazil", "spain_frame", "spain_inset"}, 0},
+      {"missed", {"brazil", "sea"}, 0},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.what);
+    TearDown();
+    SetUp();
+    SetUpGame();
+    data::LoadCountryMap();
+    data::SetSetting(data::Setting::kMapQuestion, 1);
+    Position(kBrasil, bx, by);
+    Position(kEspana, ex, ey);
+    // Spain lies in Europe's frame: its press opens the inset, where Spain
+    // is pressed on its own land.
+    const data::MapInset& europe = data::state().countryMap.insets[1];
+    int ix = 0, iy = 0;
+    travel::InsetOrigin(europe, ix, iy);
+    int sx = 0, sy = 0, most = -1;
+    for (int y = 0; y < europe.countries.height; ++y)
+      for (int x = 0; x < europe.countries.width; ++x) {
+        int own = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+          for (int dx = -3; dx <= 3; ++dx) own += europe.countries.At(x + dx, y + dy) == kEspana;
+        if (own > most) most = own, sx = ix + x, sy = iy + y;
+      }
+    const std::map<std::string, std::string> at = {
+        {"spain_frame", "click " + std::to_string(ex) + " " + std::to_string(ey) + "\nwait 10\n"},
+        {"spain_inset", "click " + std::to_string(sx) + " " + std::to_string(sy) + "\nwait 10\n"},
+        {"brazil", "click " + std::to_string(bx) + " " + std::to_string(by) + "\nwait 10\n"},
+        {"sea", "click 20 150\nwait 10\n"},
+    };
+    std::string script = "wait 30\n" + Select(kEspana) + kViajar + "wait 20\n" + Shot("ask");
+    for (const std::string& p : w.presses) script += at.at(p) + Shot(p);
+    script += "wait 80\n" + Shot("told") + "key Space\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\n";
+    Start(script);
+    Who().points = 40;
+    EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kFlown);
+    EXPECT_EQ(Who().money, 5000 - 947) << "the price never changes";
+    EXPECT_EQ(Who().points, 40 + 94 + w.bonus);
+    EXPECT_EQ(Who().currentCountry.value, ListPosition(kEspana));
+    const Frame ask = Read("ask"), told = Read("told");
+    EXPECT_NE(At(ask, ex + 1, ey), 15) << "the route on the map would give it away";
+    if (std::string(w.what) == "right") {
+      travel_test::ExpectGolden("map_question", ask);
+      travel_test::ExpectGolden("map_question_inset", Read("spain_frame"));
+      travel_test::ExpectGolden("map_question_right", told);
+    }
+    if (std::string(w.what) == "second") travel_test::ExpectGolden("map_question_second", Read("brazil"));
+    if (std::string(w.what) == "missed") {
+      travel_test::ExpectGolden("map_question_missed", told);
+      EXPECT_EQ(At(told, ex, ey), 15) << "the destination is lit";
+    }
+  }
 }
 
 }  // namespace

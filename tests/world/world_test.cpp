@@ -23,6 +23,7 @@
 #include "data/state.h"
 #include "platform/files/cp850.h"
 #include "platform/kit/png_file.h"
+#include "quiz/other_true_answers.h"
 #include "tests/common/files.h"
 #include "tests/common/run.h"
 
@@ -127,7 +128,7 @@ TEST(CountryIndex, CoordinateTextsHaveTheScreenForm) {
     EXPECT_EQ(static_cast<unsigned char>(r.coordinate1[2]), 248) << k;
     EXPECT_EQ(static_cast<unsigned char>(r.coordinate2[3]), 248) << k;
     EXPECT_TRUE(r.coordinate1[6] == 'N' || r.coordinate1[6] == 'S') << k;
-    EXPECT_TRUE(r.coordinate2[7] == 'E' || r.coordinate2[7] == 'W') << k;
+    EXPECT_TRUE(r.coordinate2[7] == 'E' || r.coordinate2[7] == 'O') << k;  // O: oeste
   }
 }
 
@@ -148,7 +149,7 @@ TEST(CountryDatabase, FieldsFitTheirWidthAndBlanksAreFew) {
     EXPECT_EQ(f[1].find_first_not_of("0123456789"), std::string::npos) << k;
     EXPECT_EQ(f[3].find_first_not_of("0123456789"), std::string::npos) << k;
   }
-  EXPECT_LT(blanks, 40);
+  EXPECT_LT(blanks, 60);
   for (int c = 1; c <= data::kFields; c++) EXPECT_GE(distinct[c].size(), 3u) << "category " << c;
 }
 
@@ -166,10 +167,20 @@ TEST(CountryDatabase, NoLabelIsBroaderThanAnother) {
     std::set<std::string> labels;
     for (int k = 1; k <= 187; k++)
       if (k != 87 && !world().Facts(k)[c].empty()) labels.insert(world().Facts(k)[c]);
+    // A label that starts with another ("\xB5rabes y amazigh") stands only where
+    // the shorter one is listed as also true of every country it answers for,
+    // so the two are never offered against each other.
+    auto coveredBy = [&](const std::string& narrow, const std::string& broad) {
+      for (int k = 1; k <= 187; k++)
+        if (world().Facts(k)[c] == narrow && !quiz::AlsoTrue(k, c, broad)) return false;
+      return true;
+    };
     for (const std::string& a : labels) {
       EXPECT_EQ(umbrellas.count(a), 0u) << a;
       for (const std::string& b : labels)
-        if (a != b && c != 2) EXPECT_NE(b.rfind(a + " ", 0), 0u) << a << " / " << b;
+        if (a != b && c != 2 && !coveredBy(b, a)) {
+          EXPECT_NE(b.rfind(a + " ", 0), 0u) << a << " / " << b;
+        }
     }
   }
 }
@@ -188,7 +199,9 @@ TEST(CountryDatabase, FactsAgreeWithTheSourceFigures) {
     ASSERT_EQ(p[0], std::to_string(k));
     auto f = world().Facts(k);
     EXPECT_EQ(f[1], std::to_string(std::llround(std::stod(p[10])))) << p[2];
-    if (!p[8].empty() && std::stod(p[8]) > 0 && std::llround(std::stod(p[8]) / std::stod(p[9])) <= 999)
+    // Blank from 1000/km\xFD up (three characters) and under 1 (it would read 0).
+    const long long density = p[8].empty() ? 0 : std::llround(std::stod(p[8]) / std::stod(p[9]));
+    if (density >= 1 && density <= 999)
       EXPECT_EQ(f[3], std::to_string(std::llround(std::stod(p[8]) / std::stod(p[9])))) << p[2];
     else
       EXPECT_EQ(f[3], "") << p[2];
@@ -215,6 +228,92 @@ TEST(WorldMap, PositionsLieOnLandNearTheirCapital) {
     EXPECT_LE(std::abs(cx - r.x), 2) << p[2];
     EXPECT_LE(std::abs(cy - r.y), 2) << p[2];
   }
+}
+
+// The Factbook extract's rows by GEC code, as column name -> text.
+std::map<std::string, std::map<std::string, std::string>> Extract() {
+  std::ifstream in(kWorld + "factbook.tsv");
+  std::string line;
+  std::getline(in, line);  // source and date
+  std::getline(in, line);
+  std::vector<std::string> head;
+  std::stringstream hs(line);
+  for (std::string h; std::getline(hs, h, '\t');) head.push_back(h);
+  std::map<std::string, std::map<std::string, std::string>> rows;
+  while (std::getline(in, line)) {
+    std::map<std::string, std::string> row;
+    size_t start = 0;
+    for (const std::string& h : head) {
+      size_t tab = line.find('\t', start);
+      row[h] = line.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+      start = tab == std::string::npos ? line.size() : tab + 1;
+    }
+    rows[row["code"]] = row;
+  }
+  return rows;
+}
+
+// "38 53 N, 77 02 W" in degrees; minutes past 59 are hundredths of a degree
+// ("50 84 N, 4 35 E", Brussels).
+bool SourceDegrees(const std::string& text, double& lat, double& lon) {
+  int d1, m1, d2, m2;
+  char h1, h2;
+  if (std::sscanf(text.c_str(), "%d %d %c, %d %d %c", &d1, &m1, &h1, &d2, &m2, &h2) != 6) return false;
+  const bool hundredths = m1 >= 60 || m2 >= 60;
+  lat = (d1 + m1 / (hundredths ? 100.0 : 60.0)) * (h1 == 'S' ? -1 : 1);
+  lon = (d2 + m2 / (hundredths ? 100.0 : 60.0)) * (h2 == 'W' ? -1 : 1);
+  return true;
+}
+
+// Every capital lies within half a degree of the source's own coordinates
+// of it, so a name lookup can never place it in a town of the same name.
+TEST(WorldMap, CapitalsLieWithinHalfADegreeOfTheSourcesCoordinates) {
+  // Naipyid\xA2: the source's coordinates are of Yangon, which it names first;
+  // Dodoma: the source gives Dar es Salaam's.
+  const std::set<std::string> otherCity = {"MM", "TZ"};
+  const auto extract = Extract();
+  int checked = 0;
+  for (int k = 1; k <= 187; k++) {
+    const auto& p = world().places[k - 1];
+    const auto& sel = world().selection[k - 1];
+    if (p[5].empty() || otherCity.count(p[1])) continue;
+    double lat, lon;
+    ASSERT_TRUE(SourceDegrees(extract.at(sel[5]).at("capital_position"), lat, lon)) << p[2];
+    EXPECT_LE(std::fabs(std::stod(p[5]) - lat), 0.5) << p[2] << " " << p[4];
+    EXPECT_LE(std::fabs(std::stod(p[6]) - lon), 0.5) << p[2] << " " << p[4];
+    ++checked;
+  }
+  EXPECT_GE(checked, 180);
+  // The two whose coordinates the source gives wrongly still lie in their
+  // own country, far from the city the source's figures name.
+  for (const char* iso : {"MM", "TZ"})
+    for (const auto& p : world().places)
+      if (p[1] == iso) {
+        double lat, lon;
+        const auto& sel = world().selection[std::stoi(p[0]) - 1];
+        ASSERT_TRUE(SourceDegrees(extract.at(sel[5]).at("capital_position"), lat, lon));
+        EXPECT_GT(std::fabs(std::stod(p[5]) - lat) + std::fabs(std::stod(p[6]) - lon), 1.0) << iso;
+      }
+}
+
+// The answers also true of a country that the game knows are those the
+// world tools wrote beside the database.
+TEST(CountryDatabase, OtherTrueAnswersAreTheToolsTable) {
+  const std::map<std::string, int> category = {{"capital", 2}, {"government", 5}, {"ethnic", 6}, {"religion", 7},
+                                               {"import", 8}, {"export", 9}, {"farm", 10}};
+  std::map<std::pair<int, int>, std::vector<std::string>> table;
+  for (const auto& r : ReadTsv(kWorld + "other_answers.tsv"))
+    table[{std::stoi(r[0]), category.at(r[2])}].push_back(platform::Utf8ToCp850(r[3]));
+  EXPECT_GE(table.size(), 30u);
+  for (int k = 1; k <= 187; k++)
+    for (int c = 1; c <= data::kFields; c++) {
+      auto it = table.find({k, c});
+      EXPECT_EQ(quiz::OtherTrueAnswers(k, c), it == table.end() ? std::vector<std::string>{} : it->second) << k << " " << c;
+      for (const std::string& t : quiz::OtherTrueAnswers(k, c)) EXPECT_NE(t, world().Facts(k)[c]) << k;
+    }
+  // Second capitals are kept: La Paz and Sucre, Pretoria and Ciudad del Cabo.
+  EXPECT_EQ(quiz::OtherTrueAnswers(22, 2), std::vector<std::string>{"Sucre"});
+  EXPECT_EQ(world().Facts(22)[2], "La Paz");
 }
 
 TEST(WorldMap, ShowsSeaAndLandInTheMapEntriesOfThePalette) {

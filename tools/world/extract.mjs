@@ -22,6 +22,7 @@ const FIELDS = {
   dependency: ['Government', 'Dependency status'],
   capital: ['Government', 'Capital', 'name'],
   capital_position: ['Government', 'Capital', 'geographic coordinates'],
+  capital_note: ['Government', 'Capital', 'note'],
   ethnic: ['People and Society', 'Ethnic groups'],
   religion: ['People and Society', 'Religions'],
   imports: ['Economy', 'Imports - commodities'],
@@ -29,7 +30,7 @@ const FIELDS = {
   farm: ['Economy', 'Agricultural products'],
 };
 const COLUMNS = ['code', 'region', 'name', 'population', 'area', 'land', 'urban', 'government',
-  'dependency', 'capital', 'capital_position', 'ethnic', 'religion', 'imports', 'exports', 'farm'];
+  'dependency', 'capital', 'capital_position', 'capital_note', 'ethnic', 'religion', 'imports', 'exports', 'farm'];
 
 // The profiles write accents and a few signs as HTML entities.
 const ENTITY = {
@@ -50,6 +51,7 @@ const plain = (s) => (s ?? '').replace(/<[^>]*>/g, ' ').replace(/&([a-zA-Z]+|#\d
 function text(d, keys) {
   let v = d;
   for (const k of keys) v = v?.[k];
+  if (typeof v === 'string') return plain(v).replace(/^note\s*:\s*/i, '');
   return typeof v?.text === 'string' ? plain(v.text) : '';
 }
 

@@ -9,7 +9,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { geoArea, geoEquirectangular, geoPath } from 'd3-geo';
+import { geoArea, geoCentroid, geoEquirectangular, geoPath } from 'd3-geo';
 import { feature, neighbors } from 'topojson-client';
 import { Resvg } from '@resvg/resvg-js';
 import { here } from './lib/sources.mjs';
@@ -49,6 +49,42 @@ function rewound(f) {
   return f;
 }
 const countries = feature(world, world.objects.countries).features.map(rewound);
+
+// Disputed places are drawn as the United Nations count them (the rule of
+// docs/countries.md). Natural Earth draws what each state controls: Crimea
+// inside Russia, the Golan Heights inside Israel, and Western Sahara west of
+// the berm inside Morocco. Crimea is its own polygon of Russia's shape and
+// goes whole to Ukraine; the other two are the part of the shape inside a
+// box, painted over as the place it belongs to: Syria, and Western Sahara's
+// own region, which carries no country's number.
+const MOVED = [{ what: 'Crimea', from: '643', to: '804', box: [32.3, 44.2, 36.65, 46.3] }];
+const CUT = [
+  { what: 'Western Sahara (south of 27°40\'N)', from: '504', to: '732', box: [-20, 20, 0, 27 + 40 / 60] },
+  { what: 'Golan Heights', from: '376', to: '760', box: [35.63, 32.6, 36.2, 33.35] },
+];
+const byCode = (code) => countries.find((f) => f.id === code);
+for (const { from, to, box } of MOVED) {
+  const src = byCode(from), dst = byCode(to);
+  const inBox = (poly) => {
+    const [lon, lat] = geoCentroid({ type: 'Polygon', coordinates: poly });
+    return lon >= box[0] && lat >= box[1] && lon <= box[2] && lat <= box[3];
+  };
+  const polys = (g) => (g.type === 'Polygon' ? [g.coordinates] : g.coordinates);
+  const moving = polys(src.geometry).filter(inBox);
+  if (moving.length !== 1) throw new Error(`${from}: ${moving.length} polygons to move`);
+  src.geometry = { type: 'MultiPolygon', coordinates: polys(src.geometry).filter((p) => !inBox(p)) };
+  dst.geometry = { type: 'MultiPolygon', coordinates: [...polys(dst.geometry), ...moving] };
+}
+// The cut parts, drawn last over the shape they are cut from: fill(code)
+// gives a region's colour.
+function cutOverlays(fill, proj = projection, pathOf = toPath, view = [-180, -90, 180, 90]) {
+  const seen = ({ box }) => box[0] < view[2] && box[2] > view[0] && box[1] < view[3] && box[3] > view[1];
+  return CUT.filter(seen).map(({ from, to, box }, n) => {
+    const [x0, y1] = proj([box[0], box[1]]), [x1, y0] = proj([box[2], box[3]]);
+    return `<clipPath id="cut${n}"><rect x="${x0}" y="${y0}" width="${x1 - x0}" height="${y1 - y0}"/></clipPath>` +
+      `<path d="${pathOf(byCode(from))}" clip-path="url(#cut${n})" fill="${fill(to)}"/>`;
+  }).join('');
+}
 const places = readTsv(out('places.tsv'));
 const wc = new Map(require('world-countries').map((c) => [c.cca2, c]));
 
@@ -67,6 +103,7 @@ for (const f of countries) {
   const k = numberOf.get(f.id);
   if (k) body += `<path d="${toPath(f)}" fill="rgb(${k},0,0)"/>`;
 }
+body += cutOverlays((code) => `rgb(${numberOf.get(code) ?? 0},0,0)`);
 const idImg = render(body, 1, true);
 const ids = new Uint8Array(W * H);
 for (let i = 0; i < W * H; i++) ids[i] = idImg.data[i * 4];
@@ -133,7 +170,9 @@ const regionOfFeature = countries.map((f, j) => {
   return regionOfCode.get(code);
 });
 let fbody = '';
-countries.forEach((f, j) => { fbody += `<path d="${toPath(f)}" fill="rgb(${(j + 1) & 255},${(j + 1) >> 8},0)"/>`; });
+const featureColour = (j) => `rgb(${(j + 1) & 255},${(j + 1) >> 8},0)`;
+countries.forEach((f, j) => { fbody += `<path d="${toPath(f)}" fill="${featureColour(j)}"/>`; });
+fbody += cutOverlays((code) => featureColour(countries.findIndex((f) => f.id === code)));
 const featImg = render(fbody, 1, true);
 const region = new Int32Array(W * H);
 for (let i = 0; i < W * H; i++) {
@@ -293,7 +332,8 @@ const palette = new Map(fs.readFileSync(out('map_colours.txt'), 'utf8').split('\
 writeIndexedPng(out('map.png'), W, H, pix, palette);
 writeIndexedPng(out('map_ids.png'), W, H, ids, new Map());
 
-// Coordinate texts: degrees and whole minutes, "40°24'N" and "003°41'W".
+// Coordinate texts: degrees and whole minutes, "40°24'N" and "003°41'O"
+// (O for oeste, west).
 function dm(v, width, pos, neg) {
   const a = Math.abs(v);
   let d = Math.floor(a), m = Math.floor((a - d) * 60 + 1e-9);
@@ -301,7 +341,7 @@ function dm(v, width, pos, neg) {
 }
 const q = (s) => (/[",]/.test(s) ? '"' + s + '"' : s);
 fs.writeFileSync(out('index.csv'), ['name,coord1,coord2,x,y',
-  ...rows.map((r) => [q(r.name), dm(r.lat, 2, 'N', 'S'), dm(r.lon, 3, 'E', 'W'), r.x, r.y + SCREEN_Y].join(','))].join('\n') + '\n');
+  ...rows.map((r) => [q(r.name), dm(r.lat, 2, 'N', 'S'), dm(r.lon, 3, 'E', 'O'), r.x, r.y + SCREEN_Y].join(','))].join('\n') + '\n');
 fs.writeFileSync(out('map_notes.txt'), notes.join('\n') + '\n');
 console.log(`map.png, map_ids.png, index.csv; ${notes.length} positions adjusted (map_notes.txt)`);
 
@@ -331,7 +371,8 @@ readTsv(out('insets.tsv')).forEach((b, n) => {
   const cov = new Float32Array(w * h);
   for (let y = 0; y < h * S; y++) for (let x = 0; x < w * S; x++) cov[Math.floor(y / S) * w + Math.floor(x / S)] += landS[(y * w * S + x) * 4] / 255 / (S * S);
   let fb = '';
-  countries.forEach((f, j) => { fb += `<path d="${p(f)}" fill="rgb(${(j + 1) & 255},${(j + 1) >> 8},0)"/>`; });
+  countries.forEach((f, j) => { fb += `<path d="${p(f)}" fill="${featureColour(j)}"/>`; });
+  fb += cutOverlays((code) => featureColour(countries.findIndex((f) => f.id === code)), proj, p, [west, south, east, north]);
   const feat = draw(fb, 1, true);
   const reg = new Int32Array(w * h), nums = new Uint8Array(w * h);
   for (let i = 0; i < w * h; i++) {

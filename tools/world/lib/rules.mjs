@@ -77,3 +77,36 @@ export function government(type, dependency) {
   return null;
 }
 export const GOVERNMENTS = [...new Set([...TERRITORY, ...SYSTEM].map(([, l]) => l)), 'Coprincipado'];
+
+// Religion at the vocabulary's level: the shares of the list's own items
+// (not of the parts in brackets) added up by the label each one takes, so
+// that "Pentecostal 21.3%, Protestant 14.6%, Adventist 12.2%" is one
+// Protestantism of 48.1% against "Catholic 39.9%". An item the vocabulary
+// has no label for ("Christian", "other Christian") counts on its own, and
+// when it is the largest the plain rule's answer is returned for a pick to
+// settle. Returns { english, share, none }: the item whose label wins, its
+// label's share, and the share of the people of no religion.
+const NO_RELIGION = /^(none|no religion|unaffiliated|atheist|agnostic|non-believer|nonbeliever|agnostic or atheist|agnostic\/atheist|nonbeliever\/agnostic|none or atheist|atheists?|agnostics?)$/i;
+export function religion(text, labelOf) {
+  const items = topLevelItems(withoutYear(text));
+  let none = 0;
+  const sums = new Map(), firstOf = new Map();
+  let loneBest = null, loneShare = -1;
+  for (const it of items) {
+    const t = term(it), s = share(it);
+    if (NO_RELIGION.test(t)) { none += s ?? 0; continue; }
+    if (NOT_AN_ANSWER.test(t) || s === null) continue;
+    const label = labelOf(t);
+    if (label === undefined) {
+      if (s > loneShare) { loneBest = t; loneShare = s; }
+      continue;
+    }
+    sums.set(label, (sums.get(label) ?? 0) + s);
+    if (!firstOf.has(label)) firstOf.set(label, t);
+  }
+  let best = null, bestShare = -1;
+  for (const [label, s] of sums) if (s > bestShare) { best = firstOf.get(label); bestShare = s; }
+  if (loneShare > bestShare) return { english: loneBest, share: loneShare, none };
+  if (best === null) return { english: largest(text), share: null, none };
+  return { english: best, share: Math.round(bestShare * 10) / 10, none: Math.round(none * 10) / 10 };
+}

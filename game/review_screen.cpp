@@ -1,0 +1,271 @@
+#include "game/review_screen.h"
+
+#include <algorithm>
+
+#include "data/categories.h"
+#include "data/state.h"
+#include "game/colours.h"
+#include "game/state.h"
+#include "game/turn_screen.h"
+#include "platform/kit/kit.h"
+#include "platform/platform.h"
+#include "platform/texts.h"
+#include "quiz/practice_window.h"
+#include "toolkit/arrow_boxes.h"
+#include "toolkit/buttons.h"
+#include "toolkit/frames.h"
+#include "toolkit/input.h"
+#include "toolkit/keys.h"
+#include "toolkit/message_window.h"
+#include "toolkit/screen.h"
+#include "toolkit/wait_for_key.h"
+#include "toolkit/window.h"
+
+namespace game {
+namespace {
+
+using platform::Text;
+using platform::TextId;
+
+// The table: a sunken frame of entries two lines high, a scroll bar at its
+// right.
+constexpr int kLeft = 2, kTop = 36, kRight = 305, kBottom = 172;
+constexpr int kEntryHeight = 19;
+constexpr int kRows = (kBottom - kTop - 2) / kEntryHeight;  // 7
+constexpr int kBarLeft = 308, kBarRight = 318;
+constexpr int kAnswerColumns = 24;
+constexpr int kYoursX = 15, kRightX = 160;
+// Tick green and cross red on the rows' ground, the country line blue.
+constexpr int kGround = colour::kListGround;
+constexpr int kTick = colour::kMarked;
+constexpr int kCross = colour::kRed;
+constexpr int kHeading = colour::kBlue;
+
+std::string CategoryName(int category) {
+  const data::Category* k = data::FindCategory(category);
+  return k == nullptr ? std::string() : toolkit::ReadCaption(Text(k->label)).text;
+}
+
+// A text cut to width characters, its last one a "." when cut.
+std::string Cut(const std::string& text, int width) {
+  if (static_cast<int>(text.size()) <= width) return text;
+  return text.substr(0, static_cast<size_t>(width - 1)) + ".";
+}
+
+void DrawTick(int x, int y) {
+  for (int d = 0; d <= 1; ++d) {
+    platform::DrawLine(kTick, x, y + 4 + d, x + 2, y + 6 + d);
+    platform::DrawLine(kTick, x + 2, y + 6 + d, x + 8, y + d);
+  }
+}
+
+void DrawCross(int x, int y) {
+  for (int d = 0; d <= 1; ++d) {
+    platform::DrawLine(kCross, x + d, y, x + 6 + d, y + 7);
+    platform::DrawLine(kCross, x + 6 + d, y, x + d, y + 7);
+  }
+}
+
+struct Review {
+  int p = 0;
+  std::vector<ReviewEntry> entries;
+  int top = 0;  // the first entry shown, 0-based
+  int Count() const { return static_cast<int>(entries.size()); }
+  int MostTop() const { return std::max(0, Count() - kRows); }
+};
+
+void DrawEntries(const Review& r) {
+  toolkit::MouseHide();
+  platform::DrawFilledBox(kGround, kLeft + 2, kTop + 2, kRight - 2, kBottom - 2);
+  for (int row = 0; row < kRows; ++row) {
+    const int i = r.top + row;
+    if (i >= r.Count()) break;
+    const ReviewEntry& e = r.entries[static_cast<size_t>(i)];
+    const int y = kTop + 2 + row * kEntryHeight;
+    if (e.tick) DrawTick(kLeft + 3, y + 5);
+    else DrawCross(kLeft + 4, y + 5);
+    platform::DrawText(kHeading, kGround, Cut(e.heading, 47), kYoursX, y + 1);
+    platform::DrawText(colour::kBlack, kGround, Cut(e.yours, kAnswerColumns), kYoursX, y + 10);
+    platform::DrawText(colour::kBlack, kGround, Cut(e.right, kAnswerColumns), kRightX, y + 10);
+    if (row + 1 < kRows && i + 1 < r.Count())
+      platform::DrawLine(colour::kGrey, kLeft + 3, y + kEntryHeight - 1, kRight - 3, y + kEntryHeight - 1);
+  }
+  toolkit::MouseShow();
+}
+
+// The scroll bar: an arrow box at each end, the track and a thumb sized by
+// the share of the list in view.
+constexpr int kTrackTop = kTop + 12, kTrackBottom = kBottom - 12;
+
+void ThumbSpan(const Review& r, int& y1, int& y2) {
+  const int track = kTrackBottom - kTrackTop + 1;
+  const int n = std::max(r.Count(), 1);
+  const int size = std::clamp(track * std::min(kRows, n) / n, 6, track);
+  const int offset = r.MostTop() > 0 ? (track - size) * r.top / r.MostTop() : 0;
+  y1 = kTrackTop + offset;
+  y2 = y1 + size - 1;
+}
+
+void DrawArrow(int y, bool up) {
+  const int cx = (kBarLeft + kBarRight) / 2;
+  for (int k = 0; k < 3; ++k) {
+    const int row = up ? y + 3 + k : y + 7 - k;
+    platform::DrawLine(colour::kBlack, cx - k, row, cx + k, row);
+  }
+}
+
+void DrawUpBox(toolkit::Edge e) {
+  toolkit::Bevel(kBarLeft, kTop, kBarRight, kTop + 10, e);
+  DrawArrow(kTop, true);
+}
+void DrawDownBox(toolkit::Edge e) {
+  toolkit::Bevel(kBarLeft, kBottom - 10, kBarRight, kBottom, e);
+  DrawArrow(kBottom - 10, false);
+}
+
+void DrawBar(const Review& r) {
+  toolkit::MouseHide();
+  platform::DrawFilledBox(colour::kScrollTrack, kBarLeft, kTrackTop, kBarRight, kTrackBottom);
+  int y1 = 0, y2 = 0;
+  ThumbSpan(r, y1, y2);
+  toolkit::Bevel(kBarLeft, y1, kBarRight, y2, toolkit::Edge::kRaisedFace);
+  DrawUpBox(toolkit::Edge::kRaised);
+  DrawDownBox(toolkit::Edge::kRaised);
+  toolkit::MouseShow();
+}
+
+void DrawScreen(const Review& r) {
+  const Participant& who = state().participants[r.p];
+  toolkit::MouseHide();
+  platform::FillScreen(colour::kGrey);
+  platform::DrawFilledBox(colour::kBlue, 0, 0, 319, 11);
+  const std::string title = Text(TextId::kReviewTitle, {NameInBox(who.name)});
+  platform::DrawText(colour::kWhite, colour::kBlue, title, 160 - 3 * static_cast<int>(title.size()), 2);
+  const std::string score = ReviewScore(who.log);
+  platform::DrawText(colour::kBlack, colour::kGrey, score, 160 - 3 * static_cast<int>(score.size()), 15);
+  platform::DrawText(colour::kBlack, colour::kGrey, Text(TextId::kReviewYours), kYoursX, 26);
+  platform::DrawText(colour::kBlack, colour::kGrey, Text(TextId::kReviewRight), kRightX, 26);
+  toolkit::Bevel(kLeft, kTop, kRight, kBottom, toolkit::Edge::kSunken);
+  DrawEntries(r);
+  DrawBar(r);
+}
+
+bool Scroll(Review& r, int top) {
+  top = std::clamp(top, 0, r.MostTop());
+  if (top == r.top) return false;
+  r.top = top;
+  DrawEntries(r);
+  DrawBar(r);
+  return true;
+}
+
+bool Within(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+
+// The keys and the pointer of the table; keys it uses are taken.
+void TablePass(Review& r) {
+  const std::string key = toolkit::KeyPeek();
+  int to = r.top;
+  if (key == toolkit::kKeyUp) to = r.top - 1;
+  else if (key == toolkit::kKeyDown) to = r.top + 1;
+  else if (key == toolkit::kKeyPgUp) to = r.top - kRows;
+  else if (key == toolkit::kKeyPgDn) to = r.top + kRows;
+  else if (key == toolkit::kKeyHome) to = 0;
+  else if (key == toolkit::kKeyEnd) to = r.MostTop();
+  if (to != r.top || key == toolkit::kKeyUp || key == toolkit::kKeyDown || key == toolkit::kKeyPgUp ||
+      key == toolkit::kKeyPgDn || key == toolkit::kKeyHome || key == toolkit::kKeyEnd) {
+    toolkit::KeyFlush();
+    Scroll(r, to);
+    return;
+  }
+  const int wheel = toolkit::MouseWheel();
+  if (wheel != 0) Scroll(r, r.top - wheel);
+  int mx = 0, my = 0, left = 0, right = 0;
+  toolkit::MouseRead(mx, my, left, right);
+  if (left != 1) return;
+  const int x = mx - 1, y = my - 1;
+  const auto inUp = [](int px, int py) { return Within(px - 1, py - 1, kBarLeft, kTop, kBarRight, kTop + 10); };
+  const auto inDown = [](int px, int py) { return Within(px - 1, py - 1, kBarLeft, kBottom - 10, kBarRight, kBottom); };
+  if (inUp(mx, my) || inDown(mx, my)) {
+    toolkit::HoldArrowBoxes({.inUp = inUp, .inDown = inDown, .drawUp = DrawUpBox, .drawDown = DrawDownBox},
+                            [&](bool up, bool down) {
+                              if (up) Scroll(r, r.top - 1);
+                              if (down) Scroll(r, r.top + 1);
+                            });
+    DrawBar(r);
+    return;
+  }
+  if (Within(x, y, kBarLeft, kTrackTop, kBarRight, kTrackBottom)) {
+    // The track pages towards the press, once per press.
+    int y1 = 0, y2 = 0;
+    ThumbSpan(r, y1, y2);
+    if (y < y1) Scroll(r, r.top - kRows);
+    if (y > y2) Scroll(r, r.top + kRows);
+    while (left == 1) {
+      platform::WaitRetrace(1);
+      toolkit::MouseRead(mx, my, left, right);
+    }
+  }
+}
+
+}  // namespace
+
+ReviewEntry ReviewLine(const quiz::AskedQuestion& q) {
+  ReviewEntry e;
+  const auto& names = data::state().countryNames;
+  const std::string country = q.country >= 1 && q.country <= kCountries ? names[static_cast<size_t>(q.country)] : "";
+  e.heading = toolkit::Trim(country) + " - " + CategoryName(q.category);
+  e.yours = q.outcome == quiz::Outcome::kJoker ? Text(TextId::kReviewJoker) : toolkit::Trim(q.ChosenAnswer());
+  e.right = toolkit::Trim(q.RightAnswer());
+  e.tick = q.outcome == quiz::Outcome::kRight;
+  return e;
+}
+
+std::string ReviewScore(const quiz::JourneyLog& log) {
+  if (log.empty()) return Text(TextId::kReviewNothing);
+  return Text(TextId::kReviewScore, {std::to_string(quiz::RightCount(log)), std::to_string(log.size())});
+}
+
+void ShowReview(int p) {
+  const toolkit::ScreenGuard outer;
+  data::State& d = data::state();
+  State& g = state();
+  Review r;
+  r.p = std::clamp(p, 1, kMaxParticipants);
+  const quiz::JourneyLog& log = g.participants[r.p].log;
+  for (const quiz::AskedQuestion& q : log) r.entries.push_back(ReviewLine(q));
+  const std::vector<quiz::AskedQuestion> missed = quiz::MissedQuestions(log);
+  toolkit::ClearWindowRect();
+  toolkit::MouseHide();
+  platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
+  bool dark = true;
+  for (;;) {
+    DrawScreen(r);
+    toolkit::KeyFlush();
+    toolkit::BeginDrawingPass();
+    toolkit::SetFocusGroup(1);
+    bool practise = false;
+    for (;;) {
+      if (toolkit::TextButton(190, 180, toolkit::CentreCaption(Text(TextId::kButtonContinue), 15), d.sound.buttonSound) ||
+          toolkit::KeyPeek() == toolkit::kKeyEsc) {
+        toolkit::KeyFlush();
+        toolkit::MouseHide();
+        return;
+      }
+      if (!missed.empty() &&
+          toolkit::TextButton(20, 180, toolkit::CentreCaption(Text(TextId::kReviewPractice), 16), d.sound.buttonSound)) {
+        practise = true;
+        break;
+      }
+      TablePass(r);
+      if (!toolkit::ScreenDrawn()) {
+        toolkit::EndDrawingPass();
+        toolkit::MouseShow();
+        if (dark) platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
+        dark = false;
+      }
+    }
+    if (practise) quiz::RunPracticeWindow(quiz::Reshuffled(missed), g.questionBackground, g.questionWindow);
+  }
+}
+
+}  // namespace game

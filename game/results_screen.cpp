@@ -89,14 +89,17 @@ void DrawFirstPage(int n) {
 // categories from first on.
 void DrawCategoryPage(int n, const std::vector<int>& categories, size_t first) {
   Centred(Text(TextId::kResultsCategoryTitle), 160, 12);
-  Centred(Text(TextId::kResultsCategoryNote), 160, 24);
+  Centred(Text(TextId::kResultsCategoryNote), 160, 22);
   int labelWidth = 0;
   for (int c : categories)
     labelWidth = std::max(labelWidth, static_cast<int>(toolkit::ReadCaption(Text(data::FindCategory(c)->label)).text.size()));
   const int left = 4, columns = left + 6 * labelWidth + 6;
   const int width = (platform::kWidth - columns) / std::max(n, 1);
   const auto centre = [&](int p) { return columns + width * (p - 1) + width / 2; };
-  for (int p = 1; p <= n; ++p) Centred(NameInBox(state().participants[p].name), centre(p), 40);
+  // Four names of eight letters are wider than their columns: every other
+  // one a row higher.
+  for (int p = 1; p <= n; ++p)
+    Centred(NameInBox(state().participants[p].name), centre(p), width < 54 && p % 2 == 1 ? 31 : 40);
   platform::DrawLine(colour::kWhite, left, 50, platform::kWidth - left, 50);
   int y = 55;
   for (size_t i = first; i < categories.size() && i < first + kCategoriesPerPage; ++i, y += 11) {

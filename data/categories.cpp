@@ -64,8 +64,22 @@ std::vector<std::string> QuestionLines(const Category& c) {
   return platform::WrapText(platform::Text(c.question), kQuestionColumns);
 }
 
+// A figure as Spanish writes it: an integer part of more than four digits
+// in groups of three split by a blank ("9 833 517", "2166", "44,3").
+std::string GroupedFigure(const std::string& figure) {
+  const size_t end = std::min(figure.find(','), figure.size());
+  if (end <= 4 || figure.find_first_not_of("0123456789") < end) return figure;
+  std::string out;
+  for (size_t i = 0; i < end; ++i) {
+    if (i > 0 && (end - i) % 3 == 0) out += ' ';
+    out += figure[i];
+  }
+  return out + figure.substr(end);
+}
+
 std::string FigureText(const Category& c, const std::string& figure) {
-  return c.unit ? platform::Text(*c.unit, {figure}) : figure;
+  const std::string grouped = GroupedFigure(figure);
+  return c.unit ? platform::Text(*c.unit, {grouped}) : grouped;
 }
 
 }  // namespace data

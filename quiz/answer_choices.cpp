@@ -49,12 +49,15 @@ bool Distinct(const AnswerTable& a, int c) {
   return a[1][c] != a[2][c] && a[1][c] != a[3][c] && a[2][c] != a[3][c];
 }
 
-// The figure at the start of an area, density or urbanisation text ("40,5%").
+// The figure at the start of an area, density or urbanisation text
+// ("40,5 %", "9 833 517 km²").
 double Figure(const std::string& text) {
   std::string number;
-  for (char ch : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
     if (ch >= '0' && ch <= '9') number += ch;
     else if (ch == ',' || ch == '.') number += '.';
+    else if (ch == ' ' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') continue;  // "9 833 517"
     else break;
   }
   return std::atof(number.c_str());

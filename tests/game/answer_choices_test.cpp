@@ -37,7 +37,7 @@ TEST_F(AnswerDraw, RightAnswerComesAtEveryPositionBesideTwoOthers) {
     std::string right;
   };
   const Case cases[] = {
-      {1, 1, "100 km\xFD"}, {93, 2, "CAP93"}, {187, 3, "187/km\xFD"}, {44, 4, "44.5%"}, {5, 10, "AGRO5"},
+      {1, 1, "100 km\xFD"}, {93, 2, "CAP93"}, {187, 3, "187 hab./km\xFD"}, {44, 4, "44.5 %"}, {5, 10, "AGRO5"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.country);
@@ -227,9 +227,10 @@ class ShippedAnswers : public ScratchTest {
   static std::set<std::string> Texts(int c) { return {Text(1, c), Text(2, c), Text(3, c)}; }
   static double Figure(const std::string& text) {
     std::string n;
-    for (char ch : text) {
-      if (ch == ',') n += '.';
-      else if (ch >= '0' && ch <= '9') n += ch;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == ',') n += '.';
+      else if (text[i] >= '0' && text[i] <= '9') n += text[i];
+      else if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') continue;
       else break;
     }
     return std::atof(n.c_str());

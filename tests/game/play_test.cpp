@@ -10,12 +10,13 @@
 #include "data/country_index.h"
 #include "data/records_file.h"
 #include "game/state.h"
+#include "tests/common/script.h"
 #include "tests/game/support/replay.h"
 
 namespace {
 
-using gametest::Click;
-using gametest::Key;
+using tests::Click;
+using tests::Key;
 using gametest::PlainConfig;
 using gametest::ReplayTest;
 
@@ -45,10 +46,10 @@ TEST_F(ReplayTest, OneParticipantAnswersRightAndWrong) {
   const auto plan = gametest::PlanQuestions(7, config, 1, "rwr");
   ASSERT_EQ(plan.size(), 3u);
   std::string script = OneParticipant() + "shot turn.png\n" + Click("questions", 100) + "shot question.png\n";
-  script += gametest::Answer(plan[0]) + "shot right.png\n" + Key("Enter");
-  script += gametest::Answer(plan[1]) + "shot wrong.png\n" + Click("show-answer") + "shot wrong_shown.png\n";
-  script += Click("wrong-ok") + gametest::AnswerOk(plan[2]);
-  script += Key("Esc") + "shot dashboard.png\n";
+  script += gametest::Answer(plan[0]) + "shot right.png\n" + Key("Enter", 60);
+  script += gametest::Answer(plan[1]) + "shot wrong.png\n" + Click("show-answer", 60) + "shot wrong_shown.png\n";
+  script += Click("wrong-ok", 60) + gametest::AnswerOk(plan[2]);
+  script += Key("Esc", 60) + "shot dashboard.png\n";
   EXPECT_FALSE(Play(script, 7, config, true));
 
   const game::Participant& r = game::state().participants[1];
@@ -94,10 +95,10 @@ TEST_F(ReplayTest, AClosedQuestionComesBackUntilAnswered) {
   const data::Config config = PlainConfig();
   const auto plan = gametest::PlanQuestions(7, config, 1, "rr");
   ASSERT_EQ(plan.size(), 2u);
-  std::string script = OneParticipant() + Click("questions", 100) + "shot first.png\n" + Key("Esc") +
-                       Click("questions", 100) + "shot again.png\n" + Key("Esc") + Click("questions", 100);
+  std::string script = OneParticipant() + Click("questions", 100) + "shot first.png\n" + Key("Esc", 60) +
+                       Click("questions", 100) + "shot again.png\n" + Key("Esc", 60) + Click("questions", 100);
   // The keys 1, 2 and 3 answer as well.
-  script += Key(std::to_string(plan[0].right)) + Key("Enter") + gametest::AnswerOk(plan[1]) + Key("Esc");
+  script += Key(std::to_string(plan[0].right), 60) + Key("Enter", 60) + gametest::AnswerOk(plan[1]) + Key("Esc", 60);
   EXPECT_FALSE(Play(script, 7, config));
   EXPECT_TRUE(SameRegion(Shot("first.png"), Shot("again.png"), 77, 33, 241, 166));
   const game::Participant& r = game::state().participants[1];
@@ -111,11 +112,12 @@ TEST_F(ReplayTest, AClosedQuestionComesBackUntilAnswered) {
 TEST_F(ReplayTest, LeavingAsksFirst) {
   const data::Config config = PlainConfig();
   const std::string drag = "down 150 120\nwait 5\nmove exit\nwait 5\nup\nwait 60\n";
-  std::string script = OneParticipant() + "shot turn.png\n" + Key("Esc") + "shot leave_ask.png\n" + Key("Esc") +
-                       "shot back1.png\n" + Click("exit") + Key("N") + "shot back2.png\n" + drag +
-                       "shot ask_drag.png\n" + Key("Enter") + "shot back3.png\n";
+  std::string script = OneParticipant() + "shot turn.png\n" + Key("Esc", 60) + "shot leave_ask.png\n" + Key("Esc", 60) +
+                       "shot back1.png\n" + Click("exit", 60) + Key("N", 60) + "shot back2.png\n" + drag +
+                       "shot ask_drag.png\n" + Key("Enter", 60) + "shot back3.png\n";
   // The records, the answers, the results.
-  script += Click("exit") + Key("S", 100) + "shot records.png\n" + Key("Esc", 100) + Key("Esc", 100) + Key("Enter", 100);
+  script += Click("exit", 60) + Key("S", 100) + "shot records.png\n" + Key("Esc", 100) + Key("Esc", 100) +
+            Key("Enter", 100);
   EXPECT_TRUE(Play(script, 1, config));
   const auto turn = Shot("turn.png");
   for (const char* back : {"back1.png", "back2.png", "back3.png"})
@@ -131,7 +133,7 @@ TEST_F(ReplayTest, LeavingAsksFirst) {
 TEST_F(ReplayTest, TheHotLetterCContinuesFromTheSelection) {
   const data::Config config = PlainConfig();
   const std::string script = "wait 100\n" + Pick("F1", "CARO") + Key("C", 150) + Click("continue", 200) +
-                             Key("Esc") + Key("S", 100) + Key("Esc", 100) + Key("Esc", 100) + Key("Enter", 100);
+                             Key("Esc", 60) + Key("S", 100) + Key("Esc", 100) + Key("Esc", 100) + Key("Enter", 100);
   EXPECT_TRUE(Play(script, 1, config));
   EXPECT_EQ(game::state().participants[1].name, "CARO");
   EXPECT_EQ(game::state().participants[1].failures, config.failureLimit) << "the game was played and left";
@@ -142,10 +144,10 @@ TEST_F(ReplayTest, TheJokerPassesAQuestionAndIsSpent) {
   config.jokersAtStart = 1;
   const auto plan = gametest::PlanQuestions(3, config, 1, "jw");
   ASSERT_EQ(plan.size(), 2u);
-  std::string script = OneParticipant() + Click("questions", 100) + Key("/") + "shot joker.png\n" +
-                       Click("show-answer") + "shot joker_shown.png\n" + Click("wrong-ok") +
+  std::string script = OneParticipant() + Click("questions", 100) + Key("/", 60) + "shot joker.png\n" +
+                       Click("show-answer", 60) + "shot joker_shown.png\n" + Click("wrong-ok", 60) +
                        // No joker left: "/" leaves the second question open.
-                       Key("/") + "shot no_joker.png\n" + gametest::AnswerOk(plan[1]);
+                       Key("/", 60) + "shot no_joker.png\n" + gametest::AnswerOk(plan[1]);
   EXPECT_FALSE(Play(script, 3, config));
 
   const game::Participant& r = game::state().participants[1];
@@ -234,7 +236,7 @@ TEST_F(ReplayTest, TheFailureLimitEndsTheGameAndTheScoreEntersTheRecords) {
   for (const auto& q : plan) script += gametest::AnswerOk(q);
   // The next question request ends the turn: a window says why, the table
   // shows with the new entry lit, then her answers and the results of the game.
-  script += "wait 60\nshot limit.png\n" + Key("Esc") + "shot records.png\n" + Key("Esc", 100) + Key("Esc", 100) +
+  script += "wait 60\nshot limit.png\n" + Key("Esc", 60) + "shot records.png\n" + Key("Esc", 100) + Key("Esc", 100) +
             "shot results.png\n" + Key("Enter", 100);
   EXPECT_TRUE(Play(script, 11, config));
 
@@ -317,7 +319,7 @@ TEST_F(ReplayTest, NamesTakeSpanishLettersInCapitals) {
 TEST_F(ReplayTest, WithoutCategoriesJugarSaysWhy) {
   data::Config config = PlainConfig();
   for (int c = 1; c <= 10; ++c) config.flags[c] = 0;
-  EXPECT_TRUE(Play("wait 30\nshot nocategory.png\n" + Key("Esc"), 1, config));
+  EXPECT_TRUE(Play("wait 30\nshot nocategory.png\n" + Key("Esc", 60), 1, config));
   EXPECT_EQ(game::state().participantCount, 0);
   ExpectGolden("nocategory");
   EXPECT_FALSE(std::filesystem::exists(Path("RECORDS.DAT")));
@@ -347,7 +349,7 @@ TEST_F(ReplayTest, OneContinentGivesItsOwnList) {
 TEST_F(ReplayTest, AFailureLimitOfZeroIsExplained) {
   data::Config config = PlainConfig();
   config.failureLimit = 0;
-  EXPECT_TRUE(Play("wait 30\nshot nogame.png\n" + Key("Esc"), 1, config));
+  EXPECT_TRUE(Play("wait 30\nshot nogame.png\n" + Key("Esc", 60), 1, config));
   EXPECT_EQ(game::state().participantCount, 0);
   ExpectGolden("nogame");
 }
@@ -398,7 +400,7 @@ TEST_F(ReplayTest, NothingLeftToAskLetsTheParticipantTravel) {
                        Click("questions", 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
   // BETO leaves at once; the table and his answers show and close.
-  script += "wait 100\n" + Click("continue", 200) + Key("Esc") + Key("S", 100) + Key("Esc", 100) + Key("Esc", 100);
+  script += "wait 100\n" + Click("continue", 200) + Key("Esc", 60) + Key("S", 100) + Key("Esc", 100) + Key("Esc", 100);
   script += Click("continue", 200) + "shot turn.png\n" + Click("travel", 100) + "shot travel.png\n";
   EXPECT_FALSE(Play(script, 2, config));
 
@@ -414,8 +416,8 @@ TEST_F(ReplayTest, NothingLeftToAskLetsTheParticipantTravel) {
 TEST_F(ReplayTest, AFlightEndsTheTurnAndTheNextStartsInTheNewCountry) {
   const data::Config config = PlainConfig();
   const auto plan = gametest::PlanQuestions(9, config, 1, "r");
-  std::string script = OneParticipant() + Click("questions", 100) + gametest::AnswerOk(plan[0]) + Key("Esc") +
-                       Click("travel", 100) + Key("Down") + Click("220 50", 100) +
+  std::string script = OneParticipant() + Click("questions", 100) + gametest::AnswerOk(plan[0]) + Key("Esc", 60) +
+                       Click("travel", 100) + Key("Down", 60) + Click("220 50", 100) +
                        Key("Enter", 1000) +  // the flight map, then the flight
                        Key("Enter", 200) +
                        "shot next.png\n" + Click("continue", 200) + "shot there.png\n";
@@ -449,7 +451,7 @@ TEST_F(ReplayTest, FromTheMenuToTheRecords) {
                        Click("questions", 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
   // Leave the game: the table and the answers show, then the menu, then "Puntuaciones".
-  script += Key("Esc") + Key("Esc") + Key("S", 100) + "shot left.png\n" + Key("Esc", 100) + Key("Esc", 100) +
+  script += Key("Esc", 60) + Key("Esc", 60) + Key("S", 100) + "shot left.png\n" + Key("Esc", 100) + Key("Esc", 100) +
             Key("Enter", 200) +
             Key("P", 100) + "shot menu_records.png\n";
   EXPECT_EQ(RunProgram(script, 4), 0);

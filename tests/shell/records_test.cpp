@@ -148,10 +148,7 @@ TEST_F(RecordsWindow, FileAfterSaveRecord) {
     const fs::path file = dir / "user/RECORDS.DAT";
     if (c.before) tests::WriteBytes(file, c.before);
     const auto stamp = c.before ? fs::last_write_time(file) : fs::file_time_type{};
-    shelltest::StartSession(dir, "wait 5\nshot open.png\nkey Esc\nwait 20\n");
-    ASSERT_EQ(platform::DetectAdapter(), 1);
-    platform::EnterGraphicsMode();
-    platform::FillScreen(3);
+    tests::StartScreen({.script = "wait 5\nshot open.png\nkey Esc\nwait 20\n", .dir = dir, .user = dir / "user", .fill = 3});
     platform::Image background, windowBlock;
     game::SaveRecord(c.name, c.points, background, windowBlock);
     if (!c.before && c.after.empty()) {
@@ -177,12 +174,7 @@ TEST_F(RecordsWindow, FileAfterSaveRecord) {
 TEST_F(RecordsWindow, AFailedSaveIsToldInTheWindow) {
   auto dir = shelltest::RunDir();
   fs::create_directories(dir / "user/RECORDS.DAT");
-  shelltest::StartSession(dir, "wait 5\nshot open.png\nkey Esc\nwait 20\n");
-  ASSERT_EQ(platform::DetectAdapter(), 1);
-  platform::EnterGraphicsMode();
-  platform::FillScreen(3);
-  data::LoadFont();
-  platform::SetFont(data::state().font);
+  tests::StartScreen({.script = "wait 5\nshot open.png\nkey Esc\nwait 20\n", .dir = dir, .user = dir / "user", .fill = 3});
   platform::Image background, windowBlock;
   ::testing::internal::CaptureStderr();
   game::SaveRecord("ANA", 120, background, windowBlock);

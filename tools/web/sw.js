@@ -6,7 +6,7 @@
 "use strict";
 const kCache = "trotamapa";
 const kFiles = ["./", "index.html", "index.js", "index.wasm", "index.data", "manifest.webmanifest",
-  "icono-192.png", "icono-512.png"];
+  "icono-192.png", "icono-512.png", "licencias.txt"];
 
 self.addEventListener("install", (e) => {
   e.waitUntil(caches.open(kCache).then((c) => c.addAll(kFiles)).then(() => self.skipWaiting()));

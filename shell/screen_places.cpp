@@ -22,8 +22,8 @@ constexpr std::array kPlaces = {
     platform::ScreenPlace{"answer2", 150, 138},
     platform::ScreenPlace{"answer3", 150, 155},
     platform::ScreenPlace{"right-ok", 158, 100},     // "Ok" after a right answer
-    platform::ScreenPlace{"wrong-ok", 105, 120},     // "Ok" after a wrong answer or a joker
-    platform::ScreenPlace{"show-answer", 170, 120},  // "Ver respuesta"
+    platform::ScreenPlace{"wrong-ok", 105, 100},     // "Ok" after a wrong answer or a joker
+    platform::ScreenPlace{"show-answer", 170, 100},  // "Ver respuesta"
     // The travel panel's buttons, pressed and held as a player does.
     platform::ScreenPlace{"panel-travel", 205, 50},  // " VIAJAR "
     platform::ScreenPlace{"panel-cancel", 262, 50},  // "Cancelar"

@@ -185,11 +185,11 @@ TEST(Messages, JokerLineCountsTheJokersLeft) {
     std::vector<quiz::MessageLine> tail;
   };
   const Case cases[] = {
-      {1, {{45, "Solo te queda 1 comod\xA1n"}}},
-      {2, {{45, "Solo te quedan 2 comodines"}}},
-      {12, {{45, "Solo te quedan 12 comodines"}}},
-      {0, {{45, "Ya no te quedan comodines"}}},
-      {-1, {{45, "Ya no te quedan comodines"}}},
+      {1, {{33, "Solo te queda 1 comod\xA1n"}}},
+      {2, {{33, "Solo te quedan 2 comodines"}}},
+      {12, {{33, "Solo te quedan 12 comodines"}}},
+      {0, {{33, "Ya no te quedan comodines"}}},
+      {-1, {{33, "Ya no te quedan comodines"}}},
   };
   for (const Case& k : cases) {
     auto lines = quiz::MessageLines(quiz::Message::kJoker, k.jokers);

@@ -33,8 +33,11 @@ std::vector<MessageLine> QuestionLines(int category);
 std::vector<MessageLine> MessageLines(Message m, int jokersLeft);
 
 // Hides the pointer, clears the message panel and draws the question of
-// category; with voice effects on its recording (PREG1.VOC ..) asks it.
-void ShowQuestion(int category);
+// category (a flag question with the flag of flagCountry); with voice
+// effects on its recording (PREG1.VOC ..) asks it.
+void ShowQuestion(int category, int flagCountry = 0);
+// The characters of a line of a flag question, beside its flag.
+constexpr int kFlagQuestionColumns = 15;
 // The same panel, saying m.
 void ShowQuestionMessage(Message m, const Participant& p);
 

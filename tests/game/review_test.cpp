@@ -46,7 +46,8 @@ int CountColour(const platform::IndexedPicture& p, int colour, int x1, int y1, i
 }
 
 // Nine questions, more than the seven the list shows at once: each way of
-// scrolling moves it, and the way back restores it.
+// scrolling (box, keys, wheel, track, a drag) moves it, and the way back
+// restores it.
 TEST_F(ReplayTest, TheAnswersListScrollsByBoxWheelTrackAndKeys) {
   data::Config config = gametest::PlainConfig();
   config.failureLimit = 3;
@@ -57,8 +58,14 @@ TEST_F(ReplayTest, TheAnswersListScrollsByBoxWheelTrackAndKeys) {
   script += "move 150 100\nwheel -1\nwait 10\nshot wheel.png\n" + Key("Home") + Key("End") + "shot end.png\n" + Key("Up") +
             "shot end_up.png\n";
   script += Key("PgUp") + "shot pgup.png\n" + Click("313 150") + "shot track.png\n";
+  // A drag up on the entries by two entries' height shows the end; one down by
+  // one entry's height brings the entry above back.
+  script += Key("Home") + "down 150 140\nmove 150 120\nmove 150 100\nup\nwait 10\nshot drag.png\n";
+  script += "down 150 60\nmove 150 80\nup\nwait 10\nshot drag_back.png\n";
   script += Key("Esc", 100) + Key("Enter", 100);
   EXPECT_TRUE(Play(script, 5, config));
+  EXPECT_TRUE(SameTable(Shot("end.png"), Shot("drag.png")));
+  EXPECT_TRUE(SameTable(Shot("wheel.png"), Shot("drag_back.png")));
   const auto top = Shot("review.png");
   EXPECT_FALSE(SameTable(top, Shot("box.png"))) << "the down box scrolls";
   EXPECT_TRUE(SameTable(top, Shot("up.png"))) << "Up scrolls back";

@@ -123,6 +123,29 @@ TEST_F(ReplayTest, RepasarFallosAsksTheMissesForNothing) {
   EXPECT_NE(Shot("back.png").pixels[static_cast<size_t>(35 * 320 + 120)], 152);
 }
 
+// Four participants of eight letters, FERNANDA answering one question
+// right, each leaving at once: the results keep a list button under every
+// column, and the page by category fits four columns, the names staggered.
+TEST_F(ReplayTest, TheResultsOfFourShowEveryListAndEveryCategory) {
+  const data::Config config = gametest::PlainConfig();
+  const auto plan = gametest::PlanQuestions(5, config, 1, "r");
+  std::string script = "wait 100\n";
+  const char* names[] = {"FERNANDA", "BARTOLOM", "ANASTASI", "ROSAURAS"};
+  for (int p = 0; p < 4; ++p)
+    script += Key("F" + std::to_string(p + 1), 20) + "text " + names[p] + "\n" + Key("Enter", 30);
+  script += Click("continue", 150) + Click("continue", 200) + Click("questions", 100) + gametest::AnswerOk(plan[0]) +
+            Key("Esc", 60);
+  // Each leaves by the exit door: "Sí", the records, the list of answers.
+  const std::string leave = Key("Esc", 60) + Key("S", 100) + Key("Esc", 100) + Key("Esc", 100);
+  script += leave;
+  for (int p = 2; p <= 4; ++p) script += Click("continue", 200) + leave;
+  script += "shot results_four.png\n" + Key("A", 60) + "shot categories_four.png\n" + Key("V", 60) +
+            Key("Enter", 100);
+  EXPECT_TRUE(Play(script, 5, config));
+  ExpectGolden("results_four");
+  ExpectGolden("categories_four");
+}
+
 TEST(Practice, ReshuffledKeepsEachRightAnswerAndMovesThemAll) {
   std::vector<quiz::AskedQuestion> asked;
   for (int i = 0; i < 30; ++i) {

@@ -37,11 +37,11 @@ std::vector<MessageLine> Lines(TextId id, int offset) {
 
 }  // namespace
 
-std::vector<MessageLine> QuestionLines(int category) {
+std::vector<MessageLine> QuestionLines(int category, int country) {
   std::vector<MessageLine> out;
   const data::Category* k = data::FindCategory(category);
   if (k == nullptr) return out;
-  const std::vector<std::string> lines = data::QuestionLines(*k);
+  const std::vector<std::string> lines = data::QuestionLines(*k, country);
   // Ten pixels a line, around the panel's middle line at 30.
   int offset = 30 - 5 * (static_cast<int>(lines.size()) - 1);
   for (const std::string& line : lines) {
@@ -94,8 +94,8 @@ void DrawPanel(const std::vector<MessageLine>& lines) {
 
 }  // namespace
 
-void ShowQuestion(int category) {
-  DrawPanel(QuestionLines(category));
+void ShowQuestion(int category, int country) {
+  DrawPanel(QuestionLines(category, country));
   const data::Category* k = data::FindCategory(category);
   if (k != nullptr && data::state().sound.voiceEffectsActive) {
     int status = 0;
@@ -131,7 +131,7 @@ Question PrepareQuestion(Participant& p, int country) {
 }
 
 void DrawQuestion(const Question& q) {
-  ShowQuestion(q.category);
+  ShowQuestion(q.category, q.country);
   toolkit::MouseShow();
 }
 

@@ -9,6 +9,7 @@
 #include "data/settings.h"
 #include "data/settings_file.h"
 #include "data/country_database.h"
+#include "data/country_names.h"
 #include "data/country_index.h"
 #include "data/font_file.h"
 #include "data/palette_file.h"
@@ -107,6 +108,7 @@ bool StartUp(const RunSettings& settings) {
   // first, as it is without a window.
   platform::BackgroundWork checks([] {
     data::CheckCountryDatabase();
+    data::LoadCountryNames();
     data::CheckPictures();
     data::CheckSpriteBundles();
     data::LoadCountryMap();

@@ -9,7 +9,8 @@ namespace {
 constexpr std::array kPlaces = {
     // The main menu.
     platform::ScreenPlace{"play", 150, 67},  // "Jugar"
-    platform::ScreenPlace{"quit", 150, 150},  // "Salir del juego"
+    platform::ScreenPlace{"quit", 150, 167},  // "Salir del juego"
+    platform::ScreenPlace{"atlas", 150, 150},  // "Atlas"
     // The turn screen.
     platform::ScreenPlace{"continue", 150, 167},  // "CONTINUAR" of the next-participant screens
     platform::ScreenPlace{"questions", 40, 190},  // " PREGUNTAS "

@@ -13,7 +13,7 @@ using T = platform::TextId;
 
 // The switches' hot letters are those the options screen has always shown;
 // none of them is taken twice on that screen.
-const std::array<Category, 10> kShippedCategories = {{
+const std::array<Category, 11> kShippedCategories = {{
     {1, 1, 1, kNumberWithUnit, T::kUnitArea, T::kQuestionArea, "PREG1.VOC", T::kSwitchArea},
     {2, 2, 2, kText, {}, T::kQuestionCapital, "PREG2.VOC", T::kSwitchCapital},
     {3, 3, 3, kNumberWithUnit, T::kUnitDensity, T::kQuestionDensity, "PREG3.VOC", T::kSwitchDensity},
@@ -24,6 +24,9 @@ const std::array<Category, 10> kShippedCategories = {{
     {8, 8, 8, kText, {}, T::kQuestionImport, "PREG8.VOC", T::kSwitchImport},
     {9, 9, 9, kText, {}, T::kQuestionExport, "PREG9.VOC", T::kSwitchExport},
     {10, 10, 10, kText, {}, T::kQuestionFarming, "PREG10.VOC", T::kSwitchFarming},
+    // Switched on in AJUSTES.TXT ("Más opciones"); it asks about another
+    // country's flag (quiz/answer_choices.cpp).
+    {11, 0, 0, kFlag, {}, T::kQuestionFlag, "PREG11.VOC", T::kSwitchFlags, Setting::kFlagQuestions},
 }};
 
 namespace {

@@ -2,6 +2,7 @@
 // dashboard, the records file and the sound driver get.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -76,7 +77,7 @@ TEST_F(ReplayTest, OneParticipantAnswersRightAndWrong) {
   EXPECT_TRUE(SameRegion(before, after, 126, 48, 141, 57));   // failure limit
   EXPECT_TRUE(SameRegion(before, after, 0, 61, 319, 199));    // the map, window gone
   // "Ver respuesta" put the right text where "¡Respuesta incorrecta!" was.
-  EXPECT_FALSE(SameRegion(Shot("wrong.png"), Shot("wrong_shown.png"), 80, 83, 238, 92));
+  EXPECT_FALSE(SameRegion(Shot("wrong.png"), Shot("wrong_shown.png"), 80, 76, 238, 85));
 
   // Each question was spoken, the buttons clicked with their recording.
   const auto sounds = SoundRequests();
@@ -161,6 +162,63 @@ TEST_F(ReplayTest, TheJokerPassesAQuestionAndIsSpent) {
   EXPECT_FALSE(SameRegion(Shot("joker.png"), Shot("joker_shown.png"), 80, 68, 238, 77));
   // The second question is still asked: its three answer buttons are there.
   EXPECT_EQ(PixelAt(Shot("no_joker.png"), 82, 114), 15);
+}
+
+// The longest run of black pixels on row y between x1 and x2.
+int BlackRun(const platform::IndexedPicture& p, int y, int x1, int x2) {
+  int best = 0, run = 0;
+  for (int x = x1; x <= x2; ++x) {
+    run = PixelAt(p, x, y) == 0 ? run + 1 : 0;
+    best = std::max(best, run);
+  }
+  return best;
+}
+
+// After every kind of miss and joker the three answers stay, the right one
+// framed in black with a tick before its text, the wrong one chosen struck
+// through and the third left as it was.
+TEST_F(ReplayTest, AfterAMissOrAJokerTheRightAnswerIsMarked) {
+  struct Case {
+    const char* what;
+    char outcome;       // as planned: 'w' or 'j'
+    int pick;           // the wrong answer taken: 1 or 2 places after the right one
+    const char* press;  // "click", "key" (its number) or the joker's "/" or its picture
+  };
+  const Case cases[] = {
+      {"a wrong answer clicked", 'w', 1, "click"},
+      {"the other wrong answer clicked", 'w', 2, "click"},
+      {"a wrong answer by its number key", 'w', 1, "key"},
+      {"the joker by its key", 'j', 0, "/"},
+      {"the joker by its picture", 'j', 0, "joker"},
+  };
+  for (const Case& c : cases) {
+    for (const uint64_t seed : {3u, 11u, 29u}) {
+      SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+      TearDown();
+      SetUp();
+      const auto plan = gametest::PlanQuestions(seed, PlainConfig(), 1, std::string(1, c.outcome));
+      ASSERT_EQ(plan.size(), 1u);
+      const int right = plan[0].right, chosen = c.pick == 0 ? 0 : (right - 1 + c.pick) % 3 + 1;
+      std::string press;
+      if (std::string(c.press) == "click") press = Click("answer" + std::to_string(chosen));
+      else if (std::string(c.press) == "key") press = Key(std::to_string(chosen));
+      else if (std::string(c.press) == "/") press = Key("/");
+      else press = Click("229 55");
+      EXPECT_FALSE(Play(OneParticipant() + Click("questions", 100) + press + "shot marked.png\n", seed, PlainConfig()));
+      const auto shot = Shot("marked.png");
+      for (int i = 1; i <= 3; ++i) {
+        const int top = 113 + 17 * (i - 1);
+        SCOPED_TRACE("answer " + std::to_string(i));
+        const bool isRight = i == right, isChosen = i == chosen;
+        // The frame's two columns on the left and its top row; the tick.
+        EXPECT_EQ(PixelAt(shot, 81, top + 8) == 0 && PixelAt(shot, 82, top + 8) == 0, isRight);
+        EXPECT_EQ(BlackRun(shot, top, 81, 237) > 150, isRight);
+        EXPECT_EQ(PixelAt(shot, 85, top + 9) == 0 && PixelAt(shot, 88, top + 6) == 0, isRight);
+        // A line through the text, longer than any letter's stroke.
+        EXPECT_EQ(BlackRun(shot, top + 6, 84, 234) > 12 && BlackRun(shot, top + 7, 84, 234) > 12, isChosen);
+      }
+    }
+  }
 }
 
 TEST_F(ReplayTest, TheFailureLimitEndsTheGameAndTheScoreEntersTheRecords) {

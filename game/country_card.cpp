@@ -47,13 +47,15 @@ bool InLog(const quiz::Participant& who, int country, int category, bool doneOnl
   return false;
 }
 
-// The world map under the card at half size, every second pixel of every
-// second row, with the country ringed at its place.
-platform::Image SmallMap(int country) {
-  platform::Image big;
-  toolkit::MouseHide();
-  platform::BlockGet(0, data::kMapTop, 319, 199, big);
-  toolkit::MouseShow();
+// The world map at half size, every second pixel of every second row: the
+// game's bare map when a game has taken it, else the map on the screen.
+platform::Image SmallMap() {
+  platform::Image big = state().mapBackground;
+  if (big.empty()) {
+    toolkit::MouseHide();
+    platform::BlockGet(0, data::kMapTop, 319, 199, big);
+    toolkit::MouseShow();
+  }
   const int w = data::kMapWidth / 2, h = data::kMapHeight / 2;
   platform::Image small(4 + static_cast<size_t>(w * h));
   small[0] = static_cast<uint8_t>(w - 1), small[1] = 0;
@@ -62,7 +64,6 @@ platform::Image SmallMap(int country) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       small[4 + static_cast<size_t>(y * w + x)] = big[4 + static_cast<size_t>(2 * y * bigWidth + 2 * x)];
-  (void)country;
   return small;
 }
 
@@ -150,7 +151,7 @@ void ShowCountryCard(int country, const FactSet& shown) {
   const toolkit::ScreenGuard under;
   State& g = state();
   g.cardsShown.push_back(country);
-  const platform::Image map = SmallMap(country);
+  const platform::Image map = SmallMap();
   platform::Image background, windowBlock;
   const std::string sound = data::state().sound.buttonSound;
   toolkit::KeyFlush();

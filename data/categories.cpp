@@ -13,7 +13,7 @@ using T = platform::TextId;
 
 // The switches' hot letters are those the options screen has always shown;
 // none of them is taken twice on that screen.
-const std::array<Category, 10> kShippedCategories = {{
+const std::array<Category, 11> kShippedCategories = {{
     {1, 1, 1, kNumberWithUnit, T::kUnitArea, T::kQuestionArea, "PREG1.VOC", T::kSwitchArea},
     {2, 2, 2, kText, {}, T::kQuestionCapital, "PREG2.VOC", T::kSwitchCapital},
     {3, 3, 3, kNumberWithUnit, T::kUnitDensity, T::kQuestionDensity, "PREG3.VOC", T::kSwitchDensity},
@@ -24,6 +24,9 @@ const std::array<Category, 10> kShippedCategories = {{
     {8, 8, 8, kText, {}, T::kQuestionImport, "PREG8.VOC", T::kSwitchImport},
     {9, 9, 9, kText, {}, T::kQuestionExport, "PREG9.VOC", T::kSwitchExport},
     {10, 10, 10, kText, {}, T::kQuestionFarming, "PREG10.VOC", T::kSwitchFarming},
+    // Switched on in AJUSTES.TXT ("Más opciones"); it asks about another
+    // country's flag (quiz/answer_choices.cpp).
+    {11, 0, 0, kFlag, {}, T::kQuestionFlag, "PREG11.VOC", T::kSwitchFlags, Setting::kFlagQuestions},
 }};
 
 namespace {
@@ -64,8 +67,22 @@ std::vector<std::string> QuestionLines(const Category& c) {
   return platform::WrapText(platform::Text(c.question), kQuestionColumns);
 }
 
+// A figure as Spanish writes it: an integer part of more than four digits
+// in groups of three split by a blank ("9 833 517", "2166", "44,3").
+std::string GroupedFigure(const std::string& figure) {
+  const size_t end = std::min(figure.find(','), figure.size());
+  if (end <= 4 || figure.find_first_not_of("0123456789") < end) return figure;
+  std::string out;
+  for (size_t i = 0; i < end; ++i) {
+    if (i > 0 && (end - i) % 3 == 0) out += ' ';
+    out += figure[i];
+  }
+  return out + figure.substr(end);
+}
+
 std::string FigureText(const Category& c, const std::string& figure) {
-  return c.unit ? platform::Text(*c.unit, {figure}) : figure;
+  const std::string grouped = GroupedFigure(figure);
+  return c.unit ? platform::Text(*c.unit, {grouped}) : grouped;
 }
 
 }  // namespace data

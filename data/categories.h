@@ -38,7 +38,7 @@ struct Category {
 };
 
 // The shipped categories, by number.
-extern const std::array<Category, 10> kShippedCategories;
+extern const std::array<Category, 11> kShippedCategories;
 
 // Every table this program is built for holds at most this many rows; the
 // per-category tables (answers, categories done) are sized by it.
@@ -65,5 +65,7 @@ std::vector<std::string> QuestionLines(const Category& c);
 // A figure of the category with its unit, in code page 850 (as it is for a
 // category without a unit).
 std::string FigureText(const Category& c, const std::string& figure);
+// The figure with its integer part grouped in threes past four digits.
+std::string GroupedFigure(const std::string& figure);
 
 }  // namespace data

@@ -37,6 +37,12 @@ bool Absent(const std::string& path) {
 
 bool Readable(const std::string& path) { return FileExists(path) && ::access(path.c_str(), R_OK) == 0; }
 
+// Blanks and line ends after the last line end the table too (an editor's
+// trailing blank line is no entry).
+bool OnlyBlanksLeft(const TextInput& in) {
+  return in.bytes.find_first_not_of(" \t\r\n", in.pos) == std::string::npos;
+}
+
 // A line as the game writes it: a score of digits and blanks, then a name
 // of letters (Ñ and the accented ones included), digits, blanks and plain
 // punctuation. Anything else is not text a name could hold.
@@ -48,12 +54,6 @@ bool HoldsText(std::string_view line) {
     if (!ok) return false;
   }
   return true;
-}
-
-// Blanks and line ends after the last line end the table too (an editor's
-// trailing blank line is no entry).
-bool OnlyBlanksLeft(const TextInput& in) {
-  return in.bytes.find_first_not_of(" \t\r\n", in.pos) == std::string::npos;
 }
 
 }  // namespace

@@ -15,12 +15,12 @@ struct RecordsTable {
   std::array<int32_t, kRecords + 1> scores{};    // 1..10, best first
   std::array<std::string, kRecords + 1> names;   // 1..10
   std::array<std::string, kRecords + 1> lines;   // the lines as read (1..10)
-  // Some line held what no score and name are (control bytes, symbols):
-  // it reads as score 0 and no name.
-  bool damaged = false;
   // Why a file that is there could not be read ("Input past end of file:
   // RECORDS.DAT"); such a table is shown empty and never saved over it.
   std::string unread;
+  // Some line held what no score and name are (control bytes, symbols):
+  // it reads as score 0 and no name.
+  bool damaged = false;
 };
 
 // Reads the ten lines; a missing or unreadable file or missing lines give

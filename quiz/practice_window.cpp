@@ -102,6 +102,7 @@ int RunPracticeWindow(const std::vector<AskedQuestion>& missed, platform::Image&
     Verdict v;
     v.outcome = JudgeOutcome(press.answer[1], press.answer[2], press.answer[3], q.rightPosition, false);
     v.practice = true;
+    if (v.outcome == Outcome::kWrong) v.chosen = ChosenPosition(press);
     if (v.outcome == Outcome::kRight) {
       ++right;
     } else {

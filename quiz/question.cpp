@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/sprite_bundle.h"
 #include "data/state.h"
 #include "platform/texts.h"
 #include "platform/platform.h"
@@ -54,16 +55,17 @@ std::vector<MessageLine> QuestionLines(int category) {
 std::vector<MessageLine> MessageLines(Message m, int jokersLeft) {
   switch (m) {
     case Message::kRight: return Lines(TextId::kAnswerRight, 20);
-    case Message::kWrong: return Lines(TextId::kAnswerWrong, 35);
+    // Over the result's buttons, which stand over the answers.
+    case Message::kWrong: return Lines(TextId::kAnswerWrong, 28);
     case Message::kJoker: {
-      auto lines = Lines(TextId::kAnswerSkipped, 30);
+      auto lines = Lines(TextId::kAnswerSkipped, 20);
       // One line under it, wider than the column.
       if (jokersLeft == 1) {
-        lines.push_back({45, platform::Text(TextId::kJokersOne)});
+        lines.push_back({33, platform::Text(TextId::kJokersOne)});
       } else if (jokersLeft >= 2) {
-        lines.push_back({45, platform::Text(TextId::kJokersLeft, {std::to_string(jokersLeft)})});
+        lines.push_back({33, platform::Text(TextId::kJokersLeft, {std::to_string(jokersLeft)})});
       } else {
-        lines.push_back({45, platform::Text(TextId::kJokersNone)});
+        lines.push_back({33, platform::Text(TextId::kJokersNone)});
       }
       return lines;
     }
@@ -78,14 +80,6 @@ namespace {
 
 int WindowX1() { return toolkit::WindowRect().x1; }
 int WindowY1() { return toolkit::WindowRect().y1; }
-
-// The message panel together with the answer buttons under it.
-void ClearPanelAndAnswers() {
-  const int x1 = WindowX1(), y1 = WindowY1();
-  toolkit::MouseHide();
-  platform::DrawFilledBox(colour::kGrey, x1 + 3, y1 + 34, x1 + 161, y1 + 130);
-  toolkit::MouseShow();
-}
 
 }  // namespace
 
@@ -114,13 +108,50 @@ void DrawPanel(const std::vector<MessageLine>& lines, const std::string& extra =
 
 }  // namespace
 
-void ShowQuestion(int category) {
+namespace {
+
+// A flag question: the flag at the right of the panel, the question in the
+// room left of it. The flag is the middle of its 96-pixel image.
+constexpr int kFlagLeft = 21, kFlagWidth = 53;
+
+void DrawFlagPanel(int country, const data::Category& k) {
+  const int x1 = WindowX1(), y1 = WindowY1();
+  DrawPanel({});
+  // The flag's 53 pixels of the middle of its image, without the grey
+  // round it, which would reach past the window.
+  if (country > 0) {
+    const platform::Image img = data::ReadFlag(country);
+    if (img.size() > 4) {
+      const int width = platform::ImageWidth(img), height = platform::ImageHeight(img);
+      std::string pixels;
+      for (int y = 0; y < height; ++y)
+        for (int x = kFlagLeft; x < kFlagLeft + kFlagWidth; ++x)
+          pixels += static_cast<char>(img[4 + static_cast<size_t>(y * width + x)]);
+      platform::BlockPut(x1 + 104, y1 + 36, data::MakeImage(kFlagWidth, height, pixels));
+    }
+  }
+  const std::vector<std::string> lines = platform::WrapText(platform::Text(k.question), kFlagQuestionColumns);
+  int y = y1 + 56 - 5 * static_cast<int>(lines.size());
+  for (const std::string& line : lines) {
+    platform::DrawText(colour::kBlack, colour::kGrey, line, x1 + 6, y);
+    y += 10;
+  }
+}
+
+}  // namespace
+
+void ShowQuestion(int category, int flagCountry) {
   // The three answers follow the question for a screen reader: 1, 2, 3 answer.
   std::string answers;
   const int c = std::clamp(category, 0, data::CategoryCount());
   for (int i = 1; i <= 3; ++i) answers += " " + std::to_string(i) + ": " + state().answers[i][c] + ".";
-  DrawPanel(QuestionLines(category), answers);
   const data::Category* k = data::FindCategory(category);
+  if (k != nullptr && k->kind == data::AnswerKind::kFlag) {
+    DrawFlagPanel(flagCountry, *k);
+    platform::Announce(platform::Text(k->question) + answers);
+  } else {
+    DrawPanel(QuestionLines(category), answers);
+  }
   if (k != nullptr && data::state().sound.voiceEffectsActive) {
     int status = 0;
     platform::SoundLoad(platform::kVoiceDevice, k->recording, status);
@@ -155,7 +186,7 @@ Question PrepareQuestion(Participant& p, int country) {
 }
 
 void DrawQuestion(const Question& q) {
-  ShowQuestion(q.category);
+  ShowQuestion(q.category, FlagQuestionCountry(q.category, q.rightPosition));
   toolkit::MouseShow();
 }
 
@@ -224,27 +255,73 @@ Verdict Judge(const AnswerPress& press, Participant& p, const Question& q) {
   Verdict v;
   v.outcome = JudgeOutcome(press.answer[1], press.answer[2], press.answer[3], q.rightPosition, press.joker);
   p.openCategory = 0;
+  if (v.outcome == Outcome::kWrong) v.chosen = ChosenPosition(press);
   v.paid = ScoreAnswer(p, q.category, v.outcome);
   p.log.push_back(Logged(press, q, v.outcome));
   return v;
 }
 
+int ChosenPosition(const AnswerPress& press) {
+  for (int i = 1; i <= 3; ++i)
+    if (press.answer[static_cast<size_t>(i)]) return i;
+  return 0;
+}
+
+AnswerBox AnswerButtonBox(int position) {
+  const int left = WindowX1() + 4, top = WindowY1() + 80 + 17 * (position - 1);
+  return {left, top, left + 6 * 25 + 6, top + 15};
+}
+
+void MarkAnswers(int category, int rightPosition, int chosenPosition) {
+  const int c = std::clamp(category, 0, data::CategoryCount());
+  toolkit::MouseHide();
+  for (int i = 1; i <= 3; ++i) {
+    if (i != rightPosition && i != chosenPosition) continue;
+    const AnswerBox b = AnswerButtonBox(i);
+    // The text where the button put it: centred in 25 characters, four
+    // pixels further for a caption of even length.
+    const std::string caption = toolkit::CentreText(state().answers[i][c], 25);
+    const std::string text = toolkit::Trim(caption);
+    if (text.empty()) continue;
+    const int width = 6 * static_cast<int>(text.size());
+    int x = b.x1 + 3 + (caption.size() % 2 == 0 ? 4 : 0) + 6 * static_cast<int>(caption.find_first_not_of(' '));
+    if (i == rightPosition) {
+      // A frame two pixels wide instead of the bevel, and a tick before the
+      // text; a text too long for both moves right as far as the frame lets it.
+      platform::DrawFilledBox(colour::kGrey, b.x1, b.y1, b.x2, b.y2);
+      platform::DrawBox(colour::kBlack, b.x1, b.y1, b.x2, b.y2);
+      platform::DrawBox(colour::kBlack, b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1);
+      x = std::max(x, std::min(b.x1 + 10, b.x2 - 2 - width));
+      platform::DrawText(colour::kBlack, colour::kGrey, text, x, b.y1 + 3);
+      for (int d = 0; d < 2; ++d) {
+        platform::DrawLine(colour::kBlack, b.x1 + 2, b.y1 + 7 + d, b.x1 + 4, b.y1 + 9 + d);
+        platform::DrawLine(colour::kBlack, b.x1 + 4, b.y1 + 9 + d, b.x1 + 8, b.y1 + 3 + d);
+      }
+    } else {
+      // The wrong answer chosen: its text struck through, two pixels thick.
+      platform::DrawFilledBox(colour::kBlack, x - 2, b.y1 + 6, x + width, b.y1 + 7);
+    }
+  }
+  toolkit::MouseShow();
+}
+
 ResultEnd ShowResult(const Verdict& v, const Participant& p, const Question& q, platform::Image& background) {
   const Outcome outcome = v.outcome;
-  // The answers stay under the result after a right one: the ring leaves
-  // the one pressed, so only "Ok" shows it.
-  if (outcome == Outcome::kRight) toolkit::HideFocusRing();
+  // The answers stay under the result: the ring leaves the one pressed, so
+  // only "Ok" shows it. After a miss or a joker the right one is marked and
+  // a wrong one chosen struck through.
+  toolkit::HideFocusRing();
   switch (outcome) {
     case Outcome::kRight:
       ShowQuestionMessage(v.practice ? Message::kRightPractice : v.paid ? Message::kRight : Message::kRightAtCap, p);
       break;
     case Outcome::kJoker:
-      ClearPanelAndAnswers();
       ShowQuestionMessage(Message::kJoker, p);
+      MarkAnswers(q.category, q.rightPosition, 0);
       break;
     case Outcome::kWrong:
-      ClearPanelAndAnswers();
       ShowQuestionMessage(Message::kWrong, p);
+      MarkAnswers(q.category, q.rightPosition, v.chosen);
       break;
   }
   const std::string& sound = data::state().sound.buttonSound;
@@ -255,18 +332,11 @@ ResultEnd ShowResult(const Verdict& v, const Participant& p, const Question& q, 
       if (toolkit::TextButton(52, 59, toolkit::CentreCaption(platform::Text(TextId::kButtonOk), 8), sound))
         return ResultEnd::kOk;
     } else {
-      if (toolkit::TextButton(8, 80, toolkit::CentreCaption(platform::Text(TextId::kButtonOk), 8), sound))
+      // On the panel, above the marked answers.
+      if (toolkit::TextButton(8, 60, toolkit::CentreCaption(platform::Text(TextId::kButtonOk), 8), sound))
         return ResultEnd::kOk;
-      if (toolkit::TextButton(68, 80, toolkit::CentreCaption(platform::Text(TextId::kShowAnswer), 13), sound)) {
-        if (outcome == Outcome::kJoker) {
-          toolkit::MouseHide();
-          toolkit::WindowTextLine(right, 20);
-          toolkit::WindowTextLine("", 30);
-          toolkit::MouseShow();
-        } else {
-          toolkit::WindowTextLine(right, 35);
-        }
-      }
+      if (toolkit::TextButton(68, 60, toolkit::CentreCaption(platform::Text(TextId::kShowAnswer), 13), sound))
+        toolkit::WindowTextLine(right, outcome == Outcome::kJoker ? 20 : 28);
     }
     toolkit::EndDrawingPass();
     if (toolkit::CloseBox(background)) return ResultEnd::kClosed;

@@ -33,8 +33,11 @@ std::vector<MessageLine> QuestionLines(int category);
 std::vector<MessageLine> MessageLines(Message m, int jokersLeft);
 
 // Hides the pointer, clears the message panel and draws the question of
-// category; with voice effects on its recording (PREG1.VOC ..) asks it.
-void ShowQuestion(int category);
+// category (a flag question with the flag of flagCountry); with voice
+// effects on its recording (PREG1.VOC ..) asks it.
+void ShowQuestion(int category, int flagCountry = 0);
+// The characters of a line of a flag question, beside its flag.
+constexpr int kFlagQuestionColumns = 15;
 // The same panel, saying m.
 void ShowQuestionMessage(Message m, const Participant& p);
 
@@ -73,12 +76,24 @@ struct Verdict {
   Outcome outcome = Outcome::kWrong;
   bool paid = false;  // the money was added
   bool practice = false;  // a missed question asked again: no money, no points
+  int chosen = 0;         // the wrong answer pressed (1..3); 0 for none
 };
+// The answer pressed, 1..3; 0 for none.
+int ChosenPosition(const AnswerPress& press);
 // The journey log's entry of a judged press, with the answers as shown.
 AskedQuestion Logged(const AnswerPress& press, const Question& q, Outcome outcome);
 // Judges a press, scores it and adds it to p's journey log; the question is
 // no longer open.
 Verdict Judge(const AnswerPress& press, Participant& p, const Question& q);
+
+// Where answer button position (1..3) stands on the screen.
+struct AnswerBox {
+  int x1, y1, x2, y2;
+};
+AnswerBox AnswerButtonBox(int position);
+// Marks the answers of category under a result: the right one framed with a
+// tick, the chosen one (0: none) struck through when it is not the right one.
+void MarkAnswers(int category, int rightPosition, int chosenPosition);
 
 // How the result ended: "Ok", or the window's close box (or Esc).
 enum class ResultEnd { kOk, kClosed };

@@ -5,7 +5,9 @@
 namespace shell {
 namespace {
 
-// A pixel well inside each button, as a player would click it.
+// A pixel well inside each button, as a player would click it. One row a
+// place, written ScreenPlace{"name", x, y}: the browser tests read the rows
+// (tests/web/page.test.js).
 constexpr std::array kPlaces = {
     // The main menu.
     platform::ScreenPlace{"play", 150, 67},  // "Jugar"
@@ -20,8 +22,8 @@ constexpr std::array kPlaces = {
     platform::ScreenPlace{"answer2", 150, 138},
     platform::ScreenPlace{"answer3", 150, 155},
     platform::ScreenPlace{"right-ok", 158, 100},     // "Ok" after a right answer
-    platform::ScreenPlace{"wrong-ok", 105, 120},     // "Ok" after a wrong answer or a joker
-    platform::ScreenPlace{"show-answer", 170, 120},  // "Ver respuesta"
+    platform::ScreenPlace{"wrong-ok", 105, 100},     // "Ok" after a wrong answer or a joker
+    platform::ScreenPlace{"show-answer", 170, 100},  // "Ver respuesta"
     // The travel panel's buttons, pressed and held as a player does.
     platform::ScreenPlace{"panel-travel", 205, 50},  // " VIAJAR "
     platform::ScreenPlace{"panel-cancel", 262, 50},  // "Cancelar"

@@ -89,7 +89,7 @@ void KeepWindow() {
   // The window's size is not worth a fatal error on the way out: the
   // reason is told, and the next window opens as this one did.
   try {
-    data::SaveSettings();
+    data::SaveSettingsOf({Setting::kWindowWidth, Setting::kWindowHeight, Setting::kFullScreen, Setting::kWholeScaling});
   } catch (const platform::FatalError& e) {
     std::cerr << e.message << "\n";
   }
@@ -105,9 +105,10 @@ bool StartUp(const RunSettings& settings) {
   // The files read later, in the middle of a screen, are looked at now,
   // while the window opens: they only read, and a damaged one is told
   // first, as it is without a window.
-  platform::BackgroundWork checks([] {
+  std::vector<platform::CheckedPicture> pictures;
+  platform::BackgroundWork checks([&pictures] {
     data::CheckCountryDatabase();
-    data::CheckPictures();
+    pictures = data::CheckPictures();
     data::CheckSpriteBundles();
     data::LoadCountryMap();
   });
@@ -118,6 +119,7 @@ bool StartUp(const RunSettings& settings) {
   platform::SetStartWindow(KeptWindow());
   const int adapter = platform::DetectAdapter();
   checks.Finish();
+  platform::KeepPictures(std::move(pictures));
   // The back end has said on standard error why no window could be opened.
   if (adapter == 0) return false;
   // A first run gets the shipped CONFIG.DAT and RECORDS.DAT.

@@ -6,9 +6,7 @@
 //                   Left, Right, Home, End, PgUp, PgDn, Ins, Del, F1..F10, or
 //                   one character (UTF-8, e.g. "key ñ")
 //   text TEXT       type the rest of the line, one character per retrace
-//   move X Y        put the pointer on screen pixel (X, Y), 0-based; a
-//   move PLACE      place's name instead of X Y: a button of the program's
-//                   screens, "click continue" (the table the program gives)
+//   move X Y        put the pointer on screen pixel (X, Y), 0-based
 //   click X Y       move, press the left button, hold 2 retraces, release
 //   rclick X Y      the same with the right button
 //   tap X Y         a click by a finger on a touch screen
@@ -17,6 +15,9 @@
 //   shot FILE.png   write the framebuffer (without the pointer) as a PNG
 //   quit            end the run as if the window had been closed
 //   pace N          from here on N retraces pass after every input command
+//
+// Wherever X Y goes, a place's name may stand instead: a button of the
+// program's screens from the table the program gives ("click continue").
 //
 // After every input command (key, text, move, click, rclick, tap, down, up, wheel) ten
 // retraces pass (or what pace set) before the next command, so the program has

@@ -15,8 +15,10 @@ std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y
 std::string Key(const std::string& name, int wait) { return Then("key " + name, wait); }
 std::string Text(const std::string& text, int wait) { return Then("text " + text, wait); }
 std::string Click(int x, int y, int wait) { return Then("click " + At(x, y), wait); }
-std::string Click(const std::string& xy, int wait) { return Then("click " + xy, wait); }
+std::string Click(const std::string& where, int wait) { return Then("click " + where, wait); }
 std::string RightClick(int x, int y, int wait) { return Then("rclick " + At(x, y), wait); }
+std::string Press(int x, int y, int wait) { return Press(At(x, y), wait); }
+std::string Press(const std::string& where, int wait) { return "down " + where + "\n" + Then("up", wait); }
 std::string Down(int x, int y, int wait) { return Then("down " + At(x, y), wait); }
 std::string Up(int wait) { return Then("up", wait); }
 std::string Move(int x, int y, int wait) { return Then("move " + At(x, y), wait); }

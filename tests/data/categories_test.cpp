@@ -91,4 +91,14 @@ TEST(CategoryTable, ARowWithoutAConfigDatSwitchFollowsItsSetting) {
   EXPECT_EQ(data::CategoryCount(), static_cast<int>(data::DefaultCategories().size()));
 }
 
+// Figures as Spanish writes them: more than four digits grouped in threes,
+// the unit after a blank.
+TEST(Categories, FiguresAreGroupedInThreesPastFourDigits) {
+  EXPECT_EQ(data::GroupedFigure("9833517"), "9 833 517");
+  EXPECT_EQ(data::GroupedFigure("412"), "412");
+  EXPECT_EQ(data::GroupedFigure("2166"), "2166");
+  EXPECT_EQ(data::GroupedFigure("12345"), "12 345");
+  EXPECT_EQ(data::GroupedFigure("44,3"), "44,3");
+}
+
 }  // namespace

@@ -20,10 +20,10 @@ TEST(CountryRecord, AnswerTexts) {
                           "Pasht\xA3n", "Isl\xA0m", "Maquinaria", "Gas natural", "Trigo"});
   ASSERT_EQ(r.size(), 160u);
   data::CountryFacts a = data::AnswerTexts(r);
-  EXPECT_EQ(a[1], "1234567 km\xFD");          // seven digits and a blank
+  EXPECT_EQ(a[1], "1 234 567 km\xFD");        // grouped in threes, a blank, the unit
   EXPECT_EQ(a[2], "Bandar Seri Bega.");       // all 17 bytes kept
-  EXPECT_EQ(a[3], "12/km\xFD");               // no blank before /km²
-  EXPECT_EQ(a[4], "45.5%");                   // % right after the fourth character
+  EXPECT_EQ(a[3], "12 hab./km\xFD");          // inhabitants per km²
+  EXPECT_EQ(a[4], "45.5 %");                  // a blank before %
   EXPECT_EQ(a[5], " Rep\xA3" "blica");        // leading blank kept
   EXPECT_EQ(a[6], "Pasht\xA3n");
   EXPECT_EQ(a[10], "Trigo");
@@ -32,9 +32,9 @@ TEST(CountryRecord, AnswerTexts) {
                              std::string(17, 'E'), std::string(18, 'R'), std::string(24, 'I'),
                              std::string(24, 'X'), std::string(19, 'F')});
   a = data::AnswerTexts(full);
-  EXPECT_EQ(a[1], "12345678 km\xFD");
-  EXPECT_EQ(a[3], "999/km\xFD");
-  EXPECT_EQ(a[4], "100.0%");
+  EXPECT_EQ(a[1], "12 345 678 km\xFD");
+  EXPECT_EQ(a[3], "999 hab./km\xFD");
+  EXPECT_EQ(a[4], "100.0 %");
   EXPECT_EQ(a[9], std::string(24, 'X'));
   EXPECT_EQ(a[10], std::string(19, 'F'));
   // A blank field is a fact not held: no text, no unit.
@@ -66,7 +66,7 @@ TEST_F(CountryDatabaseFile, RoundTripAndRecordPlacement) {
     EXPECT_EQ(data::RecordFields(rec), Sample()[n - 1]);
   }
   data::CountryFacts a = data::ReadCountryDatabase()[187];
-  EXPECT_EQ(a[1], "187000 km\xFD");
+  EXPECT_EQ(a[1], "187 000 km\xFD");
   EXPECT_EQ(a[2], "Capital 187");
 }
 

@@ -12,6 +12,10 @@
 #include "platform/platform.h"
 #include "platform/state.h"
 #include "quiz/answer_choices.h"
+#include "quiz/flag_likeness.h"
+#include "data/palette_file.h"
+#include "data/country_index.h"
+#include "data/settings.h"
 #include "quiz/other_true_answers.h"
 #include "quiz/question.h"
 #include "quiz/state.h"
@@ -37,7 +41,7 @@ TEST_F(AnswerDraw, RightAnswerComesAtEveryPositionBesideTwoOthers) {
     std::string right;
   };
   const Case cases[] = {
-      {1, 1, "100 km\xFD"}, {93, 2, "CAP93"}, {187, 3, "187/km\xFD"}, {44, 4, "44.5%"}, {5, 10, "AGRO5"},
+      {1, 1, "100 km\xFD"}, {93, 2, "CAP93"}, {187, 3, "187 hab./km\xFD"}, {44, 4, "44.5 %"}, {5, 10, "AGRO5"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.country);
@@ -181,11 +185,11 @@ TEST(Messages, JokerLineCountsTheJokersLeft) {
     std::vector<quiz::MessageLine> tail;
   };
   const Case cases[] = {
-      {1, {{45, "Solo te queda 1 comod\xA1n"}}},
-      {2, {{45, "Solo te quedan 2 comodines"}}},
-      {12, {{45, "Solo te quedan 12 comodines"}}},
-      {0, {{45, "Ya no te quedan comodines"}}},
-      {-1, {{45, "Ya no te quedan comodines"}}},
+      {1, {{33, "Solo te queda 1 comod\xA1n"}}},
+      {2, {{33, "Solo te quedan 2 comodines"}}},
+      {12, {{33, "Solo te quedan 12 comodines"}}},
+      {0, {{33, "Ya no te quedan comodines"}}},
+      {-1, {{33, "Ya no te quedan comodines"}}},
   };
   for (const Case& k : cases) {
     auto lines = quiz::MessageLines(quiz::Message::kJoker, k.jokers);
@@ -227,9 +231,10 @@ class ShippedAnswers : public ScratchTest {
   static std::set<std::string> Texts(int c) { return {Text(1, c), Text(2, c), Text(3, c)}; }
   static double Figure(const std::string& text) {
     std::string n;
-    for (char ch : text) {
-      if (ch == ',') n += '.';
-      else if (ch >= '0' && ch <= '9') n += ch;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == ',') n += '.';
+      else if (text[i] >= '0' && text[i] <= '9') n += text[i];
+      else if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') continue;
       else break;
     }
     return std::atof(n.c_str());
@@ -253,6 +258,7 @@ TEST_F(ShippedAnswers, NoQuestionOffersABlankANeverPlayedOrANearbyAnswer) {
     const auto own = byCategory(db[country]);
     const auto askable = quiz::AskableCategories(country);
     for (int c = 1; c <= data::CategoryCount(); ++c) {
+      if (data::FindCategory(c)->field == 0) continue;  // its answers are drawn (the flags', below)
       if (own[c].empty()) {
         EXPECT_FALSE(askable[c]) << country << " category " << c;
         EXPECT_EQ(quiz::DrawAnswerChoices(country, c), 0);
@@ -358,6 +364,58 @@ TEST(AnswerHotLetters, EachAnswerHasItsOwnLetter) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(quiz::AnswerHotLetters(c.captions), c.hot) << c.captions[1] << " / " << c.captions[2] << " / " << c.captions[3];
+}
+
+
+// Banderas: the flag shown is another country's (the dashboard shows the
+// country's own), never number 87's; the three names differ and none is
+// the participant's country. With "banderas parecidas" the wrong names are
+// the two countries whose flags look most like the one shown.
+TEST_F(ShippedAnswers, FlagQuestionsAskAboutAnotherCountrysFlag) {
+  data::LoadPanelPalette();
+  data::LoadCountryIndex();
+  constexpr int kFlags = 11;
+  ASSERT_EQ(data::FindCategory(kFlags)->kind, data::AnswerKind::kFlag);
+  const data::State& d = data::state();
+  for (bool alike : {false, true}) {
+    SCOPED_TRACE(alike ? "alike" : "any");
+    data::SetSetting(data::Setting::kFlagsAlike, alike ? 1 : 0);
+    for (int country = 1; country <= data::kCountries; country += 4) {
+      if (country == 87) continue;
+      EXPECT_TRUE(quiz::AskableCategories(country)[kFlags]);
+      platform::SeedRandom(static_cast<uint64_t>(country));
+      const int pos = quiz::DrawAnswerChoices(country, kFlags);
+      ASSERT_GE(pos, 1);
+      const int shown = quiz::FlagQuestionCountry(kFlags, pos);
+      ASSERT_GE(shown, 1) << Text(pos, kFlags);
+      EXPECT_NE(shown, country);
+      EXPECT_NE(shown, 87);
+      EXPECT_EQ(Texts(kFlags).size(), 3u);
+      EXPECT_EQ(Texts(kFlags).count(d.countryNames[country]), 0u) << "the dashboard names the country";
+      EXPECT_EQ(Texts(kFlags).count(d.countryNames[87]), 0u);
+      if (!alike) continue;
+      int worst = 0;
+      for (int i = 1; i <= 3; ++i) {
+        if (i == pos) continue;
+        for (int k = 1; k <= data::kCountries; ++k)
+          if (d.countryNames[k] == Text(i, kFlags)) worst = std::max(worst, quiz::FlagDifference(shown, k));
+      }
+      int nearer = 0;  // other flags more alike than the least alike wrong one
+      for (int k = 1; k <= data::kCountries; ++k)
+        if (k != shown && k != country && k != 87 && quiz::FlagDifference(shown, k) < worst) ++nearer;
+      EXPECT_LE(nearer, 1) << d.countryNames[shown];
+    }
+  }
+  // Alike means alike: Indonesia's red over white is nearer Austria's red,
+  // white and red than Brazil's green and yellow.
+  auto named = [&](const char* name) {
+    for (int k = 1; k <= data::kCountries; ++k)
+      if (d.countryNames[k] == name) return k;
+    ADD_FAILURE() << name;
+    return 1;
+  };
+  EXPECT_LT(quiz::FlagDifference(named("Indonesia"), named("Austria")),
+            quiz::FlagDifference(named("Indonesia"), named("Brasil")));
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/script.h"
 #include "tests/game/support/replay.h"
 
 namespace {
 
-using gametest::Click;
-using gametest::Key;
+using tests::Click;
+using tests::Key;
 using gametest::PlainConfig;
 using gametest::ReplayTest;
 
@@ -47,12 +48,12 @@ class NoticeTab : public ReplayTest {
     TearDown();
     SetUp();
     const auto plan = gametest::PlanQuestions(3, PlainConfig(), 1, "r");
-    std::string script = Start() + Click("questions", 100) + gametest::AnswerOk(plan.at(0)) + Key("Esc") +
+    std::string script = Start() + Click("questions", 100) + gametest::AnswerOk(plan.at(0)) + Key("Esc", 60) +
                          Click("travel", 100) + notice + "shot tab0.png\n";
     return Tabs(script);
   }
   TabShots Tabs(std::string script) {
-    for (int i = 1; i <= 3; ++i) script += Key("Tab") + "shot tab" + std::to_string(i) + ".png\n";
+    for (int i = 1; i <= 3; ++i) script += Key("Tab", 60) + "shot tab" + std::to_string(i) + ".png\n";
     script += "quit\n";
     Play(script, 3, PlainConfig());
     TabShots out;
@@ -73,13 +74,13 @@ TEST_F(NoticeTab, TabMovesTheFocusAfterEveryNotice) {
     bool asPlain;        // the ring where it is on the plain turn screen
   } cases[] = {
       {"no notice", "", true},
-      {"\"Un momento...\" closed with Esc", Click("travel") + Key("Esc"), false},
-      {"\"Un momento...\" closed with its close box", Click("travel") + Click("214 77"), false},
-      {"\"Un momento...\" opened with V", Key("V") + Key("Esc"), false},
-      {"\"Un momento...\" twice", Click("travel") + Key("Esc") + Click("travel") + Key("Esc"), false},
-      {"\"Salir\" answered No with Enter", Key("Esc") + Key("Enter"), true},
-      {"\"Salir\" closed with Esc", Key("Esc") + Key("Esc"), true},
-      {"\"Salir\" from the exit picture", Click("exit") + Key("Esc"), false},
+      {"\"Un momento...\" closed with Esc", Click("travel", 60) + Key("Esc", 60), false},
+      {"\"Un momento...\" closed with its close box", Click("travel", 60) + Click("214 77", 60), false},
+      {"\"Un momento...\" opened with V", Key("V", 60) + Key("Esc", 60), false},
+      {"\"Un momento...\" twice", Click("travel", 60) + Key("Esc", 60) + Click("travel", 60) + Key("Esc", 60), false},
+      {"\"Salir\" answered No with Enter", Key("Esc", 60) + Key("Enter", 60), true},
+      {"\"Salir\" closed with Esc", Key("Esc", 60) + Key("Esc", 60), true},
+      {"\"Salir\" from the exit picture", Click("exit", 60) + Key("Esc", 60), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -98,7 +99,7 @@ TEST_F(NoticeTab, TabMovesTheFocusAfterEveryNotice) {
 // country of the participant) is a screen of its own as well.
 TEST_F(NoticeTab, TabMovesTheFocusInThePanelAfterItsNotice) {
   const std::string viajar = "down panel-travel\nwait 8\nup\nwait 20\n";
-  for (const std::string& notice : {std::string(), viajar + Key("Esc"), viajar + Click("234 97")}) {
+  for (const std::string& notice : {std::string(), viajar + Key("Esc", 60), viajar + Click("234 97", 60)}) {
     SCOPED_TRACE(notice);
     const TabShots after = RunInPanel(notice);
     for (size_t i = 0; i + 1 < after.shots.size(); ++i)

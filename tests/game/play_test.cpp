@@ -2,6 +2,7 @@
 // dashboard, the records file and the sound driver get.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -9,12 +10,13 @@
 #include "data/country_index.h"
 #include "data/records_file.h"
 #include "game/state.h"
+#include "tests/common/script.h"
 #include "tests/game/support/replay.h"
 
 namespace {
 
-using gametest::Click;
-using gametest::Key;
+using tests::Click;
+using tests::Key;
 using gametest::PlainConfig;
 using gametest::ReplayTest;
 
@@ -44,10 +46,10 @@ TEST_F(ReplayTest, OneParticipantAnswersRightAndWrong) {
   const auto plan = gametest::PlanQuestions(7, config, 1, "rwr");
   ASSERT_EQ(plan.size(), 3u);
   std::string script = OneParticipant() + "shot turn.png\n" + Click("questions", 100) + "shot question.png\n";
-  script += gametest::Answer(plan[0]) + "shot right.png\n" + Key("Enter");
-  script += gametest::Answer(plan[1]) + "shot wrong.png\n" + Click("show-answer") + "shot wrong_shown.png\n";
-  script += Click("wrong-ok") + gametest::AnswerOk(plan[2]);
-  script += Key("Esc") + "shot dashboard.png\n";
+  script += gametest::Answer(plan[0]) + "shot right.png\n" + Key("Enter", 60);
+  script += gametest::Answer(plan[1]) + "shot wrong.png\n" + Click("show-answer", 60) + "shot wrong_shown.png\n";
+  script += Click("wrong-ok", 60) + gametest::AnswerOk(plan[2]);
+  script += Key("Esc", 60) + "shot dashboard.png\n";
   EXPECT_FALSE(Play(script, 7, config, true));
 
   const game::Participant& r = game::state().participants[1];
@@ -75,7 +77,7 @@ TEST_F(ReplayTest, OneParticipantAnswersRightAndWrong) {
   EXPECT_TRUE(SameRegion(before, after, 126, 48, 141, 57));   // failure limit
   EXPECT_TRUE(SameRegion(before, after, 0, 61, 319, 199));    // the map, window gone
   // "Ver respuesta" put the right text where "¡Respuesta incorrecta!" was.
-  EXPECT_FALSE(SameRegion(Shot("wrong.png"), Shot("wrong_shown.png"), 80, 83, 238, 92));
+  EXPECT_FALSE(SameRegion(Shot("wrong.png"), Shot("wrong_shown.png"), 80, 76, 238, 85));
 
   // Each question was spoken, the buttons clicked with their recording.
   const auto sounds = SoundRequests();
@@ -93,10 +95,10 @@ TEST_F(ReplayTest, AClosedQuestionComesBackUntilAnswered) {
   const data::Config config = PlainConfig();
   const auto plan = gametest::PlanQuestions(7, config, 1, "rr");
   ASSERT_EQ(plan.size(), 2u);
-  std::string script = OneParticipant() + Click("questions", 100) + "shot first.png\n" + Key("Esc") +
-                       Click("questions", 100) + "shot again.png\n" + Key("Esc") + Click("questions", 100);
+  std::string script = OneParticipant() + Click("questions", 100) + "shot first.png\n" + Key("Esc", 60) +
+                       Click("questions", 100) + "shot again.png\n" + Key("Esc", 60) + Click("questions", 100);
   // The keys 1, 2 and 3 answer as well.
-  script += Key(std::to_string(plan[0].right)) + Key("Enter") + gametest::AnswerOk(plan[1]) + Key("Esc");
+  script += Key(std::to_string(plan[0].right), 60) + Key("Enter", 60) + gametest::AnswerOk(plan[1]) + Key("Esc", 60);
   EXPECT_FALSE(Play(script, 7, config));
   EXPECT_TRUE(SameRegion(Shot("first.png"), Shot("again.png"), 77, 33, 241, 166));
   const game::Participant& r = game::state().participants[1];
@@ -110,11 +112,12 @@ TEST_F(ReplayTest, AClosedQuestionComesBackUntilAnswered) {
 TEST_F(ReplayTest, LeavingAsksFirst) {
   const data::Config config = PlainConfig();
   const std::string drag = "down 150 120\nwait 5\nmove exit\nwait 5\nup\nwait 60\n";
-  std::string script = OneParticipant() + "shot turn.png\n" + Key("Esc") + "shot leave_ask.png\n" + Key("Esc") +
-                       "shot back1.png\n" + Click("exit") + Key("N") + "shot back2.png\n" + drag +
-                       "shot ask_drag.png\n" + Key("Enter") + "shot back3.png\n";
+  std::string script = OneParticipant() + "shot turn.png\n" + Key("Esc", 60) + "shot leave_ask.png\n" + Key("Esc", 60) +
+                       "shot back1.png\n" + Click("exit", 60) + Key("N", 60) + "shot back2.png\n" + drag +
+                       "shot ask_drag.png\n" + Key("Enter", 60) + "shot back3.png\n";
   // The records, the answers, the results.
-  script += Click("exit") + Key("S", 100) + "shot records.png\n" + Key("Esc", 100) + Key("Esc", 100) + Key("Enter", 100);
+  script += Click("exit", 60) + Key("S", 100) + "shot records.png\n" + Key("Esc", 100) + Key("Esc", 100) +
+            Key("Enter", 100);
   EXPECT_TRUE(Play(script, 1, config));
   const auto turn = Shot("turn.png");
   for (const char* back : {"back1.png", "back2.png", "back3.png"})
@@ -130,7 +133,7 @@ TEST_F(ReplayTest, LeavingAsksFirst) {
 TEST_F(ReplayTest, TheHotLetterCContinuesFromTheSelection) {
   const data::Config config = PlainConfig();
   const std::string script = "wait 100\n" + Pick("F1", "CARO") + Key("C", 150) + Click("continue", 200) +
-                             Key("Esc") + Key("S", 100) + Key("Esc", 100) + Key("Esc", 100) + Key("Enter", 100);
+                             Key("Esc", 60) + Key("S", 100) + Key("Esc", 100) + Key("Esc", 100) + Key("Enter", 100);
   EXPECT_TRUE(Play(script, 1, config));
   EXPECT_EQ(game::state().participants[1].name, "CARO");
   EXPECT_EQ(game::state().participants[1].failures, config.failureLimit) << "the game was played and left";
@@ -141,10 +144,10 @@ TEST_F(ReplayTest, TheJokerPassesAQuestionAndIsSpent) {
   config.jokersAtStart = 1;
   const auto plan = gametest::PlanQuestions(3, config, 1, "jw");
   ASSERT_EQ(plan.size(), 2u);
-  std::string script = OneParticipant() + Click("questions", 100) + Key("/") + "shot joker.png\n" +
-                       Click("show-answer") + "shot joker_shown.png\n" + Click("wrong-ok") +
+  std::string script = OneParticipant() + Click("questions", 100) + Key("/", 60) + "shot joker.png\n" +
+                       Click("show-answer", 60) + "shot joker_shown.png\n" + Click("wrong-ok", 60) +
                        // No joker left: "/" leaves the second question open.
-                       Key("/") + "shot no_joker.png\n" + gametest::AnswerOk(plan[1]);
+                       Key("/", 60) + "shot no_joker.png\n" + gametest::AnswerOk(plan[1]);
   EXPECT_FALSE(Play(script, 3, config));
 
   const game::Participant& r = game::state().participants[1];
@@ -159,6 +162,63 @@ TEST_F(ReplayTest, TheJokerPassesAQuestionAndIsSpent) {
   EXPECT_FALSE(SameRegion(Shot("joker.png"), Shot("joker_shown.png"), 80, 68, 238, 77));
   // The second question is still asked: its three answer buttons are there.
   EXPECT_EQ(PixelAt(Shot("no_joker.png"), 82, 114), 15);
+}
+
+// The longest run of black pixels on row y between x1 and x2.
+int BlackRun(const platform::IndexedPicture& p, int y, int x1, int x2) {
+  int best = 0, run = 0;
+  for (int x = x1; x <= x2; ++x) {
+    run = PixelAt(p, x, y) == 0 ? run + 1 : 0;
+    best = std::max(best, run);
+  }
+  return best;
+}
+
+// After every kind of miss and joker the three answers stay, the right one
+// framed in black with a tick before its text, the wrong one chosen struck
+// through and the third left as it was.
+TEST_F(ReplayTest, AfterAMissOrAJokerTheRightAnswerIsMarked) {
+  struct Case {
+    const char* what;
+    char outcome;       // as planned: 'w' or 'j'
+    int pick;           // the wrong answer taken: 1 or 2 places after the right one
+    const char* press;  // "click", "key" (its number) or the joker's "/" or its picture
+  };
+  const Case cases[] = {
+      {"a wrong answer clicked", 'w', 1, "click"},
+      {"the other wrong answer clicked", 'w', 2, "click"},
+      {"a wrong answer by its number key", 'w', 1, "key"},
+      {"the joker by its key", 'j', 0, "/"},
+      {"the joker by its picture", 'j', 0, "joker"},
+  };
+  for (const Case& c : cases) {
+    for (const uint64_t seed : {3u, 11u, 29u}) {
+      SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+      TearDown();
+      SetUp();
+      const auto plan = gametest::PlanQuestions(seed, PlainConfig(), 1, std::string(1, c.outcome));
+      ASSERT_EQ(plan.size(), 1u);
+      const int right = plan[0].right, chosen = c.pick == 0 ? 0 : (right - 1 + c.pick) % 3 + 1;
+      std::string press;
+      if (std::string(c.press) == "click") press = Click("answer" + std::to_string(chosen));
+      else if (std::string(c.press) == "key") press = Key(std::to_string(chosen));
+      else if (std::string(c.press) == "/") press = Key("/");
+      else press = Click("229 55");
+      EXPECT_FALSE(Play(OneParticipant() + Click("questions", 100) + press + "shot marked.png\n", seed, PlainConfig()));
+      const auto shot = Shot("marked.png");
+      for (int i = 1; i <= 3; ++i) {
+        const int top = 113 + 17 * (i - 1);
+        SCOPED_TRACE("answer " + std::to_string(i));
+        const bool isRight = i == right, isChosen = i == chosen;
+        // The frame's two columns on the left and its top row; the tick.
+        EXPECT_EQ(PixelAt(shot, 81, top + 8) == 0 && PixelAt(shot, 82, top + 8) == 0, isRight);
+        EXPECT_EQ(BlackRun(shot, top, 81, 237) > 150, isRight);
+        EXPECT_EQ(PixelAt(shot, 85, top + 9) == 0 && PixelAt(shot, 88, top + 6) == 0, isRight);
+        // A line through the text, longer than any letter's stroke.
+        EXPECT_EQ(BlackRun(shot, top + 6, 84, 234) > 12 && BlackRun(shot, top + 7, 84, 234) > 12, isChosen);
+      }
+    }
+  }
 }
 
 TEST_F(ReplayTest, TheFailureLimitEndsTheGameAndTheScoreEntersTheRecords) {
@@ -176,7 +236,7 @@ TEST_F(ReplayTest, TheFailureLimitEndsTheGameAndTheScoreEntersTheRecords) {
   for (const auto& q : plan) script += gametest::AnswerOk(q);
   // The next question request ends the turn: a window says why, the table
   // shows with the new entry lit, then her answers and the results of the game.
-  script += "wait 60\nshot limit.png\n" + Key("Esc") + "shot records.png\n" + Key("Esc", 100) + Key("Esc", 100) +
+  script += "wait 60\nshot limit.png\n" + Key("Esc", 60) + "shot records.png\n" + Key("Esc", 100) + Key("Esc", 100) +
             "shot results.png\n" + Key("Enter", 100);
   EXPECT_TRUE(Play(script, 11, config));
 
@@ -259,7 +319,7 @@ TEST_F(ReplayTest, NamesTakeSpanishLettersInCapitals) {
 TEST_F(ReplayTest, WithoutCategoriesJugarSaysWhy) {
   data::Config config = PlainConfig();
   for (int c = 1; c <= 10; ++c) config.flags[c] = 0;
-  EXPECT_TRUE(Play("wait 30\nshot nocategory.png\n" + Key("Esc"), 1, config));
+  EXPECT_TRUE(Play("wait 30\nshot nocategory.png\n" + Key("Esc", 60), 1, config));
   EXPECT_EQ(game::state().participantCount, 0);
   ExpectGolden("nocategory");
   EXPECT_FALSE(std::filesystem::exists(Path("RECORDS.DAT")));
@@ -289,7 +349,7 @@ TEST_F(ReplayTest, OneContinentGivesItsOwnList) {
 TEST_F(ReplayTest, AFailureLimitOfZeroIsExplained) {
   data::Config config = PlainConfig();
   config.failureLimit = 0;
-  EXPECT_TRUE(Play("wait 30\nshot nogame.png\n" + Key("Esc"), 1, config));
+  EXPECT_TRUE(Play("wait 30\nshot nogame.png\n" + Key("Esc", 60), 1, config));
   EXPECT_EQ(game::state().participantCount, 0);
   ExpectGolden("nogame");
 }
@@ -340,7 +400,7 @@ TEST_F(ReplayTest, NothingLeftToAskLetsTheParticipantTravel) {
                        Click("questions", 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
   // BETO leaves at once; the table and his answers show and close.
-  script += "wait 100\n" + Click("continue", 200) + Key("Esc") + Key("S", 100) + Key("Esc", 100) + Key("Esc", 100);
+  script += "wait 100\n" + Click("continue", 200) + Key("Esc", 60) + Key("S", 100) + Key("Esc", 100) + Key("Esc", 100);
   script += Click("continue", 200) + "shot turn.png\n" + Click("travel", 100) + "shot travel.png\n";
   EXPECT_FALSE(Play(script, 2, config));
 
@@ -356,8 +416,8 @@ TEST_F(ReplayTest, NothingLeftToAskLetsTheParticipantTravel) {
 TEST_F(ReplayTest, AFlightEndsTheTurnAndTheNextStartsInTheNewCountry) {
   const data::Config config = PlainConfig();
   const auto plan = gametest::PlanQuestions(9, config, 1, "r");
-  std::string script = OneParticipant() + Click("questions", 100) + gametest::AnswerOk(plan[0]) + Key("Esc") +
-                       Click("travel", 100) + Key("Down") + Click("220 50", 100) +
+  std::string script = OneParticipant() + Click("questions", 100) + gametest::AnswerOk(plan[0]) + Key("Esc", 60) +
+                       Click("travel", 100) + Key("Down", 60) + Click("220 50", 100) +
                        Key("Enter", 1000) +  // the flight map, then the flight
                        Key("Enter", 200) +
                        "shot next.png\n" + Click("continue", 200) + "shot there.png\n";
@@ -391,7 +451,7 @@ TEST_F(ReplayTest, FromTheMenuToTheRecords) {
                        Click("questions", 100);
   for (const auto& q : plan) script += gametest::AnswerOk(q);
   // Leave the game: the table and the answers show, then the menu, then "Puntuaciones".
-  script += Key("Esc") + Key("Esc") + Key("S", 100) + "shot left.png\n" + Key("Esc", 100) + Key("Esc", 100) +
+  script += Key("Esc", 60) + Key("Esc", 60) + Key("S", 100) + "shot left.png\n" + Key("Esc", 100) + Key("Esc", 100) +
             Key("Enter", 200) +
             Key("P", 100) + "shot menu_records.png\n";
   EXPECT_EQ(RunProgram(script, 4), 0);

@@ -14,13 +14,13 @@ namespace {
 using namespace optionstest;
 using data::Setting;
 
-const std::string kMore = Click(260, 156) + Wait(30);
-const std::string kSave = Click(150, 187) + Wait(20);
+const std::string kMore = Press(260, 156) + Wait(30);
+const std::string kSave = Press("options-save") + Wait(20);
 // Leaving the page: the options screen fades in again before its next click.
-const std::string kCancel = Click(200, 187) + Wait(60);
-const std::string kOk = Click(270, 187) + Wait(60);
-const std::string kExit = Click(295, 12) + Wait(60);
-const std::string kMapSwitch = Click(14, 50);
+const std::string kCancel = Press(200, 187) + Wait(60);
+const std::string kOk = Press("options-ok") + Wait(60);
+const std::string kExit = Press(295, 12) + Wait(60);
+const std::string kMapSwitch = Press(14, 50);
 const std::string kFlagSwitch = Key("p");
 
 class MoreOptions : public OptionsTest {
@@ -32,8 +32,9 @@ class MoreOptions : public OptionsTest {
   }
   static std::string Saved(bool map, bool flags) {
     return std::string("TROTAMAPA AJUSTES 1\r\npregunta_mapa = ") + (map ? "1" : "0") + "\r\nbanderas = " +
-           (flags ? "1" : "0") +
-           "\r\nventana_ancho = 960\r\nventana_alto = 720\r\npantalla_completa = 0\r\nescala_entera = 0\r\n";
+           (flags ? "1" : "0") + "\r\nbanderas_parecidas = 0\r\n" +
+           // The file is saved whole: the window's rows keep their defaults.
+           "ventana_ancho = 960\r\nventana_alto = 720\r\npantalla_completa = 0\r\nescala_entera = 0\r\n";
   }
 };
 

@@ -17,20 +17,20 @@ namespace {
 using namespace optionstest;
 
 // Where things are on the screen (pixels, 0-based).
-std::string ClickCategory(int k) { return Click(14, 64 + 10 * k); }
+std::string ClickCategory(int k) { return Press(14, 64 + 10 * k); }
 std::string ClickContinent(int flag) {
   constexpr int kX[] = {10, 80, 140, 190, 255};
-  return Click(kX[flag - 11] + 4, 44);
+  return Press(kX[flag - 11] + 4, 44);
 }
-const std::string kSoundSetup = Click(40, 187);
-const std::string kSave = Click(150, 187);
-const std::string kCancel = Click(200, 187);
-const std::string kOk = Click(270, 187) + Wait(20);
-std::string ClickOriginRow(int row) { return Click(200, 70 + 10 * (row - 1)); }
+const std::string kSoundSetup = Press(40, 187);
+const std::string kSave = Press("options-save");
+const std::string kCancel = Press(200, 187);
+const std::string kOk = Press("options-ok") + Wait(20);
+std::string ClickOriginRow(int row) { return Press(200, 70 + 10 * (row - 1)); }
 // The sound card setup's buttons.
-const std::string kSetupCancel = Click(200, 183);
-const std::string kSetupAccept = Click(270, 183);
-const std::string kMusicSwitch = Click(25, 155);
+const std::string kSetupCancel = Press(200, 183);
+const std::string kSetupAccept = Press(270, 183);
+const std::string kMusicSwitch = Press(25, 155);
 
 data::Config With(std::initializer_list<int> on) {
   data::Config c = DefaultConfig();
@@ -246,9 +246,9 @@ TEST_F(OptionsScreen, BlasterFileAgreesWithTheSavedChoicesHoweverTheScreenIsLeft
   } ways[] = {
       {"Cancelar", kCancel + Wait(20), kStored, 1},
       {"Ok", kOk, kStored, 1},
-      {"the exit picture", Click(295, 12) + Wait(20), kStored, 1},
+      {"the exit picture", Press(295, 12) + Wait(20), kStored, 1},
       {"Grabar, then Ok", kSave + kOk, kNew, 3},
-      {"Grabar, the card again, then the exit picture", kSave + card + Click(295, 12) + Wait(20), kNew, 3},
+      {"Grabar, the card again, then the exit picture", kSave + card + Press(295, 12) + Wait(20), kNew, 3},
   };
   for (const Way& w : ways) {
     SCOPED_TRACE(w.what);

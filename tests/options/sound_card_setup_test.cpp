@@ -16,11 +16,11 @@ namespace {
 
 using namespace optionstest;
 
-const std::string kCancel = Click(200, 183) + Wait(20);
-const std::string kAccept = Click(270, 183) + Wait(20);
-const std::string kExit = Click(295, 15) + Wait(20);
-const std::string kMusic = Click(25, 155);
-const std::string kEffects = Click(73, 155);
+const std::string kCancel = Press(200, 183) + Wait(20);
+const std::string kAccept = Press(270, 183) + Wait(20);
+const std::string kExit = Press(295, 15) + Wait(20);
+const std::string kMusic = Press(25, 155);
+const std::string kEffects = Press(73, 155);
 const std::string kCloseMessage = Key("Esc") + Wait(20);
 
 class SoundCardSetup : public OptionsTest {
@@ -47,7 +47,7 @@ TEST_F(SoundCardSetup, RadioChoicesGoIntoBlasterFile) {
   const Case cases[] = {
       {"hot letters", Key("4") + Key("U") + Key("0"), 2, 6, 1, "SET BLASTER=A240 I10 D0 T3"},
       {"more hot letters", Key("8") + Key("n") + Key("3"), 4, 2, 3, "SET BLASTER=A280 I3 D3 T3"},
-      {"clicks", Click(19, 104) + Click(125, 124) + Click(243, 84), 3, 5, 1, "SET BLASTER=A260 I7 D0 T3"},
+      {"clicks", Press(19, 104) + Press(125, 124) + Press(243, 84), 3, 5, 1, "SET BLASTER=A260 I7 D0 T3"},
       {"only the interrupt", Key("T"), 1, 3, 2, "SET BLASTER=A220 I4 D1 T3"},
   };
   for (const Case& k : cases) {

@@ -148,10 +148,7 @@ TEST_F(RecordsWindow, FileAfterSaveRecord) {
     const fs::path file = dir / "user/RECORDS.DAT";
     if (c.before) tests::WriteBytes(file, c.before);
     const auto stamp = c.before ? fs::last_write_time(file) : fs::file_time_type{};
-    shelltest::StartSession(dir, "wait 5\nshot open.png\nkey Esc\nwait 20\n");
-    ASSERT_EQ(platform::DetectAdapter(), 1);
-    platform::EnterGraphicsMode();
-    platform::FillScreen(3);
+    tests::StartScreen({.script = "wait 5\nshot open.png\nkey Esc\nwait 20\n", .dir = dir, .user = dir / "user", .fill = 3});
     platform::Image background, windowBlock;
     game::SaveRecord(c.name, c.points, background, windowBlock);
     if (!c.before && c.after.empty()) {
@@ -177,12 +174,7 @@ TEST_F(RecordsWindow, FileAfterSaveRecord) {
 TEST_F(RecordsWindow, AFailedSaveIsToldInTheWindow) {
   auto dir = shelltest::RunDir();
   fs::create_directories(dir / "user/RECORDS.DAT");
-  shelltest::StartSession(dir, "wait 5\nshot open.png\nkey Esc\nwait 20\n");
-  ASSERT_EQ(platform::DetectAdapter(), 1);
-  platform::EnterGraphicsMode();
-  platform::FillScreen(3);
-  data::LoadFont();
-  platform::SetFont(data::state().font);
+  tests::StartScreen({.script = "wait 5\nshot open.png\nkey Esc\nwait 20\n", .dir = dir, .user = dir / "user", .fill = 3});
   platform::Image background, windowBlock;
   ::testing::internal::CaptureStderr();
   game::SaveRecord("ANA", 120, background, windowBlock);
@@ -196,41 +188,6 @@ TEST_F(RecordsWindow, AFailedSaveIsToldInTheWindow) {
     for (int x = 60; x < 260; ++x) red += open.pixels[y * 320 + x] == toolkit::colour::kRed;
   EXPECT_GT(red, 100) << "the note's letters under the table";
   EXPECT_EQ(open.pixels[177 * 320 + 160], toolkit::colour::kGrey) << "the window holds the note";
-}
-
-// A damaged table (control bytes and symbols where names were) shows those
-// lines empty, never their bytes as a name, and the window says so; the
-// lines that read well stay.
-TEST_F(RecordsWindow, DamagedLinesShowEmptyAndTheWindowSaysSo) {
-  auto dir = shelltest::RunDir();
-  fs::create_directories(dir / "user");
-  std::string table = "1200 MAGALLAN\r\n900  \x01\x02\x1b[2J\r\n800  \xDB\xDB\xB2\xB1\r\n\x07\x08ABC\r\n";
-  for (int i = 5; i <= 10; ++i) table += "100  CABOTO\r\n";
-  tests::WriteBytes(dir / "user/RECORDS.DAT", table);
-  const data::RecordsTable t = data::ReadRecords((dir / "user/RECORDS.DAT").string());
-  EXPECT_TRUE(t.damaged);
-  EXPECT_EQ(t.names[1], "MAGALLAN");
-  for (int i : {2, 3, 4}) {
-    EXPECT_EQ(t.scores[i], 0) << i;
-    EXPECT_EQ(t.names[i], "") << i;
-  }
-  EXPECT_EQ(t.names[5], "CABOTO");
-  shelltest::StartSession(dir, "wait 5\nshot open.png\nkey Esc\nwait 20\n");
-  ASSERT_EQ(platform::DetectAdapter(), 1);
-  platform::EnterGraphicsMode();
-  platform::FillScreen(3);
-  data::LoadFont();
-  platform::SetFont(data::state().font);
-  platform::Image background, windowBlock;
-  game::ShowRecords(background, windowBlock);
-  platform::IndexedPicture open;
-  ASSERT_TRUE(platform::ReadPng((dir / "open.png").string(), open));
-  int red = 0;
-  for (int y = 166; y < 176; ++y)
-    for (int x = 30; x < 290; ++x) red += open.pixels[y * 320 + x] == toolkit::colour::kRed;
-  EXPECT_GT(red, 100) << "the note's letters under the table";
-  const data::RecordsTable sound = data::ReadRecords(tests::AssetsDir().string() + "/RECORDS.DAT");
-  EXPECT_FALSE(sound.damaged) << "the shipped table reads whole";
 }
 
 // Three copies of the game adding a score at the same moment, under the
@@ -335,6 +292,41 @@ TEST(RecordsLock, AHeldLockIsWaitedForAFewSecondsAndTheFirstRunCopiesUnderIt) {
   EXPECT_EQ(tests::ReadBytes(file), "112  EVA\r\n") << "the saved table stays";
   EXPECT_EQ(tests::ReadBytes(user / "CONFIG.DAT"), tests::ReadBytes(tests::AssetsDir() / "CONFIG.DAT"));
   platform::ResetState();
+}
+
+// A damaged table (control bytes and symbols where names were) shows those
+// lines empty, never their bytes as a name, and the window says so; the
+// lines that read well stay.
+TEST_F(RecordsWindow, DamagedLinesShowEmptyAndTheWindowSaysSo) {
+  auto dir = shelltest::RunDir();
+  fs::create_directories(dir / "user");
+  std::string table = "1200 MAGALLAN\r\n900  \x01\x02\x1b[2J\r\n800  \xDB\xDB\xB2\xB1\r\n\x07\x08ABC\r\n";
+  for (int i = 5; i <= 10; ++i) table += "100  CABOTO\r\n";
+  tests::WriteBytes(dir / "user/RECORDS.DAT", table);
+  const data::RecordsTable t = data::ReadRecords((dir / "user/RECORDS.DAT").string());
+  EXPECT_TRUE(t.damaged);
+  EXPECT_EQ(t.names[1], "MAGALLAN");
+  for (int i : {2, 3, 4}) {
+    EXPECT_EQ(t.scores[i], 0) << i;
+    EXPECT_EQ(t.names[i], "") << i;
+  }
+  EXPECT_EQ(t.names[5], "CABOTO");
+  shelltest::StartSession(dir, "wait 5\nshot open.png\nkey Esc\nwait 20\n");
+  ASSERT_EQ(platform::DetectAdapter(), 1);
+  platform::EnterGraphicsMode();
+  platform::FillScreen(3);
+  data::LoadFont();
+  platform::SetFont(data::state().font);
+  platform::Image background, windowBlock;
+  game::ShowRecords(background, windowBlock);
+  platform::IndexedPicture open;
+  ASSERT_TRUE(platform::ReadPng((dir / "open.png").string(), open));
+  int red = 0;
+  for (int y = 166; y < 176; ++y)
+    for (int x = 30; x < 290; ++x) red += open.pixels[y * 320 + x] == toolkit::colour::kRed;
+  EXPECT_GT(red, 100) << "the note's letters under the table";
+  const data::RecordsTable sound = data::ReadRecords(tests::AssetsDir().string() + "/RECORDS.DAT");
+  EXPECT_FALSE(sound.damaged) << "the shipped table reads whole";
 }
 
 // Two copies of the game ending at the same moment on one user directory:

@@ -321,4 +321,14 @@ test("the browser edition", async (t) => {
     assert.ok(loudest.hz > 50 && loudest.hz < 5000, `the loudest note is at ${loudest.hz} Hz`);
     await context.close();
   });
+  await t.test("the page's credits link opens the sources' licences, served with the site", async () => {
+    const { context, page } = await open(browser, url);
+    const link = await page.$eval("#creditos", (a) => ({ href: a.href, text: a.textContent }));
+    assert.strictEqual(link.text, "Créditos y licencias");
+    const text = await page.evaluate((u) => fetch(u).then((r) => r.text()), link.href);
+    for (const words of ["flag-icons 7.6.0: licencia MIT", "Panayiotis Lipiridis", "world-atlas 2.0.2: licencia ISC",
+      "Michael Bostock", "Open Database License 1.0", "Creative Commons"])
+      assert.ok(text.includes(words), words);
+    await context.close();
+  });
 });

@@ -6,7 +6,7 @@
 "use strict";
 const kCache = "trotamapa";
 const kFiles = ["./", "index.html", "index.js", "index.wasm", "index.data", "manifest.webmanifest",
-  "icono-192.png", "icono-512.png", "musica/canciones.txt"];
+  "icono-192.png", "icono-512.png", "licencias.txt", "musica/canciones.txt"];
 
 // The files, and the songs' recordings canciones.txt names.
 async function keepAll() {

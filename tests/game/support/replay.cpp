@@ -52,24 +52,10 @@ void ReplayTest::SetUp() {
 void ReplayTest::TearDown() { tests::EndProgram(); }
 
 bool ReplayTest::Play(const std::string& script, uint64_t seed, const data::Config& config, bool sound) {
-  // Shots go to the test's directory.
-  tests::StartProgram({.script = tests::WriteScript(dir_, script), .user = dir_});
-  platform::SoundInit(sound);
-  platform::SoundLogEnable(true);
-  data::LoadCountryIndex();
-  data::state().config = config;
-  data::DeriveSoundState();
-  platform::SeedRandom(seed);
-  platform::EnterGraphicsMode();
-  data::LoadGraphicsBundle();
-  data::LoadPanelPalette();
-  data::LoadFont();
-  platform::SetFont(data::state().font);
-  toolkit::MouseReset();
-  toolkit::MouseSetArea(0, 0, 199, 319);
-  // As the menu leaves it: the panel palette on a grey screen.
-  platform::PaletteSet(data::state().panelPalette, 0, 255);
-  platform::FillScreen(7);
+  // Shots go to the test's directory; the screen as the menu leaves it:
+  // the panel palette on a grey screen.
+  tests::StartScreen({.script = script, .dir = dir_, .config = config, .seed = seed, .sound = sound,
+                      .panelPalette = true, .fill = 7});
   bool back = false;
   try {
     game::RunGame();
@@ -131,15 +117,11 @@ std::vector<PlannedQuestion> PlanQuestions(uint64_t seed, const data::Config& co
   return plan;
 }
 
-std::string Click(const std::string& where, int wait) { return tests::Click(where, wait); }
-
-std::string Key(const std::string& name, int wait) { return tests::Key(name, wait); }
-
 std::string Answer(const PlannedQuestion& q) {
-  if (q.outcome == 'j') return Key("/");
-  return Click("answer" + std::to_string(q.outcome == 'r' ? q.right : q.right % 3 + 1));
+  if (q.outcome == 'j') return tests::Key("/", 60);
+  return tests::Click("answer" + std::to_string(q.outcome == 'r' ? q.right : q.right % 3 + 1), 60);
 }
 
-std::string AnswerOk(const PlannedQuestion& q) { return Answer(q) + Key("Enter"); }
+std::string AnswerOk(const PlannedQuestion& q) { return Answer(q) + tests::Key("Enter", 60); }
 
 }  // namespace gametest

@@ -60,12 +60,10 @@ struct PlannedQuestion {
 std::vector<PlannedQuestion> PlanQuestions(uint64_t seed, const data::Config& config, int country,
                                            const std::string& answers);
 
-// Script lines: a click (a place's name, shell/screen_places.cpp, or "X Y")
-// and a wait; a key and a wait.
-std::string Click(const std::string& where, int wait = 60);
-std::string Key(const std::string& name, int wait = 60);
-// Answers a planned question, leaving its result on screen; AnswerOk also
-// acknowledges it with Enter on "Ok", which holds the focus ring.
+// Script lines (tests/common/script.h writes the others): answers a
+// planned question with a click on its answer, or "/" for a joker, and 60
+// retraces, leaving its result on screen; AnswerOk also acknowledges it
+// with Enter on "Ok", which holds the focus ring.
 std::string Answer(const PlannedQuestion& q);
 std::string AnswerOk(const PlannedQuestion& q);
 

@@ -66,22 +66,9 @@ void OptionsTest::WriteConfig(const data::Config& c) const { data::WriteConfig((
 data::Config OptionsTest::ReadConfig() const { return data::ReadConfig((user_ / "CONFIG.DAT").string()); }
 
 void OptionsTest::StartSession(const std::string& script) const {
-  tests::StartProgram({.script = tests::WriteScript(dir_, script), .user = user_});
-  ASSERT_NE(platform::DetectAdapter(), 0);
-  data::LoadCountryIndex();
-  platform::EnterGraphicsMode();
-  data::LoadGraphicsBundle();
-  data::LoadPanelPalette();
-  data::LoadFont();
-  platform::SetFont(data::state().font);
-  toolkit::MouseReset();
-  toolkit::MouseSetArea(0, 0, 199, 319);
-  platform::PaletteSet(data::state().blackPalette, 0, 255);
   // No sound card: the switches and buttons click on the speaker, which the
   // sound log records. The main menu leaves the keyboard with its buttons.
-  platform::SoundLogEnable(true);
-  if (fs::exists(user_ / "CONFIG.DAT")) data::LoadConfig();
-  data::DeriveSoundState();
+  tests::StartScreen({.script = script, .dir = dir_, .user = user_});
   toolkit::SetFocusGroup(1);
 }
 
@@ -119,7 +106,5 @@ data::Config DefaultConfig() {
 void ExpectGolden(const fs::path& shot, const std::string& name) {
   tests::ExpectGoldenFile("options/" + fs::path(name).stem().string(), shot);
 }
-
-std::string Click(int x, int y) { return tests::Down(x, y) + tests::Up(); }
 
 }  // namespace optionstest

@@ -57,14 +57,13 @@ data::Config DefaultConfig();
 // (tests::ExpectGoldenFile).
 void ExpectGolden(const std::filesystem::path& shot, const std::string& name);
 
-// Script commands: the replay language's, and a press on pixel (x, y),
-// 0-based, held ten retraces: a screen pass with the button down can take
-// that long, as the spinners and the list step while it is held.
+// Script commands (tests/common/script.h). The options tests press their
+// buttons with Press, held ten retraces.
 using tests::Down;
 using tests::Key;
 using tests::Move;
+using tests::Press;
 using tests::Up;
 using tests::Wait;
-std::string Click(int x, int y);
 
 }  // namespace optionstest

@@ -323,7 +323,8 @@ test("the browser edition", async (t) => {
   });
   await t.test("the page's credits link opens the sources' licences, served with the site", async () => {
     const { context, page } = await open(browser, url);
-    const link = await page.$eval("#creditos", (a) => ({ href: a.href, text: a.textContent }));
+    // A small "i" above the full-screen button, named for a screen reader.
+    const link = await page.$eval("#creditos", (a) => ({ href: a.href, text: a.getAttribute("aria-label") }));
     assert.strictEqual(link.text, "Créditos y licencias");
     const text = await page.evaluate((u) => fetch(u).then((r) => r.text()), link.href);
     for (const words of ["flag-icons 7.6.0: licencia MIT", "Panayiotis Lipiridis", "world-atlas 2.0.2: licencia ISC",

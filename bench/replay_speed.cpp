@@ -23,6 +23,7 @@
 #include "bench/x_session.h"
 #include "platform/platform.h"
 #include "platform/input/replay_script.h"
+#include "shell/screen_places.h"
 
 namespace fs = std::filesystem;
 
@@ -108,7 +109,8 @@ int main(int argc, char** argv) {
     std::stringstream text;
     text << in.rdbuf();
     uint64_t retraces = 0;
-    for (const platform::ScriptStep& step : platform::ParseScript(text.str(), s.string())) retraces += step.retracesAfter;
+    for (const platform::ScriptStep& step : platform::ParseScript(text.str(), s.string(), false, shell::ScreenPlaces()))
+      retraces += step.retracesAfter;
     const double screen_seconds = static_cast<double>(retraces) / platform::kRetraceHz;
     for (Sound sound : {Sound::kWavShipped, Sound::kWavNowhere, Sound::kWavCached, Sound::kUnheard, Sound::kNone}) {
       std::vector<double> walls, cpus;

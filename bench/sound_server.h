@@ -9,6 +9,7 @@
 #pragma once
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ class SoundServer {
  public:
   // kind: "pulseaudio" or "pipewire".
   explicit SoundServer(const std::string& kind) : kind_(kind) {
+    // The server's Debian packages, installed when missing (as root; else
+    // the command that installs them is printed).
+    const std::string packages =
+        kind == "pulseaudio" ? "pulseaudio" : "pipewire pipewire-pulse wireplumber dbus-daemon pulseaudio-utils";
+    if (std::system((std::string(TROTAMAPA_SOURCE_DIR) + "/tools/need-packages " + packages).c_str()) != 0) return;
     char t[] = "/tmp/trotamapa_sound_server_XXXXXX";
     dir_ = mkdtemp(t);
     std::string socket = dir_ + "/native";

@@ -14,7 +14,7 @@ using T = platform::TextId;
 
 // The switches' hot letters are those the options screen has always shown;
 // none of them is taken twice on that screen.
-const std::array<Category, 10> kShippedCategories = {{
+const std::array<Category, 11> kShippedCategories = {{
     {1, 1, 1, kNumberWithUnit, T::kUnitArea, T::kQuestionArea, "PREG1.VOC", T::kSwitchArea, Setting::kCount,
      T::kQuestionAreaShort},
     {2, 2, 2, kText, {}, T::kQuestionCapital, "PREG2.VOC", T::kSwitchCapital},
@@ -32,6 +32,9 @@ const std::array<Category, 10> kShippedCategories = {{
     {9, 9, 9, kText, {}, T::kQuestionExport, "PREG9.VOC", T::kSwitchExport, Setting::kCount, T::kQuestionExportShort},
     {10, 10, 10, kText, {}, T::kQuestionFarming, "PREG10.VOC", T::kSwitchFarming, Setting::kCount,
      T::kQuestionFarmingShort},
+    // Switched on in AJUSTES.TXT ("Más opciones"); it asks about another
+    // country's flag (quiz/answer_choices.cpp).
+    {11, 0, 0, kFlag, {}, T::kQuestionFlag, "PREG11.VOC", T::kSwitchFlags, Setting::kFlagQuestions},
 }};
 
 namespace {

@@ -42,7 +42,7 @@ struct Category {
 };
 
 // The shipped categories, by number.
-extern const std::array<Category, 10> kShippedCategories;
+extern const std::array<Category, 11> kShippedCategories;
 
 // Every table this program is built for holds at most this many rows; the
 // per-category tables (answers, categories done) are sized by it.

@@ -23,9 +23,20 @@ int ShowPicture(const std::string& name, int keep) {
   return platform::PictureDraw(0, name == "PLANISF.000" ? 61 : 0, file);
 }
 
-void CheckPictures() {
-  for (const char* name : {"INTRO.000", "QX7LOGO.000", "PLANISF.000", "ZQ.000"})
-    ReadGif(platform::DataFile(name));
+std::vector<platform::CheckedPicture> CheckPictures() {
+  std::vector<platform::CheckedPicture> out;
+  for (const char* name : {"INTRO.000", "QX7LOGO.000", "PLANISF.000", "ZQ.000"}) {
+    const std::string file = platform::DataFile(name);
+    platform::CheckedPicture c = platform::StampPicture(file);  // before the bytes are read
+    GifPicture p = ReadGif(file);
+    c.width = p.width;
+    c.height = p.height;
+    c.colours = p.colours;
+    c.table = std::move(p.table);
+    c.pixels = std::move(p.pixels);
+    out.push_back(std::move(c));
+  }
+  return out;
 }
 
 }  // namespace data

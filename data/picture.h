@@ -1,6 +1,9 @@
 // Full-screen pictures (GIF87a files of the data directory).
 #pragma once
 #include <string>
+#include <vector>
+
+#include "platform/kit/kit.h"
 
 namespace data {
 
@@ -14,6 +17,9 @@ int ShowPicture(const std::string& name, int keep);
 // Decodes the four pictures of the program once, so that a missing or
 // damaged one ends the program at start-up naming it ("Illegal function
 // call: PLANISF.000 cannot be decoded") instead of leaving a screen blank.
-void CheckPictures();
+// Returns them decoded, for platform::KeepPictures: the screens then draw
+// them without decoding them again. Touches no state (it runs beside the
+// window's opening).
+std::vector<platform::CheckedPicture> CheckPictures();
 
 }  // namespace data

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "data/text_file.h"
+#include "platform/files/cp850.h"
 #include "platform/platform.h"
 #include "platform/files/user_lock.h"
 
@@ -42,6 +43,19 @@ bool OnlyBlanksLeft(const TextInput& in) {
   return in.bytes.find_first_not_of(" \t\r\n", in.pos) == std::string::npos;
 }
 
+// A line as the game writes it: a score of digits and blanks, then a name
+// of letters (Ñ and the accented ones included), digits, blanks and plain
+// punctuation. Anything else is not text a name could hold.
+bool HoldsText(std::string_view line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    const auto c = static_cast<uint8_t>(line[i]);
+    const bool ok = i < 5 ? c == ' ' || (c >= '0' && c <= '9') || (i == 0 && c == '-')
+                          : (c >= 0x20 && c < 0x7F) || platform::NameCapital(c) != 0;
+    if (!ok) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 RecordsTable ReadRecords(const std::string& path) {
@@ -61,6 +75,10 @@ RecordsTable ParseRecords(TextInput& in) {
   RecordsTable t;
   for (int i = 1; i <= kRecords && !OnlyBlanksLeft(in); ++i) {
     t.lines[i] = InputText(in);
+    if (!HoldsText(t.lines[i])) {
+      t.lines[i] = RecordLine(0, "");
+      t.damaged = true;
+    }
     std::string_view line = t.lines[i];
     t.scores[i] = LeadingNumber(line.substr(0, 5));
     t.names[i] = line.size() > 5 ? std::string(line.substr(5, 8)) : std::string();

@@ -18,6 +18,9 @@ struct RecordsTable {
   // Why a file that is there could not be read ("Input past end of file:
   // RECORDS.DAT"); such a table is shown empty and never saved over it.
   std::string unread;
+  // Some line held what no score and name are (control bytes, symbols):
+  // it reads as score 0 and no name.
+  bool damaged = false;
 };
 
 // Reads the ten lines; a missing or unreadable file or missing lines give

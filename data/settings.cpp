@@ -14,6 +14,7 @@ using K = SettingKind;
 constexpr std::array<SettingRow, kSettingCount> kSettings{{
     {Setting::kMapQuestion, "pregunta_mapa", K::kNumber, 0, 1, 0, ""},
     {Setting::kFlagQuestions, "banderas", K::kNumber, 0, 1, 0, ""},
+    {Setting::kFlagsAlike, "banderas_parecidas", K::kNumber, 0, 1, 0, ""},
     {Setting::kWindowWidth, "ventana_ancho", K::kNumber, 200, 16384, 960, ""},
     {Setting::kWindowHeight, "ventana_alto", K::kNumber, 200, 16384, 720, ""},
     {Setting::kFullScreen, "pantalla_completa", K::kNumber, 0, 1, 0, ""},

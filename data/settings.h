@@ -16,6 +16,7 @@ namespace data {
 enum class Setting {
   kMapQuestion,  // "¿Dónde está?" on the world map before the ticket
   kFlagQuestions,  // the category Banderas
+  kFlagsAlike,     // its wrong answers are the flags most like the right one
   // The window as the player left it (platform/window_state.h).
   kWindowWidth,
   kWindowHeight,

@@ -71,8 +71,14 @@ void SaveRecord(const std::string& name, int32_t points, platform::Image& backgr
               saved ? "" : platform::Text(platform::TextId::kRecordsNotSaved));
 }
 
-void ShowRecords(platform::Image& background, platform::Image& windowBlock, int highlight, const std::string& note) {
-  const auto lines = RecordDisplayLines(data::LoadRecords());
+void ShowRecords(platform::Image& background, platform::Image& windowBlock, int highlight,
+                 const std::string& shown_note) {
+  const data::RecordsTable table = data::LoadRecords();
+  const auto lines = RecordDisplayLines(table);
+  // Damaged lines show as empty ones, and the window says so.
+  const std::string note =
+      !shown_note.empty() || !table.damaged ? shown_note
+                                            : platform::Text(platform::TextId::kRecordsDamaged);
   // A note takes a line under the table, and the window grows to hold it.
   constexpr int kTableWidth = 116;
   const int charWidth = data::state().font[0] > 0 ? data::state().font[0] : 8;

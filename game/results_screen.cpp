@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "data/categories.h"
 #include "data/state.h"
-#include "platform/texts.h"
 #include "game/colours.h"
 #include "game/continue_button.h"
 #include "game/review_screen.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
-#include "data/categories.h"
 #include "platform/kit/kit.h"
-#include "quiz/journey_log.h"
 #include "platform/platform.h"
+#include "platform/texts.h"
+#include "quiz/journey_log.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
@@ -89,14 +89,17 @@ void DrawFirstPage(int n) {
 // categories from first on.
 void DrawCategoryPage(int n, const std::vector<int>& categories, size_t first) {
   Centred(Text(TextId::kResultsCategoryTitle), 160, 12);
-  Centred(Text(TextId::kResultsCategoryNote), 160, 24);
+  Centred(Text(TextId::kResultsCategoryNote), 160, 22);
   int labelWidth = 0;
   for (int c : categories)
     labelWidth = std::max(labelWidth, static_cast<int>(toolkit::ReadCaption(Text(data::FindCategory(c)->label)).text.size()));
   const int left = 4, columns = left + 6 * labelWidth + 6;
   const int width = (platform::kWidth - columns) / std::max(n, 1);
   const auto centre = [&](int p) { return columns + width * (p - 1) + width / 2; };
-  for (int p = 1; p <= n; ++p) Centred(NameInBox(state().participants[p].name), centre(p), 40);
+  // Four names of eight letters are wider than their columns: every other
+  // one a row higher.
+  for (int p = 1; p <= n; ++p)
+    Centred(NameInBox(state().participants[p].name), centre(p), width < 54 && p % 2 == 1 ? 31 : 40);
   platform::DrawLine(colour::kWhite, left, 50, platform::kWidth - left, 50);
   int y = 55;
   for (size_t i = first; i < categories.size() && i < first + kCategoriesPerPage; ++i, y += 11) {
@@ -127,8 +130,10 @@ void ShowResults(int n) {
   for (;;) {
     toolkit::MouseHide();
     platform::FillScreen(kBack);
-    if (page == 0) DrawFirstPage(n);
-    else DrawCategoryPage(n, categories, static_cast<size_t>(page - 1) * kCategoriesPerPage);
+    if (page == 0)
+      DrawFirstPage(n);
+    else
+      DrawCategoryPage(n, categories, static_cast<size_t>(page - 1) * kCategoriesPerPage);
     toolkit::KeyFlush();
     toolkit::BeginDrawingPass();
     toolkit::SetFocusGroup(1);

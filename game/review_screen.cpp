@@ -29,12 +29,14 @@ using platform::TextId;
 
 // The table: a sunken frame of entries two lines high, a scroll bar at its
 // right.
-constexpr int kLeft = 2, kTop = 36, kRight = 305, kBottom = 172;
+constexpr int kLeft = 2, kTop = 36, kRight = 307, kBottom = 172;
 constexpr int kEntryHeight = 19;
 constexpr int kRows = (kBottom - kTop - 2) / kEntryHeight;  // 7
-constexpr int kBarLeft = 308, kBarRight = 318;
-constexpr int kAnswerColumns = 24;
-constexpr int kYoursX = 15, kRightX = 160;
+constexpr int kBarLeft = 309, kBarRight = 319;
+// The answers under the mark and the heading, 25 characters each (the
+// longest answer the database holds).
+constexpr int kAnswerColumns = 25;
+constexpr int kHeadingX = 15, kYoursX = 4, kRightX = 156;
 // Tick green and cross red on the rows' ground, the country line blue.
 constexpr int kGround = colour::kListGround;
 constexpr int kTick = colour::kMarked;
@@ -69,7 +71,8 @@ void DrawCross(int x, int y) {
 struct Review {
   int p = 0;
   std::vector<ReviewEntry> entries;
-  int top = 0;  // the first entry shown, 0-based
+  int top = 0;         // the first entry shown, 0-based
+  int ringShown = -1;  // the focus ring as drawn: 1 on, 0 off, -1 not yet
   int Count() const { return static_cast<int>(entries.size()); }
   int MostTop() const { return std::max(0, Count() - kRows); }
 };
@@ -82,9 +85,11 @@ void DrawEntries(const Review& r) {
     if (i >= r.Count()) break;
     const ReviewEntry& e = r.entries[static_cast<size_t>(i)];
     const int y = kTop + 2 + row * kEntryHeight;
-    if (e.tick) DrawTick(kLeft + 3, y + 5);
-    else DrawCross(kLeft + 4, y + 5);
-    platform::DrawText(kHeading, kGround, Cut(e.heading, 47), kYoursX, y + 1);
+    if (e.tick)
+      DrawTick(kLeft + 2, y + 1);
+    else
+      DrawCross(kLeft + 3, y + 1);
+    platform::DrawText(kHeading, kGround, Cut(e.heading, (kRight - 2 - kHeadingX) / 6), kHeadingX, y + 1);
     platform::DrawText(colour::kBlack, kGround, Cut(e.yours, kAnswerColumns), kYoursX, y + 10);
     platform::DrawText(colour::kBlack, kGround, Cut(e.right, kAnswerColumns), kRightX, y + 10);
     if (row + 1 < kRows && i + 1 < r.Count())
@@ -161,27 +166,63 @@ bool Scroll(Review& r, int top) {
 
 bool Within(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 
-// The keys and the pointer of the table; keys it uses are taken.
-void TablePass(Review& r) {
-  const std::string key = toolkit::KeyPeek();
+// The table is a member of the lists' focus group: while it has the
+// keyboard the arrow keys scroll it (the buttons' hot letters still work)
+// and Tab gives the keyboard to the buttons. A ring round it says so.
+constexpr int kTableGroup = 4;
+
+void DrawTableRing(bool on) {
+  toolkit::MouseHide();
+  platform::DrawBox(on ? colour::kFocusRing : colour::kGrey, kLeft - 1, kTop - 1, kRight + 1, kBottom + 1);
+  toolkit::MouseShow();
+}
+
+// The keys and the pointer of the table; keys it uses are taken. Returns
+// true for Enter, which continues as the CONTINUAR button does.
+bool TablePass(Review& r) {
+  if (!toolkit::ScreenDrawn()) {
+    toolkit::GroupRegister(kTableGroup);
+    r.ringShown = -1;
+  }
+  const bool focused = toolkit::ActiveGroup() == kTableGroup;
+  if (static_cast<int>(focused) != r.ringShown) {
+    DrawTableRing(focused);
+    r.ringShown = focused;
+  }
+  const std::string key = focused ? toolkit::KeyPeek() : toolkit::kNoKey;
+  if (key == toolkit::kKeyTab) {
+    toolkit::KeyFlush();
+    toolkit::TabCycle();
+    return false;
+  }
+  if (key == toolkit::kKeyEnter) {
+    toolkit::KeyFlush();
+    return true;
+  }
   int to = r.top;
-  if (key == toolkit::kKeyUp) to = r.top - 1;
-  else if (key == toolkit::kKeyDown) to = r.top + 1;
-  else if (key == toolkit::kKeyPgUp) to = r.top - kRows;
-  else if (key == toolkit::kKeyPgDn) to = r.top + kRows;
-  else if (key == toolkit::kKeyHome) to = 0;
-  else if (key == toolkit::kKeyEnd) to = r.MostTop();
+  if (key == toolkit::kKeyUp)
+    to = r.top - 1;
+  else if (key == toolkit::kKeyDown)
+    to = r.top + 1;
+  else if (key == toolkit::kKeyPgUp)
+    to = r.top - kRows;
+  else if (key == toolkit::kKeyPgDn)
+    to = r.top + kRows;
+  else if (key == toolkit::kKeyHome)
+    to = 0;
+  else if (key == toolkit::kKeyEnd)
+    to = r.MostTop();
   if (to != r.top || key == toolkit::kKeyUp || key == toolkit::kKeyDown || key == toolkit::kKeyPgUp ||
       key == toolkit::kKeyPgDn || key == toolkit::kKeyHome || key == toolkit::kKeyEnd) {
     toolkit::KeyFlush();
     Scroll(r, to);
-    return;
+    return false;
   }
   const int wheel = toolkit::MouseWheel();
   if (wheel != 0) Scroll(r, r.top - wheel);
   int mx = 0, my = 0, left = 0, right = 0;
   toolkit::MouseRead(mx, my, left, right);
-  if (left != 1) return;
+  if (left != 1) return false;
   const int x = mx - 1, y = my - 1;
   const auto inUp = [](int px, int py) { return Within(px - 1, py - 1, kBarLeft, kTop, kBarRight, kTop + 10); };
   const auto inDown = [](int px, int py) { return Within(px - 1, py - 1, kBarLeft, kBottom - 10, kBarRight, kBottom); };
@@ -192,7 +233,7 @@ void TablePass(Review& r) {
                               if (down) Scroll(r, r.top + 1);
                             });
     DrawBar(r);
-    return;
+    return false;
   }
   if (Within(x, y, kBarLeft, kTrackTop, kBarRight, kTrackBottom)) {
     // The track pages towards the press, once per press.
@@ -205,6 +246,7 @@ void TablePass(Review& r) {
       toolkit::MouseRead(mx, my, left, right);
     }
   }
+  return false;
 }
 
 }  // namespace
@@ -242,11 +284,14 @@ void ShowReview(int p) {
     DrawScreen(r);
     toolkit::KeyFlush();
     toolkit::BeginDrawingPass();
-    toolkit::SetFocusGroup(1);
+    toolkit::SetFocusGroup(kTableGroup);
     bool practise = false;
     for (;;) {
+      // The table takes the up and down keys before the buttons would move
+      // their focus ring with them.
+      const bool enter = TablePass(r);
       if (toolkit::TextButton(190, 180, toolkit::CentreCaption(Text(TextId::kButtonContinue), 15), d.sound.buttonSound) ||
-          toolkit::KeyPeek() == toolkit::kKeyEsc) {
+          enter || toolkit::KeyPeek() == toolkit::kKeyEsc) {
         toolkit::KeyFlush();
         toolkit::MouseHide();
         return;
@@ -256,7 +301,6 @@ void ShowReview(int p) {
         practise = true;
         break;
       }
-      TablePass(r);
       if (!toolkit::ScreenDrawn()) {
         toolkit::EndDrawingPass();
         toolkit::MouseShow();

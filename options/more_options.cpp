@@ -35,6 +35,7 @@ struct MoreOption {
 constexpr MoreOption kMoreOptions[] = {
     {Setting::kMapQuestion, TextId::kMoreMapQuestion},
     {Setting::kFlagQuestions, TextId::kMoreFlagQuestions},
+    {Setting::kFlagsAlike, TextId::kMoreFlagsAlike},
 };
 
 constexpr int kFirstRowY = 46;

@@ -119,6 +119,9 @@ class Backend {
   // change written out.
   virtual void LockUserDir() {}
   virtual void UnlockUserDir() {}
+  // Returns once the data files the back end still brings in are there
+  // (the browser edition's decoded song recordings).
+  virtual void AwaitData() {}
 };
 
 // What a back end is made with; each takes what it needs.

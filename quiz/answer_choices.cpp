@@ -8,6 +8,7 @@
 
 #include "data/country_database.h"
 #include "platform/platform.h"
+#include "quiz/flag_likeness.h"
 #include "quiz/other_true_answers.h"
 #include "quiz/state.h"
 
@@ -106,17 +107,76 @@ bool Askable(const std::vector<data::CountryFacts>& db, int country, int c) {
 
 }  // namespace
 
+namespace {
+
+bool IsFlags(int c) {
+  const data::Category* k = data::FindCategory(c);
+  return k != nullptr && k->kind == data::AnswerKind::kFlag;
+}
+
+// A flag question asks about the flag of another country than the one the
+// participant is in, whose own flag the dashboard shows: one of the
+// continents in play, never number 87. Its two wrong names are any two
+// other countries, or with "banderas parecidas" the two whose flags look
+// most like it, so that the colours must be looked at, not the continent
+// guessed. The answers are the countries' names.
+int DrawFlagChoices(const std::vector<data::CountryFacts>& db, int country, int category) {
+  const data::State& d = data::state();
+  std::vector<int> askable;
+  for (int k = 1; k <= data::kCountries; ++k)
+    if (k != country && k != kNeverPlayed && data::CountryAdmitted(d.config, k)) askable.push_back(k);
+  if (askable.empty())
+    for (int k = 1; k <= data::kCountries; ++k)
+      if (k != country && k != kNeverPlayed) askable.push_back(k);
+  const int asked = Pick(askable);
+  std::vector<int> wrong;
+  if (data::SettingOn(data::Setting::kFlagsAlike)) {
+    for (int n = 0; n < 2; ++n) {
+      int best = 0;
+      for (int k = 1; k <= data::kCountries; ++k) {
+        if (k == country || k == asked || k == kNeverPlayed || (n == 1 && k == wrong[0])) continue;
+        if (best == 0 || FlagDifference(asked, k) < FlagDifference(asked, best)) best = k;
+      }
+      wrong.push_back(best);
+    }
+  } else {
+    while (wrong.size() < 2) {
+      const int k = DrawCountry();
+      if (k != country && k != asked && k != kNeverPlayed && (wrong.empty() || k != wrong[0])) wrong.push_back(k);
+    }
+  }
+  AnswerTable& a = state().answers;
+  const int pos = platform::Floor(platform::Random() * 3 + 1);
+  for (int i = 1, w = 0; i <= 3; ++i) {
+    const int k = i == pos ? asked : wrong[static_cast<size_t>(w++)];
+    FillRow(a, i, db[static_cast<size_t>(k)]);
+    a[i][category] = d.countryNames[k];
+  }
+  return pos;
+}
+
+}  // namespace
+
 CategorySet AskableCategories(int country) {
   CategorySet ok{};
   if (country < 1 || country > data::kCountries) return ok;
   const auto db = data::ReadCountryDatabase();
-  for (int c = 1; c <= data::CategoryCount(); ++c) ok[c] = Askable(db, country, c);
+  for (int c = 1; c <= data::CategoryCount(); ++c) ok[c] = IsFlags(c) || Askable(db, country, c);
   return ok;
+}
+
+int FlagQuestionCountry(int category, int rightPosition) {
+  if (!IsFlags(category) || rightPosition < 1 || rightPosition > 3) return 0;
+  const std::string& name = state().answers[rightPosition][category];
+  for (int k = 1; k <= data::kCountries; ++k)
+    if (data::state().countryNames[k] == name) return k;
+  return 0;
 }
 
 int DrawAnswerChoices(int country, int category) {
   if (country < 1 || country > data::kCountries || data::FindCategory(category) == nullptr) return 0;
   const auto db = data::ReadCountryDatabase();
+  if (IsFlags(category)) return DrawFlagChoices(db, country, category);
   if (!Askable(db, country, category)) return 0;
   AnswerTable& a = state().answers;
   for (int attempt = 0; attempt < kRandomAttempts; ++attempt) {

@@ -26,6 +26,10 @@ int DrawAnswerChoices(int country, int category);
 // figure a few years old is never nearer the truth than a wrong answer.
 bool FairWrongAnswer(const std::string& right, const std::string& wrong, int category);
 
+// The country whose flag a flag question shows: the one named by its right
+// answer in the answer table; 0 for a category of another kind.
+int FlagQuestionCountry(int category, int rightPosition);
+
 // By category: whether DrawAnswerChoices can ask it for country.
 CategorySet AskableCategories(int country);
 

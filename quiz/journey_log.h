@@ -17,7 +17,9 @@
 
 namespace quiz {
 
-enum class Outcome { kRight, kWrong, kJoker };
+enum class Outcome { kRight,
+                     kWrong,
+                     kJoker };
 
 struct AskedQuestion {
   int country = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/sprite_bundle.h"
 #include "data/state.h"
 #include "platform/texts.h"
 #include "platform/platform.h"
@@ -94,9 +95,44 @@ void DrawPanel(const std::vector<MessageLine>& lines) {
 
 }  // namespace
 
-void ShowQuestion(int category, int country) {
-  DrawPanel(QuestionLines(category, country));
+namespace {
+
+// A flag question: the flag at the right of the panel, the question in the
+// room left of it. The flag is the middle of its 96-pixel image.
+constexpr int kFlagLeft = 21, kFlagWidth = 53;
+
+void DrawFlagPanel(int country, const data::Category& k) {
+  const int x1 = WindowX1(), y1 = WindowY1();
+  DrawPanel({});
+  // The flag's 53 pixels of the middle of its image, without the grey
+  // round it, which would reach past the window.
+  if (country > 0) {
+    const platform::Image img = data::ReadFlag(country);
+    if (img.size() > 4) {
+      const int width = platform::ImageWidth(img), height = platform::ImageHeight(img);
+      std::string pixels;
+      for (int y = 0; y < height; ++y)
+        for (int x = kFlagLeft; x < kFlagLeft + kFlagWidth; ++x)
+          pixels += static_cast<char>(img[4 + static_cast<size_t>(y * width + x)]);
+      platform::BlockPut(x1 + 104, y1 + 36, data::MakeImage(kFlagWidth, height, pixels));
+    }
+  }
+  const std::vector<std::string> lines = platform::WrapText(platform::Text(k.question), kFlagQuestionColumns);
+  int y = y1 + 56 - 5 * static_cast<int>(lines.size());
+  for (const std::string& line : lines) {
+    platform::DrawText(colour::kBlack, colour::kGrey, line, x1 + 6, y);
+    y += 10;
+  }
+}
+
+}  // namespace
+
+void ShowQuestion(int category, int country, int flagCountry) {
   const data::Category* k = data::FindCategory(category);
+  if (k != nullptr && k->kind == data::AnswerKind::kFlag)
+    DrawFlagPanel(flagCountry, *k);
+  else
+    DrawPanel(QuestionLines(category, country));
   if (k != nullptr && data::state().sound.voiceEffectsActive) {
     int status = 0;
     platform::SoundLoad(platform::kVoiceDevice, k->recording, status);
@@ -131,7 +167,7 @@ Question PrepareQuestion(Participant& p, int country) {
 }
 
 void DrawQuestion(const Question& q) {
-  ShowQuestion(q.category, q.country);
+  ShowQuestion(q.category, q.country, FlagQuestionCountry(q.category, q.rightPosition));
   toolkit::MouseShow();
 }
 

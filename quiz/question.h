@@ -34,9 +34,11 @@ std::vector<MessageLine> QuestionLines(int category, int country);
 std::vector<MessageLine> MessageLines(Message m, int jokersLeft);
 
 // Hides the pointer, clears the message panel and draws the question of
-// category about country; with voice effects on its recording (PREG1.VOC ..)
-// asks it.
-void ShowQuestion(int category, int country);
+// category about country (a flag question with the flag of flagCountry);
+// with voice effects on its recording (PREG1.VOC ..) asks it.
+void ShowQuestion(int category, int country, int flagCountry = 0);
+// The characters of a line of a flag question, beside its flag.
+constexpr int kFlagQuestionColumns = 15;
 // The same panel, saying m.
 void ShowQuestionMessage(Message m, const Participant& p);
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "data/categories.h"
 
@@ -11,8 +12,13 @@ namespace quiz {
 // unused): the whole record of each candidate country, as drawn last.
 using AnswerTable = std::array<std::array<std::string, data::kMostCategories + 1>, 4>;
 
+// A flag's mean colour levels (red, green, blue) in each cell of a grid.
+constexpr int kFlagGrid = 6;
+using FlagCells = std::array<int, 3 * kFlagGrid * kFlagGrid>;
+
 struct State {
   AnswerTable answers;
+  std::vector<FlagCells> flagCells;  // by country, read on first use
 };
 
 State& state();

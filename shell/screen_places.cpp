@@ -5,7 +5,9 @@
 namespace shell {
 namespace {
 
-// A pixel well inside each button, as a player would click it.
+// A pixel well inside each button, as a player would click it. One row a
+// place, written ScreenPlace{"name", x, y}: the browser tests read the rows
+// (tests/web/page.test.js).
 constexpr std::array kPlaces = {
     // The main menu.
     platform::ScreenPlace{"play", 150, 67},  // "Jugar"

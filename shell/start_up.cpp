@@ -106,10 +106,11 @@ bool StartUp(const RunSettings& settings) {
   // The files read later, in the middle of a screen, are looked at now,
   // while the window opens: they only read, and a damaged one is told
   // first, as it is without a window.
-  platform::BackgroundWork checks([] {
+  std::vector<platform::CheckedPicture> pictures;
+  platform::BackgroundWork checks([&pictures] {
     data::CheckCountryDatabase();
     data::LoadCountryNames();
-    data::CheckPictures();
+    pictures = data::CheckPictures();
     data::CheckSpriteBundles();
     data::LoadCountryMap();
   });
@@ -120,6 +121,7 @@ bool StartUp(const RunSettings& settings) {
   platform::SetStartWindow(KeptWindow());
   const int adapter = platform::DetectAdapter();
   checks.Finish();
+  platform::KeepPictures(std::move(pictures));
   // The back end has said on standard error why no window could be opened.
   if (adapter == 0) return false;
   // A first run gets the shipped CONFIG.DAT and RECORDS.DAT.

@@ -2,10 +2,10 @@
 // asserted; docs/performance.md keeps the last results):
 //   node bench/web/measure.js [runs]      (after tools/web/build; puppeteer-core
 //                                          from tests/web: cd tests/web && npm ci)
-// - download size: the page, its script, WebAssembly and data, gzipped;
+// - download size: the page, its script, WebAssembly, data and music, gzipped;
 // - from opening the page to the intro's first frame (median of the runs);
-// - CPU of all the browser's processes on the idle main menu, in % of one core;
-// - frame pacing: retrace waits per second on the menu, against 70.086.
+// - CPU of all the browser's processes while the intro's music plays, and on
+//   the idle main menu (which sleeps until input), in % of one core.
 "use strict";
 const fs = require("node:fs");
 const path = require("node:path");
@@ -38,7 +38,7 @@ function treeCpu(root) {
 (async () => {
   let gz = 0;
   const sizes = [];
-  for (const f of ["index.html", "index.js", "index.wasm", "index.data"]) {
+  for (const f of ["index.html", "index.js", "index.wasm", "index.data", "musica/TOY.CMF.opus"]) {
     const n = zlib.gzipSync(fs.readFileSync(path.join(site, f)), { level: 9 }).length;
     sizes.push(`${f} ${(n / 1024).toFixed(0)} KiB`);
     gz += n;
@@ -63,19 +63,19 @@ function treeCpu(root) {
   const page = await browser.newPage();
   await page.goto(url);
   await page.waitForFunction(() => Module.trotamapa && Module.trotamapa.firstFrame, { timeout: 30000 });
+  const pid = browser.process().pid;
+  const seconds = 10;
+  const cpuOver = async (what) => {
+    const cpu0 = treeCpu(pid), t0 = Date.now();
+    await new Promise((r) => setTimeout(r, seconds * 1000));
+    const share = 100 * (treeCpu(pid) - cpu0) / ((Date.now() - t0) / 1000);
+    console.log(`${what}: ${share.toFixed(1)}% of one core, all the browser's processes`);
+  };
   await new Promise((r) => setTimeout(r, 1500));
+  await cpuOver("the intro with its music");
   await page.keyboard.press("Enter");
   await new Promise((r) => setTimeout(r, 3000));  // the menu has faded in
-  const seconds = 10;
-  const pid = browser.process().pid;
-  const cpu0 = treeCpu(pid), waits0 = await page.evaluate(() => Module._trotamapa_retrace_waits());
-  const t0 = Date.now();
-  await new Promise((r) => setTimeout(r, seconds * 1000));
-  const cpu1 = treeCpu(pid), waits1 = await page.evaluate(() => Module._trotamapa_retrace_waits());
-  const elapsed = (Date.now() - t0) / 1000;
-  console.log(`idle main menu: ${(100 * (cpu1 - cpu0) / elapsed).toFixed(1)}% of one core, all the browser's processes`);
-  const rate = (waits1 - waits0) / elapsed;
-  console.log(`frame pacing: ${rate.toFixed(2)} retraces a second (${(100 * (rate / 70.086 - 1)).toFixed(2)}% from 70.086)`);
+  await cpuOver("idle main menu");
   await browser.close();
   server.close();
 })();

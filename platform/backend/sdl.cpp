@@ -211,9 +211,14 @@ bool RealDisplay() {
 // The devices are opened and closed on a thread of their own: without any
 // device SDL tries every driver in turn, which takes about 100 ms, and the
 // window's first picture does not wait for that; what plays meanwhile
-// starts when the device is ready.
+// starts when the device is ready. An audio driver that gives only one
+// device (SDL's dummy driver, JACK) gets one stream of 512 frames (12 ms)
+// for everything once it has refused a second one (the first recording
+// or tone of the run then waits for the music's device to be opened
+// again).
 constexpr int kMusicBufferFrames = 2048;
 constexpr int kEffectsBufferFrames = 256;
+constexpr int kSingleBufferFrames = 512;
 constexpr auto kIdle = std::chrono::seconds(2);
 
 class SdlAudioOut : public AudioOut {
@@ -233,7 +238,10 @@ class SdlAudioOut : public AudioOut {
       std::lock_guard<std::mutex> lock(control_);
       quit_ = false;
       lost_.clear();
+      single_ = false;
+      streams_[0].frames = kMusicBufferFrames;
       for (Stream& st : streams_) {
+        st.all = false;
         st.out = this;
         st.wanted = st.part == AudioSource::Part::kMusic;  // at once: the first sound comes soon after
         st.sounding = false;
@@ -270,6 +278,7 @@ class SdlAudioOut : public AudioOut {
       for (int i = 0; i < 2; ++i) parts[i] = sounding && source_->PartSounding(streams_[i].part);
     }
     std::lock_guard<std::mutex> lock(control_);
+    if (single_) parts[0] = sounding, parts[1] = false;
     bool any = false;
     for (int i = 0; i < 2; ++i) {
       Stream& st = streams_[i];
@@ -291,6 +300,7 @@ class SdlAudioOut : public AudioOut {
   struct Stream {
     AudioSource::Part part;
     int frames;
+    bool all = false;  // the one stream of a driver with one device: every part
     SdlAudioOut* out = nullptr;
     SDL_AudioDeviceID device = 0;
     bool wanted = false;    // the device should be open
@@ -321,7 +331,7 @@ class SdlAudioOut : public AudioOut {
     while (!quit_) {
       Stream* opening = nullptr;
       for (Stream& st : streams_)
-        if (!st.device && st.wanted && lost_.empty()) opening = &st;
+        if (!opening && !st.device && st.wanted && lost_.empty()) opening = &st;
       if (opening) {
         lock.unlock();
         std::string error;
@@ -330,6 +340,23 @@ class SdlAudioOut : public AudioOut {
         const bool opened = initialised && OpenDevice(*opening, error);
         if (!initialised) error = SDL_GetError();
         lock.lock();
+        Stream& other = streams_[opening == &streams_[0] ? 1 : 0];
+        if (!opened && other.device && !single_) {
+          // A second device refused: one stream plays everything.
+          single_ = true;
+          const SDL_AudioDeviceID device = std::exchange(other.device, 0);
+          lock.unlock();
+          SDL_CloseAudioDevice(device);
+          lock.lock();
+          Stream& one = streams_[0];
+          one.all = true;
+          one.frames = kSingleBufferFrames;
+          one.wanted = true;
+          one.sounding = streams_[0].sounding || streams_[1].sounding;
+          one.quietSince = Clock::now();
+          streams_[1].wanted = streams_[1].sounding = false;
+          continue;
+        }
         if (!opened) {
           lost_ = error.empty() ? "SDL" : error;
           break;
@@ -385,7 +412,10 @@ class SdlAudioOut : public AudioOut {
         // The stream may not be aligned for 16-bit access.
         static thread_local std::vector<int16_t> buf;
         buf.resize(2 * static_cast<size_t>(frames));
-        out->source_->RenderPart(buf.data(), frames, st->part);
+        if (st->all)
+          out->source_->Render(buf.data(), frames);
+        else
+          out->source_->RenderPart(buf.data(), frames, st->part);
         std::memcpy(stream, buf.data(), 4 * static_cast<size_t>(frames));
         const uint64_t endings = out->source_->Endings();
         ended = endings != out->endings_;
@@ -411,6 +441,7 @@ class SdlAudioOut : public AudioOut {
   std::condition_variable changed_;
   std::thread worker_;
   bool quit_ = false;
+  bool single_ = false;  // the driver gives one device: streams_[0] plays all
   Stream streams_[2] = {{AudioSource::Part::kMusic, kMusicBufferFrames},
                         {AudioSource::Part::kEffects, kEffectsBufferFrames}};
   std::string lost_;  // why a device could not be opened

@@ -43,8 +43,12 @@ EM_JS(void, web_note, (const uint8_t* rgba, int width, int height, int margin), 
   Module.trotamapa.note(rgba, width, height, margin);
 });
 EM_JS(void, web_fullscreen, (), { Module.trotamapa.toggleFullscreen(); });
+// Sleeps until the time or the next input, whichever comes first.
+EM_ASYNC_JS(void, web_wait_input, (double ms), { await Module.trotamapa.waitInput(ms); });
+EM_JS(void, web_wake, (), { Module.trotamapa.wake(); });
 EM_ASYNC_JS(void, web_lock_user_dir, (), { await Module.trotamapa.lockUserDir(); });
 EM_ASYNC_JS(void, web_unlock_user_dir, (), { await Module.trotamapa.unlockUserDir(); });
+EM_ASYNC_JS(void, web_await_music, (), { await Module.trotamapa.music; });
 EM_JS(int, web_replay_path, (char* out, int size), {
   const p = Module.trotamapa.replayPath || "";
   stringToUTF8(p, out, size);
@@ -100,10 +104,16 @@ class WebAudioOut : public AudioOut {
 
   int16_t* Render(int frames) {
     buffer_.resize(static_cast<size_t>(frames) * 2);
-    if (source_)
+    if (source_) {
       source_->Render(buffer_.data(), frames);
-    else
+      // A sound that ended may change the screen: a sleeping wait wakes.
+      if (source_->Endings() != endings_) {
+        endings_ = source_->Endings();
+        web_wake();
+      }
+    } else {
       std::fill(buffer_.begin(), buffer_.end(), 0);
+    }
     return buffer_.data();
   }
 
@@ -112,6 +122,7 @@ class WebAudioOut : public AudioOut {
   int rate_ = 0;
   bool running_ = true;
   double quiet_since_ = 0;
+  uint64_t endings_ = 0;
   std::vector<int16_t> buffer_;
 };
 
@@ -271,6 +282,24 @@ class WebBackend : public Backend {
     if (!replay_) web_unlock_user_dir();
   }
 
+  // A waiting screen sleeps until input comes (the page wakes it) or the
+  // time: a key or a button ends the wait at once (true); a move of the
+  // pointer or the end of a sound ends an idle wait at the next retrace.
+  bool WaitForInputUntilMicros(State& s, uint64_t t) override {
+    if (replay_) return replay_->WaitForInputUntilMicros(s, t);
+    return WaitForEvents(s, t, false);
+  }
+  bool WaitIdleUntilMicros(State& s, uint64_t t) override {
+    if (replay_) return Backend::WaitIdleUntilMicros(s, t);
+    // The note over the picture and the volume in the title go on time.
+    for (double until : {note_until_, title_until_})
+      if (until != 0) t = std::min(t, static_cast<uint64_t>(std::max(0.0, (until - start_) * 1000.0)));
+    return WaitForEvents(s, t, true);
+  }
+
+  // The songs' recordings, which the page decodes while the game starts.
+  void AwaitData() override { web_await_music(); }
+
   AudioOut* Audio() override {
     if (replay_) return replay_->Audio();
     g_audio = &audio_;
@@ -278,6 +307,25 @@ class WebBackend : public Backend {
   }
 
  private:
+  bool WaitForEvents(State& s, uint64_t t, bool idle) {
+    const size_t keys = s.keys.size();
+    const bool left = s.mouseLeft, right = s.mouseRight;
+    for (;;) {
+      uint64_t now = NowMicros();
+      // A release held back for the shortest press comes in on time.
+      if (!events_.empty()) t = std::min(t, now + static_cast<uint64_t>(kMinPressMillis * 1000));
+      if (now >= t) break;
+      const size_t queued = events_.size();
+      web_wait_input(static_cast<double>((t - now + 999) / 1000));
+      const bool woke = events_.size() != queued || NowMicros() < t;
+      Pump(s);
+      if (s.keys.size() != keys || s.mouseLeft != left || s.mouseRight != right || s.quit) return true;
+      if (idle && woke) t = std::min(t, RetraceStartMicros(RetracesBy(NowMicros()) + 1));
+    }
+    ++g_waits;
+    return false;
+  }
+
   void Pointer(Event::Kind kind, double client_x, double client_y, bool right = false, bool touch = false) {
     int p = web_point(client_x, client_y);
     Event e{kind};
@@ -286,6 +334,7 @@ class WebBackend : public Backend {
     e.right = right;
     e.touch = touch;
     events_.push_back(e);
+    web_wake();
   }
 
   // A note over the picture for a moment (the volume, a screenshot), drawn
@@ -359,6 +408,7 @@ class WebBackend : public Backend {
     Event e{Event::kKey};
     e.key = *typed;
     events_.push_back(e);
+    web_wake();
     return true;
   }
 
@@ -390,6 +440,7 @@ class WebBackend : public Backend {
       Event e{Event::kWheel};
       e.x = notches;
       b->events_.push_back(e);
+      web_wake();
     }
     return true;  // the page does not scroll
   }
@@ -423,6 +474,7 @@ class WebBackend : public Backend {
     b->events_.push_back(e);
     e.right = true;
     b->events_.push_back(e);
+    web_wake();
     return false;
   }
 

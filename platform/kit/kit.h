@@ -56,6 +56,21 @@ void PaletteFadeBetween(const Palette& from, const Palette& to, int first, int l
 // or a local colour table, 254 interlaced, 252 any other fault.
 int PictureInfo(const std::string& file, int& width, int& height, int& colours, Palette& record);
 int PictureDraw(int x, int y, const std::string& file, DrawMode mode = DrawMode::kCopy);
+// A picture decoded elsewhere (the start-up check, on its own thread): its
+// file's stamp taken before it was read, then the whole screen's indices.
+// KeepPictures, on the program's thread, makes the next draws take them.
+struct CheckedPicture {
+  std::string file;
+  bool stamped = false;
+  uintmax_t size = 0;
+  int64_t mtimeNanos = 0;
+  uint64_t inode = 0;
+  int width = 0, height = 0, colours = 0;
+  std::vector<uint8_t> table;   // 3 x colours levels, as stored
+  std::vector<uint8_t> pixels;  // width x height
+};
+CheckedPicture StampPicture(const std::string& file);  // the stamp only
+void KeepPictures(std::vector<CheckedPicture> pictures);
 
 void SetFont(const FontRecord& font);
 // text is code page 850.

@@ -163,6 +163,40 @@ int DrawStreamed(int x, int y, Picture& p, DrawMode mode) {
 
 }  // namespace
 
+CheckedPicture StampPicture(const std::string& file) {
+  CheckedPicture c;
+  DecodedPicture stamp;
+  c.file = file;
+  c.stamped = StatOf(file, stamp);
+  c.size = stamp.size;
+  c.mtimeNanos = stamp.mtimeNanos;
+  c.inode = stamp.inode;
+  return c;
+}
+
+void KeepPictures(std::vector<CheckedPicture> pictures) {
+  for (CheckedPicture& c : pictures) {
+    const size_t table = c.table.size();
+    if (!c.stamped || c.width <= 0 || c.height <= 0 || c.colours <= 0 || table != 3 * static_cast<size_t>(c.colours) ||
+        table > 768 || c.pixels.size() != static_cast<size_t>(c.width) * static_cast<size_t>(c.height))
+      continue;
+    DecodedPicture k;
+    k.file = c.file;
+    k.size = c.size;
+    k.mtimeNanos = c.mtimeNanos;
+    k.inode = c.inode;
+    k.width = k.w = c.width;
+    k.height = k.h = c.height;
+    k.colours = c.colours;
+    std::copy(c.table.begin(), c.table.end(), k.record.begin());
+    k.pixels = std::move(c.pixels);
+    auto& kept = state().pictures;
+    kept.erase(std::remove_if(kept.begin(), kept.end(), [&](const DecodedPicture& d) { return d.file == k.file; }),
+               kept.end());
+    Keep(std::move(k));
+  }
+}
+
 int PictureInfo(const std::string& file, int& width, int& height, int& colours, Palette& record) {
   if (const DecodedPicture* k = Kept(file)) {
     width = k->width;

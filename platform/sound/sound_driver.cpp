@@ -181,6 +181,22 @@ KeptFile AdoptKeptSong(CmfSong& song, const std::string& file) {
   return song.Adopt(view, std::move(bytes)) ? KeptFile::kTaken : KeptFile::kBad;
 }
 
+// A recording of the song beside it (SONG.CMF.pcm: 16-bit stereo at the
+// mixer's rate), which the browser edition decodes from the compressed one
+// its site ships: the song replays it instead of synthesising.
+bool AdoptRecordedSong(CmfSong& song, const std::string& file) {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size == 0 || size % 4 != 0 || size > CmfSong::kMaxKeptBytes) return false;
+  std::ifstream in(file, std::ios::binary);
+  std::vector<int16_t> pcm(static_cast<size_t>(size / 2));
+  in.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(size));
+  if (in.gcount() != static_cast<std::streamsize>(size)) return false;
+  SongSamples kept;
+  kept.Append(pcm.data(), static_cast<int>(size / 4));
+  return song.Adopt(kept.Save());
+}
+
 // Tells the output whether anything sounds; without its device after all,
 // the driver has no card from here on.
 void Heartbeat() {
@@ -242,6 +258,10 @@ int LoadMusic(const std::string& path, const FileStamp& stamp) {
     const std::string name = CmfSong::KeptFileName(*normalized, d.mixer->Rate());
     if (AdoptKeptSong(*song, DataFile(name)) == KeptFile::kBad)
       std::fprintf(stderr, "Song samples not read whole: %s (the song is synthesised)\n", DataFile(name).c_str());
+    if (!song->FullyKept()) {
+      if (state().backend) state().backend->AwaitData();
+      AdoptRecordedSong(*song, path + ".pcm");
+    }
     const std::filesystem::path dir = KeptSongsDir();
     std::string kept;
     if (!dir.empty()) kept = (dir / name).string();

@@ -12,6 +12,10 @@
 #include "platform/platform.h"
 #include "platform/state.h"
 #include "quiz/answer_choices.h"
+#include "quiz/flag_likeness.h"
+#include "data/palette_file.h"
+#include "data/country_index.h"
+#include "data/settings.h"
 #include "quiz/other_true_answers.h"
 #include "quiz/question.h"
 #include "quiz/state.h"
@@ -254,6 +258,7 @@ TEST_F(ShippedAnswers, NoQuestionOffersABlankANeverPlayedOrANearbyAnswer) {
     const auto own = byCategory(db[country]);
     const auto askable = quiz::AskableCategories(country);
     for (int c = 1; c <= data::CategoryCount(); ++c) {
+      if (data::FindCategory(c)->field == 0) continue;  // its answers are drawn (the flags', below)
       if (own[c].empty()) {
         EXPECT_FALSE(askable[c]) << country << " category " << c;
         EXPECT_EQ(quiz::DrawAnswerChoices(country, c), 0);
@@ -359,6 +364,58 @@ TEST(AnswerHotLetters, EachAnswerHasItsOwnLetter) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(quiz::AnswerHotLetters(c.captions), c.hot) << c.captions[1] << " / " << c.captions[2] << " / " << c.captions[3];
+}
+
+
+// Banderas: the flag shown is another country's (the dashboard shows the
+// country's own), never number 87's; the three names differ and none is
+// the participant's country. With "banderas parecidas" the wrong names are
+// the two countries whose flags look most like the one shown.
+TEST_F(ShippedAnswers, FlagQuestionsAskAboutAnotherCountrysFlag) {
+  data::LoadPanelPalette();
+  data::LoadCountryIndex();
+  constexpr int kFlags = 11;
+  ASSERT_EQ(data::FindCategory(kFlags)->kind, data::AnswerKind::kFlag);
+  const data::State& d = data::state();
+  for (bool alike : {false, true}) {
+    SCOPED_TRACE(alike ? "alike" : "any");
+    data::SetSetting(data::Setting::kFlagsAlike, alike ? 1 : 0);
+    for (int country = 1; country <= data::kCountries; country += 4) {
+      if (country == 87) continue;
+      EXPECT_TRUE(quiz::AskableCategories(country)[kFlags]);
+      platform::SeedRandom(static_cast<uint64_t>(country));
+      const int pos = quiz::DrawAnswerChoices(country, kFlags);
+      ASSERT_GE(pos, 1);
+      const int shown = quiz::FlagQuestionCountry(kFlags, pos);
+      ASSERT_GE(shown, 1) << Text(pos, kFlags);
+      EXPECT_NE(shown, country);
+      EXPECT_NE(shown, 87);
+      EXPECT_EQ(Texts(kFlags).size(), 3u);
+      EXPECT_EQ(Texts(kFlags).count(d.countryNames[country]), 0u) << "the dashboard names the country";
+      EXPECT_EQ(Texts(kFlags).count(d.countryNames[87]), 0u);
+      if (!alike) continue;
+      int worst = 0;
+      for (int i = 1; i <= 3; ++i) {
+        if (i == pos) continue;
+        for (int k = 1; k <= data::kCountries; ++k)
+          if (d.countryNames[k] == Text(i, kFlags)) worst = std::max(worst, quiz::FlagDifference(shown, k));
+      }
+      int nearer = 0;  // other flags more alike than the least alike wrong one
+      for (int k = 1; k <= data::kCountries; ++k)
+        if (k != shown && k != country && k != 87 && quiz::FlagDifference(shown, k) < worst) ++nearer;
+      EXPECT_LE(nearer, 1) << d.countryNames[shown];
+    }
+  }
+  // Alike means alike: Indonesia's red over white is nearer Austria's red,
+  // white and red than Brazil's green and yellow.
+  auto named = [&](const char* name) {
+    for (int k = 1; k <= data::kCountries; ++k)
+      if (d.countryNames[k] == name) return k;
+    ADD_FAILURE() << name;
+    return 1;
+  };
+  EXPECT_LT(quiz::FlagDifference(named("Indonesia"), named("Austria")),
+            quiz::FlagDifference(named("Indonesia"), named("Brasil")));
 }
 
 }  // namespace

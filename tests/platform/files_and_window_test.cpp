@@ -1,5 +1,6 @@
 // Where the program keeps its files, and the SDL window on SDL's dummy
 // video driver (the test environment has no display).
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,8 +17,10 @@
 #include "platform/files/atomic_file.h"
 #include "platform/backend.h"
 #include "platform/kit/kit.h"
+#include "platform/kit/png_file.h"
 #include "platform/platform.h"
 #include "platform/state.h"
+#include "platform/kit/sharp_scale.h"
 #include "platform/kit/window_state.h"
 #include "tests/common/files.h"
 
@@ -230,6 +233,60 @@ TEST(SdlWindow, OpensAsItWasLeftAndTellsHowItStands) {
   platform::ResetState();
   state().backend = platform::MakeBackend("headless");
   EXPECT_FALSE(platform::WindowNow().has_value());
+  platform::ResetState();
+}
+
+// A frame that changes a few rows (a plane over the map) is drawn into the
+// window row band by band, and the window then shows what a whole drawing
+// of that frame shows: the picture scaled as large as fits, the bars black.
+TEST(SdlWindow, AChangedBandShowsAsTheWholeFrameWould) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  std::vector<uint8_t> map(platform::kWidth * platform::kHeight), palette(768);
+  for (size_t i = 0; i < map.size(); ++i) map[i] = static_cast<uint8_t>((i / 7 + i / 1280) % 200);
+  for (size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<uint8_t>((i * 7) % 64);
+  std::vector<uint8_t> flight = map;
+  for (int y = 90; y < 100; ++y)
+    for (int x = 150; x < 166; ++x) flight[static_cast<size_t>(y * platform::kWidth + x)] = 255;
+  // What the window shows: its one window's buffer.
+  auto shown = [] {
+    for (Uint32 id = 1; id < 1000; ++id)
+      if (SDL_Window* w = SDL_GetWindowFromID(id)) {
+        SDL_Surface* s = SDL_GetWindowSurface(w);
+        const auto* p = static_cast<const uint32_t*>(s->pixels);
+        std::vector<uint32_t> out;
+        for (int y = 0; y < s->h; ++y)
+          for (int x = 0; x < s->w; ++x) out.push_back(p[y * (s->pitch / 4) + x] & 0xFFFFFFu);
+        return out;
+      }
+    return std::vector<uint32_t>{};
+  };
+  std::vector<uint32_t> windows[2];
+  for (int whole = 0; whole < 2; ++whole) {
+    platform::ResetState();
+    platform::SetStartWindow({1001, 607, false, platform::Scaling::kFit});
+    state().backend = platform::MakeBackend("sdl");
+    ASSERT_TRUE(state().backend->Open());
+    if (!whole) state().backend->Present(map.data(), palette.data());  // then only the plane's rows
+    state().backend->Present(flight.data(), palette.data());
+    windows[whole] = shown();
+    state().backend->Close();
+  }
+  ASSERT_EQ(windows[0].size(), 1001u * 607u);
+  EXPECT_TRUE(windows[0] == windows[1]);
+  // The bars are black and the picture is the scaled frame.
+  std::vector<uint32_t> argb(map.size());
+  for (size_t i = 0; i < argb.size(); ++i) {
+    const uint8_t* c = &palette[3 * static_cast<size_t>(flight[i])];
+    argb[i] = 0xFF000000u | uint32_t{platform::WidenLevel(c[0])} << 16 | uint32_t{platform::WidenLevel(c[1])} << 8 |
+              platform::WidenLevel(c[2]);
+  }
+  std::vector<uint32_t> expected(1001u * 607u, 0xFF000000u);
+  platform::SharpScaler scaler;
+  scaler.SetView(platform::ScreenView(1001, 607));
+  scaler.Scale(argb.data(), 0, platform::kHeight - 1, expected.data(), 1001);
+  for (uint32_t& p : expected) p &= 0xFFFFFFu;
+  EXPECT_TRUE(windows[1] == expected);
+  EXPECT_EQ(windows[1][0], 0u) << "a bar";
   platform::ResetState();
 }
 

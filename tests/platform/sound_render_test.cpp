@@ -68,6 +68,29 @@ TEST_F(SoundRenderTest, MusicAndVoicePlayAtTheirTimes) {
   EXPECT_LE(Sounding(w).first, static_cast<size_t>(0.102 * kRate)) << "within the attack";
 }
 
+// The browser edition's songs: a recording beside the song plays in place
+// of the synthesis, for as long as it lasts.
+TEST_F(SoundRenderTest, ARecordingBesideTheSongPlaysInsteadOfTheSynthesis) {
+  Begin();
+  std::vector<uint8_t> pcm;
+  const int frames = 3 * kRate / 10;
+  for (int i = 0; i < frames; ++i) {
+    const auto v = static_cast<int16_t>(std::lround(8000 * std::sin(2 * M_PI * 1000.0 * i / kRate)));
+    for (int channel = 0; channel < 2; ++channel) {
+      pcm.push_back(static_cast<uint8_t>(v & 0xFF));
+      pcm.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+    }
+  }
+  soundtest::WriteFile(dir_ / "TOY.CMF.pcm", pcm);
+  ASSERT_EQ(Load(kMusicDevice, "TOY.CMF", MakeCmf(96, 48)), 0);  // half a second synthesised
+  SoundStart(kMusicDevice);
+  Wait(600 * kMs);
+  soundtest::Wav w = End();
+  // The recording is the chip's output: the mixer doubles it, as it does the chip's.
+  EXPECT_NEAR(w.Rms(0.01, 0.29), 2 * 8000 / std::sqrt(2.0), 100) << "the recording";
+  EXPECT_EQ(w.Rms(0.31, 0.6), 0) << "the recording ended, and with it the song";
+}
+
 TEST_F(SoundRenderTest, ASongLoadedAgainReplaysItsSamplesUntilItsFileChanges) {
   Begin();
   const size_t play = 7 * kRate / 10;

@@ -30,6 +30,8 @@ struct Replay {
   // The configuration it leaves: the shipped one, or these values.
   std::vector<int> config;
   std::vector<const char*> goldens;  // shots compared with tests/golden/replays
+  // The AJUSTES.TXT it leaves; empty for none.
+  std::string settings = {};
 };
 
 const Replay kReplays[] = {
@@ -48,6 +50,13 @@ const Replay kReplays[] = {
      {},
      {"review", "review_end", "practice", "practice_result", "practice_4", "back", "results", "categories", "again"}},
     {"touch_alone", {"100  CABOTO", "80   \xD6\xA5IGO"}, {}, {"keyboard", "selection", "limit", "records"}},
+    // The map question and the flag questions, switched on in "Más opciones".
+    {"where_is_it",
+     {"132  ANA", "100  CABOTO"},
+     {},
+     {"flag", "ask", "inset", "right", "turn", "records"},
+     "TROTAMAPA AJUSTES 1\r\npregunta_mapa = 1\r\nbanderas = 1\r\nbanderas_parecidas = 1\r\nventana_ancho = 960\r\n"
+     "ventana_alto = 720\r\npantalla_completa = 0\r\nescala_entera = 0\r\n"},
 };
 
 std::string Name(const ::testing::TestParamInfo<std::tuple<Replay, bool>>& info) {
@@ -106,7 +115,12 @@ TEST_P(WholeGame, FromTheIntroToTheFarewell) {
   std::vector<std::string> files;
   for (const auto& e : fs::directory_iterator(user)) files.push_back(e.path().filename().string());
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::string>{"CONFIG.DAT", "RECORDS.DAT", "trotamapa.lock"}));
+  std::vector<std::string> left = {"CONFIG.DAT", "RECORDS.DAT", "trotamapa.lock"};
+  if (!r.settings.empty()) {
+    left.insert(left.begin(), "AJUSTES.TXT");
+    EXPECT_EQ(tests::ReadBytes(user / "AJUSTES.TXT"), r.settings);
+  }
+  EXPECT_EQ(files, left);
 
   // The screens.
   for (const char* g : r.goldens)

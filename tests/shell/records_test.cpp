@@ -294,6 +294,41 @@ TEST(RecordsLock, AHeldLockIsWaitedForAFewSecondsAndTheFirstRunCopiesUnderIt) {
   platform::ResetState();
 }
 
+// A damaged table (control bytes and symbols where names were) shows those
+// lines empty, never their bytes as a name, and the window says so; the
+// lines that read well stay.
+TEST_F(RecordsWindow, DamagedLinesShowEmptyAndTheWindowSaysSo) {
+  auto dir = shelltest::RunDir();
+  fs::create_directories(dir / "user");
+  std::string table = "1200 MAGALLAN\r\n900  \x01\x02\x1b[2J\r\n800  \xDB\xDB\xB2\xB1\r\n\x07\x08ABC\r\n";
+  for (int i = 5; i <= 10; ++i) table += "100  CABOTO\r\n";
+  tests::WriteBytes(dir / "user/RECORDS.DAT", table);
+  const data::RecordsTable t = data::ReadRecords((dir / "user/RECORDS.DAT").string());
+  EXPECT_TRUE(t.damaged);
+  EXPECT_EQ(t.names[1], "MAGALLAN");
+  for (int i : {2, 3, 4}) {
+    EXPECT_EQ(t.scores[i], 0) << i;
+    EXPECT_EQ(t.names[i], "") << i;
+  }
+  EXPECT_EQ(t.names[5], "CABOTO");
+  shelltest::StartSession(dir, "wait 5\nshot open.png\nkey Esc\nwait 20\n");
+  ASSERT_EQ(platform::DetectAdapter(), 1);
+  platform::EnterGraphicsMode();
+  platform::FillScreen(3);
+  data::LoadFont();
+  platform::SetFont(data::state().font);
+  platform::Image background, windowBlock;
+  game::ShowRecords(background, windowBlock);
+  platform::IndexedPicture open;
+  ASSERT_TRUE(platform::ReadPng((dir / "open.png").string(), open));
+  int red = 0;
+  for (int y = 166; y < 176; ++y)
+    for (int x = 30; x < 290; ++x) red += open.pixels[y * 320 + x] == toolkit::colour::kRed;
+  EXPECT_GT(red, 100) << "the note's letters under the table";
+  const data::RecordsTable sound = data::ReadRecords(tests::AssetsDir().string() + "/RECORDS.DAT");
+  EXPECT_FALSE(sound.damaged) << "the shipped table reads whole";
+}
+
 // Two copies of the game ending at the same moment on one user directory:
 // each adds its score under the lock, on the table as the other left it, so
 // both scores are there every time. A lock whose holder was killed is free.

@@ -98,18 +98,20 @@ TEST_F(TravelTest, ThePickerAndAnInsetAsTheyLookAndTheScreenPutBack) {
   EXPECT_TRUE(after == before) << "the screen is not put back";
 }
 
-TEST_F(TravelTest, TheKeyboardsCursorAndEsc) {
+TEST_F(TravelTest, ATapTheKeyboardsCursorAndEsc) {
   LoadMap();
   const data::State& d = data::state();
-  (void)d;
-  // Kenia lies in the frame of Central Africa: Enter opens the inset with
+  // A finger's tap on Brazil picks it as a click does. Kenia lies in the
+  // frame of Central Africa: Enter opens the inset with
   // the cursor on Kenia, and Enter again picks it. Two steps west of
   // Brazil's capital is still Brazil. In Spain, Esc closes Europe's inset
   // again, and the second time Enter picks Spain there. Esc leaves.
-  travel_test::StartReplay(dir_, "wait 3\n" + Key("Enter", 2) + "wait 3\n" + Key("Left") + Key("Enter") + "wait 3\n" +
+  travel_test::StartReplay(dir_, "wait 3\ntap " + std::to_string(d.mapPositions[kBrasil][1]) + " " +
+                                     std::to_string(d.mapPositions[kBrasil][2]) + "\nwait 3\n" + Key("Enter", 2) + "wait 3\n" + Key("Left") + Key("Enter") + "wait 3\n" +
                                      Key("Enter") + Key("Esc") + Key("Enter", 2) + "wait 3\n" + Key("Esc") + "wait 3\n");
   LoadMap();
   travel::PickRequest r = Kenia();
+  EXPECT_EQ(travel::PickCountry(r), kBrasil);
   r.cursorCountry = kKenia;
   EXPECT_EQ(travel::PickCountry(r), kKenia);
   r.cursorCountry = kBrasil;

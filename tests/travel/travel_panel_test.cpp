@@ -452,7 +452,12 @@ TEST_F(PanelTest, WhereIsItBeforeTheTicket) {
     script += "wait 80\n" + Shot("told") + "key Space\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\n";
     Start(script);
     Who().points = 40;
+    data::state().sound.buttonSound = "PC";  // the effects by the speaker, so its tones are logged
     EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kFlown);
+    const std::vector<std::string> sounds = travel_test::SoundRequests();
+    const bool chimed = std::find(sounds.begin(), sounds.end(), "tone 784 2") != sounds.end() &&
+                        std::find(sounds.begin(), sounds.end(), "tone 1047 3") != sounds.end();
+    EXPECT_EQ(chimed, std::string(w.what) != "missed") << "a chime when it is found";
     EXPECT_EQ(Who().money, 5000 - 947) << "the price never changes";
     EXPECT_EQ(Who().points, 40 + 94 + w.bonus);
     EXPECT_EQ(Who().currentCountry.value, ListPosition(kEspana));

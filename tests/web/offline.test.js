@@ -35,7 +35,7 @@ test("installable, and playable offline after the first visit", async (t) => {
   // The service worker has kept the whole edition.
   await page.waitForFunction(async () => {
     const keys = await (await caches.open("trotamapa")).keys();
-    return keys.length >= 8 && !!navigator.serviceWorker.controller;
+    return keys.length >= 10 && !!navigator.serviceWorker.controller;
   }, { timeout: 30000, polling: 200 });
 
   assert.deepStrictEqual(await page.evaluate(() => window.cspViolations), []);

@@ -132,6 +132,20 @@ test("the browser edition", async (t) => {
     const seed = script.match(/^# seed (\d+)/m)[1];
     await b.goto(`${url}?seed=${seed}`);
     await b.waitForFunction(() => Module.trotamapa && Module.trotamapa.firstFrame, { timeout: 60000 });
+    // The script's first tap ends the intro now, before the intro could end
+    // by itself while tab A works: the menu waits.
+    const steps = script.split("\n");
+    // A tap names its place or gives it (shell/screen_places.cpp holds the names).
+    const places = {};
+    for (const m of fs.readFileSync(path.join(h.root, "shell/screen_places.cpp"), "utf8")
+      .matchAll(/ScreenPlace\{"([a-z0-9-]+)", (\d+), (\d+)\}/g)) places[m[1]] = [Number(m[2]), Number(m[3])];
+    const place = (words) => places[words[0]] || words.map(Number);
+    const first = steps.findIndex((l) => l.startsWith("tap "));
+    await waitForSteady(b);
+    const [ix, iy] = place(steps[first].split(" ").slice(1));
+    const p0 = await at(b, ix, iy);
+    await b.touchscreen.tap(p0.x, p0.y);
+    await waitForScreen(b, "shell/menu.png");
     const a = await context.newPage();
     await a.goto(url);
     await a.waitForFunction(() => Module.trotamapa && Module.trotamapa.firstFrame, { timeout: 60000 });
@@ -160,11 +174,12 @@ test("the browser edition", async (t) => {
     // as the screens the native goldens show.
     const retraces = (n) => new Promise((r) => setTimeout(r, n * 1000 / 70 * 1.5));
     await b.bringToFront();
-    for (const line of script.split("\n")) {
-      const [cmd, x, y] = line.trim().split(/\s+/);
+    await waitForScreen(b, "shell/menu.png");
+    for (const line of steps.slice(first + 1)) {
+      const [cmd, x, ...rest] = line.trim().split(/\s+/);
       if (cmd === "wait") await retraces(Number(x));
       else if (cmd === "tap") {
-        const p = await at(b, Number(x), Number(y));
+        const p = await at(b, ...place([x, ...rest]));
         await b.touchscreen.tap(p.x, p.y);
         await retraces(10);
       } else if (cmd === "shot") await waitForScreen(b, `replays/touch_alone_${x}`);

@@ -72,6 +72,7 @@
   let chain = Promise.resolve();
   let pending = 0;
   let release = null;     // lets go of the lock while it is held
+  let waker = null;       // ends the program's sleep, while it sleeps
   function syncfs(populate) {
     pending++;
     Module.trotamapa.syncing = true;
@@ -86,11 +87,15 @@
 
   Module.trotamapa = {
     syncs: 0,          // finished writes to IndexedDB
+    music: Promise.resolve(),  // the songs' recordings decoded
     syncing: false,
     replayPath: "",
     present(rgba) {
       context2d.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 320 * 200 * 4), 320, 200), 0, 0);
-      if (!Module.trotamapa.firstFrame) Module.trotamapa.firstFrame = performance.now();
+      if (!Module.trotamapa.firstFrame) {
+        Module.trotamapa.firstFrame = performance.now();
+        registerWorker();
+      }
     },
     // The note over the picture (RGBA, in screen pixels), or none.
     note(rgba, width, height, margin) {
@@ -156,6 +161,15 @@
       if (document.fullscreenElement) document.exitFullscreen();
       else if (frame.requestFullscreen) frame.requestFullscreen();
     },
+    // A waiting screen sleeps until the time or the next input (wake).
+    waitInput(ms) {
+      return new Promise((resolve) => {
+        const done = () => { clearTimeout(timer); waker = null; resolve(); };
+        const timer = setTimeout(done, ms);
+        waker = done;
+      });
+    },
+    wake() { if (waker) waker(); },
     // The lock around a change of the user's files (platform/files/user_lock.cpp).
     async lockUserDir() {
       if (!persistent) return;
@@ -182,9 +196,12 @@
     Module.trotamapa.toggleFullscreen();
   });
 
-  // Installable and offline after this first visit (tools/web/sw.js).
-  if ("serviceWorker" in navigator && /^https?:$/.test(location.protocol))
-    window.addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch((e) => console.log("sw: " + e)));
+  // Installable and offline after this first visit (tools/web/sw.js),
+  // registered once the game shows, so its copies do not slow the start.
+  function registerWorker() {
+    if ("serviceWorker" in navigator && /^https?:$/.test(location.protocol))
+      setTimeout(() => navigator.serviceWorker.register("sw.js").catch((e) => console.log("sw: " + e)), 500);
+  }
 
   // One clear message on the page in place of the game, which never starts.
   function refuse(text) {
@@ -248,6 +265,24 @@
         if (String(to).startsWith(userDir + "/") && !Module.trotamapa.locked) syncfs(false);
       };
     }
+    // The songs come as recordings (musica/, made by tools/web/build), which
+    // the browser decodes itself: the game replays them (SONG.CMF.pcm beside
+    // the song) instead of synthesising. Without them it synthesises.
+    // The game starts meanwhile; a song waits for them (Module.trotamapa.music).
+    Module.trotamapa.music = fetch("musica/canciones.txt").then((r) => r.ok ? r.text() : "").then((list) =>
+      Promise.all(list.split("\n").filter((n) => /^[A-Z0-9_]+\.CMF$/.test(n)).map(async (name) => {
+        const r = await fetch("musica/" + name + ".opus");
+        if (!r.ok) return;
+        const Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+        const song = await new Offline(2, 1, 44100).decodeAudioData(await r.arrayBuffer());
+        const left = song.getChannelData(0), right = song.getChannelData(song.numberOfChannels > 1 ? 1 : 0);
+        const pcm = new Int16Array(2 * song.length);
+        for (let i = 0; i < song.length; i++) {
+          pcm[2 * i] = Math.max(-32768, Math.min(32767, Math.round(left[i] * 32768)));
+          pcm[2 * i + 1] = Math.max(-32768, Math.min(32767, Math.round(right[i] * 32768)));
+        }
+        FS.writeFile("/assets/" + name + ".pcm", new Uint8Array(pcm.buffer));
+      }))).catch((e) => console.log("música: " + e));
     if (replay !== null) {
       addRunDependency("replay");
       const failed = (why) => refuse("No se pudo cargar la repetición " + replayUrl.pathname + ": " + why + ".");

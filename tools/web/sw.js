@@ -6,11 +6,16 @@
 "use strict";
 const kCache = "trotamapa";
 const kFiles = ["./", "index.html", "index.js", "index.wasm", "index.data", "manifest.webmanifest",
-  "icono-192.png", "icono-512.png", "licencias.txt"];
+  "icono-192.png", "icono-512.png", "licencias.txt", "musica/canciones.txt"];
 
-self.addEventListener("install", (e) => {
-  e.waitUntil(caches.open(kCache).then((c) => c.addAll(kFiles)).then(() => self.skipWaiting()));
-});
+// The files, and the songs' recordings canciones.txt names.
+async function keepAll() {
+  const cache = await caches.open(kCache);
+  await cache.addAll(kFiles);
+  const list = await (await cache.match("musica/canciones.txt")).text();
+  await cache.addAll(list.split("\n").filter((n) => n).map((n) => "musica/" + n + ".opus"));
+}
+self.addEventListener("install", (e) => e.waitUntil(keepAll().then(() => self.skipWaiting())));
 self.addEventListener("activate", (e) => e.waitUntil(self.clients.claim()));
 
 self.addEventListener("fetch", (e) => {

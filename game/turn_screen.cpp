@@ -61,6 +61,13 @@ void DrawFigures(int p) {
   toolkit::NumberBoxLit(92, 48, 2, r.failures);
   toolkit::NumberBoxLit(126, 48, 2, data::state().config.failureLimit);
   toolkit::NumberBoxLit(147, 20, 5, r.points);
+  // The money and the jokers left, on a panel of their own over the map's
+  // bottom right, beside the buttons.
+  platform::DrawFilledBox(colour::kGrey, 193, 182, 318, 197);
+  toolkit::Bevel(192, 181, 319, 198, toolkit::Edge::kRaised);
+  const std::string line = platform::Text(platform::TextId::kTurnMoney, {std::to_string(r.money)}) + "  " +
+                           platform::Text(platform::TextId::kTurnJokers, {std::to_string(r.jokers)});
+  Text(colour::kBlack, colour::kGrey, toolkit::CentreText(line, 20), 196, 186);
 }
 
 void DrawFiguresAroundWindow(int p) {

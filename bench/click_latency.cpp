@@ -123,7 +123,8 @@ class AudioOnly : public platform::Backend {
 int main(int argc, char** argv) {
   const int clicks = argc > 1 ? std::max(5, std::atoi(argv[1])) : 40;
   const std::string driver = argc > 2 ? argv[2] : "";
-  std::unique_ptr<bench::SoundServer> server;
+  // Static: the failures below end with std::exit, which still stops it.
+  static std::unique_ptr<bench::SoundServer> server;
   if (!driver.empty() && driver != "dummy") {
     server = std::make_unique<bench::SoundServer>(driver);
     if (!server->ok()) {

@@ -17,7 +17,7 @@ enum class Setting {
   kMapQuestion,  // "¿Dónde está?" on the world map before the ticket
   kFlagQuestions,  // the category Banderas
   kFlagsAlike,     // its wrong answers are the flags most like the right one
-  // The window as the player left it (platform/window_state.h).
+  // The window as the player left it (platform/kit/window_state.h).
   kWindowWidth,
   kWindowHeight,
   kFullScreen,

@@ -149,3 +149,30 @@ void SaveSettings() {
 }
 
 }  // namespace data
+
+namespace data {
+
+void SaveSettingsOf(std::initializer_list<Setting> which) {
+  const std::string label(kSettingsFile);
+  if (!platform::HasUserDir()) platform::Fatal("Path/File access error: " + label + " (there is no user directory)");
+  platform::UserDirLock lock;
+  if (!lock.Taken()) platform::Fatal("Path/File access error: " + label + " is not saved without the lock");
+  const std::string path = platform::UserFile(label);
+  // The file as saved; the defaults for one that is not there or cannot be
+  // read (LoadSettings has said why).
+  Settings saved = DefaultSettings();
+  if (!Absent(path)) {
+    try {
+      saved = ParseSettings(label, ReadWholeFile(path, kSmallFileLimit));
+    } catch (const platform::FatalError&) {
+    }
+  }
+  for (Setting s : which) {
+    const size_t i = static_cast<size_t>(s);
+    saved.numbers[i] = state().settings.numbers[i];
+    saved.texts[i] = state().settings.texts[i];
+  }
+  WriteFileAtomic(path, SettingsText(saved));
+}
+
+}  // namespace data

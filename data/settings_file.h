@@ -9,6 +9,7 @@
 // know (a later version's setting, or a line starting with '#') is kept as
 // it is and written back after the known ones.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,9 @@ void LoadSettings();
 // Writes the settings in play atomically under the lock; a fatal error
 // "Path/File access error: AJUSTES.TXT ..." when it cannot.
 void SaveSettings();
+// Writes only these settings' values in play into the file as it is, the
+// others as saved: what the program keeps by itself (the window's size)
+// never saves a change the player kept for this session only.
+void SaveSettingsOf(std::initializer_list<Setting> which);
 
 }  // namespace data

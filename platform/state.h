@@ -106,7 +106,7 @@ struct State {
   std::string userDir;
   std::string screenshotDir;
   bool userDirLocked = false;  // a UserDirLock of this process holds the lock
-  // How a window opens (platform/window_state.h).
+  // How a window opens (platform/kit/window_state.h).
   WindowState startWindow;
   // The pictures decoded last, the latest at the back (a few: the world
   // map, the panels and the screen being drawn).

@@ -90,7 +90,7 @@ void KeepWindow() {
   // The window's size is not worth a fatal error on the way out: the
   // reason is told, and the next window opens as this one did.
   try {
-    data::SaveSettings();
+    data::SaveSettingsOf({Setting::kWindowWidth, Setting::kWindowHeight, Setting::kFullScreen, Setting::kWholeScaling});
   } catch (const platform::FatalError& e) {
     std::cerr << e.message << "\n";
   }

@@ -1,5 +1,5 @@
 // The SDL2 back end: a resizable window showing the 320x200 screen at 4:3
-// as large as fits with sharp pixels (platform/sharp_scale.h), the keyboard
+// as large as fits with sharp pixels (platform/kit/sharp_scale.h), the keyboard
 // and mouse, and the sound card
 // output on SDL's audio device. The window draws nothing on its own
 // initiative except to repaint the last frame after a resize or an expose. The sound keys (volume_keys.h)

@@ -104,4 +104,21 @@ TEST_F(SettingsFile, ADamagedFileIsSetAsideAndOneThatCannotBeReadIsLeft) {
   EXPECT_EQ(LoadNote(), "Path/File access error: AJUSTES.TXT is not a regular file (the default settings are used)\n");
 }
 
+
+// What the program keeps by itself (the window's size at the farewell) is
+// saved alone: a switch the player kept for this session only stays as
+// saved, and a later version's lines stay too.
+TEST_F(SettingsFile, TheWindowsSizeIsSavedWithoutTheSessionsOtherChanges) {
+  Write("AJUSTES.TXT", "TROTAMAPA AJUSTES 1\r\npregunta_mapa = 0\r\nventana = 2\r\n");
+  EXPECT_EQ(LoadNote(), "");
+  data::SetSetting(Setting::kMapQuestion, 1);  // "Aceptar" on Más opciones
+  data::SetSetting(Setting::kWindowWidth, 1200);
+  data::SaveSettingsOf({Setting::kWindowWidth});
+  data::Settings kept = data::DefaultSettings();
+  kept.numbers[static_cast<size_t>(Setting::kWindowWidth)] = 1200;
+  kept.foreignLines = "ventana = 2\r\n";
+  EXPECT_EQ(Read("AJUSTES.TXT"), data::SettingsText(kept));
+  EXPECT_TRUE(data::SettingOn(Setting::kMapQuestion)) << "still in play for this session";
+}
+
 }  // namespace

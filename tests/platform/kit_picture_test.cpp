@@ -199,3 +199,37 @@ TEST_F(KitTest, PictureDrawnAgainFollowsTheFileOnDisk) {
   fs::remove(path);
   EXPECT_EQ(p::PictureDraw(0, 0, path), 0);
 }
+
+// Pictures decoded by the start-up check are drawn as kept, unless their
+// file changed after its stamp was taken or what was handed over is not a
+// whole picture.
+TEST_F(KitTest, PicturesDecodedElsewhereAreKeptWhileTheirFileIsTheSame) {
+  const std::string path = WriteGif("checked.gif", {});  // 4 x 3, colours 0..3
+  auto handed = [&](uint8_t fill) {
+    p::CheckedPicture c = p::StampPicture(path);
+    c.width = 4, c.height = 3, c.colours = 4;
+    c.table.assign(12, 7);
+    c.pixels.assign(12, fill);
+    return c;
+  };
+  p::KeepPictures({handed(2)});
+  ASSERT_EQ(p::PictureDraw(0, 0, path), 1);
+  EXPECT_EQ(Region(0, 0, 4, 1), (Rows{"2222"})) << "drawn as handed over, not decoded";
+  int w = 0, h = 0, c = 0;
+  p::Palette rec{};
+  ASSERT_EQ(p::PictureInfo(path, w, h, c, rec), 1);
+  EXPECT_EQ(rec[0], 7);
+
+  p::CheckedPicture stale = handed(3);
+  GifSpec wide;
+  wide.width = 6;
+  WriteGif("checked.gif", wide);  // changed after the stamp
+  p::CheckedPicture cut = handed(1);
+  cut.pixels.resize(5);  // not a whole picture
+  p::KeepPictures({stale});
+  ASSERT_EQ(p::PictureDraw(0, 0, path), 1);
+  EXPECT_EQ(Region(0, 0, 6, 1), (Rows{".123.1"})) << "the file as it is now";
+  p::KeepPictures({cut});
+  ASSERT_EQ(p::PictureDraw(0, 0, path), 1);
+  EXPECT_EQ(Region(0, 0, 6, 1), (Rows{".123.1"}));
+}

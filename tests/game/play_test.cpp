@@ -90,6 +90,13 @@ TEST_F(ReplayTest, OneParticipantAnswersRightAndWrong) {
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "load 2 BOTON.VOC 0"), sounds.end());
 }
 
+// Alone, the screen before each turn says it is the player's turn, not
+// who comes next.
+TEST_F(ReplayTest, AloneTheTurnIsYours) {
+  EXPECT_FALSE(Play("wait 100\n" + Pick("F1", "ANA") + Click("continue", 150) + "shot alone_next.png\n", 7, PlainConfig()));
+  ExpectGolden("alone_next");
+}
+
 // Closing the question window is no skip: the same question comes back with
 // its answers in the same order, and no new question is drawn for it. The
 // number key of the right answer answers it.

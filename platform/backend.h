@@ -119,9 +119,9 @@ class Backend {
   // change written out.
   virtual void LockUserDir() {}
   virtual void UnlockUserDir() {}
-  // Returns once the data files the back end still brings in are there
-  // (the browser edition's decoded song recordings).
-  virtual void AwaitData() {}
+  // Text for a screen reader beside the picture (the browser's live
+  // region), in UTF-8: what the screen now asks or says.
+  virtual void Announce(const std::string&) {}
 };
 
 // What a back end is made with; each takes what it needs.

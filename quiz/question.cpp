@@ -38,11 +38,11 @@ std::vector<MessageLine> Lines(TextId id, int offset) {
 
 }  // namespace
 
-std::vector<MessageLine> QuestionLines(int category) {
+std::vector<MessageLine> QuestionLines(int category, int country) {
   std::vector<MessageLine> out;
   const data::Category* k = data::FindCategory(category);
   if (k == nullptr) return out;
-  const std::vector<std::string> lines = data::QuestionLines(*k);
+  const std::vector<std::string> lines = data::QuestionLines(*k, country);
   // Ten pixels a line, around the panel's middle line at 30.
   int offset = 30 - 5 * (static_cast<int>(lines.size()) - 1);
   for (const std::string& line : lines) {
@@ -140,7 +140,7 @@ void DrawFlagPanel(int country, const data::Category& k) {
 
 }  // namespace
 
-void ShowQuestion(int category, int flagCountry) {
+void ShowQuestion(int category, int country, int flagCountry) {
   // The three answers follow the question for a screen reader: 1, 2, 3 answer.
   std::string answers;
   const int c = std::clamp(category, 0, data::CategoryCount());
@@ -150,7 +150,7 @@ void ShowQuestion(int category, int flagCountry) {
     DrawFlagPanel(flagCountry, *k);
     platform::Announce(platform::Text(k->question) + answers);
   } else {
-    DrawPanel(QuestionLines(category), answers);
+    DrawPanel(QuestionLines(category, country), answers);
   }
   if (k != nullptr && data::state().sound.voiceEffectsActive) {
     int status = 0;
@@ -186,7 +186,7 @@ Question PrepareQuestion(Participant& p, int country) {
 }
 
 void DrawQuestion(const Question& q) {
-  ShowQuestion(q.category, FlagQuestionCountry(q.category, q.rightPosition));
+  ShowQuestion(q.category, q.country, FlagQuestionCountry(q.category, q.rightPosition));
   toolkit::MouseShow();
 }
 

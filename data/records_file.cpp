@@ -135,4 +135,17 @@ bool UpdateRecords(const std::function<bool(RecordsTable&)>& change) {
   return SaveRecords(table);
 }
 
+bool ClearRecords() {
+  if (!platform::HasUserDir()) return false;
+  platform::UserDirLock lock;
+  if (!lock.Taken()) return false;
+  try {
+    WriteRecords(platform::UserFile("RECORDS.DAT"), RecordsTable{});
+  } catch (const platform::FatalError& e) {
+    std::cerr << e.message << " (the scores are not cleared)\n";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace data

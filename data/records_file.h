@@ -46,5 +46,9 @@ bool SaveRecords(const RecordsTable& table);
 // saved, so a score another copy of the game saved meanwhile stays. False
 // when a changed table could not be saved.
 bool UpdateRecords(const std::function<bool(RecordsTable&)>& change);
+// Empties the table (ten lines of score 0 and no name) under the user
+// directory's lock. Asked for in so many words, it replaces even a file
+// that could not be read. False when it could not be written.
+bool ClearRecords();
 
 }  // namespace data

@@ -38,6 +38,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     else if (name == "--nosound") flag(c.nosound);
     else if (name == "--window-waits") flag(c.windowWaits);
     else if (name == "--fullscreen") flag(c.fullscreen);
+    else if (name == "--aula") flag(c.classroom);
     else if (name == "--scale") {
       const std::string v = take();
       if (v == "entero") c.scaling = platform::Scaling::kWhole;
@@ -82,6 +83,8 @@ std::string UsageText() {
          "                     it); --scale ajustado: as large as fits (the default)\n"
          "                     (the window's size, full screen and scale are kept\n"
          "                     for the next run)\n"
+         "  --aula             classroom mode: Opciones and the special password are\n"
+         "                     refused, the settings stay as they were saved\n"
          "  --seed N           seed the random numbers with N instead of the time\n"
          "  --data DIR         read the game's data files from DIR\n"
          "  --user-dir DIR     keep configuration, records and screenshots in DIR\n"

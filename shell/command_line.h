@@ -15,6 +15,7 @@ struct CommandLine {
   bool nosound = false;
   bool windowWaits = false;  // the headless back end sleeps through quiet retraces
   bool fullscreen = false;   // the window opens full screen
+  bool classroom = false;    // --aula: the locked mode of a classroom
   std::optional<platform::Scaling> scaling;  // --scale: entero or ajustado
   bool help = false;
   bool version = false;

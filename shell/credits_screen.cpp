@@ -5,9 +5,13 @@
 #include <string>
 
 #include "platform/texts.h"
+#include "shell/families_screen.h"
 #include "shell/scrambled_text.h"
 #include "shell/scrambled_texts.h"
 #include "shell/version.h"
+#include "data/state.h"
+#include "toolkit/buttons.h"
+#include "toolkit/frames.h"
 #include "toolkit/screen.h"
 #include "toolkit/window.h"
 
@@ -20,8 +24,11 @@ void CreditsScreen(platform::Image& background, platform::Image& windowBlock) {
   const std::string& title = platform::Text(platform::TextId::kCreditsTitle);
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   for (;;) {
-    if (toolkit::WindowFrame(12, 36, 308, 164, title, background, windowBlock) == 1)
+    if (toolkit::WindowFrame(12, 30, 308, 176, title, background, windowBlock) == 1)
       break;
+    if (toolkit::TextButton(64, 122, toolkit::CentreCaption(platform::Text(platform::TextId::kFamiliesOpen), 28),
+                            data::state().sound.buttonSound))
+      FamiliesScreen();
     if (!toolkit::ScreenDrawn()) {
       // The lines are kept scrambled and unscrambled only here; the second
       // is the build's version.

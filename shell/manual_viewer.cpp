@@ -6,7 +6,9 @@
 #include "data/manual_file.h"
 #include "data/state.h"
 #include "platform/texts.h"
+#include "shell/families_screen.h"
 #include "toolkit/buttons.h"
+#include "toolkit/frames.h"
 #include "toolkit/colours.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
@@ -36,9 +38,13 @@ void ManualViewer(const platform::Image& exitImage, const std::string& exitSound
   toolkit::SetFocusGroup(4);
   for (;;) {
     if (toolkit::PictureButton(exitImage, 285, 3, toolkit::kKeyEsc, exitSound)) break;
-    toolkit::ListBox({.x = 3, .y = 3, .width = 44, .rows = 17, .items = items, .count = count,
+    toolkit::ListBox({.x = 3, .y = 3, .width = 44, .rows = 15, .items = items, .count = count,
                       .title = platform::Text(platform::TextId::kManualTitle), .marks = marks},
                      selection);
+    // The page for teachers and families sits under the manual.
+    if (toolkit::TextButton(3, 178, toolkit::CentreCaption(platform::Text(platform::TextId::kFamiliesOpen), 28),
+                            exitSound))
+      FamiliesScreen();
     if (!toolkit::ScreenDrawn()) {
       toolkit::MouseShow();
       platform::PaletteFadeIn(shown, 0, 255, 10);

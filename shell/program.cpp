@@ -44,6 +44,7 @@ int RunProgram(const CommandLine& c) {
   settings.seed = c.seed;
   settings.specialPassword = IsSpecialPassword(c.passwordText);
   settings.sound = !c.nosound;
+  settings.classroom = c.classroom;
   if (!StartUp(settings)) return 1;
   MainLoop();
   ShutDown();

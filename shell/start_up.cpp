@@ -34,6 +34,7 @@
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
+#include "toolkit/message_window.h"
 #include "toolkit/wait_for_key.h"
 
 namespace shell {
@@ -66,6 +67,17 @@ void ShowPasswordAccepted() {
   };
   centred(platform::TextId::kPasswordAccepted, 85);
   centred(platform::TextId::kPasswordPressKey, 105);
+}
+
+// Over the menu, in the classroom mode.
+void RefuseOptions() {
+  State& s = state();
+  const std::string& text = platform::Text(platform::TextId::kClassroomNoOptions);
+  const std::vector<std::string> lines = platform::WrapText(text, 30);
+  toolkit::Message m{{60, 70, 260, 96 + 10 * static_cast<int>(lines.size())},
+                     platform::Text(platform::TextId::kClassroomTitle), {}, {}};
+  for (size_t i = 0; i < lines.size(); ++i) m.lines.push_back({2 + 10 * static_cast<int>(i), lines[i]});
+  toolkit::MessageWindow(m, s.background, s.windowBlock);
 }
 
 }  // namespace
@@ -129,7 +141,11 @@ bool StartUp(const RunSettings& settings) {
   platform::PrepareUserDir();
   data::CopyShippedFiles();
   data::LoadConfig();
-  if (settings.specialPassword) {
+  state().classroom = settings.classroom;
+  if (settings.specialPassword && settings.classroom) {
+    // A pupil who knows the password gets the money the teacher chose.
+    platform::TextWrite(platform::Text(platform::TextId::kClassroomNoPassword) + "\n");
+  } else if (settings.specialPassword) {
     platform::TextWrite(platform::Text(platform::TextId::kPasswordAccepted) + "\n");
     // Only for this run: the options screen reads CONFIG.DAT again.
     d.config.moneyAtStart = 30000;
@@ -174,6 +190,11 @@ void MainLoop() {
         s.menuRedrawMode = 1;
         break;
       case kOptions:
+        if (s.classroom) {
+          RefuseOptions();
+          s.menuRedrawMode = 0;
+          break;
+        }
         options::OptionsScreen();
         s.menuRedrawMode = 1;
         break;

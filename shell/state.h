@@ -8,6 +8,9 @@ namespace shell {
 struct State {
   int startVideoMode = 3;  // the mode the program found, restored at the end
   int menuRedrawMode = 1;  // 1 fade the menu in, 0 draw it at once
+  // --aula: the settings stay as the teacher saved them, so Opciones is
+  // refused.
+  bool classroom = false;
   // The two window blocks the menu's windows (records, credits) share.
   platform::Image background;
   platform::Image windowBlock;

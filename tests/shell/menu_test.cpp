@@ -155,7 +155,7 @@ TEST(MenuWindows, OpenDragAndCloseWithoutAFade) {
     int dx, dy;     // the drag, which keeps the window on screen
   };
   const Case cases[] = {
-      {5, "credits", 12, 36, 308, 164, false, -8, 20},
+      {5, "credits", 12, 30, 308, 176, false, -8, 20},
       {4, "records", 102, 30, 218, 170, true, 40, 20},
   };
   for (const Case& c : cases) {
@@ -202,7 +202,7 @@ TEST(ManualViewer, ScrollsToTheLastEntryAndLeavesWithAFade) {
                                    "key I\nwait 60\nshot top.png\n"
                                    "key Down\nkey Down\nshot two.png\n"
                                    "move 100 100\nwheel -1\nshot wheel.png\nkey Up\nkey Up\nkey Up\nshot back.png\n"
-                                   "down 277 188\nwait 900\nup\nwait 5\nshot end.png\n"
+                                   "down 277 168\nwait 900\nup\nwait 5\nshot end.png\n"
                                    "key Esc\nwait 5\nshot leaving.png\nwait 60\nshot menu.png\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   auto top = run.Shot("top.png");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/common/files.h"
+#include "tests/common/golden.h"
 #include "tests/common/run.h"
 #include "tests/shell/support/shell_fixture.h"
 
@@ -206,6 +207,23 @@ TEST(Program, SpecialPasswordOnTheCommandLine) {
     auto run = RunTrotamapa(dir, "wait 5\n", c.args);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, c.accepted ? "Contraseña especial aceptada\n" : "");
+  }
+}
+
+// --aula: Opciones, by its letter or a click, only says why it is
+// refused, over the menu, which comes back as it was; CONFIG.DAT is not
+// touched.
+TEST(Program, TheClassroomModeRefusesOpciones) {
+  const char* ways[] = {"key O", "click 150 84"};
+  for (const char* way : ways) {
+    SCOPED_TRACE(way);
+    auto dir = shelltest::RunDir();
+    auto run = RunTrotamapa(dir, std::string(kToMenu) + way + "\nwait 20\nshot refused.png\nkey Esc\nwait 20\n" +
+                                     "shot menu.png\n", {"--aula"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    tests::ExpectGolden("shell/classroom_options", run.Shot("refused.png"));
+    tests::ExpectGolden("shell/menu", run.Shot("menu.png"));
+    EXPECT_EQ(tests::ReadBytes(dir / "user/CONFIG.DAT"), tests::ReadBytes(tests::AssetsDir() / "CONFIG.DAT"));
   }
 }
 

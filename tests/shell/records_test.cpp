@@ -25,6 +25,7 @@
 #include "platform/files/user_lock.h"
 #include "game/records.h"
 #include "tests/common/files.h"
+#include "tests/common/golden.h"
 #include "tests/common/program.h"
 #include "tests/shell/support/shell_fixture.h"
 #include "toolkit/colours.h"
@@ -389,3 +390,46 @@ TEST(RecordsLock, TwoCopiesAddingAtOnceKeepBothScores) {
 }
 
 }  // namespace records_window
+
+namespace clear_records {
+
+namespace fs = std::filesystem;
+
+// "Borrar puntuaciones" of the page for teachers and families, reached from
+// the manual and from the credits: the table is emptied only after "Sí";
+// "No", Esc or the page closed keep every score.
+TEST(ClearRecords, EmptiesTheTableOnlyAfterYes) {
+  struct Case {
+    const char* what;
+    const char* toPage;  // from the menu to the page
+    const char* answer;  // in the confirmation
+    bool cleared;
+  };
+  const Case cases[] = {
+      {"manual, Sí", "key I\nwait 80\nkey D\nwait 20\n", "key S\nwait 20\nshot told.png\nkey Esc\n", true},
+      {"credits, Sí", "key C\nwait 5\nkey D\nwait 20\n", "click 190 115\nwait 20\nkey Enter\n", true},
+      {"manual, No", "key I\nwait 80\nkey D\nwait 20\n", "key N\n", false},
+      {"credits, Esc", "key C\nwait 5\nkey D\nwait 20\n", "key Esc\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto dir = shelltest::RunDir();
+    const fs::path file = dir / "user/RECORDS.DAT";
+    auto run = shelltest::RunTrotamapa(
+        dir, std::string(shelltest::kToMenu) + c.toPage + "shot page.png\nkey B\nwait 20\nshot ask.png\n" + c.answer +
+                 "wait 20\nshot back.png\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string shipped = tests::ReadBytes(tests::AssetsDir() / "RECORDS.DAT");
+    std::string empty;
+    for (int i = 0; i < data::kRecords; ++i) empty += "0    \r\n";
+    EXPECT_EQ(tests::ReadBytes(file), c.cleared ? empty : shipped);
+    const std::string from = std::string(c.what).substr(0, std::string(c.what).find(','));
+    tests::ExpectGolden("shell/families_" + from, run.Shot("page.png"));
+    tests::ExpectGolden("shell/clear_ask_" + from, run.Shot("ask.png"));
+    if (std::string(c.what) == "manual, Sí") tests::ExpectGolden("shell/cleared", run.Shot("told.png"));
+    // The page is back after the confirmation, whatever the answer.
+    EXPECT_TRUE(shelltest::SameScreen(run.Shot("back.png"), run.Shot("page.png")));
+  }
+}
+
+}  // namespace clear_records

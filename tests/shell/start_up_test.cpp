@@ -48,6 +48,25 @@ class StartUp : public ::testing::Test {
   void TearDown() override { tests::EndProgram(); }
 };
 
+// In the classroom mode the password changes nothing and does not wait
+// for a key: the money is the teacher's.
+TEST_F(StartUp, TheClassroomModeRefusesThePassword) {
+  auto dir = shelltest::RunDir();
+  shelltest::StartSession(dir, "wait 40\nshot intro.png\nkey Enter\nwait 100\n");
+  testing::internal::CaptureStdout();
+  shell::RunSettings settings;
+  settings.seed = 1;
+  settings.specialPassword = true;
+  settings.classroom = true;
+  settings.sound = false;
+  ASSERT_TRUE(shell::StartUp(settings));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Modo aula: la contraseña especial no vale.\n");
+  EXPECT_EQ(data::state().config.moneyAtStart, 500);
+  platform::IndexedPicture intro;
+  ASSERT_TRUE(platform::ReadPng((dir / "intro.png").string(), intro));
+  EXPECT_EQ(intro.pixels, data::ReadGif((tests::AssetsDir() / "INTRO.000").string()).pixels) << "no wait for a key";
+}
+
 TEST_F(StartUp, ThePasswordRaisesTheMoneyForThisRunAndWaitsForAKey) {
   for (bool password : {true, false}) {
     SCOPED_TRACE(password ? "with the password" : "without it");

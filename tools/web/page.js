@@ -218,13 +218,16 @@
   }
 
   // The game reads its data from the package beside the page; ?seed=N
-  // fixes the random numbers, ?replay=ADDRESS plays a replay script of this
-  // site on a scratch user folder, which never touches the saves.
+  // fixes the random numbers, ?aula=1 locks the options, ?replay=ADDRESS
+  // plays a replay script of this site on a scratch user folder, which
+  // never touches the saves.
   Module.arguments = ["--data", "/assets"];
   const seed = params.get("seed");
   const seedOk = seed !== null && /^[0-9]{1,20}$/.test(seed) &&
     (seed.length < 20 || seed <= "18446744073709551615");
   if (seedOk) Module.arguments.push("--seed", seed);
+  // ?aula=1 is the classroom mode: Opciones and the special password refused.
+  if (params.get("aula") === "1") Module.arguments.push("--aula");
   const replay = params.get("replay");
   let replayUrl = null;
   if (replay !== null) {

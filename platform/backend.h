@@ -119,6 +119,9 @@ class Backend {
   // change written out.
   virtual void LockUserDir() {}
   virtual void UnlockUserDir() {}
+  // Hands a written file to the user as a download named name (the
+  // browser's); false where files stay where they were written.
+  virtual bool Download(const std::string& /*path*/, const std::string& /*name*/) { return false; }
   // Returns once the data files the back end still brings in are there
   // (the browser edition's decoded song recordings).
   virtual void AwaitData() {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/country_names.h"
 #include "data/state.h"
 #include "platform/texts.h"
 
@@ -14,16 +15,23 @@ using T = platform::TextId;
 // The switches' hot letters are those the options screen has always shown;
 // none of them is taken twice on that screen.
 const std::array<Category, 11> kShippedCategories = {{
-    {1, 1, 1, kNumberWithUnit, T::kUnitArea, T::kQuestionArea, "PREG1.VOC", T::kSwitchArea},
+    {1, 1, 1, kNumberWithUnit, T::kUnitArea, T::kQuestionArea, "PREG1.VOC", T::kSwitchArea, Setting::kCount,
+     T::kQuestionAreaShort},
     {2, 2, 2, kText, {}, T::kQuestionCapital, "PREG2.VOC", T::kSwitchCapital},
-    {3, 3, 3, kNumberWithUnit, T::kUnitDensity, T::kQuestionDensity, "PREG3.VOC", T::kSwitchDensity},
-    {4, 4, 4, kNumberWithUnit, T::kUnitPercent, T::kQuestionUrban, "PREG4.VOC", T::kSwitchUrban},
-    {5, 5, 5, kText, {}, T::kQuestionGovernment, "PREG5.VOC", T::kSwitchGovernment},
-    {6, 6, 6, kText, {}, T::kQuestionEthnic, "PREG6.VOC", T::kSwitchEthnic},
-    {7, 7, 7, kText, {}, T::kQuestionReligion, "PREG7.VOC", T::kSwitchReligion},
-    {8, 8, 8, kText, {}, T::kQuestionImport, "PREG8.VOC", T::kSwitchImport},
-    {9, 9, 9, kText, {}, T::kQuestionExport, "PREG9.VOC", T::kSwitchExport},
-    {10, 10, 10, kText, {}, T::kQuestionFarming, "PREG10.VOC", T::kSwitchFarming},
+    {3, 3, 3, kNumberWithUnit, T::kUnitDensity, T::kQuestionDensity, "PREG3.VOC", T::kSwitchDensity,
+     Setting::kCount, T::kQuestionDensityShort},
+    {4, 4, 4, kNumberWithUnit, T::kUnitPercent, T::kQuestionUrban, "PREG4.VOC", T::kSwitchUrban, Setting::kCount,
+     T::kQuestionUrbanShort, T::kQuestionUrbanShortest},
+    {5, 5, 5, kText, {}, T::kQuestionGovernment, "PREG5.VOC", T::kSwitchGovernment, Setting::kCount,
+     T::kQuestionGovernmentShort},
+    {6, 6, 6, kText, {}, T::kQuestionEthnic, "PREG6.VOC", T::kSwitchEthnic, Setting::kCount, T::kQuestionEthnicShort,
+     T::kQuestionEthnicShortest},
+    {7, 7, 7, kText, {}, T::kQuestionReligion, "PREG7.VOC", T::kSwitchReligion, Setting::kCount,
+     T::kQuestionReligionShort},
+    {8, 8, 8, kText, {}, T::kQuestionImport, "PREG8.VOC", T::kSwitchImport, Setting::kCount, T::kQuestionImportShort},
+    {9, 9, 9, kText, {}, T::kQuestionExport, "PREG9.VOC", T::kSwitchExport, Setting::kCount, T::kQuestionExportShort},
+    {10, 10, 10, kText, {}, T::kQuestionFarming, "PREG10.VOC", T::kSwitchFarming, Setting::kCount,
+     T::kQuestionFarmingShort},
     // Switched on in AJUSTES.TXT ("Más opciones"); it asks about another
     // country's flag (quiz/answer_choices.cpp).
     {11, 0, 0, kFlag, {}, T::kQuestionFlag, "PREG11.VOC", T::kSwitchFlags, Setting::kFlagQuestions},
@@ -63,8 +71,16 @@ const Category* CategoryOfField(int field) {
   return nullptr;
 }
 
-std::vector<std::string> QuestionLines(const Category& c) {
-  return platform::WrapText(platform::Text(c.question), kQuestionColumns);
+std::vector<std::string> QuestionLines(const Category& c, int country) {
+  const CountryName name = CountryNameOf(country);
+  const std::string in = InForm(name.of);
+  std::vector<std::string> lines;
+  for (const std::optional<platform::TextId>& id : {std::optional(c.question), c.shorter, c.shortest}) {
+    if (!id) continue;
+    lines = platform::WrapText(platform::Text(*id, {name.of, in}), kQuestionColumns);
+    if (static_cast<int>(lines.size()) <= kQuestionRows) break;
+  }
+  return lines;
 }
 
 // A figure as Spanish writes it: an integer part of more than four digits

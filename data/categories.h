@@ -35,6 +35,10 @@ struct Category {
   // With no CONFIG.DAT value: the setting of AJUSTES.TXT that turns it on
   // (kCount: none, the category is never asked).
   Setting setting = Setting::kCount;
+  // Shorter wordings of the question, tried in turn for a country whose
+  // name does not leave the first room in three lines.
+  std::optional<platform::TextId> shorter{};
+  std::optional<platform::TextId> shortest{};
 };
 
 // The shipped categories, by number.
@@ -60,8 +64,13 @@ const Category* CategoryOfField(int field);
 
 // The question panel's lines hold this many characters.
 constexpr int kQuestionColumns = 23;
-// The question's lines, in code page 850.
-std::vector<std::string> QuestionLines(const Category& c);
+// The question panel holds this many lines.
+constexpr int kQuestionRows = 3;
+// The question's lines about country (a country number; 0: "del país"), in
+// code page 850: "{1}" in the text is the country after "de" ("del Perú"),
+// "{2}" after "en" ("en el Perú"). The first wording that fits three lines,
+// else the shortest.
+std::vector<std::string> QuestionLines(const Category& c, int country);
 // A figure of the category with its unit, in code page 850 (as it is for a
 // category without a unit).
 std::string FigureText(const Category& c, const std::string& figure);

@@ -117,10 +117,19 @@ struct SoundState {
   std::string exitSound;
 };
 
+// A country's names as a question says them (data/country_names.h).
+struct CountryName {
+  std::string full;  // "Perú", code page 850
+  std::string of;    // "del Perú"
+};
+using CountryNames = std::array<CountryName, kCountries + 1>;  // by country number, [0] empty
+
 // The data layer's one state.
 struct State {
   // Country tables by country number 1..187 (element 0 holds nothing).
   std::array<std::string, kCountries + 1> countryNames;
+  CountryNames names;  // NOMBRES.TXT
+  bool namesLoaded = false;
   std::array<std::array<std::string, 3>, kCountries + 1> coordinateTexts;  // [k][1], [k][2]
   std::array<std::array<int, 3>, kCountries + 1> mapPositions{};           // [k][1] x, [k][2] y
 

@@ -246,6 +246,19 @@ bool TablePass(Review& r) {
       platform::WaitRetrace(1);
       toolkit::MouseRead(mx, my, left, right);
     }
+    return false;
+  }
+  // A finger or the pointer dragged on the entries moves them with it, an
+  // entry for each entry's height.
+  int px = 0, py = 0;
+  toolkit::MousePressPoint(px, py);
+  if (Within(px - 1, py - 1, kLeft, kTop, kRight, kBottom)) {
+    const int from = r.top;
+    while (left == 1) {
+      Scroll(r, from + (py - my) / kEntryHeight);
+      platform::WaitRetrace(1);
+      toolkit::MouseRead(mx, my, left, right);
+    }
   }
   return false;
 }

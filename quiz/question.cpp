@@ -38,11 +38,11 @@ std::vector<MessageLine> Lines(TextId id, int offset) {
 
 }  // namespace
 
-std::vector<MessageLine> QuestionLines(int category) {
+std::vector<MessageLine> QuestionLines(int category, int country) {
   std::vector<MessageLine> out;
   const data::Category* k = data::FindCategory(category);
   if (k == nullptr) return out;
-  const std::vector<std::string> lines = data::QuestionLines(*k);
+  const std::vector<std::string> lines = data::QuestionLines(*k, country);
   // Ten pixels a line, around the panel's middle line at 30.
   int offset = 30 - 5 * (static_cast<int>(lines.size()) - 1);
   for (const std::string& line : lines) {
@@ -127,12 +127,12 @@ void DrawFlagPanel(int country, const data::Category& k) {
 
 }  // namespace
 
-void ShowQuestion(int category, int flagCountry) {
+void ShowQuestion(int category, int country, int flagCountry) {
   const data::Category* k = data::FindCategory(category);
   if (k != nullptr && k->kind == data::AnswerKind::kFlag)
     DrawFlagPanel(flagCountry, *k);
   else
-    DrawPanel(QuestionLines(category));
+    DrawPanel(QuestionLines(category, country));
   if (k != nullptr && data::state().sound.voiceEffectsActive) {
     int status = 0;
     platform::SoundLoad(platform::kVoiceDevice, k->recording, status);
@@ -167,7 +167,7 @@ Question PrepareQuestion(Participant& p, int country) {
 }
 
 void DrawQuestion(const Question& q) {
-  ShowQuestion(q.category, FlagQuestionCountry(q.category, q.rightPosition));
+  ShowQuestion(q.category, q.country, FlagQuestionCountry(q.category, q.rightPosition));
   toolkit::MouseShow();
 }
 

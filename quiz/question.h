@@ -27,15 +27,16 @@ struct MessageLine {
   int offset;        // below the window's top edge, less the title bar's 15
   std::string text;  // code page 850
 };
-// The question of a category, its lines centred on the panel's middle line.
-std::vector<MessageLine> QuestionLines(int category);
+// The question of a category about country (a country number; 0: "del
+// país"), its lines centred on the panel's middle line.
+std::vector<MessageLine> QuestionLines(int category, int country);
 // The lines of a message; the joker message counts jokersLeft.
 std::vector<MessageLine> MessageLines(Message m, int jokersLeft);
 
 // Hides the pointer, clears the message panel and draws the question of
-// category (a flag question with the flag of flagCountry); with voice
-// effects on its recording (PREG1.VOC ..) asks it.
-void ShowQuestion(int category, int flagCountry = 0);
+// category about country (a flag question with the flag of flagCountry);
+// with voice effects on its recording (PREG1.VOC ..) asks it.
+void ShowQuestion(int category, int country, int flagCountry = 0);
 // The characters of a line of a flag question, beside its flag.
 constexpr int kFlagQuestionColumns = 15;
 // The same panel, saying m.

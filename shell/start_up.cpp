@@ -9,6 +9,7 @@
 #include "data/settings.h"
 #include "data/settings_file.h"
 #include "data/country_database.h"
+#include "data/country_names.h"
 #include "data/country_index.h"
 #include "data/font_file.h"
 #include "data/palette_file.h"
@@ -108,6 +109,7 @@ bool StartUp(const RunSettings& settings) {
   std::vector<platform::CheckedPicture> pictures;
   platform::BackgroundWork checks([&pictures] {
     data::CheckCountryDatabase();
+    data::LoadCountryNames();
     pictures = data::CheckPictures();
     data::CheckSpriteBundles();
     data::LoadCountryMap();

@@ -188,9 +188,14 @@ TEST(Recordings, SayTheWordsOfTheQuestionOnScreen) {
   for (std::string line; std::getline(lines, line);) {
     if (line.empty() || line[0] == '#') continue;
     ++code;
+    // The recording asks about "the country": the question with no country
+    // named, less those words where the recording leaves them out.
     std::string screen;
-    for (const quiz::MessageLine& l : quiz::QuestionLines(code))
+    for (const quiz::MessageLine& l : quiz::QuestionLines(code, 0))
       screen += (screen.empty() ? "" : " ") + platform::Cp850ToUtf8(l.text);
+    for (const std::string place : {" del país?", " en el país?"})
+      if (line.find(place) == std::string::npos && screen.ends_with(place))
+        screen = screen.substr(0, screen.size() - place.size()) + "?";
     EXPECT_EQ(line, screen) << "PREG" << code << ".VOC";
   }
   EXPECT_EQ(code, data::CategoryCount());

@@ -26,7 +26,7 @@ TEST(CategoryTable, EveryRowIsWholeAndTakesNothingTwice) {
     EXPECT_TRUE(recordings.insert(k.recording).second);
     EXPECT_EQ(k.kind == data::AnswerKind::kNumberWithUnit, k.unit.has_value());
     if (k.unit) EXPECT_NE(data::FigureText(k, "12").find("12"), std::string::npos);
-    const std::vector<std::string> lines = data::QuestionLines(k);
+    const std::vector<std::string> lines = data::QuestionLines(k, 0);
     EXPECT_GE(lines.size(), 1u);
     EXPECT_LE(lines.size(), 3u) << "the panel holds three lines";
     for (const std::string& l : lines) EXPECT_LE(l.size(), 26u) << l;  // 26 characters fit the panel
@@ -86,7 +86,7 @@ TEST(CategoryTable, ARowWithoutAConfigDatSwitchFollowsItsSetting) {
   EXPECT_FALSE(data::CategoryOn(c, 4));
   EXPECT_EQ(data::CategoryOfField(1), &extra[0]);
   EXPECT_EQ(data::CategoryOfField(2), nullptr);
-  EXPECT_EQ(data::QuestionLines(extra[1]).size(), 2u);
+  EXPECT_EQ(data::QuestionLines(extra[1], 0).size(), 2u);
   data::ResetState();
   EXPECT_EQ(data::CategoryCount(), static_cast<int>(data::DefaultCategories().size()));
 }

@@ -200,14 +200,14 @@ TEST(Messages, JokerLineCountsTheJokersLeft) {
       EXPECT_EQ(lines[i + 1].text, k.tail[i].text);
     }
   }
-  EXPECT_TRUE(quiz::QuestionLines(0).empty());
-  EXPECT_TRUE(quiz::QuestionLines(data::CategoryCount() + 1).empty());
-  const auto area = quiz::QuestionLines(1);
+  EXPECT_TRUE(quiz::QuestionLines(0, 1).empty());
+  EXPECT_TRUE(quiz::QuestionLines(data::CategoryCount() + 1, 1).empty());
+  const auto area = quiz::QuestionLines(1, 0);
   ASSERT_EQ(area.size(), 3u);
   EXPECT_EQ(area[0].text, "\xA8" "De cu\xA0ntos kil\xA2metros");
   EXPECT_EQ(area[0].offset, 20);
   EXPECT_EQ(area[2].offset, 40);
-  const auto capital = quiz::QuestionLines(2);
+  const auto capital = quiz::QuestionLines(2, 0);
   ASSERT_EQ(capital.size(), 2u);
   EXPECT_EQ(capital[0].offset, 25);
   EXPECT_EQ(capital[1].offset, 35);

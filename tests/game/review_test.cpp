@@ -46,7 +46,8 @@ int CountColour(const platform::IndexedPicture& p, int colour, int x1, int y1, i
 }
 
 // Nine questions, more than the seven the list shows at once: each way of
-// scrolling moves it, and the way back restores it.
+// scrolling (box, keys, wheel, track, a drag) moves it, and the way back
+// restores it.
 TEST_F(ReplayTest, TheAnswersListScrollsByBoxWheelTrackAndKeys) {
   data::Config config = gametest::PlainConfig();
   config.failureLimit = 3;
@@ -57,8 +58,14 @@ TEST_F(ReplayTest, TheAnswersListScrollsByBoxWheelTrackAndKeys) {
   script += "move 150 100\nwheel -1\nwait 10\nshot wheel.png\n" + Key("Home") + Key("End") + "shot end.png\n" + Key("Up") +
             "shot end_up.png\n";
   script += Key("PgUp") + "shot pgup.png\n" + Click("313 150") + "shot track.png\n";
+  // A drag up on the entries by two entries' height shows the end; one down by
+  // one entry's height brings the entry above back.
+  script += Key("Home") + "down 150 140\nmove 150 120\nmove 150 100\nup\nwait 10\nshot drag.png\n";
+  script += "down 150 60\nmove 150 80\nup\nwait 10\nshot drag_back.png\n";
   script += Key("Esc", 100) + Key("Enter", 100);
   EXPECT_TRUE(Play(script, 5, config));
+  EXPECT_TRUE(SameTable(Shot("end.png"), Shot("drag.png")));
+  EXPECT_TRUE(SameTable(Shot("wheel.png"), Shot("drag_back.png")));
   const auto top = Shot("review.png");
   EXPECT_FALSE(SameTable(top, Shot("box.png"))) << "the down box scrolls";
   EXPECT_TRUE(SameTable(top, Shot("up.png"))) << "Up scrolls back";
@@ -114,6 +121,29 @@ TEST_F(ReplayTest, RepasarFallosAsksTheMissesForNothing) {
   // The window was over the list, and it is gone again.
   EXPECT_EQ(Shot("asked.png").pixels[static_cast<size_t>(35 * 320 + 120)], 152) << "the window's title bar";
   EXPECT_NE(Shot("back.png").pixels[static_cast<size_t>(35 * 320 + 120)], 152);
+}
+
+// Four participants of eight letters, FERNANDA answering one question
+// right, each leaving at once: the results keep a list button under every
+// column, and the page by category fits four columns, the names staggered.
+TEST_F(ReplayTest, TheResultsOfFourShowEveryListAndEveryCategory) {
+  const data::Config config = gametest::PlainConfig();
+  const auto plan = gametest::PlanQuestions(5, config, 1, "r");
+  std::string script = "wait 100\n";
+  const char* names[] = {"FERNANDA", "BARTOLOM", "ANASTASI", "ROSAURAS"};
+  for (int p = 0; p < 4; ++p)
+    script += Key("F" + std::to_string(p + 1), 20) + "text " + names[p] + "\n" + Key("Enter", 30);
+  script += Click("continue", 150) + Click("continue", 200) + Click("questions", 100) + gametest::AnswerOk(plan[0]) +
+            Key("Esc", 60);
+  // Each leaves by the exit door: "Sí", the records, the list of answers.
+  const std::string leave = Key("Esc", 60) + Key("S", 100) + Key("Esc", 100) + Key("Esc", 100);
+  script += leave;
+  for (int p = 2; p <= 4; ++p) script += Click("continue", 200) + leave;
+  script += "shot results_four.png\n" + Key("A", 60) + "shot categories_four.png\n" + Key("V", 60) +
+            Key("Enter", 100);
+  EXPECT_TRUE(Play(script, 5, config));
+  ExpectGolden("results_four");
+  ExpectGolden("categories_four");
 }
 
 TEST(Practice, ReshuffledKeepsEachRightAnswerAndMovesThemAll) {

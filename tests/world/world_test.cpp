@@ -385,7 +385,7 @@ TEST(WorldFiles, BinaryStageRebuildsEveryFileByteForByte) {
   ASSERT_TRUE(std::filesystem::exists(assetgen));
   const tests::RunResult r = tests::Run({kWorld + "build", "--binary", assetgen, out}, dir, {.program = "/bin/sh"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  for (const char* name : {"PAISES.NDX", "PAISES.DBF", "PLANISF.000", "PAISES.MAP", "BANDERAS.DBG"}) {
+  for (const char* name : {"PAISES.NDX", "PAISES.DBF", "NOMBRES.TXT", "PLANISF.000", "PAISES.MAP", "BANDERAS.DBG"}) {
     if (!std::filesystem::exists(kAssets + name)) continue;
     EXPECT_EQ(ReadBytes(out + "/" + name), ReadBytes(kAssets + name)) << name;
   }

@@ -10,6 +10,7 @@
 #include "data/country_database.h"
 #include "data/country_index.h"
 #include "data/country_map.h"
+#include "data/country_names.h"
 #include "data/font_file.h"
 #include "data/gif_writer.h"
 #include "data/manual_file.h"
@@ -182,6 +183,20 @@ int Ndx(const std::string& in, const std::string& out) {
   return 0;
 }
 
+// The names as questions say them; each "de" form checked against its name.
+int Names(const std::string& in, const std::string& out) {
+  auto rows = Table(in, 3, data::kCountries);
+  data::CountryNames names;
+  for (int k = 1; k <= data::kCountries; ++k) {
+    const CsvRow& r = rows[k - 1];
+    names[k] = {platform::Utf8ToCp850(r.fields[1]), platform::Utf8ToCp850(r.fields[2])};
+    if (!data::IsOfForm(names[k].full, names[k].of))
+      SourceError(in, r.line, "\"" + r.fields[2] + "\" is not \"" + r.fields[1] + "\" after de, del, de la, de los or de las");
+  }
+  data::WriteFileAtomic(out, data::CountryNamesText(names));
+  return 0;
+}
+
 int Dbf(const std::string& in, const std::string& out) {
   auto rows = Table(in, data::kFields, data::kCountries);
   std::vector<data::CountryFacts> records;
@@ -282,6 +297,7 @@ int Usage() {
                "       assetgen bundle OUT.DBG SLOT:IN.png ...\n"
                "       assetgen ndx IN.csv OUT.NDX\n"
                "       assetgen dbf IN.csv OUT.DBF\n"
+               "       assetgen names IN.csv OUT.TXT\n"
                "       assetgen countrymap IDS.png INSETS.csv OUT.MAP\n"
                "       assetgen config IN.txt OUT.DAT\n"
                "       assetgen records IN.csv OUT.DAT\n"
@@ -301,6 +317,7 @@ int Run(const std::vector<std::string>& a) {
   if (cmd == "bundle" && n >= 2) return Bundle(a[1], std::vector<std::string>(a.begin() + 2, a.end()));
   if (cmd == "ndx" && n == 2) return Ndx(a[1], a[2]);
   if (cmd == "dbf" && n == 2) return Dbf(a[1], a[2]);
+  if (cmd == "names" && n == 2) return Names(a[1], a[2]);
   if (cmd == "countrymap" && n == 3) return CountryMapFile(a[1], a[2], a[3]);
   if (cmd == "config" && n == 2) return Config(a[1], a[2]);
   if (cmd == "records" && n == 2) return Records(a[1], a[2]);

@@ -2,6 +2,7 @@
 // of one game.
 #pragma once
 #include <array>
+#include <vector>
 #include <cstdint>
 #include <string>
 
@@ -39,6 +40,8 @@ struct State {
   // The answer-first notice's own two blocks.
   platform::Image noticeBackground;
   platform::Image noticeWindow;
+  // The countries whose card was opened, in order (what a test reads).
+  std::vector<int> cardsShown;
 };
 
 State& state();

@@ -5,6 +5,7 @@
 #include "data/state.h"
 #include "platform/texts.h"
 #include "game/colours.h"
+#include "game/country_card.h"
 #include "game/notices.h"
 #include "game/records.h"
 #include "game/review_screen.h"
@@ -63,6 +64,10 @@ int ExitButton() {
 int TravelButton() { return toolkit::TextButton(120, 183, toolkit::CentreCaption(platform::Text(platform::TextId::kTurnTravel), 8),
                              data::state().sound.buttonSound); }
 
+// The card of the country the participant is in.
+int CardButton() { return toolkit::TextButton(235, 183, toolkit::CentreCaption(platform::Text(platform::TextId::kTurnCard), 8),
+                             data::state().sound.buttonSound); }
+
 // One drawing pass of the three controls, for a turn screen that was built
 // anew and is left at once; nothing they might report is wanted.
 void DrawTurnControls() {
@@ -71,6 +76,7 @@ void DrawTurnControls() {
   QuestionsButton();
   ExitButton();
   TravelButton();
+  CardButton();
   toolkit::EndDrawingPass();
 }
 
@@ -171,6 +177,12 @@ TurnEnd PlayTurn(int p, int n) {
         t.journeyEnded = true;
         break;
       }
+      continue;
+    }
+    if (CardButton()) {
+      const Participant& r = state().participants[p];
+      const int here = CountryNumber(r.currentCountry);
+      ShowCountryCard(here, LearnedFacts(r, here));
       continue;
     }
     if (!toolkit::ScreenDrawn()) {

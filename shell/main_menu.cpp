@@ -29,16 +29,17 @@ using platform::TextId;
 struct Entry {
   TextId label;
   int y;  // from the window's top
+  MenuChoice choice;
 };
 
 constexpr std::array<Entry, 7> kEntries = {{
-    {TextId::kMenuTitle, 0},
-    {TextId::kMenuPlay, 16},
-    {TextId::kMenuOptions, 33},
-    {TextId::kMenuManual, 50},
-    {TextId::kMenuRecords, 67},
-    {TextId::kMenuCredits, 84},
-    {TextId::kMenuQuit, 101},
+    {TextId::kMenuPlay, 16, kPlay},
+    {TextId::kMenuOptions, 33, kOptions},
+    {TextId::kMenuManual, 50, kManual},
+    {TextId::kMenuRecords, 67, kRecords},
+    {TextId::kMenuCredits, 84, kCredits},
+    {TextId::kMenuAtlas, 101, kAtlas},
+    {TextId::kMenuQuit, 118, kQuit},
 }};
 
 
@@ -58,8 +59,8 @@ MenuChoice MainMenu(int redrawMode) {
   if (redrawMode == 0) platform::FillScreen(colour::kGrey);
   const std::string titleLine = platform::Text(TextId::kMenuVersion, {kVersion});
   const int titleX = (320 - 6 * static_cast<int>(titleLine.size())) / 2;
-  platform::DrawText(colour::kLabelFace, colour::kGrey, titleLine, titleX, 180);
-  platform::DrawText(colour::kBlack, colour::kGrey, UnscrambleText(kMenuLineScrambled), 88, 190);
+  platform::DrawText(colour::kLabelFace, colour::kGrey, titleLine, titleX, 183);
+  platform::DrawText(colour::kBlack, colour::kGrey, UnscrambleText(kMenuLineScrambled), 88, 192);
   // The logo keeps the palette on the display.
   data::ShowPicture("QX7LOGO.000", 1);
   toolkit::MouseShow();
@@ -67,14 +68,13 @@ MenuChoice MainMenu(int redrawMode) {
 
   int choice = 0;
   while (choice == 0) {
-    if (toolkit::WindowFrame(90, 43, 230, 163, platform::Text(TextId::kMenuTitle), s.background, s.windowBlock) == 1) {
+    if (toolkit::WindowFrame(90, 43, 230, 180, platform::Text(TextId::kMenuTitle), s.background, s.windowBlock) == 1) {
       choice = kQuit;
       break;
     }
-    for (int i = 1; i <= 6; ++i)
-      if (toolkit::TextButton(4, kEntries[i].y, toolkit::CentreCaption(platform::Text(kEntries[i].label), 21),
-                              d.sound.buttonSound))
-        choice = i;
+    for (const Entry& e : kEntries)
+      if (toolkit::TextButton(4, e.y, toolkit::CentreCaption(platform::Text(e.label), 21), d.sound.buttonSound))
+        choice = e.choice;
     if (!toolkit::ScreenDrawn()) {
       if (redrawMode == 1) {
         toolkit::MouseShow();

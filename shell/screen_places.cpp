@@ -11,11 +11,13 @@ namespace {
 constexpr std::array kPlaces = {
     // The main menu.
     platform::ScreenPlace{"play", 150, 67},  // "Jugar"
-    platform::ScreenPlace{"quit", 150, 150},  // "Salir del juego"
+    platform::ScreenPlace{"quit", 150, 167},  // "Salir del juego"
+    platform::ScreenPlace{"atlas", 150, 150},  // "Atlas"
     // The turn screen.
     platform::ScreenPlace{"continue", 150, 167},  // "CONTINUAR" of the next-participant screens
     platform::ScreenPlace{"questions", 40, 190},  // " PREGUNTAS "
     platform::ScreenPlace{"travel", 150, 190},    // " VIAJAR "
+    platform::ScreenPlace{"card", 265, 190},      // " FICHA "
     platform::ScreenPlace{"exit", 296, 14},       // the exit picture
     // The question window's three answers and the windows after one.
     platform::ScreenPlace{"answer1", 150, 121},

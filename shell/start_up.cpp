@@ -18,6 +18,7 @@
 #include "data/sprite_bundle.h"
 #include "data/state.h"
 #include "platform/texts.h"
+#include "game/atlas.h"
 #include "game/records.h"
 #include "game/run_game.h"
 #include "options/options_screen.h"
@@ -187,6 +188,10 @@ void MainLoop() {
       case kCredits:
         CreditsScreen(s.background, s.windowBlock);
         s.menuRedrawMode = 0;
+        break;
+      case kAtlas:
+        game::Atlas();
+        s.menuRedrawMode = 1;
         break;
       case kQuit:
         return;

@@ -210,11 +210,15 @@ int PickCountry(const PickRequest& request) {
   int mx = 0, my = 0;
   press.Poll(mx, my);  // a button still held from the screen before is no press
   int result = -1;
+  bool handed = request.pressX >= 0 && request.pressY >= data::kMapTop;
+  if (handed) press.down = true;  // the press handed on is still held
   for (;;) {
-    const std::string key = toolkit::KeyNext();
+    const std::string key = handed ? std::string() : toolkit::KeyNext();
     int px = 0, py = 0;
     bool fromKeyboard = false;
-    if (press.Poll(px, py)) {
+    if (handed) {
+      px = request.pressX, py = request.pressY, handed = false;
+    } else if (press.Poll(px, py)) {
       if (py < data::kMapTop) continue;
     } else if (key == toolkit::kKeyEnter || key == toolkit::kKeySpace) {
       px = cursor.x, py = cursor.y, fromKeyboard = true;

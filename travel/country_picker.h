@@ -17,6 +17,9 @@ struct PickRequest {
   std::vector<std::string> prompt;  // one or two lines (code page 850)
   int cursorCountry = 0;            // where the cursor starts (0: the map's middle)
   bool escapes = true;              // Esc on the world map leaves (PickCountry gives -1)
+  // A press already made on the map (screen pixels; x -1: none), taken as
+  // the picker's first: a screen that shows the map can hand its clicks on.
+  int pressX = -1, pressY = -1;
 };
 
 // Runs until a country (or the sea) is pressed: its number, 0 for the sea

@@ -78,11 +78,12 @@ TEST(MainMenu, EveryEntryByHotLetterArrowsAndMouse) {
       {"I", "manual"},
       {"P", "records"},
       {"C", "credits"},
+      {"A", "atlas"},
       {"S", "ZQ.000"},
   };
-  const int rowY[] = {0, 16, 33, 50, 67, 84, 101};
+  const int rowY[] = {0, 16, 33, 50, 67, 84, 101, 118};
   std::vector<std::vector<uint8_t>> screens;
-  for (int i = 1; i <= 6; ++i) {
+  for (int i = 1; i <= 7; ++i) {
     const std::string click =
         "click " + std::to_string(90 + 60) + " " + std::to_string(43 + rowY[i] + 8);
     const std::string ways[] = {std::string("key ") + entries[i].letter,

@@ -65,8 +65,7 @@ void Atlas() {
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
   toolkit::SetFocusGroup(4);
   for (;;) {
-    toolkit::ListBox({.x = 4, .y = 0, .width = 22, .rows = 4, .items = items, .count = data::kCountries,
-                      .title = Text(TextId::kAtlasTitle), .marks = {}, .letterJump = true, .keepSelection = true},
+    toolkit::ListBox({.x = 4, .y = 0, .width = 22, .rows = 4, .items = items, .count = data::kCountries, .title = Text(TextId::kAtlasTitle), .marks = {}, .letterJump = true, .keepSelection = true},
                      row);
     int shown = 0;
     if (toolkit::TextButton(172, 43, toolkit::CentreCaption(Text(TextId::kAtlasShow), 10), sound) ||

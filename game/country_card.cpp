@@ -36,9 +36,9 @@ constexpr int kValueColumns = 33;
 
 // The facts' names by PAISES.DBF field.
 constexpr std::array<TextId, data::kFields + 1> kFactNames = {
-    TextId::kCardArea,   TextId::kCardArea,     TextId::kCardCapital, TextId::kCardDensity,
-    TextId::kCardUrban,  TextId::kCardGovernment, TextId::kCardEthnic, TextId::kCardReligion,
-    TextId::kCardImport, TextId::kCardExport,   TextId::kCardFarming};
+    TextId::kCardArea, TextId::kCardArea, TextId::kCardCapital, TextId::kCardDensity,
+    TextId::kCardUrban, TextId::kCardGovernment, TextId::kCardEthnic, TextId::kCardReligion,
+    TextId::kCardImport, TextId::kCardExport, TextId::kCardFarming};
 
 bool InLog(const quiz::Participant& who, int country, int category, bool doneOnly) {
   for (const quiz::AskedQuestion& q : who.log)

@@ -122,9 +122,9 @@ class Backend {
   // Hands a written file to the user as a download named name (the
   // browser's); false where files stay where they were written.
   virtual bool Download(const std::string& /*path*/, const std::string& /*name*/) { return false; }
-  // Returns once the data files the back end still brings in are there
-  // (the browser edition's decoded song recordings).
-  virtual void AwaitData() {}
+  // Text for a screen reader beside the picture (the browser's live
+  // region), in UTF-8: what the screen now asks or says.
+  virtual void Announce(const std::string&) {}
 };
 
 // What a back end is made with; each takes what it needs.

@@ -65,6 +65,9 @@ void ResetPointer();
 void PointerShow();
 void PointerHide();
 void SetPointerArea(int x1, int y1, int x2, int y2);  // inclusive, pixels
+// Hands the text (code page 850) to a screen reader where the back end has
+// one (the browser edition's live region beside the picture).
+void Announce(const std::string& cp850);
 // Whether the player is on a touch screen without a keyboard (State's
 // touchPointer).
 bool TouchPointer();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/files/cp850.h"
 #include "platform/platform.h"
 #include "platform/sound/sound.h"
 #include "platform/state.h"
@@ -201,6 +202,10 @@ void ResetPointer() {
 }
 
 bool TouchPointer() { return state().touchPointer; }
+
+void Announce(const std::string& cp850) {
+  if (state().backend) state().backend->Announce(Cp850ToUtf8(cp850));
+}
 
 void PointerShow() {
   State& s = state();

@@ -85,12 +85,25 @@ int WindowY1() { return toolkit::WindowRect().y1; }
 
 namespace {
 
-// Clears the message panel and draws lines on it.
-void DrawPanel(const std::vector<MessageLine>& lines) {
+// The lines as one text, for a screen reader.
+std::string Said(const std::vector<MessageLine>& lines) {
+  std::string out;
+  for (const MessageLine& line : lines) {
+    const size_t a = line.text.find_first_not_of(' '), b = line.text.find_last_not_of(' ');
+    if (a == std::string::npos) continue;
+    out += (out.empty() ? "" : " ") + line.text.substr(a, b - a + 1);
+  }
+  return out;
+}
+
+// Clears the message panel and draws lines on it; a screen reader hears
+// them, and extra after them.
+void DrawPanel(const std::vector<MessageLine>& lines, const std::string& extra = "") {
   const int x1 = WindowX1(), y1 = WindowY1();
   toolkit::MouseHide();
   platform::DrawFilledBox(colour::kGrey, x1 + 3, y1 + 34, x1 + 161, y1 + 77);
   for (const MessageLine& line : lines) toolkit::WindowTextLine(line.text, line.offset);
+  platform::Announce(Said(lines) + extra);
 }
 
 }  // namespace
@@ -128,11 +141,17 @@ void DrawFlagPanel(int country, const data::Category& k) {
 }  // namespace
 
 void ShowQuestion(int category, int country, int flagCountry) {
+  // The three answers follow the question for a screen reader: 1, 2, 3 answer.
+  std::string answers;
+  const int c = std::clamp(category, 0, data::CategoryCount());
+  for (int i = 1; i <= 3; ++i) answers += " " + std::to_string(i) + ": " + state().answers[i][c] + ".";
   const data::Category* k = data::FindCategory(category);
-  if (k != nullptr && k->kind == data::AnswerKind::kFlag)
+  if (k != nullptr && k->kind == data::AnswerKind::kFlag) {
     DrawFlagPanel(flagCountry, *k);
-  else
-    DrawPanel(QuestionLines(category, country));
+    platform::Announce(platform::Text(k->question) + answers);
+  } else {
+    DrawPanel(QuestionLines(category, country), answers);
+  }
   if (k != nullptr && data::state().sound.voiceEffectsActive) {
     int status = 0;
     platform::SoundLoad(platform::kVoiceDevice, k->recording, status);

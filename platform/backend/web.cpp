@@ -48,7 +48,7 @@ EM_ASYNC_JS(void, web_wait_input, (double ms), { await Module.trotamapa.waitInpu
 EM_JS(void, web_wake, (), { Module.trotamapa.wake(); });
 EM_ASYNC_JS(void, web_lock_user_dir, (), { await Module.trotamapa.lockUserDir(); });
 EM_ASYNC_JS(void, web_unlock_user_dir, (), { await Module.trotamapa.unlockUserDir(); });
-EM_ASYNC_JS(void, web_await_music, (), { await Module.trotamapa.music; });
+EM_JS(void, web_announce, (const char* text), { Module.trotamapa.announce(UTF8ToString(text)); });
 EM_JS(int, web_replay_path, (char* out, int size), {
   const p = Module.trotamapa.replayPath || "";
   stringToUTF8(p, out, size);
@@ -297,8 +297,7 @@ class WebBackend : public Backend {
     return WaitForEvents(s, t, true);
   }
 
-  // The songs' recordings, which the page decodes while the game starts.
-  void AwaitData() override { web_await_music(); }
+  void Announce(const std::string& text) override { web_announce(text.c_str()); }
 
   AudioOut* Audio() override {
     if (replay_) return replay_->Audio();

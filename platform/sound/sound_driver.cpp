@@ -258,10 +258,7 @@ int LoadMusic(const std::string& path, const FileStamp& stamp) {
     const std::string name = CmfSong::KeptFileName(*normalized, d.mixer->Rate());
     if (AdoptKeptSong(*song, DataFile(name)) == KeptFile::kBad)
       std::fprintf(stderr, "Song samples not read whole: %s (the song is synthesised)\n", DataFile(name).c_str());
-    if (!song->FullyKept()) {
-      if (state().backend) state().backend->AwaitData();
-      AdoptRecordedSong(*song, path + ".pcm");
-    }
+    if (!song->FullyKept()) AdoptRecordedSong(*song, path + ".pcm");
     const std::filesystem::path dir = KeptSongsDir();
     std::string kept;
     if (!dir.empty()) kept = (dir / name).string();

@@ -92,9 +92,10 @@ TEST_F(ReplayTest, TheAtlasReachesEveryCountryByAClickOnItsOwnPixels) {
 // facts (Angola, third in the list); a click on the map opens a crowded
 // part, and a click there the card of Costa de Marfil with both capitals.
 TEST_F(ReplayTest, TheAtlasAndItsCardAsTheyLook) {
-  RunAtlas(dir_, "wait 100\nshot atlas.png\nkey Down\nwait 5\nkey Down\nwait 5\nkey Enter\nwait 30\nshot atlas_card.png\n"
-                 "key Esc\nwait 20\nclick 160 130\nwait 20\nclick 150 130\nwait 20\nshot atlas_two_capitals.png\n"
-                 "key Enter\nwait 20\nkey Esc\nwait 20\n");
+  RunAtlas(dir_,
+           "wait 100\nshot atlas.png\nkey Down\nwait 5\nkey Down\nwait 5\nkey Enter\nwait 30\nshot atlas_card.png\n"
+           "key Esc\nwait 20\nclick 160 130\nwait 20\nclick 150 130\nwait 20\nshot atlas_two_capitals.png\n"
+           "key Enter\nwait 20\nkey Esc\nwait 20\n");
   ExpectGolden("atlas");
   ExpectGolden("atlas_card");
   ExpectGolden("atlas_two_capitals");

@@ -77,7 +77,8 @@ test("the browser edition", async (t) => {
     const script = fs.readFileSync(path.join(h.root, "tests/replays/options_first.txt"), "utf8");
     const seed = script.match(/^# seed (\d+)/m)[1];
     const { context, page } = await open(browser, url);  // a first visit: the shipped files are copied
-    await page.waitForFunction(() => Module.trotamapa.syncs >= 2 && !Module.trotamapa.syncing, { timeout: 10000 });
+    await page.waitForFunction(() => Module.trotamapa.syncs >= 1 && !Module.trotamapa.syncing && !Module.trotamapa.locked,
+      { timeout: 10000 });
     const config = await h.pageFile(page, `${userDir}/CONFIG.DAT`);
     assert.deepStrictEqual(config, fs.readFileSync(path.join(h.root, "assets/CONFIG.DAT")));
     await page.goto(`${url}?replay=/replays/options_first.txt&seed=${seed}`);
@@ -185,6 +186,11 @@ test("the browser edition", async (t) => {
       } else if (cmd === "shot") await waitForScreen(b, `replays/touch_alone_${x}`);
       else assert.ok(!cmd || cmd.startsWith("#"), `touch_alone.txt: ${line}`);
     }
+    // A screen reader heard the questions with their three answers, and the results.
+    const said = await b.evaluate(() => Module.trotamapa.said || []);
+    assert.ok(said.some((t) => /\? 1: .+\. 2: .+\. 3: .+\.$/.test(t)), `no question with its answers in ${JSON.stringify(said)}`);
+    assert.ok(said.some((t) => /Respuesta correcta/.test(t)) && said.some((t) => /Respuesta incorrecta/.test(t)), JSON.stringify(said));
+    assert.strictEqual(await b.evaluate(() => document.getElementById("lector").getAttribute("aria-live")), "polite");
     await b.waitForFunction(() => Module.trotamapa.exitCode !== undefined, { timeout: 20000 });
     assert.strictEqual(await b.evaluate(() => Module.trotamapa.exitCode), 0, errors.join("\n"));
     await b.waitForFunction(() => !Module.trotamapa.syncing && !Module.trotamapa.locked, { timeout: 10000 });
@@ -317,7 +323,8 @@ test("the browser edition", async (t) => {
   });
   await t.test("the page's credits link opens the sources' licences, served with the site", async () => {
     const { context, page } = await open(browser, url);
-    const link = await page.$eval("#creditos", (a) => ({ href: a.href, text: a.textContent }));
+    // A small "i" above the full-screen button, named for a screen reader.
+    const link = await page.$eval("#creditos", (a) => ({ href: a.href, text: a.getAttribute("aria-label") }));
     assert.strictEqual(link.text, "Créditos y licencias");
     const text = await page.evaluate((u) => fetch(u).then((r) => r.text()), link.href);
     for (const words of ["flag-icons 7.6.0: licencia MIT", "Panayiotis Lipiridis", "world-atlas 2.0.2: licencia ISC",

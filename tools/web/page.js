@@ -87,7 +87,6 @@
 
   Module.trotamapa = {
     syncs: 0,          // finished writes to IndexedDB
-    music: Promise.resolve(),  // the songs' recordings decoded
     syncing: false,
     replayPath: "",
     present(rgba) {
@@ -160,6 +159,11 @@
     toggleFullscreen() {
       if (document.fullscreenElement) document.exitFullscreen();
       else if (frame.requestFullscreen) frame.requestFullscreen();
+    },
+    // What the screen asks or says, for a screen reader (the live region).
+    announce(text) {
+      document.getElementById("lector").textContent = text;
+      Module.trotamapa.said = (Module.trotamapa.said || []).concat([text]).slice(-20);
     },
     // A waiting screen sleeps until the time or the next input (wake).
     waitInput(ms) {
@@ -268,8 +272,9 @@
     // The songs come as recordings (musica/, made by tools/web/build), which
     // the browser decodes itself: the game replays them (SONG.CMF.pcm beside
     // the song) instead of synthesising. Without them it synthesises.
-    // The game starts meanwhile; a song waits for them (Module.trotamapa.music).
-    Module.trotamapa.music = fetch("musica/canciones.txt").then((r) => r.ok ? r.text() : "").then((list) =>
+    // The game starts once they are there (they decode while the rest loads).
+    addRunDependency("music");
+    fetch("musica/canciones.txt").then((r) => r.ok ? r.text() : "").then((list) =>
       Promise.all(list.split("\n").filter((n) => /^[A-Z0-9_]+\.CMF$/.test(n)).map(async (name) => {
         const r = await fetch("musica/" + name + ".opus");
         if (!r.ok) return;
@@ -282,7 +287,7 @@
           pcm[2 * i + 1] = Math.max(-32768, Math.min(32767, Math.round(right[i] * 32768)));
         }
         FS.writeFile("/assets/" + name + ".pcm", new Uint8Array(pcm.buffer));
-      }))).catch((e) => console.log("música: " + e));
+      }))).catch((e) => console.log("música: " + e)).finally(() => removeRunDependency("music"));
     if (replay !== null) {
       addRunDependency("replay");
       const failed = (why) => refuse("No se pudo cargar la repetición " + replayUrl.pathname + ": " + why + ".");

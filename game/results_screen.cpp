@@ -56,6 +56,8 @@ std::string WinnerLine(int n) {
   std::vector<std::string> names;
   for (int p = 1; p <= n; ++p)
     if (all[p].points == best) names.push_back(NameInBox(all[p].name));
+  // Alone, nobody was beaten: the journey is over.
+  if (n == 1) return Text(TextId::kResultsAlone, {names[0]});
   if (names.size() == 1) return Text(TextId::kResultsWinner, {names[0]});
   std::string others = names[0];
   for (size_t i = 1; i + 1 < names.size(); ++i) others += ", " + names[i];

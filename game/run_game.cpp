@@ -29,12 +29,14 @@ void StopMusic() {
 
 }  // namespace
 
-void ShowNextParticipant(int p) {
+void ShowNextParticipant(int p, int n) {
   data::State& d = data::state();
   const Participant& r = state().participants[p];
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
   platform::FillScreen(colour::kBlack);
-  platform::DrawText(colour::kHeadingOnBlack, colour::kBlack, platform::Text(platform::TextId::kNextParticipant), 100, 20);
+  // Alone, nobody else comes next: the turn is simply the player's.
+  const std::string& heading = platform::Text(n == 1 ? platform::TextId::kYourTurn : platform::TextId::kNextParticipant);
+  platform::DrawText(colour::kHeadingOnBlack, colour::kBlack, heading, 160 - 3 * static_cast<int>(heading.size()), 20);
   platform::DrawFilledBox(colour::kDarkGrey, 135, 65, 184, 113);
   if (r.character >= 1 && r.character <= 4)
     platform::BlockPutTransparent(colour::kKey, 135, 65, d.portraits[r.character]);
@@ -69,7 +71,7 @@ void RunGame() {
     played = false;
     for (int p = 1; p <= n; ++p) {
       if (!Active(p)) continue;
-      ShowNextParticipant(p);
+      ShowNextParticipant(p, n);
       PlayTurn(p, n);
       StopMusic();
       played = true;

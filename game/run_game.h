@@ -7,7 +7,8 @@ namespace game {
 
 void RunGame();
 
-// The next-participant screen for p, until "CONTINUAR".
-void ShowNextParticipant(int p);
+// The next-participant screen for p of n participants ("Tu turno" for one),
+// until "CONTINUAR".
+void ShowNextParticipant(int p, int n);
 
 }  // namespace game

@@ -65,7 +65,7 @@ int TravelButton() { return toolkit::TextButton(120, 183, toolkit::CentreCaption
                              data::state().sound.buttonSound); }
 
 // The card of the country the participant is in.
-int CardButton() { return toolkit::TextButton(235, 183, toolkit::CentreCaption(platform::Text(platform::TextId::kTurnCard), 8),
+int CardButton() { return toolkit::TextButton(180, 183, toolkit::CentreCaption(platform::Text(platform::TextId::kTurnCard), 8),
                              data::state().sound.buttonSound); }
 
 // One drawing pass of the three controls, for a turn screen that was built

@@ -61,6 +61,14 @@ void DrawFigures(int p) {
   toolkit::NumberBoxLit(92, 48, 2, r.failures);
   toolkit::NumberBoxLit(126, 48, 2, data::state().config.failureLimit);
   toolkit::NumberBoxLit(147, 20, 5, r.points);
+  // The money and the jokers left, on a panel of their own over the map's
+  // bottom right, beside the buttons, one figure a line.
+  platform::DrawFilledBox(colour::kGrey, 235, 180, 318, 198);
+  toolkit::Bevel(234, 179, 319, 199, toolkit::Edge::kRaised);
+  Text(colour::kBlack, colour::kGrey,
+       toolkit::CentreText(platform::Text(platform::TextId::kTurnMoney, {std::to_string(r.money)}), 13), 238, 180);
+  Text(colour::kBlack, colour::kGrey,
+       toolkit::CentreText(platform::Text(platform::TextId::kTurnJokers, {std::to_string(r.jokers)}), 13), 238, 189);
 }
 
 void DrawFiguresAroundWindow(int p) {

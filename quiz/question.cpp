@@ -222,7 +222,10 @@ AnswerPress AnswerPass(const Participant& p, int category) {
   const data::State& d = data::state();
   AnswerPress press;
   press.joker = toolkit::PictureButton(d.joker, 144, 14, "/", d.sound.buttonSound);
-  if (p.jokers < 1) press.joker = false;
+  if (p.jokers < 1 && press.joker) {
+    press.joker = false;
+    press.jokerRefused = true;
+  }
   const AnswerTable& a = state().answers;
   const int c = std::clamp(category, 0, data::CategoryCount());
   std::array<std::string, 4> captions;

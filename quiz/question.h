@@ -60,6 +60,7 @@ void ShowNothingLeft(const Participant& p, platform::Image& background);
 
 struct AnswerPress {
   bool joker = false;
+  bool jokerRefused = false;  // the joker pressed with none left: no answer
   std::array<bool, 4> answer{};  // by answer 1..3
   bool Any() const { return joker || answer[1] || answer[2] || answer[3]; }
 };

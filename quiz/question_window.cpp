@@ -50,6 +50,8 @@ WindowOutcome RunQuestionWindow(const QuestionTurn& turn) {
     toolkit::EndDrawingPass();
     // Answer.
     while (!press.Any()) {
+      // Under the question, until an answer clears the panel.
+      if (press.jokerRefused) toolkit::WindowTextLine(platform::Text(platform::TextId::kJokerRefused), 52);
       if (frame()) return out;
       press = AnswerPass(turn.who, q.category);
     }

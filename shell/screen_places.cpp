@@ -17,7 +17,7 @@ constexpr std::array kPlaces = {
     platform::ScreenPlace{"continue", 150, 167},  // "CONTINUAR" of the next-participant screens
     platform::ScreenPlace{"questions", 40, 190},  // " PREGUNTAS "
     platform::ScreenPlace{"travel", 150, 190},    // " VIAJAR "
-    platform::ScreenPlace{"card", 265, 190},      // " FICHA "
+    platform::ScreenPlace{"card", 207, 190},      // " FICHA "
     platform::ScreenPlace{"exit", 296, 14},       // the exit picture
     // The question window's three answers and the windows after one.
     platform::ScreenPlace{"answer1", 150, 121},

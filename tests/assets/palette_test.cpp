@@ -38,6 +38,8 @@ struct Pair {
 
 const Pair kPairs[] = {
     {0, 7, "captions, labels, window lines, grey number boxes"},
+    {0, 7, "the right answer's frame and tick, the strike through a wrong one chosen"},
+    {0, 7, "the money and jokers on the turn screen"},
     {4, 7, "hot letters, \"Pulsa cualquier tecla\" on the flight map"},
     {1, 7, "the menu's version line"},
     {15, 0, "the password screen, the records on black, the results"},

@@ -75,7 +75,9 @@ TEST_F(ReplayTest, OneParticipantAnswersRightAndWrong) {
   EXPECT_FALSE(SameRegion(before, after, 147, 20, 180, 29));  // points
   EXPECT_TRUE(SameRegion(before, after, 114, 6, 141, 15));    // countries travelled
   EXPECT_TRUE(SameRegion(before, after, 126, 48, 141, 57));   // failure limit
-  EXPECT_TRUE(SameRegion(before, after, 0, 61, 319, 199));    // the map, window gone
+  EXPECT_TRUE(SameRegion(before, after, 0, 61, 319, 180));    // the map, window gone
+  EXPECT_TRUE(SameRegion(before, after, 0, 181, 191, 199));
+  EXPECT_FALSE(SameRegion(before, after, 193, 182, 318, 197));  // the money: two right answers more
   // "Ver respuesta" put the right text where "¡Respuesta incorrecta!" was.
   EXPECT_FALSE(SameRegion(Shot("wrong.png"), Shot("wrong_shown.png"), 80, 76, 238, 85));
 
@@ -86,6 +88,13 @@ TEST_F(ReplayTest, OneParticipantAnswersRightAndWrong) {
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), load), sounds.end()) << load;
   }
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "load 2 BOTON.VOC 0"), sounds.end());
+}
+
+// Alone, the screen before each turn says it is the player's turn, not
+// who comes next.
+TEST_F(ReplayTest, AloneTheTurnIsYours) {
+  EXPECT_FALSE(Play("wait 100\n" + Pick("F1", "ANA") + Click("continue", 150) + "shot alone_next.png\n", 7, PlainConfig()));
+  ExpectGolden("alone_next");
 }
 
 // Closing the question window is no skip: the same question comes back with
@@ -160,8 +169,10 @@ TEST_F(ReplayTest, TheJokerPassesAQuestionAndIsSpent) {
   ExpectGolden("joker");
   // The right answer replaces "¡Avanza sin responder!".
   EXPECT_FALSE(SameRegion(Shot("joker.png"), Shot("joker_shown.png"), 80, 68, 238, 77));
-  // The second question is still asked: its three answer buttons are there.
+  // The second question is still asked: its three answer buttons are there,
+  // and the joker with none left says so under the question.
   EXPECT_EQ(PixelAt(Shot("no_joker.png"), 82, 114), 15);
+  ExpectGolden("no_joker");
 }
 
 // The longest run of black pixels on row y between x1 and x2.

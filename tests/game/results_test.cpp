@@ -1,4 +1,5 @@
-// The line of the results screen that names the winner, or the draw.
+// The line of the results screen that names the winner, or the draw, or
+// ends a journey made alone.
 #include <gtest/gtest.h>
 
 #include "game/state.h"
@@ -12,7 +13,9 @@ TEST(Results, TheWinnerOrTheDraw) {
     std::vector<int32_t> points;
     const char* line;
   } cases[] = {
-      {{60}, "¡Gana ANA!"},
+      // Alone, nobody won or lost.
+      {{60}, "¡Viaje terminado, ANA!"},
+      {{0}, "¡Viaje terminado, ANA!"},
       {{91, 102}, "¡Gana BETO!"},
       {{0, 0}, "¡Empate entre ANA y BETO!"},
       {{40, 80, 80}, "¡Empate entre BETO y EVA!"},

@@ -5,6 +5,7 @@
 #include "data/categories.h"
 #include "data/state.h"
 #include "game/colours.h"
+#include "game/report_file.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
 #include "platform/kit/kit.h"
@@ -303,17 +304,19 @@ void ShowReview(int p) {
       // The table takes the up and down keys before the buttons would move
       // their focus ring with them.
       const bool enter = TablePass(r);
-      if (toolkit::TextButton(190, 180, toolkit::CentreCaption(Text(TextId::kButtonContinue), 15), d.sound.buttonSound) ||
+      if (toolkit::TextButton(218, 180, toolkit::CentreCaption(Text(TextId::kButtonContinue), 15), d.sound.buttonSound) ||
           enter || toolkit::KeyPeek() == toolkit::kKeyEsc) {
         toolkit::KeyFlush();
         toolkit::MouseHide();
         return;
       }
       if (!missed.empty() &&
-          toolkit::TextButton(20, 180, toolkit::CentreCaption(Text(TextId::kReviewPractice), 16), d.sound.buttonSound)) {
+          toolkit::TextButton(6, 180, toolkit::CentreCaption(Text(TextId::kReviewPractice), 15), d.sound.buttonSound)) {
         practise = true;
         break;
       }
+      if (toolkit::TextButton(112, 180, toolkit::CentreCaption(Text(TextId::kReviewSave), 15), d.sound.buttonSound))
+        SaveReport(r.p);
       if (!toolkit::ScreenDrawn()) {
         toolkit::EndDrawingPass();
         toolkit::MouseShow();

@@ -119,6 +119,9 @@ class Backend {
   // change written out.
   virtual void LockUserDir() {}
   virtual void UnlockUserDir() {}
+  // Hands a written file to the user as a download named name (the
+  // browser's); false where files stay where they were written.
+  virtual bool Download(const std::string& /*path*/, const std::string& /*name*/) { return false; }
   // Text for a screen reader beside the picture (the browser's live
   // region), in UTF-8: what the screen now asks or says.
   virtual void Announce(const std::string&) {}

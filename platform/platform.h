@@ -86,6 +86,9 @@ void SetLanguageDir(const std::string& folder);
 // A file of the user directory; empty when there is none (nothing is saved).
 std::string UserFile(const std::string& name);
 bool HasUserDir();
+// Hands a file just written to the user as a download named name where the
+// back end keeps its files out of reach (the browser); false elsewhere.
+bool OfferDownload(const std::string& path, const std::string& name);
 // assets/ beside the executable when it exists, else the installed data.
 std::string DefaultDataDir();
 // $XDG_DATA_HOME/trotamapa, else ~/.local/share/trotamapa; empty when

@@ -30,8 +30,9 @@ constexpr std::array kPlaces = {
     platform::ScreenPlace{"panel-travel", 205, 50},  // " VIAJAR "
     platform::ScreenPlace{"panel-cancel", 262, 50},  // "Cancelar"
     // A participant's answers, the missed ones asked again, the results.
-    platform::ScreenPlace{"review-continue", 238, 186},  // "CONTINUAR"
-    platform::ScreenPlace{"review-practice", 70, 186},   // "Repasar fallos"
+    platform::ScreenPlace{"review-continue", 266, 186},  // "CONTINUAR"
+    platform::ScreenPlace{"review-practice", 54, 186},   // "Repasar fallos"
+    platform::ScreenPlace{"review-save", 160, 186},      // "Guardar informe"
     platform::ScreenPlace{"practice-stop", 100, 52},     // "Seguir"
     platform::ScreenPlace{"results-categories", 264, 178},  // "Por categorías"
     // The options screen.

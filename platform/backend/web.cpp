@@ -353,6 +353,12 @@ class WebBackend : public Backend {
     note_until_ = emscripten_get_now() + kScreenNoteMicros / 1000.0;
   }
 
+  // A file the game wrote (a journey's report) as a download.
+  bool Download(const std::string& path, const std::string& name) override {
+    web_download(path.c_str(), name.c_str());
+    return true;
+  }
+
   // F12: the exact frame (without the pointer) as a download.
   static bool Screenshot() {
     const State& s = state();

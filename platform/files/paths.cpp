@@ -78,6 +78,11 @@ std::string DefaultUserDir() {
 
 bool HasUserDir() { return !state().userDir.empty(); }
 
+bool OfferDownload(const std::string& path, const std::string& name) {
+  const State& s = state();
+  return s.backend != nullptr && s.backend->Download(path, name);
+}
+
 namespace {
 
 // The process a temporary file of the program's own naming (NAME.tmp<pid>)

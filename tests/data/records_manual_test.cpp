@@ -79,20 +79,20 @@ TEST_F(ManualFile, LinesAsStored) {
 }
 
 TEST_F(ManualFile, LimitsAndErrors) {
-  Write("MANUAL.DOC", Lines(400, 44));
+  Write("MANUAL.DOC", Lines(600, 44));
   data::Manual m = data::LoadManual();
-  EXPECT_EQ(m.count, 400);
-  EXPECT_EQ(m.lines[400].size(), 44u);
+  EXPECT_EQ(m.count, 600);
+  EXPECT_EQ(m.lines[600].size(), 44u);
 
   testing::internal::CaptureStderr();
-  Write("MANUAL.DOC", Lines(3, 45) + Lines(420));
+  Write("MANUAL.DOC", Lines(3, 45) + Lines(620));
   m = data::LoadManual();
   std::string notes = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(m.count, 400);
+  EXPECT_EQ(m.count, 600);
   EXPECT_EQ(m.lines[1], std::string(44, 'b'));
   EXPECT_EQ(notes,
             "MANUAL.DOC: 3 lines cut to 44 characters\n"
-            "MANUAL.DOC: longer than 400 lines, the rest is not shown\n");
+            "MANUAL.DOC: longer than 600 lines, the rest is not shown\n");
 
   Write("MANUAL.DOC", "");
   EXPECT_EQ(FatalMessage([] { data::LoadManual(); }), "Input past end of file: MANUAL.DOC");
@@ -110,8 +110,8 @@ TEST_F(ManualFile, WriterRoundTripAndLimits) {
   lines[2] += "y";
   EXPECT_EQ(FatalMessage([&] { data::WriteManual(Path("OUT.DOC"), lines); }),
             "Illegal function call: OUT.DOC line 3 longer than 44 characters");
-  EXPECT_EQ(FatalMessage([&] { data::WriteManual(Path("OUT.DOC"), std::vector<std::string>(401, "a")); }),
-            "Illegal function call: OUT.DOC has 401 lines, more than 400");
+  EXPECT_EQ(FatalMessage([&] { data::WriteManual(Path("OUT.DOC"), std::vector<std::string>(601, "a")); }),
+            "Illegal function call: OUT.DOC has 601 lines, more than 600");
   EXPECT_EQ(FatalMessage([&] { data::WriteManual(Path("OUT.DOC"), {}); }),
             "Illegal function call: OUT.DOC has no lines");
 }

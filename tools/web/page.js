@@ -146,7 +146,10 @@
       Module.trotamapa.audio = null;
     },
     download(path, name) {
-      const blob = new Blob([FS.readFile(path)], { type: "image/png" });
+      // A screenshot, or a journey's report (UTF-8 text and CSV).
+      const types = { png: "image/png", txt: "text/plain;charset=utf-8", csv: "text/csv;charset=utf-8" };
+      const type = types[name.split(".").pop()] || "application/octet-stream";
+      const blob = new Blob([FS.readFile(path)], { type });
       const a = document.createElement("a");
       a.href = URL.createObjectURL(blob);
       a.download = name;

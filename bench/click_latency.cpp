@@ -192,13 +192,15 @@ int main(int argc, char** argv) {
   const double worst = kInputMs + delays.back() + buffer_ms;
   std::printf("audio driver %s: buffer of %d frames, a callback every %.1f ms\n", getenv("SDL_AUDIODRIVER"), frames,
               buffer_ms);
-  std::printf("click request to its first sample mixed: median %.1f ms, worst %.1f ms (%d clicks); after 2.5 s of "
-              "silence (the device opened again): median %.1f ms, worst %.1f ms (%zu clicks)\n",
-              delays[delays.size() / 2], delays.back(), clicks, after_silence[after_silence.size() / 2],
-              after_silence.back(), after_silence.size());
-  std::printf("click-to-sound latency on a waiting screen: at most %.1f ms (input %.0f ms + mixing + one buffer "
-              "played); during a retrace wait at most %.1f ms; after a silence at most %.1f ms (target: under "
-              "40 ms)\n",
-              worst, kInputMs, worst + kRetraceMs, kInputMs + after_silence.back() + buffer_ms);
+  std::printf(
+      "click request to its first sample mixed: median %.1f ms, worst %.1f ms (%d clicks); after 2.5 s of "
+      "silence (the device opened again): median %.1f ms, worst %.1f ms (%zu clicks)\n",
+      delays[delays.size() / 2], delays.back(), clicks, after_silence[after_silence.size() / 2],
+      after_silence.back(), after_silence.size());
+  std::printf(
+      "click-to-sound latency on a waiting screen: at most %.1f ms (input %.0f ms + mixing + one buffer "
+      "played); during a retrace wait at most %.1f ms; after a silence at most %.1f ms (target: under "
+      "40 ms)\n",
+      worst, kInputMs, worst + kRetraceMs, kInputMs + after_silence.back() + buffer_ms);
   return 0;
 }

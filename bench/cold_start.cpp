@@ -33,7 +33,10 @@ std::string TempDir() {
   return mkdtemp(t);
 }
 
-enum class Audio { kNone, kDummy, kNoServer, kServer };
+enum class Audio { kNone,
+                   kDummy,
+                   kNoServer,
+                   kServer };
 
 // The environment for each way of sound.
 void SetAudio(Audio a, const std::string& empty_dir) {
@@ -145,12 +148,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "the SDL game never showed its intro\n");
       return 1;
     }
-    std::printf("cold start, SDL window on Xvfb, %s, to the intro's first visible frame: %.1f ms (median of %d, "
-                "worst %.1f; target: under 60 ms)%s\n",
-                w.name, 1000 * Median(sdl), runs, 1000 * *std::max_element(sdl.begin(), sdl.end()),
-                w.audio == Audio::kNoServer ? (lost == runs ? "; no audio device was found"
-                                                            : "; an audio device was found (a sound card)")
-                                            : "");
+    std::printf(
+        "cold start, SDL window on Xvfb, %s, to the intro's first visible frame: %.1f ms (median of %d, "
+        "worst %.1f; target: under 60 ms)%s\n",
+        w.name, 1000 * Median(sdl), runs, 1000 * *std::max_element(sdl.begin(), sdl.end()),
+        w.audio == Audio::kNoServer ? (lost == runs ? "; no audio device was found"
+                                                    : "; an audio device was found (a sound card)")
+                                    : "");
   }
   fs::remove_all(empty_dir);
   return 0;

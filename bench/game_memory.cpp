@@ -117,12 +117,14 @@ int main(int argc, char** argv) {
       const long anon = bench::StatusKb(pid, "RssAnon"), file = bench::StatusKb(pid, "RssFile");
       const long pss = SmapsKb(pid, "Pss"), gl = MappedKb(pid, {"libLLVM", "/dri/", "libGL", "mesa"});
       if (menu > 0 && rss > 0 && bench::Alive(pid)) {
-        std::printf("SDL game%s: resident %.1f MB on the menu, %.1f MB with a question open, peak %.1f MB "
-                    "(target: under 40 MB)\n",
-                    sound ? " with sound" : ", no sound", menu / 1024.0, rss / 1024.0, hwm / 1024.0);
-        std::printf("  of which %.1f MB private (heap, stacks, buffers), %.1f MB mapped files; %.1f MB are the "
-                    "OpenGL driver's libraries; proportional share %.1f MB\n",
-                    anon / 1024.0, file / 1024.0, gl / 1024.0, pss / 1024.0);
+        std::printf(
+            "SDL game%s: resident %.1f MB on the menu, %.1f MB with a question open, peak %.1f MB "
+            "(target: under 40 MB)\n",
+            sound ? " with sound" : ", no sound", menu / 1024.0, rss / 1024.0, hwm / 1024.0);
+        std::printf(
+            "  of which %.1f MB private (heap, stacks, buffers), %.1f MB mapped files; %.1f MB are the "
+            "OpenGL driver's libraries; proportional share %.1f MB\n",
+            anon / 1024.0, file / 1024.0, gl / 1024.0, pss / 1024.0);
         code = 0;
       }
     }

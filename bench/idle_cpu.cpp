@@ -29,7 +29,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Where { kIntro, kMenu, kTurn };
+enum class Where { kIntro,
+                   kMenu,
+                   kTurn };
 
 // Keys and clicks from the intro to the screen.
 void GoTo(bench::XSession& x, Window w, Where where) {
@@ -45,7 +47,7 @@ void GoTo(bench::XSession& x, Window w, Where where) {
 // -1 when it ended early. Only the game's own process is measured, not the
 // X server drawing for it. With data, the game's data folder.
 struct Use {
-  double game = -1, server = 0;  // percent of one core
+  double game = -1, server = 0;           // percent of one core
   double gameWakes = 0, serverWakes = 0;  // thread switches a second
 };
 
@@ -170,10 +172,11 @@ int main(int argc, char** argv) {
       if (server)
         std::snprintf(served + std::strlen(served), sizeof served - std::strlen(served),
                       "; the sound server meanwhile: %.2f%%, %.0f switches a second", sound.server, sound.serverWakes);
-      std::printf("idle CPU on %s: %.2f%% of one core without sound; with sound, %s: %.2f%%%s (%s; median of "
-                  "%d runs of %.0f s; targets: under %s)\n",
-                  r.name, quiet, r.with_sound, sound.game, served, ratio, runs, seconds,
-                  r.where == Where::kMenu ? "0.8%" : (server ? "1% with music, the server under 2%" : "1% with music"));
+      std::printf(
+          "idle CPU on %s: %.2f%% of one core without sound; with sound, %s: %.2f%%%s (%s; median of "
+          "%d runs of %.0f s; targets: under %s)\n",
+          r.name, quiet, r.with_sound, sound.game, served, ratio, runs, seconds,
+          r.where == Where::kMenu ? "0.8%" : (server ? "1% with music, the server under 2%" : "1% with music"));
       std::fflush(stdout);
     }
   }

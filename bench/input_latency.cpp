@@ -62,7 +62,9 @@ class Grabber {
   bool ok_ = false;
 };
 
-enum class Where { kMenu, kOptions, kTurn };
+enum class Where { kMenu,
+                   kOptions,
+                   kTurn };
 
 struct Screen {
   Where where;
@@ -106,7 +108,8 @@ void Press(bench::XSession& x, Window w, Where where, bool click, bool down) {
   // The options screen: the hot letter of "Superficies" turns it over;
   // the menu's down arrow moves its focus; the turn screen's Tab moves
   // the keyboard to the next group.
-  e.keycode = XKeysymToKeycode(x.display(), where == Where::kOptions ? XK_u : where == Where::kMenu ? XK_Down : XK_Tab);
+  e.keycode = XKeysymToKeycode(x.display(), where == Where::kOptions ? XK_u : where == Where::kMenu ? XK_Down
+                                                                                                    : XK_Tab);
   e.type = down ? KeyPress : KeyRelease;
   XSendEvent(x.display(), w, True, down ? KeyPressMask : KeyReleaseMask, reinterpret_cast<XEvent*>(&e));
   XFlush(x.display());
@@ -189,10 +192,11 @@ int main(int argc, char** argv) {
     }
     std::sort(ms.begin(), ms.end());
     const long over = std::count_if(ms.begin(), ms.end(), [](double v) { return v > 17; });
-    std::printf("input to changed picture, %s: median %.1f ms, 90%% within %.1f ms, worst %.1f ms, %ld of %zu over "
-                "17 ms%s (target: median under 8 ms, none over 17 ms)\n",
-                r.name, ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back(), over, ms.size(),
-                missed ? (", " + std::to_string(missed) + " presses changed nothing").c_str() : "");
+    std::printf(
+        "input to changed picture, %s: median %.1f ms, 90%% within %.1f ms, worst %.1f ms, %ld of %zu over "
+        "17 ms%s (target: median under 8 ms, none over 17 ms)\n",
+        r.name, ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back(), over, ms.size(),
+        missed ? (", " + std::to_string(missed) + " presses changed nothing").c_str() : "");
   }
   return code;
 }

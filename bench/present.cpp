@@ -70,9 +70,10 @@ FlightCost Flight(platform::Backend& b, bench::XSession& x, int frames) {
 void PrintFlight(platform::Backend& b, bench::XSession& x, int frames, const char* where) {
   Flight(b, x, 20);
   const FlightCost c = Flight(b, x, frames);
-  std::printf("flight, %s: %.3f ms a frame, of it %.3f ms of this program's processor time and %.3f ms of the X "
-              "server's (%d frames; at 70 frames a second %.2f%% and %.2f%% of a core)\n",
-              where, c.wall, c.program, c.server, frames, c.program * 7.0086, c.server * 7.0086);
+  std::printf(
+      "flight, %s: %.3f ms a frame, of it %.3f ms of this program's processor time and %.3f ms of the X "
+      "server's (%d frames; at 70 frames a second %.2f%% and %.2f%% of a core)\n",
+      where, c.wall, c.program, c.server, frames, c.program * 7.0086, c.server * 7.0086);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@
 #include <sstream>
 
 #include "bench/x_session.h"
-#include "platform/platform.h"
 #include "platform/input/replay_script.h"
+#include "platform/platform.h"
 #include "shell/screen_places.h"
 
 namespace fs = std::filesystem;
@@ -39,7 +39,11 @@ std::string SeedOf(const std::string& text) {
 
 // How the sound goes: into a WAV file with the shipped samples, with none
 // anywhere, with none shipped but the cache's; unheard; off.
-enum class Sound { kWavShipped, kWavNowhere, kWavCached, kUnheard, kNone };
+enum class Sound { kWavShipped,
+                   kWavNowhere,
+                   kWavCached,
+                   kUnheard,
+                   kNone };
 
 bool Heard(Sound s) { return s == Sound::kWavShipped || s == Sound::kWavNowhere || s == Sound::kWavCached; }
 
@@ -137,10 +141,11 @@ int main(int argc, char** argv) {
                         : sound == Sound::kWavCached  ? " --audio-out, none shipped, kept by an earlier run"
                         : sound == Sound::kUnheard    ? " (sound on, no output: nothing made)"
                                                       : " --nosound";
-      std::printf("replay %s%s: %.0f s of play in %.3f s, %.0f times real time (%.3f s of processor, %.0f times; "
-                  "target with --audio-out: at least 500)\n",
-                  s.filename().c_str(), how, screen_seconds, wall, screen_seconds / wall, cpus[1],
-                  screen_seconds / std::max(cpus[1], 1e-3));
+      std::printf(
+          "replay %s%s: %.0f s of play in %.3f s, %.0f times real time (%.3f s of processor, %.0f times; "
+          "target with --audio-out: at least 500)\n",
+          s.filename().c_str(), how, screen_seconds, wall, screen_seconds / wall, cpus[1],
+          screen_seconds / std::max(cpus[1], 1e-3));
     }
   }
   fs::remove_all(user);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/texts.h"
 #include "data/settings.h"
+#include "platform/texts.h"
 
 namespace data {
 
@@ -23,15 +23,15 @@ enum class AnswerKind {
 };
 
 struct Category {
-  int number;       // 1, 2 ...: the question's number in the answer table
-  int configSlot;   // the CONFIG.DAT value (1..10) that turns it on; 0 when
-                    // its switch is kept in the second settings file
-  int field;        // the PAISES.DBF field of its answers (1..10); 0 for none
+  int number;      // 1, 2 ...: the question's number in the answer table
+  int configSlot;  // the CONFIG.DAT value (1..10) that turns it on; 0 when
+                   // its switch is kept in the second settings file
+  int field;       // the PAISES.DBF field of its answers (1..10); 0 for none
   AnswerKind kind;
   std::optional<platform::TextId> unit;  // kNumberWithUnit: the figure "{}" with its unit
-  platform::TextId question;   // broken into lines for the question panel
-  const char* recording;       // the voice file that asks it
-  platform::TextId label;      // the options screen's switch, its hot letter marked
+  platform::TextId question;             // broken into lines for the question panel
+  const char* recording;                 // the voice file that asks it
+  platform::TextId label;                // the options screen's switch, its hot letter marked
   // With no CONFIG.DAT value: the setting of AJUSTES.TXT that turns it on
   // (kCount: none, the category is never asked).
   Setting setting = Setting::kCount;

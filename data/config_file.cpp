@@ -8,9 +8,9 @@
 
 #include "data/text_file.h"
 #include "platform/files/atomic_file.h"
+#include "platform/files/user_lock.h"
 #include "platform/platform.h"
 #include "platform/state.h"
-#include "platform/files/user_lock.h"
 
 namespace data {
 

@@ -97,9 +97,16 @@ namespace {
 constexpr std::string_view kNearLabels[][2] = {
     {"Pardos", "Mestizos"},
     {"Afrodescendientes", "Mestizos"},
-    {"Rep\xA3" "blica teocr\xA0tica", "Rep\xA3" "blica presidencial"},
-    {"Gobierno de transici\xA2n", "Rep\xA3" "blica presidencial"},
-    {"Gobierno militar", "Rep\xA3" "blica presidencial"},
+    {"Rep\xA3"
+     "blica teocr\xA0tica",
+     "Rep\xA3"
+     "blica presidencial"},
+    {"Gobierno de transici\xA2n",
+     "Rep\xA3"
+     "blica presidencial"},
+    {"Gobierno militar",
+     "Rep\xA3"
+     "blica presidencial"},
     // Juntas govern as transitions ("Transition President").
     {"Gobierno militar", "Gobierno de transici\xA2n"},
     // A plantain is a banana.

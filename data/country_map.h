@@ -34,7 +34,7 @@ struct CountryRaster {
 void CountPixels(CountryRaster& raster);
 
 struct MapInset {
-  std::string name;  // code page 850
+  std::string name;                    // code page 850
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the frame in map pixels
   CountryRaster countries;
   std::vector<uint8_t> picture;  // palette indices, as countries.ids

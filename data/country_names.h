@@ -10,7 +10,6 @@
 
 namespace data {
 
-
 // Whether of is full after "de", "del", "de la", "de los" or "de las".
 bool IsOfForm(const std::string& full, const std::string& of);
 // The place after "en": "en el Perú", "en Kenia".

@@ -11,9 +11,9 @@ namespace data {
 
 struct GifPicture {
   int width = 0, height = 0;
-  int colours = 0;                // entries of the colour table, a power of 2
-  std::vector<uint8_t> table;     // 3 x colours levels, as stored
-  std::vector<uint8_t> pixels;    // width x height indices, row by row
+  int colours = 0;              // entries of the colour table, a power of 2
+  std::vector<uint8_t> table;   // 3 x colours levels, as stored
+  std::vector<uint8_t> pixels;  // width x height indices, row by row
 };
 
 // Writes the picture; the table is padded with zeros to a power of two of

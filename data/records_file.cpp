@@ -1,14 +1,14 @@
 #include "data/records_file.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
-#include <unistd.h>
 
 #include "data/text_file.h"
 #include "platform/files/cp850.h"
-#include "platform/platform.h"
 #include "platform/files/user_lock.h"
+#include "platform/platform.h"
 
 namespace data {
 namespace {

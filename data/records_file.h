@@ -12,9 +12,9 @@ constexpr int kRecords = 10;
 constexpr int32_t kMaxScore = 99999;
 
 struct RecordsTable {
-  std::array<int32_t, kRecords + 1> scores{};    // 1..10, best first
-  std::array<std::string, kRecords + 1> names;   // 1..10
-  std::array<std::string, kRecords + 1> lines;   // the lines as read (1..10)
+  std::array<int32_t, kRecords + 1> scores{};   // 1..10, best first
+  std::array<std::string, kRecords + 1> names;  // 1..10
+  std::array<std::string, kRecords + 1> lines;  // the lines as read (1..10)
   // Why a file that is there could not be read ("Input past end of file:
   // RECORDS.DAT"); such a table is shown empty and never saved over it.
   std::string unread;

@@ -14,7 +14,7 @@ namespace data {
 // the same order; the options page "Más opciones" shows it when it is given
 // a row there too (options/more_options.cpp).
 enum class Setting {
-  kMapQuestion,  // "¿Dónde está?" on the world map before the ticket
+  kMapQuestion,    // "¿Dónde está?" on the world map before the ticket
   kFlagQuestions,  // the category Banderas
   kFlagsAlike,     // its wrong answers are the flags most like the right one
   // The window as the player left it (platform/kit/window_state.h).
@@ -28,14 +28,15 @@ constexpr int kSettingCount = static_cast<int>(Setting::kCount);
 
 // What a setting holds: a whole number within lo..hi (a switch is 0..1), or
 // a text of at most hi bytes (code page 850, no control characters).
-enum class SettingKind { kNumber, kText };
+enum class SettingKind { kNumber,
+                         kText };
 
 struct SettingRow {
   Setting id;
   std::string_view key;  // its name in the file: lower case, digits, '_'
   SettingKind kind;
-  int32_t lo, hi;        // the range, or (texts) 0 and the longest length
-  int32_t number;        // the default of a number
+  int32_t lo, hi;         // the range, or (texts) 0 and the longest length
+  int32_t number;         // the default of a number
   std::string_view text;  // the default of a text
 };
 

@@ -6,8 +6,8 @@
 
 #include "data/state.h"
 #include "data/text_file.h"
-#include "platform/platform.h"
 #include "platform/files/user_lock.h"
+#include "platform/platform.h"
 
 namespace data {
 namespace {

@@ -13,8 +13,8 @@
 #include "data/categories.h"
 #include "data/country_map.h"
 #include "data/settings.h"
-#include "platform/texts.h"
 #include "platform/kit/kit.h"
+#include "platform/texts.h"
 
 namespace data {
 
@@ -82,15 +82,15 @@ struct Config {
   // The switches by their CONFIG.DAT value 1..15 (element 0 unused): the
   // categories' configSlot, the continents' configSlot.
   std::array<int16_t, slot::kLastFlag + 1> flags{};
-  int16_t jokersAtStart = 0;        // value 16
-  int32_t moneyAtStart = 0;         // value 17 (the password raises it)
-  int16_t failureLimit = 0;         // value 18
-  int16_t origin = 0;               // value 19: a list position
-  int16_t portChoice = 0;           // value 20: 1..4 = 220H..280H
-  int16_t interruptChoice = 0;      // value 21: 1..6 = IRQ 2,3,4,5,7,10
-  int16_t dmaChoice = 0;            // value 22: 1..3 = DMA 0,1,3
-  int16_t musicFlag = 0;            // value 23
-  int16_t effectsFlag = 0;          // value 24
+  int16_t jokersAtStart = 0;    // value 16
+  int32_t moneyAtStart = 0;     // value 17 (the password raises it)
+  int16_t failureLimit = 0;     // value 18
+  int16_t origin = 0;           // value 19: a list position
+  int16_t portChoice = 0;       // value 20: 1..4 = 220H..280H
+  int16_t interruptChoice = 0;  // value 21: 1..6 = IRQ 2,3,4,5,7,10
+  int16_t dmaChoice = 0;        // value 22: 1..3 = DMA 0,1,3
+  int16_t musicFlag = 0;        // value 23
+  int16_t effectsFlag = 0;      // value 24
 };
 
 // A flag counts as on when it is not zero (hand-written files may hold 2).
@@ -98,15 +98,15 @@ inline bool On(int flag) { return flag != 0; }
 // Category k is on: its CONFIG.DAT switch is, or for a category without
 // one, its setting in AJUSTES.TXT.
 bool CategoryOn(const Config& c, int category);
-bool AnyCategoryOn(const Config& c);  // a question can be asked
-bool ContinentOn(const Config& c, int code);     // continent code 1..5
+bool AnyCategoryOn(const Config& c);          // a question can be asked
+bool ContinentOn(const Config& c, int code);  // continent code 1..5
 // Whether country k (1..187) belongs to an admitted continent.
 bool CountryAdmitted(const Config& c, int country);
 // Values that index a table, clamped into range where they are used.
 int OriginPosition(const Config& c, int listLength);  // 1..listLength (1 when empty)
-int PortChoice(const Config& c);       // 1..4
-int InterruptChoice(const Config& c);  // 1..6
-int DmaChoice(const Config& c);        // 1..3
+int PortChoice(const Config& c);                      // 1..4
+int InterruptChoice(const Config& c);                 // 1..6
+int DmaChoice(const Config& c);                       // 1..3
 
 // Sound state derived at start-up and by the sound card setup.
 struct SoundState {
@@ -134,7 +134,7 @@ struct State {
   std::array<std::array<int, 3>, kCountries + 1> mapPositions{};           // [k][1] x, [k][2] y
 
   Config config;
-  CountryMap countryMap;  // PAISES.MAP
+  CountryMap countryMap;                  // PAISES.MAP
   Settings settings = DefaultSettings();  // AJUSTES.TXT
 
   platform::Palette panelPalette{};

@@ -1,15 +1,15 @@
 #include "data/text_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/files/atomic_file.h"
 #include "platform/platform.h"
@@ -124,7 +124,7 @@ std::string ReadWholeFile(const std::string& path, uintmax_t limit) {
   if (!f) platform::Fatal(ReadFailure(path));
   const std::string too_large =
       "Path/File access error: " + FileLabel(path) + " is too large (more than " + std::to_string(limit) + " bytes)";
-  struct stat st{};
+  struct stat st {};
   if (::fstat(::fileno(f), &st) == 0 && static_cast<uintmax_t>(st.st_size) > limit) {
     std::fclose(f);
     platform::Fatal(too_large);

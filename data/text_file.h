@@ -72,7 +72,7 @@ int32_t InputNumber(TextInput& in, const std::string& what, int32_t lo = INT16_M
 std::string LineInput(TextInput& in);
 
 // The program's way of printing to a text file.
-std::string IntegerLine(int32_t v);  // " 5 \r\n", "-5 \r\n"
+std::string IntegerLine(int32_t v);           // " 5 \r\n", "-5 \r\n"
 std::string TextLine(std::string_view text);  // text + CR LF
 // A text field in double quotes, for list input; fails with "Illegal
 // function call: what holds a double quote or line end" when it cannot be

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "data/state.h"
-#include "platform/texts.h"
 #include "game/colours.h"
 #include "game/state.h"
 #include "platform/kit/kit.h"
 #include "platform/platform.h"
+#include "platform/texts.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
@@ -71,10 +71,10 @@ int SelectCharacters() {
   int i = 1;
   bool left = false;
   const std::array<unsigned char, 5> fkeys = {0, platform::scan::F1, platform::scan::F2, platform::scan::F3,
-                                               platform::scan::F4};
+                                              platform::scan::F4};
   for (;;) {
     const int go = toolkit::TextButton(111, 160, toolkit::CentreCaption(platform::Text(platform::TextId::kButtonContinue), 15),
-                                         d.sound.buttonSound);
+                                       d.sound.buttonSound);
     std::array<int, 5> picked{};
     for (int k = 1; k <= 4; ++k)
       picked[k] = toolkit::PictureButton(d.portraits[k], ColumnX(k), 73, toolkit::ExtendedKey(fkeys[k]),

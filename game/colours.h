@@ -10,7 +10,7 @@ using namespace toolkit::colour;
 constexpr int kCrosshair = 11;       // the current country on the map
 constexpr int kHeadingOnBlack = 11;  // "PRÓXIMO PARTICIPANTE": the bright red reads on black
 constexpr int kPortraitGround = 23;
-constexpr int kPointsBox = 50;       // the dashboard's boxes
+constexpr int kPointsBox = 50;  // the dashboard's boxes
 constexpr int kCountriesBox = 51;
 constexpr int kAnswersBox = 53;
 constexpr int kFailuresBox = 55;

@@ -1,8 +1,8 @@
 #include "game/continue_button.h"
 
 #include "data/state.h"
-#include "platform/texts.h"
 #include "platform/kit/kit.h"
+#include "platform/texts.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"

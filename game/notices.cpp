@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/state.h"
-#include "platform/texts.h"
 #include "game/state.h"
+#include "platform/texts.h"
 #include "toolkit/frames.h"
 #include "toolkit/message_window.h"
 #include "toolkit/screen.h"

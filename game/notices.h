@@ -23,7 +23,9 @@ bool ConfirmLeaving();
 
 // Why no game can start: a failure limit of 0, no continent or no category
 // of questions enabled.
-enum class NoGame { kNoFailuresAllowed, kNoContinent, kNoCategory };
+enum class NoGame { kNoFailuresAllowed,
+                    kNoContinent,
+                    kNoCategory };
 void ShowNoGameNotice(NoGame why);
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/state.h"
-#include "platform/texts.h"
 #include "platform/kit/kit.h"
+#include "platform/texts.h"
 #include "toolkit/colours.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"

@@ -129,7 +129,7 @@ Report MakeReport(const Participant& who, const std::tm& when) {
   r.csv = Utf8(TextId::kReportCsvHeader) + "\r\n";
   for (size_t i = 0; i < log.size(); ++i) {
     const quiz::AskedQuestion& q = log[i];
-    const TextId result = q.outcome == quiz::Outcome::kRight  ? TextId::kReportResultRight
+    const TextId result = q.outcome == quiz::Outcome::kRight   ? TextId::kReportResultRight
                           : q.outcome == quiz::Outcome::kJoker ? TextId::kReportResultJoker
                                                                : TextId::kReportResultWrong;
     const std::vector<std::string> fields = {name,

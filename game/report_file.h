@@ -18,7 +18,7 @@ namespace game {
 std::string CsvField(std::string_view utf8);
 
 struct Report {
-  std::string base;  // informe-NAME-YYYYMMDD-HHMMSS, without its extension
+  std::string base;       // informe-NAME-YYYYMMDD-HHMMSS, without its extension
   std::string text, csv;  // UTF-8
 };
 Report MakeReport(const Participant& who, const std::tm& when);

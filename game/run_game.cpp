@@ -1,7 +1,6 @@
 #include "game/run_game.h"
 
 #include "data/state.h"
-#include "platform/texts.h"
 #include "game/character_selection.h"
 #include "game/colours.h"
 #include "game/continue_button.h"
@@ -13,6 +12,7 @@
 #include "game/turn_screen.h"
 #include "platform/kit/kit.h"
 #include "platform/sound/sound.h"
+#include "platform/texts.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"

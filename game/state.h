@@ -2,9 +2,9 @@
 // of one game.
 #pragma once
 #include <array>
-#include <vector>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/state.h"
 #include "platform/kit/kit.h"
@@ -16,8 +16,8 @@ constexpr int kMaxParticipants = 4;
 using data::kCountries;
 
 // The record lives in the quiz layer, which changes it while asking.
-using quiz::Participant;
 using quiz::ListPosition;
+using quiz::Participant;
 
 // The game layer's one state: the participants and the country list.
 struct State {

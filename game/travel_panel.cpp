@@ -11,17 +11,14 @@
 #include "data/collation.h"
 #include "data/picture.h"
 #include "data/state.h"
-#include "platform/texts.h"
 #include "game/colours.h"
 #include "game/map_question.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
-#include "platform/platform.h"
 #include "platform/kit/kit.h"
+#include "platform/platform.h"
 #include "platform/sound/sound.h"
-#include "travel/distance.h"
-#include "travel/flight_animation.h"
-#include "travel/flight_map.h"
+#include "platform/texts.h"
 #include "quiz/question.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
@@ -31,6 +28,9 @@
 #include "toolkit/message_window.h"
 #include "toolkit/screen.h"
 #include "toolkit/window.h"
+#include "travel/distance.h"
+#include "travel/flight_animation.h"
+#include "travel/flight_map.h"
 
 namespace game {
 namespace {
@@ -38,7 +38,6 @@ namespace {
 using platform::TextId;
 
 const std::string kKeyF5 = toolkit::ExtendedKey(platform::scan::F5);
-
 
 void MapPosition(ListPosition p, int& x, int& y) {
   const int k = CountryNumber(p);
@@ -231,8 +230,7 @@ PanelEnd TravelPanel(int p) {
       marks[static_cast<size_t>(r)] = who.visited[ListPosition{order[static_cast<size_t>(r)]}];
     const int at = who.destination.value;
     int row = at >= 1 && at <= n ? rowOf[static_cast<size_t>(at)] : 1;
-    toolkit::ListBox({.x = 50, .y = 0, .width = 22, .rows = 4, .items = items, .count = n,
-                      .title = platform::Text(TextId::kCountryListTitle), .marks = marks, .letterJump = true},
+    toolkit::ListBox({.x = 50, .y = 0, .width = 22, .rows = 4, .items = items, .count = n, .title = platform::Text(TextId::kCountryListTitle), .marks = marks, .letterJump = true},
                      row);
     if (row >= 1 && row <= n) who.destination = ListPosition{order[static_cast<size_t>(row)]};
     if (d.sound.musicActive && platform::SoundStatus(platform::kMusicDevice) == 0) {

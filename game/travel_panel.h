@@ -7,7 +7,9 @@ namespace game {
 // flown, or the journey ended because nothing is left to answer here and no
 // ticket is affordable (failures are then at the limit, so the points go to
 // the records); the last two end the turn.
-enum class PanelEnd { kCancelled, kFlown, kJourneyEnded };
+enum class PanelEnd { kCancelled,
+                      kFlown,
+                      kJourneyEnded };
 PanelEnd TravelPanel(int p);
 
 // Whether participant p can pay for a ticket to some country of the list

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "data/state.h"
-#include "platform/texts.h"
 #include "game/colours.h"
 #include "game/country_card.h"
 #include "game/notices.h"
@@ -14,6 +13,7 @@
 #include "game/turn_screen.h"
 #include "platform/kit/kit.h"
 #include "platform/sound/sound.h"
+#include "platform/texts.h"
 #include "quiz/question.h"
 #include "quiz/question_window.h"
 #include "toolkit/buttons.h"
@@ -29,14 +29,14 @@ namespace {
 // The values of one turn; they start afresh with every turn.
 struct Turn {
   int p = 0, n = 0;
-  int questions = 0;       // questions requested in this turn
-  bool answered = false;   // a question has been judged in this turn
-  bool shown = false;      // a question has been shown in this turn
-  int enabled = 0;         // categories enabled in the configuration
-  bool exhausted = false;  // nothing left to ask in this country
-  bool leaving = false;    // the exit button
+  int questions = 0;          // questions requested in this turn
+  bool answered = false;      // a question has been judged in this turn
+  bool shown = false;         // a question has been shown in this turn
+  int enabled = 0;            // categories enabled in the configuration
+  bool exhausted = false;     // nothing left to ask in this country
+  bool leaving = false;       // the exit button
   bool journeyEnded = false;  // ended in the travel panel
-  bool dark = true;        // built on a black palette, not yet faded in
+  bool dark = true;           // built on a black palette, not yet faded in
 };
 
 int EnabledCategories() {
@@ -56,17 +56,17 @@ void KeepMusicPlaying() {
 // The three controls of the turn loop; each returns whether it was
 // activated in this pass.
 int QuestionsButton() { return toolkit::TextButton(5, 183, toolkit::CentreCaption(platform::Text(platform::TextId::kTurnQuestions), 11),
-                             data::state().sound.buttonSound); }
+                                                   data::state().sound.buttonSound); }
 int ExitButton() {
   const data::State& d = data::state();
   return toolkit::PictureButton(d.exitButton, 284, 2, toolkit::kKeyEsc, d.sound.exitSound);
 }
 int TravelButton() { return toolkit::TextButton(120, 183, toolkit::CentreCaption(platform::Text(platform::TextId::kTurnTravel), 8),
-                             data::state().sound.buttonSound); }
+                                                data::state().sound.buttonSound); }
 
 // The card of the country the participant is in.
 int CardButton() { return toolkit::TextButton(180, 183, toolkit::CentreCaption(platform::Text(platform::TextId::kTurnCard), 8),
-                             data::state().sound.buttonSound); }
+                                              data::state().sound.buttonSound); }
 
 // One drawing pass of the three controls, for a turn screen that was built
 // anew and is left at once; nothing they might report is wanted.

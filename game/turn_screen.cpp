@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <string>
 
-#include "data/state.h"
-#include "platform/texts.h"
 #include "data/picture.h"
 #include "data/sprite_bundle.h"
+#include "data/state.h"
 #include "game/colours.h"
 #include "game/state.h"
 #include "platform/kit/kit.h"
-#include "travel/flight_animation.h"
+#include "platform/texts.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/window.h"
+#include "travel/flight_animation.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "data/text_file.h"
 #include "options/state.h"
-#include "platform/platform.h"
 #include "platform/files/user_lock.h"
+#include "platform/platform.h"
 
 namespace options {
 namespace {

@@ -1,8 +1,8 @@
 #include "options/configuration_panel.h"
 
 #include "data/state.h"
-#include "platform/texts.h"
 #include "platform/kit/kit.h"
+#include "platform/texts.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"

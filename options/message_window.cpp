@@ -1,7 +1,7 @@
 #include "options/message_window.h"
 
-#include "platform/texts.h"
 #include "options/state.h"
+#include "platform/texts.h"
 #include "toolkit/frames.h"
 #include "toolkit/message_window.h"
 

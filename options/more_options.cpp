@@ -2,11 +2,11 @@
 
 #include "data/settings_file.h"
 #include "data/state.h"
-#include "platform/texts.h"
 #include "options/message_window.h"
 #include "options/options_screen.h"
 #include "platform/kit/kit.h"
 #include "platform/platform.h"
+#include "platform/texts.h"
 #include "toolkit/buttons.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
@@ -94,7 +94,7 @@ void MoreOptions() {
     // "Aceptar" has no hot letter here: its letters are the switches' and
     // the other buttons'; Tab or the arrows and Enter reach it.
     const bool ok = toolkit::TextButton(247, 180, toolkit::CentreText(toolkit::ReadCaption(Text(TextId::kButtonOk)).text, 8), sound,
-                             toolkit::HotKeys{}) != 0;
+                                        toolkit::HotKeys{}) != 0;
     if (cancel) data::LoadSettings();
     if (leave || cancel || ok) break;
     if (save) Save();

@@ -7,7 +7,6 @@
 
 #include "data/config_file.h"
 #include "data/state.h"
-#include "platform/texts.h"
 #include "options/blaster_file.h"
 #include "options/configuration_panel.h"
 #include "options/message_window.h"
@@ -16,9 +15,10 @@
 #include "options/sound_card_setup.h"
 #include "options/state.h"
 #include "platform/files/cp850.h"
+#include "platform/files/user_lock.h"
 #include "platform/kit/kit.h"
 #include "platform/platform.h"
-#include "platform/files/user_lock.h"
+#include "platform/texts.h"
 #include "toolkit/buttons.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
@@ -82,9 +82,7 @@ int OriginList(int& origin) {
   // through the screen's redraws. It shows the names in alphabetical order;
   // the origin stays a position in the game's list.
   int row = OriginRow(origin);
-  toolkit::ListBox({.x = 160, .y = 50, .width = kOriginWidth, .rows = 4, .items = s.originRows,
-                    .count = OriginListLength(), .title = platform::Text(platform::TextId::kCountryListTitle), .marks = s.originMarks,
-                    .letterJump = true, .keepSelection = true},
+  toolkit::ListBox({.x = 160, .y = 50, .width = kOriginWidth, .rows = 4, .items = s.originRows, .count = OriginListLength(), .title = platform::Text(platform::TextId::kCountryListTitle), .marks = s.originMarks, .letterJump = true, .keepSelection = true},
                    row);
   origin = OriginAtRow(row);
   return origin;
@@ -225,7 +223,7 @@ void OptionsScreen() {
     // "Aceptar" has no hot letter here: its letters are the switches' and
     // the other buttons'; Tab or the arrows and Enter reach it.
     okPressed = toolkit::TextButton(247, 180, toolkit::CentreText(toolkit::ReadCaption(Text(TextId::kButtonOk)).text, 8), d.sound.buttonSound,
-                             toolkit::HotKeys{}) != 0;
+                                    toolkit::HotKeys{}) != 0;
     // No hot letter: every letter of its caption is taken on this screen.
     morePressed = toolkit::TextButton(222, 149, Text(TextId::kOptionsMore), d.sound.buttonSound,
                                       {.letter = std::string::npos}) != 0;

@@ -5,13 +5,13 @@
 
 #include "data/sound_state.h"
 #include "data/state.h"
-#include "platform/texts.h"
 #include "options/blaster_file.h"
 #include "options/message_window.h"
 #include "options/state.h"
 #include "platform/files/cp850.h"
 #include "platform/kit/kit.h"
 #include "platform/platform.h"
+#include "platform/texts.h"
 #include "toolkit/buttons.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
@@ -37,9 +37,7 @@ constexpr Option kPorts[] = {{TextId::kSoundPort220, 15, 80},
                              {TextId::kSoundPort240, 15, 90},
                              {TextId::kSoundPort260, 15, 100},
                              {TextId::kSoundPort280, 15, 110}};
-constexpr Option kInterrupts[] = {{TextId::kSoundInterrupt2, 117, 80},  {TextId::kSoundInterrupt3, 117, 90},
-                                  {TextId::kSoundInterrupt4, 117, 100}, {TextId::kSoundInterrupt5, 117, 110},
-                                  {TextId::kSoundInterrupt7, 117, 120}, {TextId::kSoundInterrupt10, 117, 130}};
+constexpr Option kInterrupts[] = {{TextId::kSoundInterrupt2, 117, 80}, {TextId::kSoundInterrupt3, 117, 90}, {TextId::kSoundInterrupt4, 117, 100}, {TextId::kSoundInterrupt5, 117, 110}, {TextId::kSoundInterrupt7, 117, 120}, {TextId::kSoundInterrupt10, 117, 130}};
 constexpr Option kDmas[] = {{TextId::kSoundDma0, 243, 80}, {TextId::kSoundDma1, 243, 90}, {TextId::kSoundDma3, 243, 100}};
 
 void Choose(std::span<int> chosen, std::span<int> record, int choice) {

@@ -35,7 +35,8 @@ class AudioSource {
   // output that plays them on two streams: music on a long buffer, which
   // wakes the device seldom, the rest on a short one, heard at once. The
   // two together sound as Render. A source without parts is all music.
-  enum class Part { kMusic, kEffects };
+  enum class Part { kMusic,
+                    kEffects };
   virtual void RenderPart(int16_t* interleaved_stereo, int frames, Part part);
   // Whether the part sounds now; under the output's lock.
   virtual bool PartSounding(Part part) const { return part == Part::kMusic; }

@@ -10,7 +10,7 @@ namespace platform {
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 200;
-constexpr double kRetraceHz = 70.086;        // VGA mode 13h vertical refresh
+constexpr double kRetraceHz = 70.086;                // VGA mode 13h vertical refresh
 constexpr double kRetraceMicros = 1e6 / kRetraceHz;  // about 14268 us
 
 // One key as the BIOS queue holds it: character code and scan code.
@@ -57,9 +57,9 @@ void MovePointer(State& s, int x, int y);
 // queue's first position: a peek empties the queue, so the first key typed
 // after a peek or a flush lands in that position and later ones are stored
 // behind it, where the next peek no longer looks.
-Key PeekKey();          // the pending key ({0, 0} for none); empties the queue
-void FlushKeys();       // empties the queue and the pending key
-bool NextKey(Key& k);   // the next typed key, in order
+Key PeekKey();         // the pending key ({0, 0} for none); empties the queue
+void FlushKeys();      // empties the queue and the pending key
+bool NextKey(Key& k);  // the next typed key, in order
 // The pointer hidden, centred, its buttons up and free on the whole screen.
 void ResetPointer();
 void PointerShow();

@@ -16,10 +16,23 @@ constexpr int kPollsPerRetrace = 48;
 
 // The program's own pointer: an arrow of white with a black outline.
 constexpr const char* kArrow[] = {
-    "X..........", "XX.........", "XWX........", "XWWX.......", "XWWWX......",
-    "XWWWWX.....", "XWWWWWX....", "XWWWWWWX...", "XWWWWWWWX..", "XWWWWWWWWX.",
-    "XWWWWWXXXXX", "XWWXWWX....", "XWX.XWWX...", "XX..XWWX...", "X....XWWX..",
-    ".....XWWX..", "......XX...",
+    "X..........",
+    "XX.........",
+    "XWX........",
+    "XWWX.......",
+    "XWWWX......",
+    "XWWWWX.....",
+    "XWWWWWX....",
+    "XWWWWWWX...",
+    "XWWWWWWWX..",
+    "XWWWWWWWWX.",
+    "XWWWWWXXXXX",
+    "XWWXWWX....",
+    "XWX.XWWX...",
+    "XX..XWWX...",
+    "X....XWWX..",
+    ".....XWWX..",
+    "......XX...",
 };
 
 // A screen that has changed nothing for this many retraces in a row
@@ -145,10 +158,9 @@ void Poll() {
   if (s.quit) throw QuitRequested{};
 }
 
-
 bool PushKey(State& s, Key k) {
-  ++s.keysTyped;  // typed, kept or not
-  s.touchPointer = false;  // there is a keyboard after all
+  ++s.keysTyped;                          // typed, kept or not
+  s.touchPointer = false;                 // there is a keyboard after all
   if (s.keys.size() >= 15) return false;  // the BIOS queue holds 15 keys
   s.keys.push_back(k);
   return true;

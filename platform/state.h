@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/platform.h"
 #include "platform/kit/window_state.h"
+#include "platform/platform.h"
 
 namespace platform {
 
@@ -24,10 +24,10 @@ struct DecodedPicture {
   uintmax_t size = 0;
   int64_t mtimeNanos = 0;
   uint64_t inode = 0;
-  int width = 0, height = 0, colours = 0;      // the file's screen
-  std::array<uint8_t, 768> record{};           // its colour table
-  int left = 0, top = 0, w = 0, h = 0;         // its image
-  std::vector<uint8_t> pixels;                 // w x h
+  int width = 0, height = 0, colours = 0;  // the file's screen
+  std::array<uint8_t, 768> record{};       // its colour table
+  int left = 0, top = 0, w = 0, h = 0;     // its image
+  std::vector<uint8_t> pixels;             // w x h
 };
 
 struct State {
@@ -66,9 +66,9 @@ struct State {
   std::mt19937_64 random{1};
   // Polls since the last retrace wait: busy loops get paced by the retrace.
   int polls = 0;
-  uint64_t retraces = 0;  // retrace starts waited for so far
+  uint64_t retraces = 0;         // retrace starts waited for so far
   bool retracesAligned = false;  // Backend::AlignRetraces has been called
-  bool inputWoke = false;  // a key or a button ended the last paced wait
+  bool inputWoke = false;        // a key or a button ended the last paced wait
   // Whether a waiting screen may sleep through retraces. A retrace period
   // is quiet when nothing was drawn or presented, no input came in and no
   // sound was asked for; after kQuietBeforeLongWait of them in a row the
@@ -134,6 +134,5 @@ struct StartArgs {
 // Sets the paths (screenshots go to the user directory's screenshots/) and
 // makes the back end; fatal when no back end of that name is built in.
 void StartPlatform(const StartArgs& args);
-
 
 }  // namespace platform

@@ -56,10 +56,14 @@ double Figure(const std::string& text) {
   std::string number;
   for (size_t i = 0; i < text.size(); ++i) {
     const char ch = text[i];
-    if (ch >= '0' && ch <= '9') number += ch;
-    else if (ch == ',' || ch == '.') number += '.';
-    else if (ch == ' ' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') continue;  // "9 833 517"
-    else break;
+    if (ch >= '0' && ch <= '9')
+      number += ch;
+    else if (ch == ',' || ch == '.')
+      number += '.';
+    else if (ch == ' ' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9')
+      continue;  // "9 833 517"
+    else
+      break;
   }
   return std::atof(number.c_str());
 }
@@ -185,7 +189,8 @@ int DrawAnswerChoices(int country, int category) {
     for (int i = 1; i <= 3; ++i) {
       int d = DrawCountry();
       while (d == country) d = DrawCountry();
-      if (i == pos) d = country;
+      if (i == pos)
+        d = country;
       else
         fair = fair && d != kNeverPlayed && FairWrongAnswer(Fact(db[country], category), Fact(db[d], category), category) &&
                !AlsoTrueOf(country, category, Fact(db[d], category));

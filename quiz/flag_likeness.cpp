@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/sprite_bundle.h"
-#include "platform/kit/kit.h"
 #include "data/state.h"
+#include "platform/kit/kit.h"
 #include "quiz/state.h"
 
 namespace quiz {

@@ -11,7 +11,7 @@
 
 namespace quiz {
 
-using data::kCountries;   // list positions 1..187 exist
+using data::kCountries;       // list positions 1..187 exist
 using data::kMostCategories;  // question categories 1..CategoryCount()
 
 // By category 1..kMostCategories (element 0 unused).
@@ -40,7 +40,7 @@ class ByListPosition {
 };
 
 struct Participant {
-  std::string name;  // up to 8 capital letters
+  std::string name;   // up to 8 capital letters
   int character = 0;  // 1..4, the portrait
   int countriesTravelled = 0;
   int rightAnswers = 0;
@@ -61,7 +61,7 @@ struct Participant {
   // country.
   int openCountry = 0;  // a country number
   int openCategory = 0;
-  int openRight = 0;  // the right answer's position 1..3
+  int openRight = 0;                         // the right answer's position 1..3
   std::array<std::string, 4> openAnswers{};  // by position 1..3
   // Every question judged in this game, in order.
   JourneyLog log;

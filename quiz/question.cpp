@@ -5,9 +5,9 @@
 
 #include "data/sprite_bundle.h"
 #include "data/state.h"
-#include "platform/texts.h"
 #include "platform/platform.h"
 #include "platform/sound/sound.h"
+#include "platform/texts.h"
 #include "quiz/answer_choices.h"
 #include "quiz/state.h"
 #include "toolkit/buttons.h"
@@ -316,7 +316,9 @@ ResultEnd ShowResult(const Verdict& v, const Participant& p, const Question& q, 
   toolkit::HideFocusRing();
   switch (outcome) {
     case Outcome::kRight:
-      ShowQuestionMessage(v.practice ? Message::kRightPractice : v.paid ? Message::kRight : Message::kRightAtCap, p);
+      ShowQuestionMessage(v.practice ? Message::kRightPractice : v.paid ? Message::kRight
+                                                                        : Message::kRightAtCap,
+                          p);
       break;
     case Outcome::kJoker:
       ShowQuestionMessage(Message::kJoker, p);

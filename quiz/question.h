@@ -15,11 +15,11 @@ namespace quiz {
 
 // What the question window's panel says besides the questions.
 enum class Message {
-  kRight,       // a right answer that earned $250
-  kWrong,       // a wrong answer
-  kJoker,       // a joker, with the jokers left
-  kNoneLeft,    // nothing left to answer in this country
-  kRightAtCap,  // a right answer while the money is already at its cap
+  kRight,          // a right answer that earned $250
+  kWrong,          // a wrong answer
+  kJoker,          // a joker, with the jokers left
+  kNoneLeft,       // nothing left to answer in this country
+  kRightAtCap,     // a right answer while the money is already at its cap
   kRightPractice,  // a right answer while going over missed questions
 };
 
@@ -60,7 +60,7 @@ void ShowNothingLeft(const Participant& p, platform::Image& background);
 
 struct AnswerPress {
   bool joker = false;
-  bool jokerRefused = false;  // the joker pressed with none left: no answer
+  bool jokerRefused = false;     // the joker pressed with none left: no answer
   std::array<bool, 4> answer{};  // by answer 1..3
   bool Any() const { return joker || answer[1] || answer[2] || answer[3]; }
 };
@@ -76,7 +76,7 @@ AnswerPress AnswerPass(const Participant& p, int category);
 
 struct Verdict {
   Outcome outcome = Outcome::kWrong;
-  bool paid = false;  // the money was added
+  bool paid = false;      // the money was added
   bool practice = false;  // a missed question asked again: no money, no points
   int chosen = 0;         // the wrong answer pressed (1..3); 0 for none
 };
@@ -98,7 +98,8 @@ AnswerBox AnswerButtonBox(int position);
 void MarkAnswers(int category, int rightPosition, int chosenPosition);
 
 // How the result ended: "Ok", or the window's close box (or Esc).
-enum class ResultEnd { kOk, kClosed };
+enum class ResultEnd { kOk,
+                       kClosed };
 // Says the verdict and runs the result's buttons until one ends it; "Ver
 // respuesta" shows the right answer after a wrong one or a joker.
 ResultEnd ShowResult(const Verdict& v, const Participant& p, const Question& q, platform::Image& background);

@@ -68,5 +68,4 @@ bool HasOpenQuestion(const Participant& p, int country) {
   return data::FindCategory(p.openCategory) != nullptr && p.openCountry == country;
 }
 
-
 }  // namespace quiz

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/state.h"
-#include "platform/texts.h"
 #include "platform/sound/sound.h"
+#include "platform/texts.h"
 #include "quiz/question.h"
 #include "toolkit/input.h"
 #include "toolkit/screen.h"

@@ -34,23 +34,36 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (inline_value) throw CommandLineError{name + " takes no value"};
       b = true;
     };
-    if (name == "--headless") flag(c.headless);
-    else if (name == "--nosound") flag(c.nosound);
-    else if (name == "--window-waits") flag(c.windowWaits);
-    else if (name == "--fullscreen") flag(c.fullscreen);
-    else if (name == "--aula") flag(c.classroom);
+    if (name == "--headless")
+      flag(c.headless);
+    else if (name == "--nosound")
+      flag(c.nosound);
+    else if (name == "--window-waits")
+      flag(c.windowWaits);
+    else if (name == "--fullscreen")
+      flag(c.fullscreen);
+    else if (name == "--aula")
+      flag(c.classroom);
     else if (name == "--scale") {
       const std::string v = take();
-      if (v == "entero") c.scaling = platform::Scaling::kWhole;
-      else if (v == "ajustado") c.scaling = platform::Scaling::kFit;
-      else throw CommandLineError{"--scale needs entero or ajustado, got \"" + v + "\""};
-    }
-    else if (name == "--help") flag(c.help);
-    else if (name == "--version") flag(c.version);
-    else if (name == "--script") c.script = take();
-    else if (name == "--audio-out") c.audioOut = take();
-    else if (name == "--data") c.dataDir = take();
-    else if (name == "--user-dir") c.userDir = take();
+      if (v == "entero")
+        c.scaling = platform::Scaling::kWhole;
+      else if (v == "ajustado")
+        c.scaling = platform::Scaling::kFit;
+      else
+        throw CommandLineError{"--scale needs entero or ajustado, got \"" + v + "\""};
+    } else if (name == "--help")
+      flag(c.help);
+    else if (name == "--version")
+      flag(c.version);
+    else if (name == "--script")
+      c.script = take();
+    else if (name == "--audio-out")
+      c.audioOut = take();
+    else if (name == "--data")
+      c.dataDir = take();
+    else if (name == "--user-dir")
+      c.userDir = take();
     else if (name == "--seed") {
       std::string v = take();
       uint64_t n = 0;

@@ -13,17 +13,17 @@ namespace shell {
 struct CommandLine {
   bool headless = false;
   bool nosound = false;
-  bool windowWaits = false;  // the headless back end sleeps through quiet retraces
-  bool fullscreen = false;   // the window opens full screen
-  bool classroom = false;    // --aula: the locked mode of a classroom
+  bool windowWaits = false;                  // the headless back end sleeps through quiet retraces
+  bool fullscreen = false;                   // the window opens full screen
+  bool classroom = false;                    // --aula: the locked mode of a classroom
   std::optional<platform::Scaling> scaling;  // --scale: entero or ajustado
   bool help = false;
   bool version = false;
-  std::string script;     // replay script for the headless back end
+  std::string script;    // replay script for the headless back end
   std::string audioOut;  // WAV file of the headless sound output
   std::optional<uint64_t> seed;
-  std::string dataDir;   // empty: the default
-  std::string userDir;   // empty: the default
+  std::string dataDir;  // empty: the default
+  std::string userDir;  // empty: the default
   std::string passwordText;
 };
 

@@ -4,12 +4,12 @@
 #include <iterator>
 #include <string>
 
+#include "data/state.h"
 #include "platform/texts.h"
 #include "shell/families_screen.h"
 #include "shell/scrambled_text.h"
 #include "shell/scrambled_texts.h"
 #include "shell/version.h"
-#include "data/state.h"
 #include "toolkit/buttons.h"
 #include "toolkit/frames.h"
 #include "toolkit/screen.h"

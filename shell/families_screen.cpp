@@ -47,10 +47,7 @@ void FamiliesScreen() {
   page.buttons = {{14, 166, toolkit::CentreCaption(Text(TextId::kFamiliesClear), 21), sound},
                   {208, 166, toolkit::CentreCaption(Text(TextId::kFamiliesClose), 14), sound}};
   while (toolkit::MessageWindow(page, b.background, b.windowBlock) == 1) {
-    const toolkit::Message ask{{60, 70, 260, 134}, Plain(Text(TextId::kFamiliesClear)),
-                               {{2, Text(TextId::kClearRecordsAsk)}},
-                               {{46, 38, toolkit::CentreCaption(Text(TextId::kButtonNo), 4), sound},
-                                {118, 38, toolkit::CentreCaption(Text(TextId::kButtonYes), 4), sound}}};
+    const toolkit::Message ask{{60, 70, 260, 134}, Plain(Text(TextId::kFamiliesClear)), {{2, Text(TextId::kClearRecordsAsk)}}, {{46, 38, toolkit::CentreCaption(Text(TextId::kButtonNo), 4), sound}, {118, 38, toolkit::CentreCaption(Text(TextId::kButtonYes), 4), sound}}};
     if (toolkit::MessageWindow(ask, b.background, b.windowBlock) == 2) TellCleared(b, data::ClearRecords());
   }
 }

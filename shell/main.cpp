@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
-#include "platform/input/replay_script.h"
 #include "platform/files/printable.h"
+#include "platform/input/replay_script.h"
+#include "platform/platform.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
 #include "shell/version.h"

@@ -5,8 +5,8 @@
 
 #include "data/picture.h"
 #include "data/state.h"
-#include "platform/texts.h"
 #include "platform/kit/kit.h"
+#include "platform/texts.h"
 #include "shell/scrambled_text.h"
 #include "shell/scrambled_texts.h"
 #include "shell/state.h"
@@ -41,7 +41,6 @@ constexpr std::array<Entry, 7> kEntries = {{
     {TextId::kMenuAtlas, 101, kAtlas},
     {TextId::kMenuQuit, 118, kQuit},
 }};
-
 
 }  // namespace
 

@@ -3,7 +3,13 @@
 
 namespace shell {
 
-enum MenuChoice { kPlay = 1, kOptions, kManual, kRecords, kCredits, kQuit, kAtlas };
+enum MenuChoice { kPlay = 1,
+                  kOptions,
+                  kManual,
+                  kRecords,
+                  kCredits,
+                  kQuit,
+                  kAtlas };
 
 // Redraw mode 1 fades the previous screen out and the finished menu in;
 // 0 draws the menu at once in the palette on the display. Returns the

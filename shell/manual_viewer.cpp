@@ -8,8 +8,8 @@
 #include "platform/texts.h"
 #include "shell/families_screen.h"
 #include "toolkit/buttons.h"
-#include "toolkit/frames.h"
 #include "toolkit/colours.h"
+#include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
 #include "toolkit/list_box.h"
@@ -38,8 +38,7 @@ void ManualViewer(const platform::Image& exitImage, const std::string& exitSound
   toolkit::SetFocusGroup(4);
   for (;;) {
     if (toolkit::PictureButton(exitImage, 285, 3, toolkit::kKeyEsc, exitSound)) break;
-    toolkit::ListBox({.x = 3, .y = 3, .width = 44, .rows = 15, .items = items, .count = count,
-                      .title = platform::Text(platform::TextId::kManualTitle), .marks = marks},
+    toolkit::ListBox({.x = 3, .y = 3, .width = 44, .rows = 15, .items = items, .count = count, .title = platform::Text(platform::TextId::kManualTitle), .marks = marks},
                      selection);
     // The page for teachers and families sits under the manual.
     if (toolkit::TextButton(3, 178, toolkit::CentreCaption(platform::Text(platform::TextId::kFamiliesOpen), 28),

@@ -18,7 +18,8 @@ void SetUpPlatform(const CommandLine& c) {
   // The first back end built in is the player's; --headless asks for the scripted one.
   platform::StartPlatform({c.headless ? "headless" : platform::BackendNames().front(),
                            {c.script, c.audioOut, c.windowWaits, ScreenPlaces(), c.fullscreen, c.scaling},
-                           c.dataDir, c.userDir});
+                           c.dataDir,
+                           c.userDir});
 }
 
 void ResetProgram() {

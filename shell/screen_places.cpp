@@ -10,8 +10,8 @@ namespace {
 // (tests/web/page.test.js).
 constexpr std::array kPlaces = {
     // The main menu.
-    platform::ScreenPlace{"play", 150, 67},  // "Jugar"
-    platform::ScreenPlace{"quit", 150, 167},  // "Salir del juego"
+    platform::ScreenPlace{"play", 150, 67},    // "Jugar"
+    platform::ScreenPlace{"quit", 150, 167},   // "Salir del juego"
     platform::ScreenPlace{"atlas", 150, 150},  // "Atlas"
     // The turn screen.
     platform::ScreenPlace{"continue", 150, 167},  // "CONTINUAR" of the next-participant screens
@@ -30,10 +30,10 @@ constexpr std::array kPlaces = {
     platform::ScreenPlace{"panel-travel", 205, 50},  // " VIAJAR "
     platform::ScreenPlace{"panel-cancel", 262, 50},  // "Cancelar"
     // A participant's answers, the missed ones asked again, the results.
-    platform::ScreenPlace{"review-continue", 266, 186},  // "CONTINUAR"
-    platform::ScreenPlace{"review-practice", 54, 186},   // "Repasar fallos"
-    platform::ScreenPlace{"review-save", 160, 186},      // "Guardar informe"
-    platform::ScreenPlace{"practice-stop", 100, 52},     // "Seguir"
+    platform::ScreenPlace{"review-continue", 266, 186},     // "CONTINUAR"
+    platform::ScreenPlace{"review-practice", 54, 186},      // "Repasar fallos"
+    platform::ScreenPlace{"review-save", 160, 186},         // "Guardar informe"
+    platform::ScreenPlace{"practice-stop", 100, 52},        // "Seguir"
     platform::ScreenPlace{"results-categories", 264, 178},  // "Por categorías"
     // The options screen.
     platform::ScreenPlace{"jokers-up", 208, 138},

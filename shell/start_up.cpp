@@ -5,28 +5,28 @@
 #include <string>
 
 #include "data/config_file.h"
-#include "data/country_map.h"
-#include "data/settings.h"
-#include "data/settings_file.h"
 #include "data/country_database.h"
-#include "data/country_names.h"
 #include "data/country_index.h"
+#include "data/country_map.h"
+#include "data/country_names.h"
 #include "data/font_file.h"
 #include "data/palette_file.h"
 #include "data/picture.h"
+#include "data/settings.h"
+#include "data/settings_file.h"
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
 #include "data/state.h"
-#include "platform/texts.h"
 #include "game/atlas.h"
 #include "game/records.h"
 #include "game/run_game.h"
 #include "options/options_screen.h"
 #include "platform/background_work.h"
 #include "platform/kit/kit.h"
+#include "platform/kit/window_state.h"
 #include "platform/platform.h"
 #include "platform/sound/sound.h"
-#include "platform/kit/window_state.h"
+#include "platform/texts.h"
 #include "shell/credits_screen.h"
 #include "shell/main_menu.h"
 #include "shell/manual_viewer.h"
@@ -75,7 +75,9 @@ void RefuseOptions() {
   const std::string& text = platform::Text(platform::TextId::kClassroomNoOptions);
   const std::vector<std::string> lines = platform::WrapText(text, 30);
   toolkit::Message m{{60, 70, 260, 96 + 10 * static_cast<int>(lines.size())},
-                     platform::Text(platform::TextId::kClassroomTitle), {}, {}};
+                     platform::Text(platform::TextId::kClassroomTitle),
+                     {},
+                     {}};
   for (size_t i = 0; i < lines.size(); ++i) m.lines.push_back({2 + 10 * static_cast<int>(i), lines[i]});
   toolkit::MessageWindow(m, s.background, s.windowBlock);
 }

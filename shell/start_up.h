@@ -12,10 +12,10 @@
 namespace shell {
 
 struct RunSettings {
-  std::optional<uint64_t> seed;  // none: seconds since midnight
-  bool specialPassword = false;  // the command line held the password
-  bool classroom = false;        // --aula: no Opciones, no password
-  bool sound = true;             // false: no audio output at all
+  std::optional<uint64_t> seed;                      // none: seconds since midnight
+  bool specialPassword = false;                      // the command line held the password
+  bool classroom = false;                            // --aula: no Opciones, no password
+  bool sound = true;                                 // false: no audio output at all
   std::string language{platform::kDefaultLanguage};  // the screen texts' catalogue
 };
 

@@ -22,7 +22,10 @@ struct PendingKey {
 // What a widget does in one pass: draws itself without the focus (in the
 // drawing pass, or when the keyboard left its group), polls the pointer,
 // takes the focus look, or acts as if clicked (its key, Enter or space).
-enum class Look { kRedraw, kIdle, kFocusArrived, kActivated };
+enum class Look { kRedraw,
+                  kIdle,
+                  kFocusArrived,
+                  kActivated };
 
 // The member number of the widget at (x, y). The first member a drawing
 // pass calls is 1 and the others follow in call order; later passes find a
@@ -38,7 +41,9 @@ void WrapFocus(GroupKind& k);
 // Up/left and down/right move the focus between buttons (more than one).
 void ButtonFocusKeys(GroupKind& k, PendingKey& key);
 
-enum class Latch { None, Tabbed, Arrived };
+enum class Latch { None,
+                   Tabbed,
+                   Arrived };
 // Tab from the focused member runs the Tab cycle; the first call after the
 // keyboard arrived marks the focus to be drawn.
 Latch TabLatch(GroupKind& k, PendingKey& key, int index);

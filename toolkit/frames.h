@@ -9,7 +9,10 @@ namespace toolkit {
 // Bevel styles: raised (light at top and left), sunken or pressed (dark at
 // top and left), raised on a grey face; any other value draws a black
 // outline. The corners where light meets dark take the corner colour.
-enum class Edge { kSunken = 0, kRaised = 1, kPressed = 2, kRaisedFace = 10 };
+enum class Edge { kSunken = 0,
+                  kRaised = 1,
+                  kPressed = 2,
+                  kRaisedFace = 10 };
 void Bevel(int x1, int y1, int x2, int y2, Edge style);
 // A dark line with a light one inside it at top and left, outside it at
 // bottom and right.

@@ -126,11 +126,16 @@ void StepDown(List& l, ListKind& k) {
 // so the list scrolls by a page like any text view.
 bool PageKey(List& l, ListKind& k, const std::string& key) {
   int s = l.selection;
-  if (key == kKeyPgDn) s = std::min(l.count, l.selection + l.rows);
-  else if (key == kKeyPgUp) s = std::max(1, l.selection - l.rows);
-  else if (key == kKeyHome) s = 1;
-  else if (key == kKeyEnd) s = l.count;
-  else return false;
+  if (key == kKeyPgDn)
+    s = std::min(l.count, l.selection + l.rows);
+  else if (key == kKeyPgUp)
+    s = std::max(1, l.selection - l.rows);
+  else if (key == kKeyHome)
+    s = 1;
+  else if (key == kKeyEnd)
+    s = l.count;
+  else
+    return false;
   if (l.count < 1 || s == l.selection) return false;
   if (key == kKeyHome) k.row = 1;
   if (key == kKeyEnd) k.row = std::min(l.rows, l.count);

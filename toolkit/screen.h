@@ -15,7 +15,8 @@ namespace toolkit {
 
 // kDrawing starts a screen (drawing pass, no group has members); kDrawn
 // marks the drawing pass done.
-enum class ScreenPhase { kDrawing, kDrawn };
+enum class ScreenPhase { kDrawing,
+                         kDrawn };
 void SetScreenPhase(ScreenPhase phase);
 bool ScreenDrawn();
 // The same two changes by what they are for: the next pass draws (the

@@ -95,7 +95,7 @@ void ScreenKeyboard::DrawKey(int key, bool down) const {
   if (!shown_ || key < 0 || key > kOk) return;
   const KeyRect r = Place(x1_, y1_, key);
   const std::string caption = KeyCaption(key);  // code page 850
-  const int d = down ? 1 : 0;  // a pressed key's caption sinks a pixel
+  const int d = down ? 1 : 0;                   // a pressed key's caption sinks a pixel
   MouseHide();
   platform::DrawFilledBox(colour::kGrey, r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1);
   Bevel(r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1, down ? Edge::kPressed : Edge::kRaised);

@@ -15,8 +15,8 @@ class ScreenKeyboard {
   // it when it fits there, above it otherwise.
   explicit ScreenKeyboard(int fieldY);
   bool Shown() const { return shown_; }
-  void Show();   // saves what the panel covers and draws it
-  void Hide();   // puts back what it covered
+  void Show();  // saves what the panel covers and draws it
+  void Hide();  // puts back what it covered
   // Pointer positions as MouseRead gives them (pixel + 1).
   bool Contains(int mx, int my) const;
   // The key under the pointer, or -1.

@@ -25,13 +25,13 @@ namespace toolkit {
 // 3 ... in the order the screen's drawing pass calls them, and known in
 // later passes by their place.
 struct GroupKind {
-  int pass = -1;  // the drawing pass that numbered the members
+  int pass = -1;                            // the drawing pass that numbered the members
   std::vector<std::pair<int, int>> places;  // by member number - 1: its (x, y)
-  int count = 0;       // members called in the drawing pass
-  int focus = 1;       // the focused member
-  int latch = 1;       // Tab latch: 1 until the group's first call after the keyboard arrives
-  bool moved = false;  // the focus moved and must be drawn
-  int owner = 1;       // the member Enter and the space bar act on
+  int count = 0;                            // members called in the drawing pass
+  int focus = 1;                            // the focused member
+  int latch = 1;                            // Tab latch: 1 until the group's first call after the keyboard arrives
+  bool moved = false;                       // the focus moved and must be drawn
+  int owner = 1;                            // the member Enter and the space bar act on
 };
 
 // A rectangle of pixels, both corners included.
@@ -54,13 +54,13 @@ struct ButtonKind : GroupKind {
 };
 
 struct ListKind : GroupKind {
-  int row = 1;        // cursor row: the row of the selection (1..rows)
-  int highlight = 1;  // the row drawn highlighted
+  int row = 1;                 // cursor row: the row of the selection (1..rows)
+  int highlight = 1;           // the row drawn highlighted
   int lastX = -1, lastY = -1;  // the pointer position last seen
-  int thumb = 3;      // thumb height
-  double scale = 1;   // items per pixel of thumb travel
-  bool letters = false;  // the focused list jumps by typed letters
-  unsigned rings = 0;    // bit i - 1: list i shows the keyboard's focus ring
+  int thumb = 3;               // thumb height
+  double scale = 1;            // items per pixel of thumb travel
+  bool letters = false;        // the focused list jumps by typed letters
+  unsigned rings = 0;          // bit i - 1: list i shows the keyboard's focus ring
 };
 
 // The spinner whose number is drawn lit, so the next one to take the focus
@@ -86,15 +86,15 @@ struct State {
   PointerPress press;
   // The one window rectangle; all zeros when no window is open.
   Rect window;
-  bool drawn = false;            // false during a screen's drawing pass
-  int pass = 0;                  // counts the drawing passes begun
+  bool drawn = false;             // false during a screen's drawing pass
+  int pass = 0;                   // counts the drawing passes begun
   std::array<int, 5> registry{};  // by group 1..4: the screen has a member
-  int active = 0;                // the group that receives the keyboard, 0 none
-  int current = 1;               // where the Tab key starts its search
-  ButtonKind text;     // group 1
-  ButtonKind picture;  // group 2
-  SpinnerKind spinner;  // group 3
-  ListKind list;       // group 4
+  int active = 0;                 // the group that receives the keyboard, 0 none
+  int current = 1;                // where the Tab key starts its search
+  ButtonKind text;                // group 1
+  ButtonKind picture;             // group 2
+  SpinnerKind spinner;            // group 3
+  ListKind list;                  // group 4
 };
 
 State& state();

@@ -19,11 +19,11 @@ namespace {
 constexpr int kGroup = 1;
 
 struct Layout {
-  int left, top;    // absolute top-left
+  int left, top;  // absolute top-left
   std::string caption;
-  int length;       // characters after the adjustment
-  int indent;       // of the caption
-  size_t hot;       // position of the hot letter, npos when none
+  int length;  // characters after the adjustment
+  int indent;  // of the caption
+  size_t hot;  // position of the hot letter, npos when none
 };
 
 Layout MakeLayout(int x, int y, const std::string& text, size_t hot) {

@@ -154,20 +154,28 @@ void ClipToWindowSide(int side) {
   switch (side) {
     case 0: platform::SetClipWindow(0, 0, r, b); break;
     case 1:
-      if (s.y1 - 1 <= 0) platform::SetClipWindow(0, 0, r, 2);
-      else platform::SetClipWindow(0, 0, r, s.y1 - 1);
+      if (s.y1 - 1 <= 0)
+        platform::SetClipWindow(0, 0, r, 2);
+      else
+        platform::SetClipWindow(0, 0, r, s.y1 - 1);
       break;
     case 2:
-      if (s.x2 + 1 >= r) platform::SetClipWindow(r - 2, s.y1, r, s.y2);
-      else platform::SetClipWindow(s.x2 + 1, s.y1, r, s.y2);
+      if (s.x2 + 1 >= r)
+        platform::SetClipWindow(r - 2, s.y1, r, s.y2);
+      else
+        platform::SetClipWindow(s.x2 + 1, s.y1, r, s.y2);
       break;
     case 3:
-      if (s.y2 + 1 >= b) platform::SetClipWindow(0, b - 2, r, b);
-      else platform::SetClipWindow(0, s.y2 + 1, r, b);
+      if (s.y2 + 1 >= b)
+        platform::SetClipWindow(0, b - 2, r, b);
+      else
+        platform::SetClipWindow(0, s.y2 + 1, r, b);
       break;
     case 4:
-      if (s.x1 - 1 <= 0) platform::SetClipWindow(0, s.y1, 2, s.y2);
-      else platform::SetClipWindow(0, s.y1, s.x1 - 1, s.y2);
+      if (s.x1 - 1 <= 0)
+        platform::SetClipWindow(0, s.y1, 2, s.y2);
+      else
+        platform::SetClipWindow(0, s.y1, s.x1 - 1, s.y2);
       break;
     case 5: platform::SetClipWindow(s.x1, s.y1, s.x2, s.y2); break;
     default: break;

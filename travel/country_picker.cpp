@@ -64,11 +64,16 @@ struct Cursor {
   // An arrow moves the cursor (kept within its area); true when the key was one.
   bool Move(const std::string& key) {
     int dx = 0, dy = 0;
-    if (key == toolkit::kKeyLeft) dx = -kCursorStep;
-    else if (key == toolkit::kKeyRight) dx = kCursorStep;
-    else if (key == toolkit::kKeyUp) dy = -kCursorStep;
-    else if (key == toolkit::kKeyDown) dy = kCursorStep;
-    else return false;
+    if (key == toolkit::kKeyLeft)
+      dx = -kCursorStep;
+    else if (key == toolkit::kKeyRight)
+      dx = kCursorStep;
+    else if (key == toolkit::kKeyUp)
+      dy = -kCursorStep;
+    else if (key == toolkit::kKeyDown)
+      dy = kCursorStep;
+    else
+      return false;
     Hide();
     x = std::clamp(x + dx, left + kCursorArm, right - kCursorArm);
     y = std::clamp(y + dy, top + kCursorArm, bottom - kCursorArm);

@@ -7,9 +7,9 @@
 #include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "platform/sound/sound.h"
-#include "travel/distance.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
+#include "travel/distance.h"
 
 namespace travel {
 namespace {
@@ -63,7 +63,7 @@ void FlightAnimation(int x1, int y1, int x2, int y2, const std::string& buttonSo
 
   const platform::Image& plane = planes[f.plane];
   platform::Image save = plane;  // what the plane covers, key pixels elsewhere
-  int px = 0, py = 0;  // top-left of the plane at the previous step
+  int px = 0, py = 0;            // top-left of the plane at the previous step
   bool skipped = false;
   for (int w = 0; w <= f.steps; ++w) {
     if (!skipped) {

@@ -1,14 +1,14 @@
 #include "travel/flight_map.h"
 
 #include "data/state.h"
-#include "platform/texts.h"
 #include "platform/kit/kit.h"
 #include "platform/sound/sound.h"
-#include "travel/flight_animation.h"
+#include "platform/texts.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/wait_for_key.h"
+#include "travel/flight_animation.h"
 
 namespace travel {
 

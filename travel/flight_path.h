@@ -5,16 +5,32 @@
 namespace travel {
 
 // The eight plane pictures, in the order of AVIONES.DBG.
-enum Plane { kNorth = 1, kWest, kSouth, kEast, kNorthWest, kSouthWest, kSouthEast, kNorthEast };
+enum Plane { kNorth = 1,
+             kWest,
+             kSouth,
+             kEast,
+             kNorthWest,
+             kSouthWest,
+             kSouthEast,
+             kNorthEast };
 
 // One flight: which way it steps, how many steps, and the picture, chosen
 // once from the heading.
 struct FlightPath {
   enum Kind {
     kNone,  // origin equals destination: nothing flies
-    kAlongNorth, kAlongSouth, kAlongWest, kAlongEast,
-    kSouthEastFlat, kSouthEastSteep, kNorthWestSteep, kNorthWestFlat,
-    kSouthWestFlat, kSouthWestSteep, kNorthEastFlat, kNorthEastSteep,
+    kAlongNorth,
+    kAlongSouth,
+    kAlongWest,
+    kAlongEast,
+    kSouthEastFlat,
+    kSouthEastSteep,
+    kNorthWestSteep,
+    kNorthWestFlat,
+    kSouthWestFlat,
+    kSouthWestSteep,
+    kNorthEastFlat,
+    kNorthEastSteep,
   };
   Kind kind = kNone;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;

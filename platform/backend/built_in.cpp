@@ -6,8 +6,8 @@
 
 namespace platform {
 
-#define TROTAMAPA_BACKEND(name) \
-  namespace backend::name {     \
+#define TROTAMAPA_BACKEND(name)                           \
+  namespace backend::name {                               \
   std::unique_ptr<Backend> Make(const BackendArgs& args); \
   }
 #include "backend_list.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "platform/backend.h"
-#include "platform/platform.h"
-#include "platform/kit/png_file.h"
 #include "platform/input/replay_script.h"
+#include "platform/kit/png_file.h"
+#include "platform/platform.h"
 #include "platform/sound/sound.h"
 #include "platform/state.h"
 

@@ -16,26 +16,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <ctime>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/backend/sdl.h"
 #include "platform/input/key_names.h"
-#include "platform/kit/png_file.h"
 #include "platform/input/pumped_button.h"
-#include "platform/platform.h"
-#include "platform/sound/sound.h"
-#include "platform/state.h"
+#include "platform/kit/png_file.h"
+#include "platform/kit/screen_note.h"
 #include "platform/kit/sharp_scale.h"
 #include "platform/kit/view_rect.h"
 #include "platform/kit/window_state.h"
-#include "platform/kit/screen_note.h"
+#include "platform/platform.h"
+#include "platform/sound/sound.h"
 #include "platform/sound/volume_keys.h"
+#include "platform/state.h"
 
 namespace platform {
 namespace {
@@ -105,7 +105,8 @@ void WatchDisplay() {
 // The extended keys of the PC keyboard by SDL key, as their names.
 const char* ExtendedKeyName(SDL_Keycode sym, bool numlock) {
   switch (sym) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: return "Enter";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return "Enter";
     case SDLK_ESCAPE: return "Esc";
     case SDLK_TAB: return "Tab";
     case SDLK_BACKSPACE: return "Backspace";
@@ -436,7 +437,7 @@ class SdlAudioOut : public AudioOut {
   std::mutex mutex_;  // what the audio threads pull
   AudioSource* source_ = nullptr;
   int rate_ = 0;
-  uint64_t endings_ = 0;  // the source's endings at the last buffer
+  uint64_t endings_ = 0;        // the source's endings at the last buffer
   mutable std::mutex control_;  // what the devices' thread does
   std::condition_variable changed_;
   std::thread worker_;
@@ -760,8 +761,7 @@ class SdlBackend : public Backend {
       SDL_UpdateTexture(viewTexture_, &band, viewPixels_.data() + static_cast<size_t>(rows.top) * v.w, v.w * 4);
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    const SDL_Rect bars[4] = {{0, 0, ow, v.y}, {0, v.y + v.h, ow, oh - v.y - v.h}, {0, v.y, v.x, v.h},
-                              {v.x + v.w, v.y, ow - v.x - v.w, v.h}};
+    const SDL_Rect bars[4] = {{0, 0, ow, v.y}, {0, v.y + v.h, ow, oh - v.y - v.h}, {0, v.y, v.x, v.h}, {v.x + v.w, v.y, ow - v.x - v.w, v.h}};
     for (const SDL_Rect& b : bars)
       if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
     SDL_Rect view{v.x, v.y, v.w, v.h};
@@ -902,22 +902,22 @@ class SdlBackend : public Backend {
   Clock::time_point start_;
   BackendArgs args_;
   SDL_Window* window_ = nullptr;
-  std::pair<int, int> windowed_;        // the size out of full screen
+  std::pair<int, int> windowed_;  // the size out of full screen
   Scaling scaling_ = Scaling::kFit;
-  SDL_Surface* surface_ = nullptr;      // the window's buffer the scaler's view is for
+  SDL_Surface* surface_ = nullptr;  // the window's buffer the scaler's view is for
   SharpScaler scaler_;
   std::array<uint32_t, kWidth * kHeight> argb_{};  // the screen in colours, the note over it
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* viewTexture_ = nullptr;  // the renderer's picture, scaled to the view
   int viewW_ = 0, viewH_ = 0;
-  std::vector<uint32_t> viewPixels_;    // what it holds
-  ScreenNote note_;  // the note over the picture, while it shows
+  std::vector<uint32_t> viewPixels_;  // what it holds
+  ScreenNote note_;                   // the note over the picture, while it shows
   uint64_t noteUntil_ = 0;
   std::array<uint8_t, kWidth * kHeight> frame_{};
   std::array<uint8_t, 768> palette_{};
   std::unique_ptr<AudioOut> audio_;
   uint64_t lastPump_ = 0;
-  uint64_t titleUntil_ = 0;  // when the title goes back from the volume
+  uint64_t titleUntil_ = 0;   // when the title goes back from the volume
   bool swallowText_ = false;  // the next text came with a sound key
   PumpedButton left_, right_;
 };

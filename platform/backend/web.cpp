@@ -18,13 +18,13 @@
 
 #include "platform/backend.h"
 #include "platform/input/key_names.h"
-#include "platform/platform.h"
-#include "platform/kit/png_file.h"
 #include "platform/input/pumped_button.h"
+#include "platform/kit/png_file.h"
 #include "platform/kit/screen_note.h"
+#include "platform/platform.h"
 #include "platform/sound/sound.h"
-#include "platform/state.h"
 #include "platform/sound/volume_keys.h"
+#include "platform/state.h"
 
 // The page side (tools/web/page.js): the canvas, the audio context, the
 // downloads and the title.
@@ -131,7 +131,11 @@ uint32_t g_waits = 0;            // retrace waits so far, for the benchmarks
 
 // One input event as the callbacks saw it, handled at the next pump.
 struct Event {
-  enum Kind { kKey, kMove, kDown, kUp, kWheel } kind;
+  enum Kind { kKey,
+              kMove,
+              kDown,
+              kUp,
+              kWheel } kind;
   Key key{};
   int x = 0, y = 0;  // kWheel: x notches, + away from the user
   bool right = false;
@@ -142,12 +146,30 @@ struct Event {
 // program's names.
 const char* ExtendedKeyName(const std::string& key) {
   static const char* const kNames[][2] = {
-      {"Enter", "Enter"},   {"Escape", "Esc"},  {"Tab", "Tab"},       {"Backspace", "Backspace"},
-      {"ArrowUp", "Up"},    {"ArrowDown", "Down"}, {"ArrowLeft", "Left"}, {"ArrowRight", "Right"},
-      {"Home", "Home"},     {"End", "End"},     {"PageUp", "PgUp"},   {"PageDown", "PgDn"},
-      {"Insert", "Ins"},    {"Delete", "Del"},  {"F1", "F1"},         {"F2", "F2"},
-      {"F3", "F3"},         {"F4", "F4"},       {"F5", "F5"},         {"F6", "F6"},
-      {"F7", "F7"},         {"F8", "F8"},       {"F9", "F9"},         {"F10", "F10"},
+      {"Enter", "Enter"},
+      {"Escape", "Esc"},
+      {"Tab", "Tab"},
+      {"Backspace", "Backspace"},
+      {"ArrowUp", "Up"},
+      {"ArrowDown", "Down"},
+      {"ArrowLeft", "Left"},
+      {"ArrowRight", "Right"},
+      {"Home", "Home"},
+      {"End", "End"},
+      {"PageUp", "PgUp"},
+      {"PageDown", "PgDn"},
+      {"Insert", "Ins"},
+      {"Delete", "Del"},
+      {"F1", "F1"},
+      {"F2", "F2"},
+      {"F3", "F3"},
+      {"F4", "F4"},
+      {"F5", "F5"},
+      {"F6", "F6"},
+      {"F7", "F7"},
+      {"F8", "F8"},
+      {"F9", "F9"},
+      {"F10", "F10"},
   };
   for (const auto& n : kNames)
     if (key == n[0]) return n[1];
@@ -437,7 +459,8 @@ class WebBackend : public Backend {
   // or 3 lines a notch.
   static EM_BOOL OnWheel(int, const EmscriptenWheelEvent* w, void* self) {
     auto* b = static_cast<WebBackend*>(self);
-    const double unit = w->deltaMode == DOM_DELTA_PIXEL ? 100 : w->deltaMode == DOM_DELTA_LINE ? 3 : 1;
+    const double unit = w->deltaMode == DOM_DELTA_PIXEL ? 100 : w->deltaMode == DOM_DELTA_LINE ? 3
+                                                                                               : 1;
     b->wheel_ -= w->deltaY / unit;
     const int notches = static_cast<int>(b->wheel_);  // toward zero: the rest waits for more
     if (notches != 0) {
@@ -492,8 +515,8 @@ class WebBackend : public Backend {
   WebAudioOut audio_;
   double title_until_ = 0;
   double note_until_ = 0;  // when the note goes, 0 while none shows
-  long finger_ = -1;  // the touch that is the button, -1 for none
-  double wheel_ = 0;  // wheel notches not yet whole
+  long finger_ = -1;       // the touch that is the button, -1 for none
+  double wheel_ = 0;       // wheel notches not yet whole
   PumpedButton left_, right_;
   double left_since_ = -1e9, right_since_ = -1e9;  // when each button went down
 };

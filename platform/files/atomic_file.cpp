@@ -33,7 +33,7 @@ std::string LinkTarget(const std::string& path) {
   std::string p = path;
   // As many links as the system follows before it gives up.
   for (int hops = 0; hops < 40; ++hops) {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
     std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
     const ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
@@ -45,7 +45,7 @@ std::string LinkTarget(const std::string& path) {
 }
 
 const char* LinkFault(const std::string& path, const std::string& target) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(target.c_str(), &st) == 0) return S_ISLNK(st.st_mode) ? "is a link loop" : nullptr;
   if (target == path) return nullptr;  // no link: a new file
   return errno == ENOENT ? "is a link to a missing file" : nullptr;
@@ -68,7 +68,7 @@ bool AtomicFile::Open(const std::string& path, Durability durability) {
   // leads nowhere is refused like a loop, never made to create its target
   // wherever it points.
   if (const char* why = LinkFault(path, target_)) return Fail(why);
-  struct stat st{};
+  struct stat st {};
   const bool exists = ::stat(target_.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) return Fail(S_ISDIR(st.st_mode) ? "is a directory" : "is not a regular file");
   temp_ = TemporaryName(target_, static_cast<long>(::getpid()));

@@ -15,7 +15,8 @@ namespace platform {
 // How far a write goes before it counts as done. Saved settings and records
 // reach the disk; a screenshot, a recording or a cache is only renamed into
 // place whole, which keeps it whole without the cost of a disk flush.
-enum class Durability { kSynced, kRenamed };
+enum class Durability { kSynced,
+                        kRenamed };
 
 // A file being written in place of path. Open creates the temporary file,
 // the caller writes to Stream(), Commit renames it into place; a file not

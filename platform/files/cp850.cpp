@@ -47,9 +47,12 @@ uint8_t UnicodeToCp850(char32_t u) {
     if (kHigh[i] == u) return static_cast<uint8_t>(0x80 + i);
   switch (u) {
     // Typographic quotes and dashes become their plain forms.
-    case 0x2019: case 0x2018: return '\'';
-    case 0x201C: case 0x201D: return '"';
-    case 0x2013: case 0x2014: return '-';
+    case 0x2019:
+    case 0x2018: return '\'';
+    case 0x201C:
+    case 0x201D: return '"';
+    case 0x2013:
+    case 0x2014: return '-';
     default: return '?';
   }
 }
@@ -58,13 +61,20 @@ uint8_t NameCapital(uint8_t c) {
   if (c >= 'A' && c <= 'Z') return c;
   if (c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 'A');
   switch (c) {
-    case 0xA4: case 0xA5: return 0xA5;  // ñ Ñ
-    case 0xA0: case 0xB5: return 0xB5;  // á Á
-    case 0x82: case 0x90: return 0x90;  // é É
-    case 0xA1: case 0xD6: return 0xD6;  // í Í
-    case 0xA2: case 0xE0: return 0xE0;  // ó Ó
-    case 0xA3: case 0xE9: return 0xE9;  // ú Ú
-    case 0x81: case 0x9A: return 0x9A;  // ü Ü
+    case 0xA4:
+    case 0xA5: return 0xA5;  // ñ Ñ
+    case 0xA0:
+    case 0xB5: return 0xB5;  // á Á
+    case 0x82:
+    case 0x90: return 0x90;  // é É
+    case 0xA1:
+    case 0xD6: return 0xD6;  // í Í
+    case 0xA2:
+    case 0xE0: return 0xE0;  // ó Ó
+    case 0xA3:
+    case 0xE9: return 0xE9;  // ú Ú
+    case 0x81:
+    case 0x9A: return 0x9A;  // ü Ü
     default: return 0;
   }
 }
@@ -76,19 +86,41 @@ std::string Utf8ToCp850(std::string_view s) {
     auto b = static_cast<uint8_t>(s[i]);
     char32_t u;
     int len;
-    if (b < 0x80) { u = b; len = 1; }
-    else if ((b & 0xE0) == 0xC0) { u = b & 0x1F; len = 2; }
-    else if ((b & 0xF0) == 0xE0) { u = b & 0x0F; len = 3; }
-    else if ((b & 0xF8) == 0xF0) { u = b & 0x07; len = 4; }
-    else { out += '?'; ++i; continue; }
-    if (i + len > s.size()) { out += '?'; break; }
+    if (b < 0x80) {
+      u = b;
+      len = 1;
+    } else if ((b & 0xE0) == 0xC0) {
+      u = b & 0x1F;
+      len = 2;
+    } else if ((b & 0xF0) == 0xE0) {
+      u = b & 0x0F;
+      len = 3;
+    } else if ((b & 0xF8) == 0xF0) {
+      u = b & 0x07;
+      len = 4;
+    } else {
+      out += '?';
+      ++i;
+      continue;
+    }
+    if (i + len > s.size()) {
+      out += '?';
+      break;
+    }
     bool ok = true;
     for (int k = 1; k < len; ++k) {
       auto c = static_cast<uint8_t>(s[i + k]);
-      if ((c & 0xC0) != 0x80) { ok = false; break; }
+      if ((c & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
       u = (u << 6) | (c & 0x3F);
     }
-    if (!ok) { out += '?'; ++i; continue; }
+    if (!ok) {
+      out += '?';
+      ++i;
+      continue;
+    }
     out += static_cast<char>(UnicodeToCp850(u));
     i += len;
   }

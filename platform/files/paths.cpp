@@ -10,8 +10,8 @@
 #include <set>
 #include <system_error>
 
-#include "platform/platform.h"
 #include "platform/files/printable.h"
+#include "platform/platform.h"
 #include "platform/state.h"
 
 #ifndef TROTAMAPA_SHARE_DIR

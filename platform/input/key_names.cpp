@@ -14,18 +14,30 @@ struct Named {
 };
 
 constexpr Named kNamed[] = {
-    {"Enter", {13, scan::Enter}},   {"Esc", {27, scan::Esc}},
-    {"Tab", {9, scan::Tab}},        {"Backspace", {8, scan::Backspace}},
-    {"Space", {' ', scan::Space}},  {"Up", {0, scan::Up}},
-    {"Down", {0, scan::Down}},      {"Left", {0, scan::Left}},
-    {"Right", {0, scan::Right}},    {"Home", {0, scan::Home}},
-    {"End", {0, scan::End}},        {"PgUp", {0, scan::PgUp}},
-    {"PgDn", {0, scan::PgDn}},      {"Ins", {0, scan::Ins}},
-    {"Del", {0, scan::Del}},        {"F1", {0, scan::F1}},
-    {"F2", {0, scan::F2}},          {"F3", {0, scan::F3}},
-    {"F4", {0, scan::F4}},          {"F5", {0, scan::F5}},
-    {"F6", {0, scan::F6}},          {"F7", {0, scan::F7}},
-    {"F8", {0, scan::F8}},          {"F9", {0, scan::F9}},
+    {"Enter", {13, scan::Enter}},
+    {"Esc", {27, scan::Esc}},
+    {"Tab", {9, scan::Tab}},
+    {"Backspace", {8, scan::Backspace}},
+    {"Space", {' ', scan::Space}},
+    {"Up", {0, scan::Up}},
+    {"Down", {0, scan::Down}},
+    {"Left", {0, scan::Left}},
+    {"Right", {0, scan::Right}},
+    {"Home", {0, scan::Home}},
+    {"End", {0, scan::End}},
+    {"PgUp", {0, scan::PgUp}},
+    {"PgDn", {0, scan::PgDn}},
+    {"Ins", {0, scan::Ins}},
+    {"Del", {0, scan::Del}},
+    {"F1", {0, scan::F1}},
+    {"F2", {0, scan::F2}},
+    {"F3", {0, scan::F3}},
+    {"F4", {0, scan::F4}},
+    {"F5", {0, scan::F5}},
+    {"F6", {0, scan::F6}},
+    {"F7", {0, scan::F7}},
+    {"F8", {0, scan::F8}},
+    {"F9", {0, scan::F9}},
     {"F10", {0, scan::F10}},
 };
 
@@ -55,10 +67,14 @@ uint8_t ScanOf(char32_t c) {
   if (c >= 0x80) {
     // The Spanish keyboard's own keys.
     switch (c) {
-      case U'ñ': case U'Ñ': return 0x27;
-      case U'¡': case U'¿': return 0x0D;
-      case U'º': case U'ª': return 0x29;
-      case U'ç': case U'Ç': return 0x2B;
+      case U'ñ':
+      case U'Ñ': return 0x27;
+      case U'¡':
+      case U'¿': return 0x0D;
+      case U'º':
+      case U'ª': return 0x29;
+      case U'ç':
+      case U'Ç': return 0x2B;
       default: return 0;  // accented letters come from a dead key
     }
   }
@@ -89,7 +105,10 @@ std::optional<std::u32string> DecodeUtf8(std::string_view s) {
   std::u32string out;
   for (size_t i = 0; i < s.size();) {
     auto b = static_cast<unsigned char>(s[i]);
-    int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+    int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1
+                           : (b & 0xF0) == 0xE0   ? 2
+                           : (b & 0xF8) == 0xF0   ? 3
+                                                  : -1;
     if (extra < 0) return std::nullopt;
     char32_t u = extra == 0 ? b : b & (0x3F >> extra);
     for (int k = 1; k <= extra; ++k) {

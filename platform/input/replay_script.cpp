@@ -44,7 +44,8 @@ class Parser {
 
   void Args(const std::vector<std::string>& w, size_t n) const {
     if (w.size() - 1 != n)
-      Fail("\"" + w[0] + "\" takes " + (n == 0 ? "no arguments" : n == 1 ? "one argument" : "two arguments") +
+      Fail("\"" + w[0] + "\" takes " + (n == 0 ? "no arguments" : n == 1 ? "one argument"
+                                                                         : "two arguments") +
            ", got " + std::to_string(w.size() - 1));
   }
 

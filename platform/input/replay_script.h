@@ -42,13 +42,20 @@ struct ScriptError {
 // One step of a script: what happens, then how many retraces pass before
 // the next step.
 struct ScriptStep {
-  enum Kind { kWait, kKey, kMove, kPress, kRelease, kWheel, kShot, kQuit } kind = kWait;
+  enum Kind { kWait,
+              kKey,
+              kMove,
+              kPress,
+              kRelease,
+              kWheel,
+              kShot,
+              kQuit } kind = kWait;
   int line = 0;
   Key key{};
-  int x = 0, y = 0;  // kWheel: x notches
+  int x = 0, y = 0;                 // kWheel: x notches
   bool left = true, right = false;  // buttons of kPress / kRelease
-  bool touch = false;                // kPress: by a finger
-  std::string path;                  // kShot
+  bool touch = false;               // kPress: by a finger
+  std::string path;                 // kShot
   int retracesAfter = 0;
 };
 

@@ -11,12 +11,16 @@
 
 namespace platform {
 
-enum class DrawMode { kNothing = 0, kCopy = 1, kXor = 2, kOr = 3, kAnd = 4 };
+enum class DrawMode { kNothing = 0,
+                      kCopy = 1,
+                      kXor = 2,
+                      kOr = 3,
+                      kAnd = 4 };
 
 // Block image: width-1 and height-1 as 16-bit little-endian words, then one
 // palette index per pixel, row by row.
 using Image = std::vector<uint8_t>;
-int ImageWidth(const Image& img);   // header + 1 (1 for an empty image)
+int ImageWidth(const Image& img);  // header + 1 (1 for an empty image)
 int ImageHeight(const Image& img);
 
 // 256 entries of red, green, blue levels 0..63.

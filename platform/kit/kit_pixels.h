@@ -25,10 +25,18 @@ inline void Apply(DrawMode mode, uint8_t& p, uint8_t c) {
 // A horizontal run of n pixels in one colour; the mode is chosen once.
 inline void Run(DrawMode mode, uint8_t* p, int n, uint8_t c) {
   switch (mode) {
-    case DrawMode::kCopy: for (int i = 0; i < n; ++i) p[i] = c; break;
-    case DrawMode::kXor: for (int i = 0; i < n; ++i) p[i] ^= c; break;
-    case DrawMode::kOr: for (int i = 0; i < n; ++i) p[i] |= c; break;
-    case DrawMode::kAnd: for (int i = 0; i < n; ++i) p[i] &= c; break;
+    case DrawMode::kCopy:
+      for (int i = 0; i < n; ++i) p[i] = c;
+      break;
+    case DrawMode::kXor:
+      for (int i = 0; i < n; ++i) p[i] ^= c;
+      break;
+    case DrawMode::kOr:
+      for (int i = 0; i < n; ++i) p[i] |= c;
+      break;
+    case DrawMode::kAnd:
+      for (int i = 0; i < n; ++i) p[i] &= c;
+      break;
     default: break;
   }
 }
@@ -36,10 +44,18 @@ inline void Run(DrawMode mode, uint8_t* p, int n, uint8_t c) {
 // A run copied from a source row.
 inline void RunFrom(DrawMode mode, uint8_t* p, const uint8_t* src, int n) {
   switch (mode) {
-    case DrawMode::kCopy: if (n > 0) std::memmove(p, src, static_cast<size_t>(n)); break;
-    case DrawMode::kXor: for (int i = 0; i < n; ++i) p[i] ^= src[i]; break;
-    case DrawMode::kOr: for (int i = 0; i < n; ++i) p[i] |= src[i]; break;
-    case DrawMode::kAnd: for (int i = 0; i < n; ++i) p[i] &= src[i]; break;
+    case DrawMode::kCopy:
+      if (n > 0) std::memmove(p, src, static_cast<size_t>(n));
+      break;
+    case DrawMode::kXor:
+      for (int i = 0; i < n; ++i) p[i] ^= src[i];
+      break;
+    case DrawMode::kOr:
+      for (int i = 0; i < n; ++i) p[i] |= src[i];
+      break;
+    case DrawMode::kAnd:
+      for (int i = 0; i < n; ++i) p[i] &= src[i];
+      break;
     default: break;
   }
 }
@@ -63,10 +79,22 @@ inline void RunKeyed(DrawMode mode, uint8_t* p, const uint8_t* src, int n, int k
   if (key < 0 || key > 255) return RunFrom(mode, p, src, n);
   const uint8_t k = static_cast<uint8_t>(key);
   switch (mode) {
-    case DrawMode::kCopy: for (int i = 0; i < n; ++i) if (src[i] != k) p[i] = src[i]; break;
-    case DrawMode::kXor: for (int i = 0; i < n; ++i) if (src[i] != k) p[i] ^= src[i]; break;
-    case DrawMode::kOr: for (int i = 0; i < n; ++i) if (src[i] != k) p[i] |= src[i]; break;
-    case DrawMode::kAnd: for (int i = 0; i < n; ++i) if (src[i] != k) p[i] &= src[i]; break;
+    case DrawMode::kCopy:
+      for (int i = 0; i < n; ++i)
+        if (src[i] != k) p[i] = src[i];
+      break;
+    case DrawMode::kXor:
+      for (int i = 0; i < n; ++i)
+        if (src[i] != k) p[i] ^= src[i];
+      break;
+    case DrawMode::kOr:
+      for (int i = 0; i < n; ++i)
+        if (src[i] != k) p[i] |= src[i];
+      break;
+    case DrawMode::kAnd:
+      for (int i = 0; i < n; ++i)
+        if (src[i] != k) p[i] &= src[i];
+      break;
     default: break;
   }
 }

@@ -9,7 +9,8 @@ struct ViewRect {
   int x = 0, y = 0, w = 0, h = 0;
 };
 
-enum class Scaling { kFit, kWhole };
+enum class Scaling { kFit,
+                     kWhole };
 ViewRect ScreenView(int window_w, int window_h, Scaling scaling = Scaling::kFit);
 
 // A window position (in the same units as the view) to a screen pixel,

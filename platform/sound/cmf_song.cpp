@@ -110,7 +110,8 @@ bool CopyEvents(const std::vector<uint8_t>& f, size_t pos, std::vector<uint8_t>&
         if (!byte(b)) return false;
       } while (!(b & 0x80));
     } else {
-      int skip = status == 0xF2 ? 2 : (status == 0xF1 || status == 0xF3) ? 1 : 0;
+      int skip = status == 0xF2 ? 2 : (status == 0xF1 || status == 0xF3) ? 1
+                                                                         : 0;
       if (f.size() - pos < static_cast<size_t>(skip)) return false;
       pos += static_cast<size_t>(skip);
     }

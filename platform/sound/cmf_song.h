@@ -71,7 +71,7 @@ class CmfSong {
   int rate_ = 0;
   double framesDue_ = 0;  // frames owed to the current tick (fractional)
   bool madeAll_ = false;  // the player reached the end of the song
-  bool ended_ = false;     // this play reached it
+  bool ended_ = false;    // this play reached it
   // The kept samples and the play's place in them; while keeping, the chip
   // stands at their end. An unheard play or the size limit stops keeping.
   SongSamples kept_;
@@ -83,7 +83,7 @@ class CmfSong {
   void CatchUp();
   bool keeping_ = true;
   bool tooLong_ = false;  // passed the size limit once: never kept
-  uint64_t made_ = 0;  // frames the chip has run since its reset
+  uint64_t made_ = 0;     // frames the chip has run since its reset
   std::vector<int16_t> buffer_;
 };
 

@@ -53,10 +53,10 @@ class SongSamples {
   static constexpr size_t kMaxFrameBytes = 6;  // two samples of three bytes
   bool Consistent(const Cursor& end) const;
   std::vector<const uint8_t*> blocks_;
-  std::vector<size_t> used_;  // bytes used in each block
+  std::vector<size_t> used_;                       // bytes used in each block
   std::vector<std::unique_ptr<uint8_t[]>> owned_;  // the blocks made or copied here
-  uint8_t* tail_ = nullptr;  // the last block, when it is ours to add to
-  std::shared_ptr<const void> kept_;  // what restored blocks point into
+  uint8_t* tail_ = nullptr;                        // the last block, when it is ours to add to
+  std::shared_ptr<const void> kept_;               // what restored blocks point into
   Cursor end_;
 };
 

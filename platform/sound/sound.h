@@ -55,7 +55,7 @@ void SoundSetting(int a, int b, int c);
 // leaves the output exactly as the game's requests make it.
 constexpr int kVolumeSteps = 10;
 constexpr double kVolumeStepDb = 4;
-double VolumeGain(int step);  // 1 at kVolumeSteps, 0 at 0 and below
+double VolumeGain(int step);    // 1 at kVolumeSteps, 0 at 0 and below
 void SoundSetVolume(int step);  // clamped to 0..kVolumeSteps
 int SoundVolume();
 void SoundSetMuted(bool muted);

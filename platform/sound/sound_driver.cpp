@@ -16,14 +16,14 @@
 #include <memory>
 #include <set>
 
-#include "platform/files/atomic_file.h"
 #include "platform/backend.h"
-#include "platform/sound/cmf_song.h"
+#include "platform/files/atomic_file.h"
 #include "platform/platform.h"
+#include "platform/sound/cmf_song.h"
 #include "platform/sound/sound.h"
 #include "platform/sound/sound_mixer.h"
-#include "platform/state.h"
 #include "platform/sound/voice_clip.h"
+#include "platform/state.h"
 
 namespace platform {
 namespace {
@@ -72,7 +72,7 @@ struct Driver {
   bool logOn = false;
   std::vector<SoundCall> log;
   std::set<std::string> told;  // files whose failed load has been said
-  int volume = kVolumeSteps;  // the player's, not the game's
+  int volume = kVolumeSteps;   // the player's, not the game's
   bool muted = false;
 };
 
@@ -156,7 +156,9 @@ void SaveKeptSong() {
 // A song's kept samples from a file: the song takes them, or there is no
 // such file, or its bytes are not a whole store (damaged, cut short, not a
 // regular file).
-enum class KeptFile { kTaken, kNone, kBad };
+enum class KeptFile { kTaken,
+                      kNone,
+                      kBad };
 // The file is read whole (about 4 MB, from the page cache), not mapped: a
 // mapped file cut short by another program would kill the game when the
 // song reached the missing pages. Opened without waiting, so a pipe of that
@@ -319,7 +321,7 @@ void TellFailedLoad(int device, const std::string& file, int code) {
     std::error_code ec;
     const auto st = std::filesystem::status(DataFile(file), ec);
     why = "Path/File access error: " + file +
-          (std::filesystem::is_directory(st)      ? " is a directory"
+          (std::filesystem::is_directory(st)       ? " is a directory"
            : !std::filesystem::is_regular_file(st) ? " is not a regular file"
                                                    : " cannot be read");
   }

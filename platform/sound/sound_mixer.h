@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/sound/cmf_song.h"
 #include "platform/platform.h"
+#include "platform/sound/cmf_song.h"
 #include "platform/sound/voice_clip.h"
 
 namespace platform {
@@ -48,7 +48,11 @@ class SoundMixer : public AudioSource {
   // Whether anything plays: music, a recording or a tone.
   bool Sounding() const { return musicOn_ || voiceOn_ || !tones_.empty(); }
 
-  enum Channel { kMaster, kVoice, kMusic, kSpeaker, kChannels };
+  enum Channel { kMaster,
+                 kVoice,
+                 kMusic,
+                 kSpeaker,
+                 kChannels };
   void SetGain(Channel c, double gain);  // 0..1
   // The player's volume over everything the game set (0..1; 1 leaves the
   // samples exactly as the game's settings make them).

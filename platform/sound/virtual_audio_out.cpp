@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/atomic_file.h"
 #include "platform/backend.h"
+#include "platform/files/atomic_file.h"
 #include "platform/platform.h"
 
 namespace platform {

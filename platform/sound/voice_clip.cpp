@@ -17,7 +17,8 @@ uint32_t Le(const uint8_t* p, int bytes) {
   return v;
 }
 
-enum Codec { kUnsigned8 = 0, kSigned16 = 4 };
+enum Codec { kUnsigned8 = 0,
+             kSigned16 = 4 };
 
 struct Decoder {
   VoiceClip clip;

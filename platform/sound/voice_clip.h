@@ -7,8 +7,8 @@
 namespace platform {
 
 struct VoiceClip {
-  int rate = 0;      // frames per second
-  int channels = 1;  // 1 or 2
+  int rate = 0;                  // frames per second
+  int channels = 1;              // 1 or 2
   std::vector<int16_t> samples;  // interleaved when stereo
   size_t Frames() const { return samples.size() / static_cast<size_t>(channels); }
 };

@@ -8,7 +8,10 @@
 
 namespace platform {
 
-enum class VolumeKey { kNone, kMute, kLouder, kSofter };
+enum class VolumeKey { kNone,
+                       kMute,
+                       kLouder,
+                       kSofter };
 
 // What a key press does to the volume, from its modifiers and its key's
 // name as SDL names keys ("M", "Up", "Down", "Keypad +", "Keypad -"; any

@@ -10,8 +10,8 @@
 #include "data/manual_file.h"
 #include "data/records_file.h"
 #include "platform/files/cp850.h"
-#include "shell/start_up.h"
 #include "shell/scrambled_texts.h"
+#include "shell/start_up.h"
 #include "tests/assets/support.h"
 #include "tests/common/files.h"
 #include "tests/common/run.h"
@@ -101,7 +101,8 @@ TEST(FirstRunFiles, ManualSpellsRight) {
     GTEST_SKIP() << "hunspell with its Spanish dictionary is not installed";
   const tests::RunResult r =
       tests::Run({assettest::kSource + "/tools/manual/check-spelling"}, tests::ScratchDir(), {.program = "/bin/sh"});
-  EXPECT_EQ(r.exitCode, 0) << "hunspell flags words of tools/manual/manual.txt:\n" << r.out << r.err;
+  EXPECT_EQ(r.exitCode, 0) << "hunspell flags words of tools/manual/manual.txt:\n"
+                           << r.out << r.err;
 }
 
 }  // namespace

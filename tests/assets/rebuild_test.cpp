@@ -18,10 +18,10 @@ using assettest::kSource;
 using assettest::ReadBytes;
 
 const std::vector<std::string> kFiles = {
-    "PANEL.PAL",  "LETRAS.SET", "INTRO.000",  "QX7LOGO.000", "ZQ.000",     "GRAFICOS.DBG",
-    "AVIONES.DBG", "TOY.CMF",   "BOTON.VOC",  "SALIDA.VOC",  "AVION.VOC",  "PREG1.VOC",
-    "PREG2.VOC",  "PREG3.VOC",  "PREG4.VOC",  "PREG5.VOC",   "PREG6.VOC",  "PREG7.VOC",
-    "PREG8.VOC",  "PREG9.VOC",  "PREG10.VOC", "PREG11.VOC", "MANUAL.DOC",  "CONFIG.DAT", "RECORDS.DAT"};
+    "PANEL.PAL", "LETRAS.SET", "INTRO.000", "QX7LOGO.000", "ZQ.000", "GRAFICOS.DBG",
+    "AVIONES.DBG", "TOY.CMF", "BOTON.VOC", "SALIDA.VOC", "AVION.VOC", "PREG1.VOC",
+    "PREG2.VOC", "PREG3.VOC", "PREG4.VOC", "PREG5.VOC", "PREG6.VOC", "PREG7.VOC",
+    "PREG8.VOC", "PREG9.VOC", "PREG10.VOC", "PREG11.VOC", "MANUAL.DOC", "CONFIG.DAT", "RECORDS.DAT"};
 
 TEST(AssetRebuild, BinaryStageRebuildsEveryFileByteForByte) {
   namespace fs = std::filesystem;

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/texts.h"
 #include "platform/files/cp850.h"
+#include "platform/texts.h"
 #include "quiz/question.h"
 #include "tests/assets/support.h"
 #include "tests/common/files.h"
@@ -179,7 +179,8 @@ TEST(Spelling, EveryScreenTextIsSpanish) {
   for (const char* wrong : kWrongHere) EXPECT_EQ(all.find(wrong), std::string::npos) << "\"" << wrong << "\" on screen";
   if (!HaveHunspell()) GTEST_SKIP() << "hunspell with its Spanish dictionary is not installed";
   const std::string unknown = Unknown(list.string());
-  EXPECT_EQ(unknown, "") << "words of " << list.string() << " that hunspell does not know:\n" << unknown;
+  EXPECT_EQ(unknown, "") << "words of " << list.string() << " that hunspell does not know:\n"
+                         << unknown;
 }
 
 TEST(Recordings, SayTheWordsOfTheQuestionOnScreen) {

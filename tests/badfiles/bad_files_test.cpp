@@ -20,10 +20,21 @@ namespace {
 namespace fs = std::filesystem;
 
 enum class Damage {
-  kMissing, kEmpty, kTruncated, kByte, kShort, kLong, kFolder, kUnreadable, kPipe,
+  kMissing,
+  kEmpty,
+  kTruncated,
+  kByte,
+  kShort,
+  kLong,
+  kFolder,
+  kUnreadable,
+  kPipe,
   // Only for the files they mean something for: blank lines at the end, a
   // file past the most it is read to, a link to nothing, a loop of links.
-  kBlankTail, kOversized, kDanglingLink, kLinkLoop
+  kBlankTail,
+  kOversized,
+  kDanglingLink,
+  kLinkLoop
 };
 
 const char* DamageName(Damage d) {
@@ -47,18 +58,23 @@ const char* DamageName(Damage d) {
 
 // Where the damaged file lives: the data directory, or the user directory
 // of a returning player (who already has CONFIG.DAT and RECORDS.DAT there).
-enum class Place { kData, kUser };
+enum class Place { kData,
+                   kUser };
 
 // How far the script goes: the moment the file is read.
-enum class Stage { kTour, kGame, kFlight, kOptions, kSoundCard };
+enum class Stage { kTour,
+                   kGame,
+                   kFlight,
+                   kOptions,
+                   kSoundCard };
 
 #define TO_MENU "wait 40\nkey Enter\nwait 60\n"
 #define FAREWELL "key S\nwait 60\nkey Enter\nwait 60\n"
 // "Jugar" with one participant, ANA: the turn screen, a question answered
 // with the first button and acknowledged.
-#define ONE_QUESTION                                                                     \
-  "key J\nwait 100\nkey F1\nwait 20\ntext ANA\nkey Enter\nwait 30\n"                    \
-  "click continue\nwait 150\nclick continue\nwait 200\n"                                \
+#define ONE_QUESTION                                                 \
+  "key J\nwait 100\nkey F1\nwait 20\ntext ANA\nkey Enter\nwait 30\n" \
+  "click continue\nwait 150\nclick continue\nwait 200\n"             \
   "click questions\nwait 100\nclick answer1\nwait 60\nkey Enter\nwait 60\n"
 // The exit picture of the turn screen ends the game once "Sí" confirms
 // it: the records window, the participant's answers, then the results.
@@ -76,8 +92,8 @@ const char* const kGame = TO_MENU ONE_QUESTION "key Esc\nwait 60\n" LEAVE FAREWE
 // The special password pays for the ticket to the second country of the
 // list; the flight with its aeroplanes and engine, the turn there.
 const char* const kFlight = "wait 10\nkey Enter\n" TO_MENU ONE_QUESTION
-    "key Esc\nwait 60\nclick travel\nwait 100\nkey Down\nwait 30\ndown panel-travel\nwait 8\nup\nwait 60\n"
-    "key Enter\nwait 1500\nkey Enter\nwait 150\nclick continue\nwait 200\n" LEAVE FAREWELL;
+                            "key Esc\nwait 60\nclick travel\nwait 100\nkey Down\nwait 30\ndown panel-travel\nwait 8\nup\nwait 60\n"
+                            "key Enter\nwait 1500\nkey Enter\nwait 150\nclick continue\nwait 200\n" LEAVE FAREWELL;
 // The options screen reads CONFIG.DAT again and "Grabar" writes it; Esc
 // closes the message of a failed write (or leaves the screen), "Ok" leaves.
 const char* const kOptions = TO_MENU
@@ -121,18 +137,18 @@ struct ByteEdit {
   char value;
 };
 constexpr ByteEdit kByteEdits[] = {
-    {"PAISES.NDX", 37, 'Z'},    // the first record's map x
-    {"PAISES.DBF", 8, 'X'},     // the first capital: only a fact changes
-    {"PANEL.PAL", 3, '\x40'},   // a level of 64
-    {"LETRAS.SET", 0, '\x09'},  // a character width of 9
+    {"PAISES.NDX", 37, 'Z'},      // the first record's map x
+    {"PAISES.DBF", 8, 'X'},       // the first capital: only a fact changes
+    {"PANEL.PAL", 3, '\x40'},     // a level of 64
+    {"LETRAS.SET", 0, '\x09'},    // a character width of 9
     {"GRAFICOS.DBG", 1, '\x7F'},  // the first portrait far too wide for its slot
-    {"INTRO.000", 4, '9'},      // GIF89a
+    {"INTRO.000", 4, '9'},        // GIF89a
     {"QX7LOGO.000", 4, '9'},
     {"PLANISF.000", 4, '9'},
     {"ZQ.000", 4, '9'},
-    {"MANUAL.DOC", 0, 'x'},     // only the text changes
-    {"CONFIG.DAT", 1, 'x'},     // value 1 is no number
-    {"RECORDS.DAT", 0, 'x'},    // the best score is no number
+    {"MANUAL.DOC", 0, 'x'},       // only the text changes
+    {"CONFIG.DAT", 1, 'x'},       // value 1 is no number
+    {"RECORDS.DAT", 0, 'x'},      // the best score is no number
     {"BANDERAS.DBG", 1, '\x7F'},  // the first flag far too wide for its slot
     {"AVIONES.DBG", 1, '\x7F'},
     {"TOY.CMF", 0, 'X'},
@@ -264,8 +280,7 @@ std::vector<Row> Rows() {
   const std::string huge = " is too large (more than 65536 bytes)", dangling = " is a link to a missing file",
                     loop = " is a link loop";
   r.push_back({"RECORDS.DAT", Place::kUser, Damage::kBlankTail, Stage::kFlight, "", ""});
-  for (const auto& [d, why] : {std::pair{Damage::kOversized, huge}, {Damage::kDanglingLink, dangling},
-                               {Damage::kLinkLoop, loop}}) {
+  for (const auto& [d, why] : {std::pair{Damage::kOversized, huge}, {Damage::kDanglingLink, dangling}, {Damage::kLinkLoop, loop}}) {
     const std::string records = "Path/File access error: RECORDS.DAT" + why;
     r.push_back({"RECORDS.DAT", Place::kUser, d, Stage::kFlight, "",
                  records + empty_table + records + not_saved + records + empty_table});
@@ -428,10 +443,12 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
   const auto user_before = tests::Snapshot(user);
   const tests::RunResult run =
       tests::Run({"--headless", "--script", (dir / "script.txt").string(), "--data", data.string(),
-                    "--user-dir", user.string(), "--seed", "7", row.stage == Stage::kFlight ? "tiza" : "--nosound"}, dir, {.timeoutSeconds = 120, .asNobody = as_nobody});
+                  "--user-dir", user.string(), "--seed", "7", row.stage == Stage::kFlight ? "tiza" : "--nosound"},
+                 dir, {.timeoutSeconds = 120, .asNobody = as_nobody});
 
   ASSERT_FALSE(run.timedOut) << "the program hung";
-  ASSERT_EQ(run.signal, 0) << "the program was killed by signal " << run.signal << "\n" << run.err;
+  ASSERT_EQ(run.signal, 0) << "the program was killed by signal " << run.signal << "\n"
+                           << run.err;
   if (!row.fatal.empty()) {
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(Lines(run.err), 1) << run.err;
@@ -462,7 +479,8 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     if (was != user_before.end() && bytes == was->second) continue;
     // A game played may enter its score, also into a copy made at start-up.
     if (name == "RECORDS.DAT" && plays && (was != user_before.end() || bytes != data_before.at(name))) {
-      EXPECT_TRUE(IsRecordsTable(bytes)) << "RECORDS.DAT was left as:\n" << bytes;
+      EXPECT_TRUE(IsRecordsTable(bytes)) << "RECORDS.DAT was left as:\n"
+                                         << bytes;
     } else if (name == "CONFIG.DAT" && (row.stage == Stage::kOptions || was == user_before.end())) {
       EXPECT_EQ(bytes, data_before.at("CONFIG.DAT")) << "CONFIG.DAT is not the shipped settings";
     } else if (name == "BLASTER.BAT" && row.stage == Stage::kSoundCard) {

@@ -15,8 +15,7 @@ namespace {
 std::array<data::Category, data::kShippedCategories.size() + 1> WithFlags() {
   std::array<data::Category, data::kShippedCategories.size() + 1> t{};
   for (size_t i = 0; i < data::kShippedCategories.size(); ++i) t[i] = data::kShippedCategories[i];
-  t.back() = {static_cast<int>(t.size()), 0, 0, data::AnswerKind::kMapPosition, {}, platform::TextId::kQuestionFlag,
-              "PREG12.VOC", platform::TextId::kSwitchFlags};
+  t.back() = {static_cast<int>(t.size()), 0, 0, data::AnswerKind::kMapPosition, {}, platform::TextId::kQuestionFlag, "PREG12.VOC", platform::TextId::kSwitchFlags};
   return t;
 }
 

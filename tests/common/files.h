@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 fs::path SourceDir();
 fs::path BinaryDir();
-fs::path AssetsDir();  // the shipped data files
+fs::path AssetsDir();   // the shipped data files
 fs::path Executable();  // the build's trotamapa
 
 // The running test's folder, <temp>/trotamapa_tests_<pid>/<Suite.Name>,

@@ -12,10 +12,10 @@
 #include "platform/platform.h"
 #include "platform/sound/sound.h"
 #include "platform/state.h"
-#include "tests/common/script.h"
-#include "toolkit/input.h"
 #include "shell/program.h"
 #include "shell/screen_places.h"
+#include "tests/common/script.h"
+#include "toolkit/input.h"
 
 namespace tests {
 
@@ -27,8 +27,7 @@ void StartProgram(const ProgramStart& s) {
   fs::path user = s.user;
   if (user.empty()) user = s.script.empty() ? s.data : s.script.parent_path() / "user";
   if (user == AssetsDir()) ADD_FAILURE() << "a test must not write into the shipped data: give it a user directory";
-  platform::StartPlatform({s.headless ? "headless" : "", {s.script.string(), s.audioOut, s.windowWaits, shell::ScreenPlaces()}, s.data.string(),
-                           user.string()});
+  platform::StartPlatform({s.headless ? "headless" : "", {s.script.string(), s.audioOut, s.windowWaits, shell::ScreenPlaces()}, s.data.string(), user.string()});
 }
 
 void StartScreen(const ScreenStart& s) {

@@ -12,11 +12,11 @@
 namespace tests {
 
 struct RunOptions {
-  std::filesystem::path program;  // empty: the build's trotamapa
-  double timeoutSeconds = 60;     // then the run is killed
-  bool asNobody = false;          // only when we are root
-  std::filesystem::path cwd;      // empty: this process's
-  std::vector<std::string> env;   // "NAME=value" set, "NAME" removed
+  std::filesystem::path program;       // empty: the build's trotamapa
+  double timeoutSeconds = 60;          // then the run is killed
+  bool asNobody = false;               // only when we are root
+  std::filesystem::path cwd;           // empty: this process's
+  std::vector<std::string> env;        // "NAME=value" set, "NAME" removed
   std::function<void(pid_t)> started;  // told the child's process id once it runs
 };
 

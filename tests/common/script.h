@@ -11,15 +11,15 @@ namespace tests {
 // One command each, followed by "wait N" when wait is given.
 std::string Key(const std::string& name, int wait = 0);  // Enter, F1, Up, "a" ...
 std::string Text(const std::string& text, int wait = 0);
-std::string Click(int x, int y, int wait = 0);           // press, 2 retraces, release
+std::string Click(int x, int y, int wait = 0);              // press, 2 retraces, release
 std::string Click(const std::string& where, int wait = 0);  // "X Y" or a place's name (shell/screen_places.cpp)
 std::string RightClick(int x, int y, int wait = 0);
 // A press held for the pace (ten retraces), as long as a screen's pass with
 // the button down can take: the spinners and lists step while it is held.
 std::string Press(int x, int y, int wait = 0);
 std::string Press(const std::string& where, int wait = 0);  // "X Y" or a place's name
-std::string Down(int x, int y, int wait = 0);  // move and press the left button
-std::string Up(int wait = 0);                  // release both buttons
+std::string Down(int x, int y, int wait = 0);               // move and press the left button
+std::string Up(int wait = 0);                               // release both buttons
 std::string Move(int x, int y, int wait = 0);
 std::string Wait(int retraces);
 std::string Shot(const std::string& file);

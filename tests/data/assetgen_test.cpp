@@ -84,7 +84,9 @@ TEST_F(Assetgen, FontGlyphsAndDump) {
 TEST_F(Assetgen, CountryDatabaseFromCsv) {
   std::string csv = "area,capital,density,urban,government,ethnic,religion,import,export,farm\n";
   for (int k = 1; k <= 187; ++k)
-    csv += std::to_string(k) + ",\"Bogot\xC3\xA1, D.C.\",9,50.5,Rep\xC3\xBA" "blica,Mestizo,Cat\xC3\xB3lica,Maquinaria,Caf\xC3\xA9,Ma\xC3\xADz\n";
+    csv += std::to_string(k) +
+           ",\"Bogot\xC3\xA1, D.C.\",9,50.5,Rep\xC3\xBA"
+           "blica,Mestizo,Cat\xC3\xB3lica,Maquinaria,Caf\xC3\xA9,Ma\xC3\xADz\n";
   Write("d.csv", csv);
   ASSERT_EQ(Run("dbf d.csv PAISES.DBF"), 0) << err_;
   data::CountryFacts a = data::ReadCountryDatabase()[187];
@@ -109,12 +111,19 @@ TEST_F(Assetgen, ConfigRecordsAndManual) {
   Write("r.csv", "score,name\n250,ANA\n99999,\"LU\xC3\x8dS\"\n");
   ASSERT_EQ(Run("records r.csv RECORDS.DAT"), 0) << err_;
   EXPECT_EQ(Read("RECORDS.DAT").substr(0, 21), "250  ANA\r\n99999LU\xD6S\r\n");
-  Write("m.txt", "\xC2\xBF" "C\xC3\xB3mo?\n" + std::string(45, 'x') + "\n");
+  Write("m.txt",
+        "\xC2\xBF"
+        "C\xC3\xB3mo?\n" +
+            std::string(45, 'x') + "\n");
   EXPECT_EQ(Run("manual m.txt MANUAL.DOC"), 1);
   EXPECT_EQ(err_, "assetgen: Illegal function call: MANUAL.DOC line 2 longer than 44 characters\n");
-  Write("m.txt", "\xC2\xBF" "C\xC3\xB3mo?\nfin\n");
+  Write("m.txt",
+        "\xC2\xBF"
+        "C\xC3\xB3mo?\nfin\n");
   ASSERT_EQ(Run("manual m.txt MANUAL.DOC"), 0) << err_;
-  EXPECT_EQ(Read("MANUAL.DOC"), "\xA8" "C\xA2mo?\r\nfin\r\n");
+  EXPECT_EQ(Read("MANUAL.DOC"),
+            "\xA8"
+            "C\xA2mo?\r\nfin\r\n");
   EXPECT_EQ(Run("dump NADA.DOC"), 1);
   EXPECT_EQ(err_, "assetgen: File not found: NADA.DOC\n");
 }

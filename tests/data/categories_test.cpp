@@ -65,8 +65,7 @@ TEST(CategoryTable, ConfigDatKeepsItsPlaces) {
 TEST(CategoryTable, ARowWithoutAConfigDatSwitchFollowsItsSetting) {
   const data::Category extra[] = {
       data::kShippedCategories[0],
-      {2, 0, 0, data::AnswerKind::kFlag, {}, platform::TextId::kQuestionFlag, "PREG11.VOC", platform::TextId::kSwitchFlags,
-       data::Setting::kFlagQuestions},
+      {2, 0, 0, data::AnswerKind::kFlag, {}, platform::TextId::kQuestionFlag, "PREG11.VOC", platform::TextId::kSwitchFlags, data::Setting::kFlagQuestions},
       // Any texts: this row is never shown.
       {3, 0, 0, data::AnswerKind::kMapPosition, {}, platform::TextId::kQuestionFlag, "PREG12.VOC", platform::TextId::kSwitchFlags}};
   data::ResetState();

@@ -18,7 +18,8 @@ TEST(SpanishOrder, IgnoresCaseAndAccentsPutsEnyeAfterNAndBlanksFirst) {
                                           "Nueva Zelanda",
                                           "Oman",
                                           "afganistan",
-                                          "\xB5" "frica"};  // code page 850 Á
+                                          "\xB5"
+                                          "frica"};  // code page 850 Á
   const std::vector<int> order = data::SpanishOrder(names, 8);
   EXPECT_EQ(order, (std::vector<int>{0, 7, 8, 2, 4, 5, 3, 6, 1}));
   // A count past the names is clamped.

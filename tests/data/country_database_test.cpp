@@ -16,15 +16,19 @@ std::string Record(const std::array<std::string, 11>& f) {
 }
 
 TEST(CountryRecord, AnswerTexts) {
-  std::string r = Record({"", "1234567", "Bandar Seri Bega.", "12", "45.5", " Rep\xA3" "blica",
+  std::string r = Record({"", "1234567", "Bandar Seri Bega.", "12", "45.5",
+                          " Rep\xA3"
+                          "blica",
                           "Pasht\xA3n", "Isl\xA0m", "Maquinaria", "Gas natural", "Trigo"});
   ASSERT_EQ(r.size(), 160u);
   data::CountryFacts a = data::AnswerTexts(r);
-  EXPECT_EQ(a[1], "1 234 567 km\xFD");        // grouped in threes, a blank, the unit
-  EXPECT_EQ(a[2], "Bandar Seri Bega.");       // all 17 bytes kept
-  EXPECT_EQ(a[3], "12 hab./km\xFD");          // inhabitants per km²
-  EXPECT_EQ(a[4], "45.5 %");                  // a blank before %
-  EXPECT_EQ(a[5], " Rep\xA3" "blica");        // leading blank kept
+  EXPECT_EQ(a[1], "1 234 567 km\xFD");   // grouped in threes, a blank, the unit
+  EXPECT_EQ(a[2], "Bandar Seri Bega.");  // all 17 bytes kept
+  EXPECT_EQ(a[3], "12 hab./km\xFD");     // inhabitants per km²
+  EXPECT_EQ(a[4], "45.5 %");             // a blank before %
+  EXPECT_EQ(a[5],
+            " Rep\xA3"
+            "blica");  // leading blank kept
   EXPECT_EQ(a[6], "Pasht\xA3n");
   EXPECT_EQ(a[10], "Trigo");
   // Every field full.
@@ -48,7 +52,9 @@ class CountryDatabaseFile : public testdata::FilesTest {
   static std::vector<data::CountryFacts> Sample() {
     std::vector<data::CountryFacts> v;
     for (int n = 1; n <= data::kCountries; ++n)
-      v.push_back({"", std::to_string(n * 1000), "Capital " + std::to_string(n), "7", "50", "Rep\xA3" "blica",
+      v.push_back({"", std::to_string(n * 1000), "Capital " + std::to_string(n), "7", "50",
+                   "Rep\xA3"
+                   "blica",
                    "Mestizo", "Cat\xA2lica", "Petr\xA2leo", "Caf\x82", std::string(19, 'z')});
     return v;
   }

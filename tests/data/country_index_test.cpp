@@ -15,10 +15,16 @@ class CountryIndexFile : public testdata::FilesTest {
     data::CountryIndex index;
     for (int k = 1; k <= data::kCountries; ++k)
       index[k] = {"Pa\xA1s " + std::to_string(k), "33N", "65E", k, 61 + k % 139};
-    index[1].name = "Rep\xA3" "blica Centroafric.";  // 22 characters: the limit
-    index[2].name = "Guinea, Rep.";                     // needs its quotes
-    index[3].coordinate1 = "12\xF8" "30'N";             // 7
-    index[3].coordinate2 = "120\xF8" "30'E";            // 8
+    index[1].name =
+        "Rep\xA3"
+        "blica Centroafric.";        // 22 characters: the limit
+    index[2].name = "Guinea, Rep.";  // needs its quotes
+    index[3].coordinate1 =
+        "12\xF8"
+        "30'N";  // 7
+    index[3].coordinate2 =
+        "120\xF8"
+        "30'E";  // 8
     index[4].x = 319, index[4].y = 199;
     index[5].x = 0, index[5].y = 61;
     return index;
@@ -48,7 +54,9 @@ TEST_F(CountryIndexFile, RoundTripIntoTheCountryTables) {
   data::LoadCountryIndex();
   const data::State& s = data::state();
   EXPECT_EQ(s.countryNames[2], "Guinea, Rep.");
-  EXPECT_EQ(s.coordinateTexts[3][2], "120\xF8" "30'E");
+  EXPECT_EQ(s.coordinateTexts[3][2],
+            "120\xF8"
+            "30'E");
   EXPECT_EQ(s.mapPositions[4][1], 319);
   EXPECT_EQ(s.mapPositions[4][2], 199);
   EXPECT_EQ(s.countryNames[0], "");

@@ -79,7 +79,9 @@ TEST(ShippedNames, EveryQuestionAboutEveryCountryFitsThePanel) {
         EXPECT_NE(joined.find(names[k].full), std::string::npos) << joined;
     }
   }
-  EXPECT_EQ(data::QuestionLines(data::kShippedCategories[1], 136), (std::vector<std::string>{"\xA8" "Cu\xA0l es la capital del", "Per\xA3?"}));
+  EXPECT_EQ(data::QuestionLines(data::kShippedCategories[1], 136), (std::vector<std::string>{"\xA8"
+                                                                                             "Cu\xA0l es la capital del",
+                                                                                             "Per\xA3?"}));
 }
 
 }  // namespace

@@ -77,7 +77,9 @@ TEST_F(DamagedFiles, HandEditedNumbersAreBroughtWithinTheOptionsRanges) {
   for (const Case& c : cases) {
     std::string text;
     for (int i = 1; i <= 24; ++i)
-      text += data::IntegerLine(i == 16 ? c.jokers : i == 17 ? c.money : i == 18 ? c.limit : 1);
+      text += data::IntegerLine(i == 16 ? c.jokers : i == 17 ? c.money
+                                                 : i == 18   ? c.limit
+                                                             : 1);
     std::ofstream(user / "CONFIG.DAT", std::ios::binary | std::ios::trunc) << text;
     data::LoadConfig();
     const data::Config& got = data::state().config;

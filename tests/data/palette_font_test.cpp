@@ -50,7 +50,8 @@ TEST_F(PaletteAndFont, FontRoundTripAndLimits) {
     int width, height;
     const char* message;
   } cases[] = {
-      {1, 1, ""}, {8, 16, ""},
+      {1, 1, ""},
+      {8, 16, ""},
       {0, 10, "Illegal function call: LETRAS.SET character width 0 outside 1..8"},
       {9, 10, "Illegal function call: LETRAS.SET character width 9 outside 1..8"},
       {6, 0, "Illegal function call: LETRAS.SET character height 0 outside 1..16"},

@@ -82,7 +82,7 @@ TEST_F(ShowPictureTest, RejectedPicturesAreNotDrawnNorBlanked) {
   gif89[4] = '9';
   std::string interlaced = good;
   interlaced[13 + 12 + 9] = static_cast<char>(interlaced[13 + 12 + 9] | 0x40);  // image descriptor flags
-  std::string local = good;  // a local table of two entries after the descriptor
+  std::string local = good;                                                     // a local table of two entries after the descriptor
   local[13 + 12 + 9] = static_cast<char>(local[13 + 12 + 9] | 0x80);
   local.insert(13 + 12 + 10, std::string(6, '\x3F'));
   Write("GIF89.000", gif89);

@@ -66,12 +66,16 @@ class ManualFile : public testdata::FilesTest {
 };
 
 TEST_F(ManualFile, LinesAsStored) {
-  Write("MANUAL.DOC", "MANUAL DE USO\r\n\r\n  \xA8" "C\xA2mo se juega?\r\nfin sin salto");
+  Write("MANUAL.DOC",
+        "MANUAL DE USO\r\n\r\n  \xA8"
+        "C\xA2mo se juega?\r\nfin sin salto");
   data::Manual m = data::LoadManual();
   EXPECT_EQ(m.count, 4);
   EXPECT_EQ(m.lines[1], "MANUAL DE USO");
   EXPECT_EQ(m.lines[2], "");
-  EXPECT_EQ(m.lines[3], "  \xA8" "C\xA2mo se juega?");
+  EXPECT_EQ(m.lines[3],
+            "  \xA8"
+            "C\xA2mo se juega?");
   EXPECT_EQ(m.lines[4], "fin sin salto");
   EXPECT_EQ(m.lines[5], "");
   Write("MANUAL.DOC", "\r\n");
@@ -101,9 +105,13 @@ TEST_F(ManualFile, LimitsAndErrors) {
 }
 
 TEST_F(ManualFile, WriterRoundTripAndLimits) {
-  std::vector<std::string> lines = {"Uno", "", std::string(44, 'x'), "\xA1" "Adi\xA2s!"};
+  std::vector<std::string> lines = {"Uno", "", std::string(44, 'x'),
+                                    "\xA1"
+                                    "Adi\xA2s!"};
   data::WriteManual(Path("MANUAL.DOC"), lines);
-  EXPECT_EQ(Read("MANUAL.DOC"), "Uno\r\n\r\n" + std::string(44, 'x') + "\r\n\xA1" "Adi\xA2s!\r\n");
+  EXPECT_EQ(Read("MANUAL.DOC"), "Uno\r\n\r\n" + std::string(44, 'x') +
+                                    "\r\n\xA1"
+                                    "Adi\xA2s!\r\n");
   data::Manual m = data::LoadManual();
   ASSERT_EQ(m.count, 4);
   EXPECT_EQ(std::vector<std::string>(m.lines.begin() + 1, m.lines.begin() + 5), lines);

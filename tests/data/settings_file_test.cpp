@@ -104,7 +104,6 @@ TEST_F(SettingsFile, ADamagedFileIsSetAsideAndOneThatCannotBeReadIsLeft) {
   EXPECT_EQ(LoadNote(), "Path/File access error: AJUSTES.TXT is not a regular file (the default settings are used)\n");
 }
 
-
 // What the program keeps by itself (the window's size at the farewell) is
 // saved alone: a switch the player kept for this session only stays as
 // saved, and a later version's lines stay too.

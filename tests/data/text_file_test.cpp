@@ -21,13 +21,13 @@ TEST(ListInput, TextFields) {
     std::vector<std::string> fields;
   } cases[] = {
       {"a,b\r\nc", {"a", "b", "c"}},
-      {"   lead,  both  ,x", {"lead", "both", "x"}},           // leading skipped, trailing trimmed
+      {"   lead,  both  ,x", {"lead", "both", "x"}},                        // leading skipped, trailing trimmed
       {"\"Guinea, Rep.\",\"  kept  \"\r\n", {"Guinea, Rep.", "  kept  "}},  // quotes keep commas and blanks
-      {"\"q\"  junk,next", {"q", "next"}},                     // after the closing quote up to the comma
-      {"a,,b", {"a", "", "b"}},                                // empty field between commas
-      {"one\rtwo\nthree\r\nfour", {"one", "two", "three", "four"}},  // CR, LF and CR LF
-      {"\xA4\xFD\x90,\x01\x7F", {"\xA4\xFD\x90", "\x01\x7F"}},  // code page 850 bytes kept
-      {"a\r\n\r\nb", {"a", "", "b"}},                          // an empty line is an empty field
+      {"\"q\"  junk,next", {"q", "next"}},                                  // after the closing quote up to the comma
+      {"a,,b", {"a", "", "b"}},                                             // empty field between commas
+      {"one\rtwo\nthree\r\nfour", {"one", "two", "three", "four"}},         // CR, LF and CR LF
+      {"\xA4\xFD\x90,\x01\x7F", {"\xA4\xFD\x90", "\x01\x7F"}},              // code page 850 bytes kept
+      {"a\r\n\r\nb", {"a", "", "b"}},                                       // an empty line is an empty field
       {"\"open to line end\r\nnext", {"open to line end", "next"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Texts(c.bytes, static_cast<int>(c.fields.size())), c.fields) << c.bytes;
@@ -40,9 +40,9 @@ TEST(ListInput, Numbers) {
   } cases[] = {
       {" 1 \r\n-2 \r\n 3 \r\n", {1, -2, 3}},  // the program's own form
       {"1,2,3", {1, 2, 3}},
-      {"1 2\t3", {1, 2, 3}},                   // blanks end numbers
-      {"1,\r\n\r\n  2", {1, 2}},               // line ends before a number skipped
-      {"1,,3", {1, 0, 3}},                     // empty field is 0
+      {"1 2\t3", {1, 2, 3}},                        // blanks end numbers
+      {"1,\r\n\r\n  2", {1, 2}},                    // line ends before a number skipped
+      {"1,,3", {1, 0, 3}},                          // empty field is 0
       {"2.5,3.5,-2.5,1e2,+7", {2, 4, -2, 100, 7}},  // nearest, halves to even
       {"32767,-32768", {32767, -32768}},
   };

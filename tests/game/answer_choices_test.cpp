@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <set>
 
+#include "data/country_index.h"
+#include "data/palette_file.h"
+#include "data/settings.h"
 #include "data/state.h"
 #include "game/country_list.h"
 #include "game/state.h"
@@ -13,9 +16,6 @@
 #include "platform/state.h"
 #include "quiz/answer_choices.h"
 #include "quiz/flag_likeness.h"
-#include "data/palette_file.h"
-#include "data/country_index.h"
-#include "data/settings.h"
 #include "quiz/other_true_answers.h"
 #include "quiz/question.h"
 #include "quiz/state.h"
@@ -41,7 +41,11 @@ TEST_F(AnswerDraw, RightAnswerComesAtEveryPositionBesideTwoOthers) {
     std::string right;
   };
   const Case cases[] = {
-      {1, 1, "100 km\xFD"}, {93, 2, "CAP93"}, {187, 3, "187 hab./km\xFD"}, {44, 4, "44.5 %"}, {5, 10, "AGRO5"},
+      {1, 1, "100 km\xFD"},
+      {93, 2, "CAP93"},
+      {187, 3, "187 hab./km\xFD"},
+      {44, 4, "44.5 %"},
+      {5, 10, "AGRO5"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.country);
@@ -70,7 +74,8 @@ TEST_F(AnswerDraw, EndsWithTheOnlyThreeTextsThereAre) {
       const int pos = quiz::DrawAnswerChoices(country, 7);
       ASSERT_NE(pos, 0);
       EXPECT_EQ(Texts(7), all);
-      EXPECT_EQ(Text(pos, 7), country == 10 ? "BUDISMO" : country == 20 ? "HINDUISMO" : "ISLAM");
+      EXPECT_EQ(Text(pos, 7), country == 10 ? "BUDISMO" : country == 20 ? "HINDUISMO"
+                                                                        : "ISLAM");
     }
   }
 }
@@ -194,7 +199,9 @@ TEST(Messages, JokerLineCountsTheJokersLeft) {
   for (const Case& k : cases) {
     auto lines = quiz::MessageLines(quiz::Message::kJoker, k.jokers);
     ASSERT_EQ(lines.size(), 1 + k.tail.size());
-    EXPECT_EQ(lines[0].text, "\xAD" "Avanza sin responder!");
+    EXPECT_EQ(lines[0].text,
+              "\xAD"
+              "Avanza sin responder!");
     for (size_t i = 0; i < k.tail.size(); ++i) {
       EXPECT_EQ(lines[i + 1].offset, k.tail[i].offset);
       EXPECT_EQ(lines[i + 1].text, k.tail[i].text);
@@ -204,7 +211,9 @@ TEST(Messages, JokerLineCountsTheJokersLeft) {
   EXPECT_TRUE(quiz::QuestionLines(data::CategoryCount() + 1, 1).empty());
   const auto area = quiz::QuestionLines(1, 0);
   ASSERT_EQ(area.size(), 3u);
-  EXPECT_EQ(area[0].text, "\xA8" "De cu\xA0ntos kil\xA2metros");
+  EXPECT_EQ(area[0].text,
+            "\xA8"
+            "De cu\xA0ntos kil\xA2metros");
   EXPECT_EQ(area[0].offset, 20);
   EXPECT_EQ(area[2].offset, 40);
   const auto capital = quiz::QuestionLines(2, 0);
@@ -232,10 +241,14 @@ class ShippedAnswers : public ScratchTest {
   static double Figure(const std::string& text) {
     std::string n;
     for (size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == ',') n += '.';
-      else if (text[i] >= '0' && text[i] <= '9') n += text[i];
-      else if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') continue;
-      else break;
+      if (text[i] == ',')
+        n += '.';
+      else if (text[i] >= '0' && text[i] <= '9')
+        n += text[i];
+      else if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9')
+        continue;
+      else
+        break;
     }
     return std::atof(n.c_str());
   }
@@ -328,14 +341,23 @@ TEST(FairWrongAnswers, FiguresWithinOneFifthAreRefused) {
     bool fair;
   };
   const Case cases[] = {
-      {"100 km\xFD", "120 km\xFD", 1, true},  {"100 km\xFD", "119 km\xFD", 1, false},
-      {"100 km\xFD", "80 km\xFD", 1, true},   {"100 km\xFD", "81 km\xFD", 1, false},
-      {"40,5%", "48,6%", 4, true},            {"40,5%", "48,5%", 4, false},
-      {"7/km\xFD", "", 3, false},             {"Islam", "Islam", 7, false},
-      {"Islam", "Budismo", 7, true},          {"Islam", "", 7, false},
-      {"Pardos", "Mestizos", 6, false},       {"Mestizos", "Pardos", 6, false},
+      {"100 km\xFD", "120 km\xFD", 1, true},
+      {"100 km\xFD", "119 km\xFD", 1, false},
+      {"100 km\xFD", "80 km\xFD", 1, true},
+      {"100 km\xFD", "81 km\xFD", 1, false},
+      {"40,5%", "48,6%", 4, true},
+      {"40,5%", "48,5%", 4, false},
+      {"7/km\xFD", "", 3, false},
+      {"Islam", "Islam", 7, false},
+      {"Islam", "Budismo", 7, true},
+      {"Islam", "", 7, false},
+      {"Pardos", "Mestizos", 6, false},
+      {"Mestizos", "Pardos", 6, false},
       {"Pardos", "Afrodescendientes", 6, true},
-      {"Gobierno de transici\xA2n", "Rep\xA3" "blica presidencial", 5, false},
+      {"Gobierno de transici\xA2n",
+       "Rep\xA3"
+       "blica presidencial",
+       5, false},
       {"Gobierno militar", "Gobierno de transici\xA2n", 5, false},
       {"Pl\xA0tanos machos", "Bananas", 10, false},
   };
@@ -365,7 +387,6 @@ TEST(AnswerHotLetters, EachAnswerHasItsOwnLetter) {
   for (const auto& c : cases)
     EXPECT_EQ(quiz::AnswerHotLetters(c.captions), c.hot) << c.captions[1] << " / " << c.captions[2] << " / " << c.captions[3];
 }
-
 
 // Banderas: the flag shown is another country's (the dashboard shows the
 // country's own), never number 87's; the three names differ and none is

@@ -11,10 +11,10 @@
 
 namespace {
 
-using tests::Click;
-using tests::Key;
 using gametest::PlainConfig;
 using gametest::ReplayTest;
+using tests::Click;
+using tests::Key;
 
 std::string Start() {
   return "wait 100\n" + Key("F1", 20) + "text ANA\n" + Key("Enter", 30) + Click("continue", 150) +

@@ -15,10 +15,10 @@
 
 namespace {
 
-using tests::Click;
-using tests::Key;
 using gametest::PlainConfig;
 using gametest::ReplayTest;
+using tests::Click;
+using tests::Key;
 
 // Picks portrait fkey and types the name on the character selection screen.
 std::string Pick(const std::string& fkey, const std::string& name) {
@@ -211,10 +211,14 @@ TEST_F(ReplayTest, AfterAMissOrAJokerTheRightAnswerIsMarked) {
       ASSERT_EQ(plan.size(), 1u);
       const int right = plan[0].right, chosen = c.pick == 0 ? 0 : (right - 1 + c.pick) % 3 + 1;
       std::string press;
-      if (std::string(c.press) == "click") press = Click("answer" + std::to_string(chosen));
-      else if (std::string(c.press) == "key") press = Key(std::to_string(chosen));
-      else if (std::string(c.press) == "/") press = Key("/");
-      else press = Click("229 55");
+      if (std::string(c.press) == "click")
+        press = Click("answer" + std::to_string(chosen));
+      else if (std::string(c.press) == "key")
+        press = Key(std::to_string(chosen));
+      else if (std::string(c.press) == "/")
+        press = Key("/");
+      else
+        press = Click("229 55");
       EXPECT_FALSE(Play(OneParticipant() + Click("questions", 100) + press + "shot marked.png\n", seed, PlainConfig()));
       const auto shot = Shot("marked.png");
       for (int i = 1; i <= 3; ++i) {
@@ -318,7 +322,9 @@ TEST_F(ReplayTest, NamesTakeSpanishLettersInCapitals) {
                        Pick("F4", "ÚRSÜLÍÓ") + "shot names.png\n";
   EXPECT_FALSE(Play(script, 1, PlainConfig()));
   const game::State& g = game::state();
-  EXPECT_EQ(g.participants[1].name, "BEGO\xA5" "A");
+  EXPECT_EQ(g.participants[1].name,
+            "BEGO\xA5"
+            "A");
   EXPECT_EQ(g.participants[2].name, "IN\x90S");
   EXPECT_EQ(g.participants[3].name, "\xB5LVARO");
   EXPECT_EQ(g.participants[4].name, "\xE9RS\x9AL\xD6\xE0");
@@ -368,7 +374,7 @@ TEST_F(ReplayTest, AFailureLimitOfZeroIsExplained) {
 TEST_F(ReplayTest, TakenAndEmptyChoicesDoNotCount) {
   const data::Config config = PlainConfig();
   std::string script = "wait 100\n" + Pick("F1", "ANA") +
-                       Pick("F1", "ZED") +  // taken: no name field opens
+                       Pick("F1", "ZED") +                 // taken: no name field opens
                        Key("F2", 20) + Key("Enter", 30) +  // an empty name leaves F2 free
                        Pick("F2", "beto") + Click("continue", 150);
   EXPECT_FALSE(Play(script, 1, config));

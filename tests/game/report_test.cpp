@@ -10,8 +10,8 @@
 #include "game/state.h"
 #include "platform/files/cp850.h"
 #include "tests/common/script.h"
-#include "toolkit/frames.h"
 #include "tests/game/support/replay.h"
+#include "toolkit/frames.h"
 
 namespace {
 
@@ -150,7 +150,9 @@ TEST_F(ReplayTest, GuardarInformeWritesATextAndASpreadsheetSafeCsv) {
     EXPECT_EQ(rows[i][0], "ANA");
     EXPECT_EQ(rows[i][3], std::to_string(i));
     const char expected = plan[i - 1].outcome;
-    EXPECT_EQ(rows[i][8], expected == 'r' ? "acierto" : expected == 'j' ? "comodín" : "fallo") << i;
+    EXPECT_EQ(rows[i][8], expected == 'r' ? "acierto" : expected == 'j' ? "comodín"
+                                                                        : "fallo")
+        << i;
   }
 
   // A name and answers a spreadsheet could misread.

@@ -2,8 +2,8 @@
 // ends a journey made alone.
 #include <gtest/gtest.h>
 
-#include "game/state.h"
 #include "game/results_screen.h"
+#include "game/state.h"
 #include "platform/files/cp850.h"
 
 namespace {

@@ -101,11 +101,12 @@ TEST_F(Install, StagedCopyHasEverythingAndRunsFromItsMenuEntry) {
   // the installed CONFIG.DAT).
   const fs::path user = dir_ / "user";
   tests::WriteBytes(dir_ / "script.txt",
-                      "wait 40\nkey Enter\nwait 60\nkey I\nwait 80\nkey Esc\nwait 80\nkey P\nwait 40\nkey Esc\n"
-                      "wait 40\nkey S\nwait 60\nkey Enter\nwait 60\n");
+                    "wait 40\nkey Enter\nwait 60\nkey I\nwait 80\nkey Esc\nwait 80\nkey P\nwait 40\nkey Esc\n"
+                    "wait 40\nkey S\nwait 60\nkey Enter\nwait 60\n");
   const std::string path = "PATH=" + (root / "bin").string() + ":/usr/bin:/bin";
   const tests::RunResult run = tests::Run({"--headless", "--script", (dir_ / "script.txt").string(), "--user-dir",
-                                            user.string()}, dir_, {.program = root / "bin" / keys["Exec"], .timeoutSeconds = 60, .cwd = "/", .env = {path}});
+                                           user.string()},
+                                          dir_, {.program = root / "bin" / keys["Exec"], .timeoutSeconds = 60, .cwd = "/", .env = {path}});
   ASSERT_FALSE(run.timedOut);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
@@ -126,7 +127,8 @@ TEST_F(Install, IconsAreMadeFromTheIntroPicture) {
   const fs::path tool = fs::path(TROTAMAPA_BINARY_DIR) / "tools/icon/makeicon";
   ASSERT_TRUE(fs::exists(tool));
   ASSERT_EQ(tests::Run({(tests::AssetsDir() / "INTRO.000").string(), (dir_ / "icons").string()}, dir_,
-                       {.program = tool}).exitCode,
+                       {.program = tool})
+                .exitCode,
             0);
   const fs::path kept = fs::path(TROTAMAPA_SOURCE_DIR) / "packaging/icons";
   int files = 0;

@@ -16,11 +16,15 @@ TEST(BlasterFile, SettingFromTheChoices) {
     const char* setting;
   };
   const Case cases[] = {
-      {1, 4, 2, "BLASTER=A220 I5 D1 T3"},  {2, 1, 1, "BLASTER=A240 I2 D0 T3"},
-      {3, 2, 3, "BLASTER=A260 I3 D3 T3"},  {4, 6, 3, "BLASTER=A280 I10 D3 T3"},
-      {1, 5, 1, "BLASTER=A220 I7 D0 T3"},  {1, 3, 1, "BLASTER=A220 I4 D0 T3"},
+      {1, 4, 2, "BLASTER=A220 I5 D1 T3"},
+      {2, 1, 1, "BLASTER=A240 I2 D0 T3"},
+      {3, 2, 3, "BLASTER=A260 I3 D3 T3"},
+      {4, 6, 3, "BLASTER=A280 I10 D3 T3"},
+      {1, 5, 1, "BLASTER=A220 I7 D0 T3"},
+      {1, 3, 1, "BLASTER=A220 I4 D0 T3"},
       // A choice outside its range leaves its piece out.
-      {0, 7, 4, "BLASTER=T3"},             {5, 0, 2, "BLASTER=D1 T3"},
+      {0, 7, 4, "BLASTER=T3"},
+      {5, 0, 2, "BLASTER=D1 T3"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(options::BlasterSetting(c.port, c.interrupt, c.dma), c.setting)

@@ -52,7 +52,7 @@ TEST_F(MoreOptions, GrabarCancelarAndTheExitPicture) {
   struct Way {
     const char* what;
     std::string keys;
-    bool map, flags;    // in play afterwards
+    bool map, flags;   // in play afterwards
     std::string file;  // AJUSTES.TXT afterwards, empty for none
   } ways[] = {
       {"Grabar, then Ok", kMapSwitch + kSave + kOk, true, false, Saved(true, false)},

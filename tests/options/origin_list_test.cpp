@@ -17,8 +17,7 @@ TEST(OriginList, FollowsTheAdmittedContinentsLikeTheGame) {
     std::initializer_list<int> flags;
     int length;
   };
-  const Case cases[] = {{{11}, 46}, {{12}, 53}, {{13}, 42}, {{14}, 30}, {{15}, 15},
-                        {{12, 14}, 83}, {{11, 12, 13, 14, 15}, 186}};
+  const Case cases[] = {{{11}, 46}, {{12}, 53}, {{13}, 42}, {{14}, 30}, {{15}, 15}, {{12, 14}, 83}, {{11, 12, 13, 14, 15}, 186}};
   for (const Case& k : cases) {
     data::Config c;
     for (int f : k.flags) c.flags[f] = 1;

@@ -7,8 +7,8 @@
 #include "options/configuration_panel.h"
 #include "options/sound_card_setup.h"
 #include "platform/kit/kit.h"
-#include "platform/platform.h"
 #include "platform/kit/png_file.h"
+#include "platform/platform.h"
 #include "platform/state.h"
 #include "support/options_fixture.h"
 

@@ -39,7 +39,9 @@ TEST(AtomicWrite, FollowsLinksRefusesWhatIsNoRegularFileAndSaysWhy) {
          tests::WriteBytes(d / "real", "old");
          fs::create_symlink("real", d / "out");
        },
-       "", "real", {"out", "real"}},
+       "",
+       "real",
+       {"out", "real"}},
       {"a link to a link in a folder",
        [](const fs::path& d) {
          fs::create_directory(d / "sub");
@@ -47,28 +49,31 @@ TEST(AtomicWrite, FollowsLinksRefusesWhatIsNoRegularFileAndSaysWhy) {
          fs::create_symlink("real", d / "sub" / "link");
          fs::create_symlink("sub/link", d / "out");
        },
-       "", "sub/real", {"out", "sub"}},
+       "",
+       "sub/real",
+       {"out", "sub"}},
       // A link is followed only to a file that is there: one that leads
       // nowhere would make its target wherever it points.
-      {"a link to nothing yet", [](const fs::path& d) { fs::create_symlink("real", d / "out"); },
-       "is a link to a missing file", "", {"out"}},
+      {"a link to nothing yet", [](const fs::path& d) { fs::create_symlink("real", d / "out"); }, "is a link to a missing file", "", {"out"}},
       {"a loop of links",
        [](const fs::path& d) {
          fs::create_symlink("other", d / "out");
          fs::create_symlink("out", d / "other");
        },
-       "is a link loop", "", {"other", "out"}},
+       "is a link loop",
+       "",
+       {"other", "out"}},
       {"a folder", [](const fs::path& d) { fs::create_directory(d / "out"); }, "is a directory", "", {"out"}},
       {"a link to a folder",
        [](const fs::path& d) {
          fs::create_directory(d / "real");
          fs::create_symlink("real", d / "out");
        },
-       "is a directory", "", {"out", "real"}},
-      {"a pipe", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "out").c_str(), 0644), 0); },
-       "is not a regular file", "", {"out"}},
-      {"a missing folder", [](const fs::path& d) { fs::remove(d); }, "cannot be written: No such file or directory", "",
-       {}},
+       "is a directory",
+       "",
+       {"out", "real"}},
+      {"a pipe", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "out").c_str(), 0644), 0); }, "is not a regular file", "", {"out"}},
+      {"a missing folder", [](const fs::path& d) { fs::remove(d); }, "cannot be written: No such file or directory", "", {}},
   };
   const fs::path root = tests::ScratchDir();
   int n = 0;
@@ -100,7 +105,7 @@ TEST(AtomicWrite, KeepsTheModeAndWritesNewFilesOnlyWhereNoneIs) {
     fs::remove(dir / "out");
     fs::create_symlink("real", dir / "out");
     ASSERT_TRUE(platform::WriteFileAtomic((dir / "out").string(), "new"));
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat((dir / "real").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, mode);
   }
@@ -150,7 +155,8 @@ TEST(AtomicWrite, AudioOutWritesThroughLinksAndRefusesOtherTargets) {
     SCOPED_TRACE(r.out);
     const std::string out = (dir / r.out).string();
     tests::RunResult run = tests::Run({"--headless", "--script", (dir / "script.txt").string(), "--user-dir",
-                                        (dir / "user").string(), "--audio-out", out}, dir, {.timeoutSeconds = 60});
+                                       (dir / "user").string(), "--audio-out", out},
+                                      dir, {.timeoutSeconds = 60});
     if (*r.why) {
       EXPECT_EQ(run.exitCode, 1);
       EXPECT_EQ(run.err, "Path/File access error: " + out + r.why + "\n");

@@ -14,14 +14,14 @@
 #include "data/config_file.h"
 #include "data/records_file.h"
 #include "data/state.h"
-#include "platform/files/atomic_file.h"
 #include "platform/backend.h"
+#include "platform/files/atomic_file.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/png_file.h"
-#include "platform/platform.h"
-#include "platform/state.h"
 #include "platform/kit/sharp_scale.h"
 #include "platform/kit/window_state.h"
+#include "platform/platform.h"
+#include "platform/state.h"
 #include "tests/common/files.h"
 
 namespace {
@@ -176,8 +176,14 @@ TEST(UserFiles, DefaultDirectoryFollowsXdgDataHomeThenHome) {
   setenv("HOME", "", 1);
   unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(platform::DefaultUserDir(), "");
-  if (xdg) setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1); else unsetenv("XDG_DATA_HOME");
-  if (home) setenv("HOME", saved_home.c_str(), 1); else unsetenv("HOME");
+  if (xdg)
+    setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  if (home)
+    setenv("HOME", saved_home.c_str(), 1);
+  else
+    unsetenv("HOME");
 }
 
 TEST(SdlWindow, OpensPresentsWaitsAndCloses) {

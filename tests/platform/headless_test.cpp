@@ -4,8 +4,8 @@
 
 #include "platform/backend.h"
 #include "platform/kit/kit.h"
-#include "platform/platform.h"
 #include "platform/kit/png_file.h"
+#include "platform/platform.h"
 #include "platform/sound/sound.h"
 #include "platform/state.h"
 #include "tests/common/files.h"
@@ -38,13 +38,14 @@ TEST(Headless, ABusyPollLoopMovesTheVirtualClock) {
 // until its input, and a key still lands on its own retrace; a loop that
 // draws, or counts its polls, is paced retrace by retrace as before.
 TEST(Headless, WindowWaitsSleepThroughQuietRetracesOnly) {
-  enum class Loop { kQuiet, kDraws, kCountsPolls };
+  enum class Loop { kQuiet,
+                    kDraws,
+                    kCountsPolls };
   const struct {
     Loop loop;
     bool windowWaits;
     bool sleeps;
-  } kCases[] = {{Loop::kQuiet, true, true},         {Loop::kQuiet, false, false},
-                {Loop::kDraws, true, false},        {Loop::kCountsPolls, true, false}};
+  } kCases[] = {{Loop::kQuiet, true, true}, {Loop::kQuiet, false, false}, {Loop::kDraws, true, false}, {Loop::kCountsPolls, true, false}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(::testing::Message() << "loop " << static_cast<int>(c.loop) << ", window waits " << c.windowWaits);
     auto dir = tests::ScratchDir();

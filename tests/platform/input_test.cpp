@@ -112,13 +112,20 @@ TEST_F(Input, KeyTextsOfExtendedAndSpanishKeys) {
     std::string text;
   };
   const Case cases[] = {
-      {0, 0x48, std::string("\0H", 2)},   {0xE0, 0, "\xE0"},  // Ó is a character, not a key prefix
-      {0, 0x4B, std::string("\0K", 2)},   {0, 0x4D, std::string("\0M", 2)},
-      {0, 0x50, std::string("\0P", 2)},   {0, 0x3B, std::string("\0;", 2)},
-      {0, 0x3E, std::string("\0>", 2)},   {13, 0x1C, "\r"},
-      {27, 0x01, "\x1b"},                 {8, 0x0E, "\b"},
-      {' ', 0x39, " "},                   {0xA4, 0x27, "\xA4"},  // ñ stays small
-      {0x82, 0, "\x82"},                  {'z', 0x2C, "Z"},
+      {0, 0x48, std::string("\0H", 2)},
+      {0xE0, 0, "\xE0"},  // Ó is a character, not a key prefix
+      {0, 0x4B, std::string("\0K", 2)},
+      {0, 0x4D, std::string("\0M", 2)},
+      {0, 0x50, std::string("\0P", 2)},
+      {0, 0x3B, std::string("\0;", 2)},
+      {0, 0x3E, std::string("\0>", 2)},
+      {13, 0x1C, "\r"},
+      {27, 0x01, "\x1b"},
+      {8, 0x0E, "\b"},
+      {' ', 0x39, " "},
+      {0xA4, 0x27, "\xA4"},  // ñ stays small
+      {0x82, 0, "\x82"},
+      {'z', 0x2C, "Z"},
       {'5', 0x06, "5"},
   };
   for (const Case& c : cases) {

@@ -17,13 +17,33 @@ struct NamedCase {
 
 TEST(KeyNames, NamedKeysGiveBiosCodes) {
   const NamedCase cases[] = {
-      {"Enter", 13, 0x1C}, {"Esc", 27, 0x01},  {"Tab", 9, 0x0F},    {"Backspace", 8, 0x0E},
-      {"Space", ' ', 0x39}, {"Up", 0, 0x48},   {"Down", 0, 0x50},   {"Left", 0, 0x4B},
-      {"Right", 0, 0x4D},  {"Home", 0, 0x47},  {"End", 0, 0x4F},    {"PgUp", 0, 0x49},
-      {"PgDn", 0, 0x51},   {"Ins", 0, 0x52},   {"Del", 0, 0x53},    {"F1", 0, 0x3B},
-      {"F2", 0, 0x3C},     {"F3", 0, 0x3D},    {"F4", 0, 0x3E},     {"F5", 0, 0x3F},
-      {"F6", 0, 0x40},     {"F7", 0, 0x41},    {"F8", 0, 0x42},     {"F9", 0, 0x43},
-      {"F10", 0, 0x44},    {"enter", 13, 0x1C}, {"pgdn", 0, 0x51},
+      {"Enter", 13, 0x1C},
+      {"Esc", 27, 0x01},
+      {"Tab", 9, 0x0F},
+      {"Backspace", 8, 0x0E},
+      {"Space", ' ', 0x39},
+      {"Up", 0, 0x48},
+      {"Down", 0, 0x50},
+      {"Left", 0, 0x4B},
+      {"Right", 0, 0x4D},
+      {"Home", 0, 0x47},
+      {"End", 0, 0x4F},
+      {"PgUp", 0, 0x49},
+      {"PgDn", 0, 0x51},
+      {"Ins", 0, 0x52},
+      {"Del", 0, 0x53},
+      {"F1", 0, 0x3B},
+      {"F2", 0, 0x3C},
+      {"F3", 0, 0x3D},
+      {"F4", 0, 0x3E},
+      {"F5", 0, 0x3F},
+      {"F6", 0, 0x40},
+      {"F7", 0, 0x41},
+      {"F8", 0, 0x42},
+      {"F9", 0, 0x43},
+      {"F10", 0, 0x44},
+      {"enter", 13, 0x1C},
+      {"pgdn", 0, 0x51},
   };
   for (const NamedCase& c : cases) {
     auto k = platform::NamedKey(c.name);
@@ -41,11 +61,29 @@ struct CharCase {
 
 TEST(KeyNames, TypedCharactersBecomeCodePage850) {
   const CharCase cases[] = {
-      {U'a', 'a', 0x1E}, {U'A', 'A', 0x1E}, {U'z', 'z', 0x2C}, {U'1', '1', 0x02}, {U'0', '0', 0x0B},
-      {U' ', ' ', 0x39}, {U'?', '?', 0x35}, {U'ñ', 0xA4, 0x27}, {U'Ñ', 0xA5, 0x27}, {U'á', 0xA0, 0},
-      {U'é', 0x82, 0},   {U'í', 0xA1, 0},   {U'ó', 0xA2, 0},   {U'ú', 0xA3, 0},    {U'ü', 0x81, 0},
-      {U'Ü', 0x9A, 0},   {U'É', 0x90, 0},   {U'¿', 0xA8, 0x0D}, {U'¡', 0xAD, 0x0D},
-      {U'Á', 0xB5, 0},   {U'Í', 0xD6, 0},   {U'Ó', 0xE0, 0},    {U'Ú', 0xE9, 0},
+      {U'a', 'a', 0x1E},
+      {U'A', 'A', 0x1E},
+      {U'z', 'z', 0x2C},
+      {U'1', '1', 0x02},
+      {U'0', '0', 0x0B},
+      {U' ', ' ', 0x39},
+      {U'?', '?', 0x35},
+      {U'ñ', 0xA4, 0x27},
+      {U'Ñ', 0xA5, 0x27},
+      {U'á', 0xA0, 0},
+      {U'é', 0x82, 0},
+      {U'í', 0xA1, 0},
+      {U'ó', 0xA2, 0},
+      {U'ú', 0xA3, 0},
+      {U'ü', 0x81, 0},
+      {U'Ü', 0x9A, 0},
+      {U'É', 0x90, 0},
+      {U'¿', 0xA8, 0x0D},
+      {U'¡', 0xAD, 0x0D},
+      {U'Á', 0xB5, 0},
+      {U'Í', 0xD6, 0},
+      {U'Ó', 0xE0, 0},
+      {U'Ú', 0xE9, 0},
   };
   for (const CharCase& c : cases) {
     auto k = platform::CharKey(c.c);
@@ -59,8 +97,8 @@ TEST(KeyNames, TypedCharactersBecomeCodePage850) {
 TEST(KeyNames, DecodesUtf8AndRejectsBrokenBytes) {
   EXPECT_EQ(platform::DecodeUtf8("ÑANDÚ"), std::u32string(U"ÑANDÚ"));
   EXPECT_EQ(platform::DecodeUtf8(""), std::u32string());
-  EXPECT_FALSE(platform::DecodeUtf8("\xC3"));      // cut short
-  EXPECT_FALSE(platform::DecodeUtf8("\xC3(")); // bad continuation
+  EXPECT_FALSE(platform::DecodeUtf8("\xC3"));   // cut short
+  EXPECT_FALSE(platform::DecodeUtf8("\xC3("));  // bad continuation
   EXPECT_FALSE(platform::DecodeUtf8("\xFF"));
 }
 

@@ -55,9 +55,12 @@ TEST_F(KitTest, BlockGetThenPutGivesTheSameScreen) {
 
 TEST_F(KitTest, BlockGetRefusesRectanglesOutsideTheClipWindowOrReversed) {
   p::SetClipWindow(10, 10, 100, 100);
-  struct Case { int x1, y1, x2, y2; } cases[] = {
+  struct Case {
+    int x1, y1, x2, y2;
+  } cases[] = {
       {9, 10, 20, 20}, {10, 9, 20, 20}, {10, 10, 101, 20}, {10, 10, 20, 101},  // past each edge
-      {20, 10, 19, 20}, {10, 20, 20, 19},                                     // reversed
+      {20, 10, 19, 20},
+      {10, 20, 20, 19},  // reversed
   };
   for (auto c : cases) {
     p::Image img = Make(2, 2, {7, 7, 7, 7});
@@ -79,15 +82,15 @@ TEST_F(KitTest, BlockPutPlacesTheTopLeftAndClips) {
   p::SetClipWindow(4, 0, 6, 6);
   p::BlockPut(5, 2, img);  // right column outside the window
   EXPECT_EQ(Region(0, 0, 8, 8), (Rows{
-      "........",
-      ".123....",
-      ".456.12.",
-      ".....45.",
-      "........",
-      "23......",
-      "56......",
-      "........",
-  }));
+                                    "........",
+                                    ".123....",
+                                    ".456.12.",
+                                    ".....45.",
+                                    "........",
+                                    "23......",
+                                    "56......",
+                                    "........",
+                                }));
   p::EnterGraphicsMode();
   p::BlockPut(318, 198, img);
   EXPECT_EQ(Region(316, 196, 4, 4), (Rows{"....", "....", "..12", "..45"}));
@@ -105,7 +108,9 @@ TEST_F(KitTest, TransparentPutSkipsTheKeyColour) {
   p::FillScreen(9);
   const p::Image img = Make(3, 2, {255, 2, 255, 4, 255, 0});
   p::BlockPutTransparent(255, 0, 0, img);
-  EXPECT_EQ(Region(0, 0, 4, 3), (Rows{"929" "9", "49.9", "9999"}));
+  EXPECT_EQ(Region(0, 0, 4, 3), (Rows{"929"
+                                      "9",
+                                      "49.9", "9999"}));
   p::BlockPutTransparent(0, 0, 1, Make(2, 1, {0, 3}));  // any key colour
   EXPECT_EQ(Region(0, 0, 4, 2), (Rows{"9299", "43.9"}));
 }
@@ -125,9 +130,7 @@ TEST_F(KitTest, SwapDrawsTheSpriteAndSavesWhatItCovered) {
   EXPECT_EQ(Pixel(4, 4), at(4, 4));
   // save has the sprite's shape: key where the sprite had key, the covered
   // screen elsewhere.
-  EXPECT_EQ(save, Make(3, 3, {255, static_cast<uint8_t>(at(3, 2)), 255, static_cast<uint8_t>(at(2, 3)),
-                              static_cast<uint8_t>(at(3, 3)), static_cast<uint8_t>(at(4, 3)), 255,
-                              static_cast<uint8_t>(at(3, 4)), 255}));
+  EXPECT_EQ(save, Make(3, 3, {255, static_cast<uint8_t>(at(3, 2)), 255, static_cast<uint8_t>(at(2, 3)), static_cast<uint8_t>(at(3, 3)), static_cast<uint8_t>(at(4, 3)), 255, static_cast<uint8_t>(at(3, 4)), 255}));
   // Swapping the save back restores the screen.
   p::Image again;
   p::BlockSwapTransparent(255, 2, 2, save, again);

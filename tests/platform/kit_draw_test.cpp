@@ -27,7 +27,10 @@ TEST_F(KitTest, PointsReachEveryCornerAndNothingBeyond) {
 
 TEST_F(KitTest, DrawingModesCombineWithTheScreen) {
   // Copy overwrites whatever is there; XOR, OR, AND combine; nothing and unknown modes draw nothing.
-  struct Case { int mode; int expect; } cases[] = {{1, 0x0C}, {2, 0x06}, {3, 0x0E}, {4, 0x08}, {0, 0x0A}, {5, 0x0A}};
+  struct Case {
+    int mode;
+    int expect;
+  } cases[] = {{1, 0x0C}, {2, 0x06}, {3, 0x0E}, {4, 0x08}, {0, 0x0A}, {5, 0x0A}};
   for (auto c : cases) {
     p::DrawPoint(0x0A, 3, 3);
     p::DrawPoint(0x0C, 3, 3, static_cast<p::DrawMode>(c.mode));
@@ -43,30 +46,30 @@ TEST_F(KitTest, LinesIncludeBothEndsInEitherDirection) {
   p::DrawLine(2, 6, 6, 6, 2);
   p::DrawLine(3, 0, 7, 3, 4);
   EXPECT_EQ(Region(0, 0, 8, 8), (Rows{
-      "........",
-      ".11111..",
-      "......2.",
-      "......2.",
-      "...3..2.",
-      "..3...2.",
-      ".3....2.",
-      "3.......",
-  }));
+                                    "........",
+                                    ".11111..",
+                                    "......2.",
+                                    "......2.",
+                                    "...3..2.",
+                                    "..3...2.",
+                                    ".3....2.",
+                                    "3.......",
+                                }));
 }
 
 TEST_F(KitTest, ShallowAndSteepLinesFollowBresenham) {
   p::DrawLine(1, 0, 0, 6, 2);
   p::DrawLine(2, 7, 7, 5, 3);
   EXPECT_EQ(Region(0, 0, 8, 8), (Rows{
-      "11......",
-      "..111...",
-      ".....11.",
-      ".....2..",
-      ".....2..",
-      "......2.",
-      "......2.",
-      ".......2",
-  }));
+                                    "11......",
+                                    "..111...",
+                                    ".....11.",
+                                    ".....2..",
+                                    ".....2..",
+                                    "......2.",
+                                    "......2.",
+                                    ".......2",
+                                }));
 }
 
 TEST_F(KitTest, LinesAreClippedToTheWindowWithoutShifting) {
@@ -75,15 +78,15 @@ TEST_F(KitTest, LinesAreClippedToTheWindowWithoutShifting) {
   p::DrawLine(2, -100, 3, 100, 3);
   p::DrawLine(3, 1, 6, 100, 6);  // below the window
   EXPECT_EQ(Region(0, 0, 8, 8), (Rows{
-      "........",
-      "........",
-      "..1.....",
-      "..2222..",
-      "....1...",
-      ".....1..",
-      "........",
-      "........",
-  }));
+                                    "........",
+                                    "........",
+                                    "..1.....",
+                                    "..2222..",
+                                    "....1...",
+                                    ".....1..",
+                                    "........",
+                                    "........",
+                                }));
 }
 
 TEST_F(KitTest, BoxesIncludeTheirCornersInAnyOrder) {
@@ -92,15 +95,15 @@ TEST_F(KitTest, BoxesIncludeTheirCornersInAnyOrder) {
   p::DrawBox(3, 1, 5, 1, 5);  // one pixel
   p::DrawBox(4, 2, 6, 4, 6);  // one row
   EXPECT_EQ(Region(0, 0, 8, 8), (Rows{
-      "........",
-      ".1111...",
-      ".1..1...",
-      ".1111...",
-      "........",
-      ".3....22",
-      "..444.22",
-      "......22",
-  }));
+                                    "........",
+                                    ".1111...",
+                                    ".1..1...",
+                                    ".1111...",
+                                    "........",
+                                    ".3....22",
+                                    "..444.22",
+                                    "......22",
+                                }));
 }
 
 TEST_F(KitTest, BoxesReachingPastTheScreenAreClipped) {
@@ -116,15 +119,15 @@ TEST_F(KitTest, CirclesOfSmallRadii) {
   p::DrawCircle(3, 2, 5, 2);
   p::DrawCircle(4, 9, 9, -1);  // negative radius draws nothing
   EXPECT_EQ(Region(0, 0, 8, 8), (Rows{
-      ".....2..",
-      ".1..2.2.",
-      ".....2..",
-      ".333....",
-      "3...3...",
-      "3...3...",
-      "3...3...",
-      ".333....",
-  }));
+                                    ".....2..",
+                                    ".1..2.2.",
+                                    ".....2..",
+                                    ".333....",
+                                    "3...3...",
+                                    "3...3...",
+                                    "3...3...",
+                                    ".333....",
+                                }));
   EXPECT_EQ(kit_test::CountNonZero(), 1 + 4 + 12);
 }
 
@@ -133,15 +136,15 @@ TEST_F(KitTest, FilledCirclesCoverTheirOutline) {
   p::DrawFilledCircle(2, 6, 6, 1);
   p::DrawFilledCircle(3, 7, 1, 0);
   EXPECT_EQ(Region(0, 0, 8, 8), (Rows{
-      ".111....",
-      "11111..3",
-      "11111...",
-      "11111...",
-      ".111....",
-      "......2.",
-      ".....222",
-      "......2.",
-  }));
+                                    ".111....",
+                                    "11111..3",
+                                    "11111...",
+                                    "11111...",
+                                    ".111....",
+                                    "......2.",
+                                    ".....222",
+                                    "......2.",
+                                }));
   // The outline of the same radius lies wholly on the disc: XORed over it,
   // no pixel outside the disc turns up.
   for (int r : {3, 7, 20, 60}) {
@@ -181,12 +184,18 @@ TEST_F(KitTest, ShapesTouchEachPixelOnce) {
 }
 
 TEST_F(KitTest, ClipWindowAcceptsOnlyProperRectangles) {
-  struct Case { int x1, y1, x2, y2; bool taken; } cases[] = {
-      {0, 0, 319, 199, true}, {10, 20, 11, 21, true},
-      {5, 5, 5, 9, false},    // no width
-      {5, 5, 9, 5, false},    // no height
-      {9, 5, 5, 9, false},    // reversed
-      {-1, 0, 10, 10, false}, {0, -1, 10, 10, false}, {0, 0, 320, 10, false},
+  struct Case {
+    int x1, y1, x2, y2;
+    bool taken;
+  } cases[] = {
+      {0, 0, 319, 199, true},
+      {10, 20, 11, 21, true},
+      {5, 5, 5, 9, false},  // no width
+      {5, 5, 9, 5, false},  // no height
+      {9, 5, 5, 9, false},  // reversed
+      {-1, 0, 10, 10, false},
+      {0, -1, 10, 10, false},
+      {0, 0, 320, 10, false},
   };
   for (auto c : cases) {
     p::SetClipWindow(100, 100, 200, 150);

@@ -27,7 +27,9 @@ kit_test::RecordingBackend& Record() {
 }  // namespace
 
 TEST_F(KitTest, PaletteRangesMustBeOrderedWithinTheTable) {
-  struct Case { int first, last, result; } cases[] = {
+  struct Case {
+    int first, last, result;
+  } cases[] = {
       {0, 255, 1}, {7, 7, 1}, {254, 255, 1}, {-1, 3, 0}, {4, 3, 0}, {0, 256, 0}, {256, 256, 0}};
   const p::Palette pal = Ramp(1);
   for (auto c : cases) {
@@ -65,14 +67,20 @@ TEST_F(KitTest, PaletteSetLoadsOnlyItsRangeOnTheNextRetrace) {
 
 TEST_F(KitTest, FadeCountsOneRetracePerLoad) {
   const p::Palette a = Ramp(5), black{};
-  struct Case { int speed; uint64_t loads; } fade_in[] = {{10, 26}, {128, 2}, {1, 256}, {255, 2}, {300, 1}, {0, 256}};
+  struct Case {
+    int speed;
+    uint64_t loads;
+  } fade_in[] = {{10, 26}, {128, 2}, {1, 256}, {255, 2}, {300, 1}, {0, 256}};
   for (auto c : fade_in) {
     const auto r = p::state().retraces;
     p::PaletteFadeIn(a, 0, 255, c.speed);
     EXPECT_EQ(p::state().retraces - r, c.loads) << "fade in, speed " << c.speed;
     EXPECT_EQ(p::state().dac, a);
   }
-  struct Step { int step; uint64_t loads; } between[] = {{40, 7}, {128, 2}, {1, 256}, {256, 1}, {0, 256}};
+  struct Step {
+    int step;
+    uint64_t loads;
+  } between[] = {{40, 7}, {128, 2}, {1, 256}, {256, 1}, {0, 256}};
   for (auto c : between) {
     const auto r = p::state().retraces;
     p::PaletteFadeBetween(a, black, 0, 255, c.step);
@@ -112,9 +120,12 @@ TEST_F(KitTest, FadeInScalesEachEntryByTheRisingLevel) {
 TEST_F(KitTest, FadeBetweenMovesFromOneRecordToTheOther) {
   auto& backend = Record();
   p::Palette from{}, to{};
-  from[0] = 63; to[0] = 0;    // darkening
-  from[1] = 0;  to[1] = 63;   // brightening: the difference is negative
-  from[2] = 20; to[2] = 20;
+  from[0] = 63;
+  to[0] = 0;  // darkening
+  from[1] = 0;
+  to[1] = 63;  // brightening: the difference is negative
+  from[2] = 20;
+  to[2] = 20;
   p::PaletteFadeBetween(from, to, 0, 0, 40);
   ASSERT_EQ(backend.palettes.size(), 7u);
   const int levels[] = {216, 176, 136, 96, 56, 16};

@@ -99,7 +99,11 @@ TEST_F(KitTest, PictureResultCodes) {
   big.bits = 8;
   const std::string whole = ReadBytes(WriteGif("big.gif", big));
 
-  struct Case { const char* what; std::string path; int info, draw; } cases[] = {
+  struct Case {
+    const char* what;
+    std::string path;
+    int info, draw;
+  } cases[] = {
       {"GIF87a", good, 1, 1},
       {"with a comment block", WriteGif("comment.gif", [] { GifSpec g; g.comment = true; return g; }()), 1, 1},
       {"missing", Path("missing.gif"), 0, 0},
@@ -157,13 +161,13 @@ TEST_F(KitTest, PictureDrawPlacesRowsLikeABlockAndClips) {
   const std::string path = WriteGif("draw.gif", {});  // 4 x 3, colours 0..3
   ASSERT_EQ(p::PictureDraw(1, 2, path), 1);
   EXPECT_EQ(Region(0, 0, 6, 6), (Rows{
-      "......",
-      "......",
-      "..123.",
-      ".123..",
-      ".23.1.",
-      "......",
-  }));
+                                    "......",
+                                    "......",
+                                    "..123.",
+                                    ".123..",
+                                    ".23.1.",
+                                    "......",
+                                }));
   EXPECT_TRUE(p::state().dirty);
   p::FillScreen(0);
   ASSERT_EQ(p::PictureDraw(318, 198, path), 1);

@@ -33,11 +33,13 @@ TEST_F(KitTest, DrawTextPaintsOpaqueCellsFromTheLeftmostBit) {
   p::FillScreen(9);
   p::DrawText(1, 2, std::string("AB") + '\xA4', 1, 1);
   EXPECT_EQ(Region(0, 0, 11, 4), (Rows{
-      "99999999999",
-      "9121111212" "9",
-      "9212221121" "9",
-      "99999999999",
-  }));
+                                     "99999999999",
+                                     "9121111212"
+                                     "9",
+                                     "9212221121"
+                                     "9",
+                                     "99999999999",
+                                 }));
   EXPECT_TRUE(p::state().dirty);
 }
 
@@ -73,6 +75,10 @@ TEST_F(KitTest, DrawTextWithoutAFontDrawsNothing) {
 
 TEST(TextScreen, WritesCodePage850AsUtf8) {
   ::testing::internal::CaptureStdout();
-  p::TextWrite("Adi\xA2s, \xA8" "amigo?\r\n");
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Adi\xC3\xB3s, \xC2\xBF" "amigo?\r\n");
+  p::TextWrite(
+      "Adi\xA2s, \xA8"
+      "amigo?\r\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            "Adi\xC3\xB3s, \xC2\xBF"
+            "amigo?\r\n");
 }

@@ -86,11 +86,11 @@ TEST(ReplayScript, CommandsBecomeTimedSteps) {
       {S::kWait, 2, 5, 0, 0, 0, true, false},
       {S::kKey, 3, 10, 13, 0, 0, true, false},
       {S::kKey, 4, 10, 0xA4, 0, 0, true, false},
-      {S::kKey, 5, 1, 0xA5, 0, 0, true, false},   // one character per retrace
+      {S::kKey, 5, 1, 0xA5, 0, 0, true, false},  // one character per retrace
       {S::kKey, 5, 1, 'u', 0, 0, true, false},
       {S::kKey, 5, 1, ' ', 0, 0, true, false},
-      {S::kKey, 5, 10, 'a', 0, 0, true, false},   // then the pause after input
-      {S::kPress, 6, 2, 0, 3, 4, true, false},    // held two retraces
+      {S::kKey, 5, 10, 'a', 0, 0, true, false},  // then the pause after input
+      {S::kPress, 6, 2, 0, 3, 4, true, false},   // held two retraces
       {S::kRelease, 6, 10, 0, 3, 4, true, false},
       {S::kPress, 7, 2, 0, 5, 6, false, true},
       {S::kRelease, 7, 10, 0, 5, 6, false, true},
@@ -168,7 +168,9 @@ TEST(ReplayScript, TheProgramRefusesABadScriptWithCode2BeforeRunning) {
   }
   // A script's control and escape characters reach the terminal escaped:
   // no colour change, no cleared screen, no line of its own.
-  tests::WriteBytes(dir / "odd.txt", "\x1b[2J\x07\xc2\x9b" "31m\n");
+  tests::WriteBytes(dir / "odd.txt",
+                    "\x1b[2J\x07\xc2\x9b"
+                    "31m\n");
   auto odd = tests::Run({"--headless", "--script", (dir / "odd.txt").string(), "--user-dir", (dir / "user").string()}, dir);
   EXPECT_EQ(odd.exitCode, 2);
   EXPECT_EQ(odd.err, (dir / "odd.txt").string() + ":1: unknown command \"\\e[2J\\x07\\xC2\\x9B31m\"\n");

@@ -21,7 +21,7 @@ TEST(ScreenNote, TheFontsGlyphsOnADarkBox) {
   platform::FontRecord font{};
   font[0] = 6, font[1] = 10;
   for (int r = 0; r < 10; ++r) font[2 + 16 * 'I' + r] = 0x20;  // a bar in column 2
-  font[2 + 16 * '-' + 4] = 0xFC;                                // a dash of 6 in row 4
+  font[2 + 16 * '-' + 4] = 0xFC;                               // a dash of 6 in row 4
   const platform::ScreenNote n = platform::MakeScreenNote("I-", font);
   ASSERT_EQ(n.width, 2 * 6 + 6);
   ASSERT_EQ(n.height, 10 + 6);

@@ -108,10 +108,7 @@ TEST(SharpScale, WholeMultiplesArePlainPixelsAndOtherSizesBlendOnlyEdges) {
     bool columnsBlend, rowsBlend;
   };
   // 4:3 is 3.6 window rows to a screen row at 960 x 720.
-  const Case cases[] = {{960, 720, Scaling::kFit, false, true},     {1280, 960, Scaling::kFit, false, true},
-                        {1920, 1080, Scaling::kFit, true, true},    {1001, 607, Scaling::kFit, true, true},
-                        {960, 720, Scaling::kWhole, false, false},  {1920, 1080, Scaling::kWhole, false, false},
-                        {1001, 607, Scaling::kWhole, false, false}};
+  const Case cases[] = {{960, 720, Scaling::kFit, false, true}, {1280, 960, Scaling::kFit, false, true}, {1920, 1080, Scaling::kFit, true, true}, {1001, 607, Scaling::kFit, true, true}, {960, 720, Scaling::kWhole, false, false}, {1920, 1080, Scaling::kWhole, false, false}, {1001, 607, Scaling::kWhole, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.scaling == Scaling::kWhole ? " whole" : ""));
     const platform::ViewRect v = platform::ScreenView(c.w, c.h, c.scaling);

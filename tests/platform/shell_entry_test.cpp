@@ -19,9 +19,7 @@ TEST(Password, ComparedInCapitalsAfterLeadingBlanks) {
     bool ok;
   };
   const Case cases[] = {
-      {"TIZA", true},   {"tiza", true},   {"  tIzA", true}, {"TIZA ", false}, {"TIZA.", false},
-      {"TIZ", false},   {"", false},      {"TI ZA", false}, {"\tTIZA", false}, {"tiza x", false},
-      {"T\xA1ZA", false},  // an accented letter is not made a capital
+      {"TIZA", true}, {"tiza", true}, {"  tIzA", true}, {"TIZA ", false}, {"TIZA.", false}, {"TIZ", false}, {"", false}, {"TI ZA", false}, {"\tTIZA", false}, {"tiza x", false}, {"T\xA1ZA", false},  // an accented letter is not made a capital
   };
   for (const Case& c : cases) EXPECT_EQ(shell::IsSpecialPassword(c.text), c.ok) << "\"" << c.text << "\"";
 }
@@ -102,8 +100,9 @@ TEST(Program, WithoutADisplayTheProgramStops) {
   auto r = tests::Run({"--nosound", "--user-dir", (dir / "user").string()}, dir,
                       {.env = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "No se puede abrir la ventana del juego: no hay pantalla (no están definidas DISPLAY ni "
-                   "WAYLAND_DISPLAY).\n");
+  EXPECT_EQ(r.err,
+            "No se puede abrir la ventana del juego: no hay pantalla (no están definidas DISPLAY ni "
+            "WAYLAND_DISPLAY).\n");
 }
 
 TEST(Program, HelpVersionAndBadOptions) {

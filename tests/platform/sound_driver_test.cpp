@@ -65,9 +65,9 @@ TEST_F(SoundDriverTest, LoadStartStatusStopOnBothDevices) {
   std::vector<std::string> got;
   for (const SoundCall& c : SoundLog()) got.push_back(std::to_string(c.retrace) + " " + c.text);
   std::vector<std::string> want = {
-      "0 present 1",  "0 load 1 TOY.CMF 0",  "0 status 1 0", "0 start 1",  "1 status 1 1",
+      "0 present 1", "0 load 1 TOY.CMF 0", "0 status 1 0", "0 start 1", "1 status 1 1",
       "1 load 2 BOTON.VOC 0", "1 start 2", "3 status 2 1", "3 status 1 1", "3 stop 2",
-      "3 status 2 0", "3 status 1 1", "3 stop 1",     "3 status 1 0", "3 start 1",
+      "3 status 2 0", "3 status 1 1", "3 stop 1", "3 status 1 0", "3 start 1",
       "3 status 1 1"};
   EXPECT_EQ(got, want);
 }
@@ -91,12 +91,18 @@ TEST_F(SoundDriverTest, FailedLoadsReturnTheirCodeAndLeaveTheDeviceSilent) {
     const char* name;
     int code;
   } cases[] = {
-      {kVoiceDevice, "", kSoundEmptyName},          {kMusicDevice, "", kSoundEmptyName},
-      {kVoiceDevice, "NADA.VOC", kSoundFileMissing}, {kMusicDevice, "NADA.CMF", kSoundFileMissing},
-      {kVoiceDevice, "TEXT.VOC", kSoundBadFile},     {kMusicDevice, "TEXT.VOC", kSoundBadFile},
-      {kVoiceDevice, "TOY.CMF", kSoundBadFile},      {kMusicDevice, "BOTON.VOC", kSoundBadFile},
-      {kMusicDevice, "CUT.CMF", kSoundBadFile},      {kVoiceDevice, "PACKED.VOC", kSoundBadFile},
-      {kVoiceDevice, "DIR.VOC", kSoundUnreadable},   {kMixerDevice, "BOTON.VOC", kSoundBadDevice},
+      {kVoiceDevice, "", kSoundEmptyName},
+      {kMusicDevice, "", kSoundEmptyName},
+      {kVoiceDevice, "NADA.VOC", kSoundFileMissing},
+      {kMusicDevice, "NADA.CMF", kSoundFileMissing},
+      {kVoiceDevice, "TEXT.VOC", kSoundBadFile},
+      {kMusicDevice, "TEXT.VOC", kSoundBadFile},
+      {kVoiceDevice, "TOY.CMF", kSoundBadFile},
+      {kMusicDevice, "BOTON.VOC", kSoundBadFile},
+      {kMusicDevice, "CUT.CMF", kSoundBadFile},
+      {kVoiceDevice, "PACKED.VOC", kSoundBadFile},
+      {kVoiceDevice, "DIR.VOC", kSoundUnreadable},
+      {kMixerDevice, "BOTON.VOC", kSoundBadDevice},
       {3, "BOTON.VOC", kSoundBadDevice},
   };
   ::testing::internal::CaptureStderr();
@@ -232,7 +238,11 @@ TEST(SoundDriverOutput, IsToldWhetherAnythingSounds) {
   soundtest::RemoveTestDir();
 }
 
-enum class NoAudio { kDisabled, kNoBackend, kBackendWithoutAudio, kOpenFails, kDeviceLost };
+enum class NoAudio { kDisabled,
+                     kNoBackend,
+                     kBackendWithoutAudio,
+                     kOpenFails,
+                     kDeviceLost };
 
 class NoDriverTest : public ::testing::TestWithParam<NoAudio> {
  protected:

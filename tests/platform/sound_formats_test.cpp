@@ -60,12 +60,12 @@ TEST(DecodeVoc, RefusesWhatItCannotPlay) {
   bad_signature[0] = 'c';
   const Bytes cases[] = {
       bad_signature,
-      Bytes(10, 0),                                                 // too short for a header
-      Voc({}),                                                      // no sound at all
-      Voc({{1, {156, 1, 128, 128}}}),                               // 4-bit packed samples
+      Bytes(10, 0),                                                  // too short for a header
+      Voc({}),                                                       // no sound at all
+      Voc({{1, {156, 1, 128, 128}}}),                                // 4-bit packed samples
       Voc({{9, {0x44, 0xAC, 0, 0, 8, 1, 6, 0, 0, 0, 0, 0, 1, 2}}}),  // a-law
-      Voc({{1, {156, 0, 128}}, {1, {100, 0, 128}}}),                // the rate changes
-      Voc({{2, {128, 128}}}),                                       // continues nothing
+      Voc({{1, {156, 0, 128}}, {1, {100, 0, 128}}}),                 // the rate changes
+      Voc({{2, {128, 128}}}),                                        // continues nothing
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_FALSE(DecodeVoc(cases[i])) << "case " << i;
 }

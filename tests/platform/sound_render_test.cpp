@@ -47,7 +47,7 @@ std::pair<size_t, size_t> Sounding(const soundtest::Wav& w) {
 
 TEST_F(SoundRenderTest, MusicAndVoicePlayAtTheirTimes) {
   Begin();
-  Wait(100 * kMs);  // the file starts at time 0 of the session
+  Wait(100 * kMs);                                               // the file starts at time 0 of the session
   ASSERT_EQ(Load(kMusicDevice, "TOY.CMF", MakeCmf(96, 48)), 0);  // half a second
   SoundStart(kMusicDevice);
   Wait(600 * kMs);
@@ -101,7 +101,7 @@ TEST_F(SoundRenderTest, ASongLoadedAgainReplaysItsSamplesUntilItsFileChanges) {
       Wait(700 * kMs);
     }
   };
-  plays(2, MakeCmf(96, 48));  // half a second each
+  plays(2, MakeCmf(96, 48));      // half a second each
   plays(1, MakeCmf(96, 60, 72));  // another file under the same name
   soundtest::Wav w = End();
   ASSERT_EQ(w.Frames(), 3 * play);

@@ -7,8 +7,8 @@
 
 #include "platform/platform.h"
 #include "platform/sound/sound.h"
-#include "platform/state.h"
 #include "platform/sound/volume_keys.h"
+#include "platform/state.h"
 #include "tests/platform/support/sound_fixture.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/texts.h"
 #include "platform/files/cp850.h"
 #include "platform/platform.h"
 #include "platform/state.h"
+#include "platform/texts.h"
 #include "tests/common/files.h"
 #include "tests/common/run.h"
 
@@ -64,11 +64,15 @@ TEST(Texts, FillTheirValuesInOrderOrWhereTheyAreNumbered) {
 TEST(Texts, ShowTheChosenLanguageInCodePage850WithTheirValues) {
   platform::ResetState();
   EXPECT_EQ(platform::Language(), "es");
-  EXPECT_EQ(platform::Text(TextId::kCreditsTitle), "Cr\x82" "ditos");
+  EXPECT_EQ(platform::Text(TextId::kCreditsTitle),
+            "Cr\x82"
+            "ditos");
   EXPECT_EQ(platform::Text(TextId::kCreditsVersion, {"1.0.1"}), "Versi\xA2n 1.0.1");
   EXPECT_EQ(platform::Text(TextId::kSaveFailed, {"CONFIG.DAT", "sobra"}).rfind("No se pudo guardar CONFIG.DAT.", 0), 0u);
   EXPECT_EQ(platform::Text(TextId::kCreditsVersion, {}), "Versi\xA2n {}");  // no value: the mark stays
-  EXPECT_EQ(platform::Text(TextId::kResultsTie, {"ANA, BETO", "CARLA"}), "\xAD" "Empate entre ANA, BETO y CARLA!");
+  EXPECT_EQ(platform::Text(TextId::kResultsTie, {"ANA, BETO", "CARLA"}),
+            "\xAD"
+            "Empate entre ANA, BETO y CARLA!");
   EXPECT_FALSE(platform::ChooseLanguage("xx"));
   EXPECT_EQ(platform::Language(), "es");
   EXPECT_TRUE(platform::ChooseLanguage("es"));
@@ -85,9 +89,8 @@ TEST(Texts, WrapTextBreaksAtBlanksWithinTheWidthAndAtEachLineBreak) {
     Lines want;
   };
   const Case cases[] = {
-      {"Debes responder por lo menos 1 pregunta antes de viajar a otro pa\xA1s.", 20,
-       {"Debes responder por", "lo menos 1 pregunta", "antes de viajar a", "otro pa\xA1s."}},
-      {"uno dos", 7, {"uno dos"}},      // exactly the width
+      {"Debes responder por lo menos 1 pregunta antes de viajar a otro pa\xA1s.", 20, {"Debes responder por", "lo menos 1 pregunta", "antes de viajar a", "otro pa\xA1s."}},
+      {"uno dos", 7, {"uno dos"}},  // exactly the width
       {"uno dos", 6, {"uno", "dos"}},
       {"  uno   dos  ", 20, {"uno dos"}},  // blanks between words are one
       {"superlargo y", 4, {"superlargo", "y"}},

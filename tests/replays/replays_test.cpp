@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/platform.h"
 #include "platform/kit/png_file.h"
+#include "platform/platform.h"
 #include "platform/sound/sound.h"
 #include "shell/command_line.h"
 #include "shell/program.h"

@@ -65,14 +65,14 @@ TEST(Program, TheFarewellPictureWaitsForAKeyOrALeftClick) {
 // user's files as they were.
 TEST(Program, ClosingTheWindowEndsAtOnceAndTouchesNoFile) {
   const char* scripts[] = {
-      "wait 20\n",                                       // the intro
-      "wait 40\nkey Enter\nwait 5\n",                    // the fade out of the intro
-      "wait 40\nkey Enter\nwait 60\nquit\n",             // the menu
-      "wait 40\nkey Enter\nwait 60\nkey C\nwait 10\n",   // the credits window
-      "wait 40\nkey Enter\nwait 60\nkey P\nwait 10\n",   // the records window
-      "wait 40\nkey Enter\nwait 60\nkey I\nwait 70\n",   // the manual
-      "wait 40\nkey Enter\nwait 60\nkey J\nwait 70\n",   // "Jugar"
-      "wait 40\nkey Enter\nwait 60\nkey S\nwait 20\n",   // the farewell picture
+      "wait 20\n",                                      // the intro
+      "wait 40\nkey Enter\nwait 5\n",                   // the fade out of the intro
+      "wait 40\nkey Enter\nwait 60\nquit\n",            // the menu
+      "wait 40\nkey Enter\nwait 60\nkey C\nwait 10\n",  // the credits window
+      "wait 40\nkey Enter\nwait 60\nkey P\nwait 10\n",  // the records window
+      "wait 40\nkey Enter\nwait 60\nkey I\nwait 70\n",  // the manual
+      "wait 40\nkey Enter\nwait 60\nkey J\nwait 70\n",  // "Jugar"
+      "wait 40\nkey Enter\nwait 60\nkey S\nwait 20\n",  // the farewell picture
   };
   const std::string config = "1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n1\n3\n500\n5\n1\n2\n4\n2\n0\n0\n";
   const std::string records = "00070ZOE\r\n";  // not in the form the program writes
@@ -218,8 +218,7 @@ TEST(Program, TheClassroomModeRefusesOpciones) {
   for (const char* way : ways) {
     SCOPED_TRACE(way);
     auto dir = shelltest::RunDir();
-    auto run = RunTrotamapa(dir, std::string(kToMenu) + way + "\nwait 20\nshot refused.png\nkey Esc\nwait 20\n" +
-                                     "shot menu.png\n", {"--aula"});
+    auto run = RunTrotamapa(dir, std::string(kToMenu) + way + "\nwait 20\nshot refused.png\nkey Esc\nwait 20\n" + "shot menu.png\n", {"--aula"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     tests::ExpectGolden("shell/classroom_options", run.Shot("refused.png"));
     tests::ExpectGolden("shell/menu", run.Shot("menu.png"));

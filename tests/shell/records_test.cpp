@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
-#include <thread>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -19,11 +19,11 @@
 #include "data/font_file.h"
 #include "data/records_file.h"
 #include "data/state.h"
+#include "game/records.h"
+#include "platform/files/user_lock.h"
 #include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "platform/state.h"
-#include "platform/files/user_lock.h"
-#include "game/records.h"
 #include "tests/common/files.h"
 #include "tests/common/golden.h"
 #include "tests/common/program.h"
@@ -50,8 +50,7 @@ Entries EntriesOf(const data::RecordsTable& t) {
   return e;
 }
 
-const Entries kFull = {{900, "A"}, {800, "B"}, {700, "C"}, {600, "D"}, {500, "E"},
-                       {400, "F"}, {300, "G"}, {250, "H"}, {250, "I"}, {100, "J"}};
+const Entries kFull = {{900, "A"}, {800, "B"}, {700, "C"}, {600, "D"}, {500, "E"}, {400, "F"}, {300, "G"}, {250, "H"}, {250, "I"}, {100, "J"}};
 
 TEST(InsertRecord, PlacesAndDrops) {
   struct Case {
@@ -63,17 +62,12 @@ TEST(InsertRecord, PlacesAndDrops) {
     Entries after;
   };
   const Case cases[] = {
-      {"best score goes first, the tenth drops", kFull, "NEW", 1000, 1,
-       {{1000, "NEW"}, {900, "A"}, {800, "B"}, {700, "C"}, {600, "D"}, {500, "E"},
-        {400, "F"}, {300, "G"}, {250, "H"}, {250, "I"}}},
-      {"equal scores stay above the new one", kFull, "EQ", 250, 10,
-       {{900, "A"}, {800, "B"}, {700, "C"}, {600, "D"}, {500, "E"},
-        {400, "F"}, {300, "G"}, {250, "H"}, {250, "I"}, {250, "EQ"}}},
+      {"best score goes first, the tenth drops", kFull, "NEW", 1000, 1, {{1000, "NEW"}, {900, "A"}, {800, "B"}, {700, "C"}, {600, "D"}, {500, "E"}, {400, "F"}, {300, "G"}, {250, "H"}, {250, "I"}}},
+      {"equal scores stay above the new one", kFull, "EQ", 250, 10, {{900, "A"}, {800, "B"}, {700, "C"}, {600, "D"}, {500, "E"}, {400, "F"}, {300, "G"}, {250, "H"}, {250, "I"}, {250, "EQ"}}},
       {"equal to the last does not enter", kFull, "X", 100, 0, kFull},
       {"lower than all does not enter", kFull, "X", 5, 0, kFull},
       {"empty table: 0 points do not enter", {}, "X", 0, 0, Entries(10, {0, ""})},
-      {"empty table: any points go first, blanks trimmed", {}, "   ANA", 1, 1,
-       [] { Entries e(10, {0, ""}); e[0] = {1, "ANA"}; return e; }()},
+      {"empty table: any points go first, blanks trimmed", {}, "   ANA", 1, 1, [] { Entries e(10, {0, ""}); e[0] = {1, "ANA"}; return e; }()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -90,9 +84,9 @@ TEST(InsertRecord, PlacesAndDrops) {
 TEST(RecordDisplayLines, ColumnsOfTheFileLines) {
   data::RecordsTable t;
   t.lines[1] = "250  ANA";
-  t.lines[2] = "99999LUIS";   // five digits run into the name
+  t.lines[2] = "99999LUIS";  // five digits run into the name
   t.lines[3] = "7    PEDRO";
-  t.lines[4] = "123";          // short line: no name
+  t.lines[4] = "123";  // short line: no name
   t.lines[10] = "10   ZOE";
   // lines 5..9 missing from the file
   auto shown = game::RecordDisplayLines(t);

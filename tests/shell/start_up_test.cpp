@@ -11,13 +11,13 @@
 
 #include "data/font_file.h"
 #include "data/gif_writer.h"
-#include "data/sprite_bundle.h"
 #include "data/settings_file.h"
+#include "data/sprite_bundle.h"
 #include "data/state.h"
+#include "platform/kit/window_state.h"
 #include "platform/platform.h"
 #include "platform/sound/sound.h"
 #include "platform/state.h"
-#include "platform/kit/window_state.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
 #include "tests/common/files.h"
@@ -73,8 +73,9 @@ TEST_F(StartUp, ThePasswordRaisesTheMoneyForThisRunAndWaitsForAKey) {
     auto dir = shelltest::RunDir();
     // The first key ends the password's wait when there is one, so the
     // intro is still up after it; else it ends the intro.
-    shelltest::StartSession(dir, "wait 20\nshot password.png\nwait 20\nkey Enter\nwait 40\nshot intro.png\nkey Enter\n"
-                                 "wait 100\n");
+    shelltest::StartSession(dir,
+                            "wait 20\nshot password.png\nwait 20\nkey Enter\nwait 40\nshot intro.png\nkey Enter\n"
+                            "wait 100\n");
     testing::internal::CaptureStdout();
     shell::RunSettings settings;
     settings.seed = 1;
@@ -224,4 +225,3 @@ TEST(KeepWindow, TheWindowIsKeptInTheSettingsWhenItChanged) {
   platform::ResetState();
   data::ResetState();
 }
-

@@ -17,8 +17,8 @@
 namespace {
 
 using testkit::Frame;
-using testkit::Script;
 using testkit::ScreenTest;
+using testkit::Script;
 
 constexpr int kTone = 0;
 
@@ -86,7 +86,7 @@ TEST_F(Buttons, CaptionsOfEvenLengthGetABlankAndAnIndent) {
     platform::FillScreen(kGround);
     toolkit::ResetState();
     DrawOnce([&] { toolkit::TextButton(10, 10, c.caption, ""); });
-    EXPECT_EQ(Pixel(10, 10), 7);  // face, ring off
+    EXPECT_EQ(Pixel(10, 10), 7);                    // face, ring off
     EXPECT_EQ(Pixel(10 + c.faceWidth - 1, 12), 8);  // bevel's right edge at X + 6n + 5
     EXPECT_EQ(Pixel(10 + c.faceWidth, 12), 7);      // outer ring column, grey
     EXPECT_EQ(Pixel(10 + c.faceWidth + 1, 12), kGround);
@@ -115,9 +115,7 @@ TEST_F(Buttons, ArrowKeysMoveTheFocusAndWrap) {
     std::vector<uint8_t> keys;
     int ring;
   };
-  const Case cases[] = {{{down}, 2},       {{down, down}, 3}, {{down, down, down}, 1}, {{up}, 3},
-                        {{right}, 2},      {{left}, 3},       {{up, up}, 2},           {{down, up}, 1},
-                        {{right, right, left}, 2}};
+  const Case cases[] = {{{down}, 2}, {{down, down}, 3}, {{down, down, down}, 1}, {{up}, 3}, {{right}, 2}, {{left}, 3}, {{up, up}, 2}, {{down, up}, 1}, {{right, right, left}, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.keys.size() << " keys, want " << c.ring);
     Fresh();
@@ -154,8 +152,13 @@ TEST_F(Buttons, HotLettersActWhicheverGroupHasTheKeyboard) {
     std::array<int, 4> want;
   };
   const Case cases[] = {
-      {1, 'j', {0, 1, 0, 0}}, {1, 'O', {0, 0, 1, 0}}, {1, 's', {0, 0, 0, 1}}, {1, 'x', {0, 0, 0, 0}},
-      {1, 'u', {0, 0, 0, 0}}, {4, 'j', {0, 1, 0, 0}}, {0, 's', {0, 0, 0, 1}},
+      {1, 'j', {0, 1, 0, 0}},
+      {1, 'O', {0, 0, 1, 0}},
+      {1, 's', {0, 0, 0, 1}},
+      {1, 'x', {0, 0, 0, 0}},
+      {1, 'u', {0, 0, 0, 0}},
+      {4, 'j', {0, 1, 0, 0}},
+      {0, 's', {0, 0, 0, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "group " << c.group << " key " << c.key);
@@ -218,8 +221,8 @@ TEST_F(Buttons, APressDraggedOffTheButtonIsCancelled) {
   Run(s);
   EXPECT_EQ(text, (std::array<int, 4>{}));
   EXPECT_EQ(held[static_cast<size_t>(41 * platform::kWidth + 21)], 8);  // it was pressed
-  EXPECT_EQ(Pixel(21, 41), 15);  // and popped back up
-  EXPECT_EQ(RingOn(), 1);        // the ring stayed where it was
+  EXPECT_EQ(Pixel(21, 41), 15);                                         // and popped back up
+  EXPECT_EQ(RingOn(), 1);                                               // the ring stayed where it was
 }
 
 // A press that began elsewhere (a window's title bar, the map) and is

@@ -19,7 +19,11 @@ struct BevelCase {
 
 TEST_F(Frames, BevelStylesColourEdgesCornersAndFace) {
   const BevelCase cases[] = {
-      {1, 15, 8, false}, {10, 15, 8, true}, {0, 8, 15, false}, {2, 8, 15, false}, {5, 0, 0, false},
+      {1, 15, 8, false},
+      {10, 15, 8, true},
+      {0, 8, 15, false},
+      {2, 8, 15, false},
+      {5, 0, 0, false},
   };
   for (const BevelCase& c : cases) {
     SCOPED_TRACE(c.style);

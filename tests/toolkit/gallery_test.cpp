@@ -50,22 +50,31 @@ class Gallery : public ::testing::Test {
 TEST_F(Gallery, EveryWidgetOnOneScreenDrivenByAScript) {
   const std::string script =
       "wait 5\n"
-      "shot " + Shots("drawn.png") + "\n"
+      "shot " +
+      Shots("drawn.png") +
+      "\n"
       "key Down\nkey Tab\nkey Tab\nkey Left\nkey Down\nkey Right\nkey Tab\n"
       "key Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
       "click 230 109\n"
       // The list keeps the keyboard through the click: Tab leaves it, so
       // the letter reaches the picture button instead of the list.
       "key Tab\nkey e\n"
-      "shot " + Shots("used.png") + "\n"
+      "shot " +
+      Shots("used.png") +
+      "\n"
       "key Tab\nkey n\ntext luis\nkey Enter\n"
       "key v\nwait 5\n"
       "down 120 50\nmove 60 20\nup\n"
-      "shot " + Shots("window.png") + "\n"
+      "shot " +
+      Shots("window.png") +
+      "\n"
       "key Esc\nwait 5\n"
-      "shot " + Shots("closed.png") + "\n"
+      "shot " +
+      Shots("closed.png") +
+      "\n"
       "key Esc\n"
-      "shot " + Shots("never.png") + "\n";
+      "shot " +
+      Shots("never.png") + "\n";
   ASSERT_EQ(Run(script, dir_ / "empty"), 0);
   testkit::ExpectGoldenFrame("gallery_drawn", Shot("drawn.png"));
   testkit::ExpectGoldenFrame("gallery_used", Shot("used.png"));

@@ -15,11 +15,12 @@
 namespace {
 
 using testkit::Frame;
-using testkit::Script;
 using testkit::ScreenTest;
+using testkit::Script;
 
 // n items named by their number, all starting with the letter first(i).
-std::vector<std::string> Items(int n, char (*first)(int) = [](int) { return 'A'; }) {
+std::vector<std::string> Items(
+    int n, char (*first)(int) = [](int) { return 'A'; }) {
   std::vector<std::string> items{""};
   for (int i = 1; i <= n; ++i) items.push_back(std::string(1, first(i)) + "tem " + std::to_string(i));
   return items;
@@ -34,8 +35,7 @@ class List : public ScreenTest {
   static int RowY(int row) { return kY + 10 * row - 7; }
 
   void Pass() {
-    toolkit::ListBox({.x = 20, .y = 30, .width = width, .rows = rows, .items = items, .count = count,
-                      .title = "PAISES", .marks = marks, .letterJump = jump != 0},
+    toolkit::ListBox({.x = 20, .y = 30, .width = width, .rows = rows, .items = items, .count = count, .title = "PAISES", .marks = marks, .letterJump = jump != 0},
                      selection);
   }
   void Run(Script& s) {
@@ -78,9 +78,9 @@ TEST_F(List, DrawnAtItsFirstItemHighlightedWithTheFocusRing) {
   EXPECT_EQ(Highlighted(), 1);
   EXPECT_EQ(Pixel(kX + 3, RowY(2)), 19);
   EXPECT_EQ(Pixel(kX + 1, kY + 20), 10) << "the focus ring";
-  EXPECT_EQ(Pixel(kX + 2, kY - 11), 4);    // title bar
-  EXPECT_EQ(Pixel(kE - 4, kY + 7), 15);    // thumb at the top of the track
-  EXPECT_EQ(Pixel(kE - 4, kB - 7), 238);   // track
+  EXPECT_EQ(Pixel(kX + 2, kY - 11), 4);   // title bar
+  EXPECT_EQ(Pixel(kE - 4, kY + 7), 15);   // thumb at the top of the track
+  EXPECT_EQ(Pixel(kE - 4, kB - 7), 238);  // track
   ExpectGolden("list_drawn");
 }
 
@@ -91,10 +91,24 @@ TEST_F(List, KeysMoveTheSelectionAndScrollAtTheEdges) {
   };
   // The selection's row always shows highlighted, moved or not.
   const Case cases[] = {
-      {"D", 2, 2},     {"DDDDD", 6, 4}, {"DDDDDU", 5, 3}, {"DDDDDUUUU", 2, 1},
-      {"U", 1, 1},     {"++", 3, 3},    {"++-", 2, 2},    {"P", 5, 1},
-      {"H", 1, 1},     {"PP", 9, 1},    {"DDDP", 8, 4},   {"E", 20, 4},
-      {"EQ", 16, 4},   {"EH", 1, 1},    {"DDQ", 1, 1},    {"Q", 1, 1},    {std::string(25, 'D'), 20, 4},  {std::string(25, 'D') + "UUUU", 16, 1},
+      {"D", 2, 2},
+      {"DDDDD", 6, 4},
+      {"DDDDDU", 5, 3},
+      {"DDDDDUUUU", 2, 1},
+      {"U", 1, 1},
+      {"++", 3, 3},
+      {"++-", 2, 2},
+      {"P", 5, 1},
+      {"H", 1, 1},
+      {"PP", 9, 1},
+      {"DDDP", 8, 4},
+      {"E", 20, 4},
+      {"EQ", 16, 4},
+      {"EH", 1, 1},
+      {"DDQ", 1, 1},
+      {"Q", 1, 1},
+      {std::string(25, 'D'), 20, 4},
+      {std::string(25, 'D') + "UUUU", 16, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -219,7 +233,7 @@ TEST_F(List, HoldingTheDownBoxStepsEveryTwoRetracesAndPopsUpAtTheEnd) {
   });
   EXPECT_EQ(selection, 20);
   const auto at = [&](int x, int y) { return held[static_cast<size_t>(y * platform::kWidth + x)]; };
-  EXPECT_EQ(at(kE - 8, kB - 6), 8);   // pressed while stepping
+  EXPECT_EQ(at(kE - 8, kB - 6), 8);      // pressed while stepping
   EXPECT_EQ(Pixel(kE - 8, kB - 6), 15);  // up again at the end
   ExpectGolden("list_held_down", held);
 }

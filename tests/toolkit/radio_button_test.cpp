@@ -13,8 +13,8 @@
 
 namespace {
 
-using testkit::Script;
 using testkit::ScreenTest;
+using testkit::Script;
 
 // The DMA set: "DMA 0", "DMA 1", "DMA 3" at (20, 30), (20, 42), (20, 54),
 // hot letters the digits; DMA 3 chosen.

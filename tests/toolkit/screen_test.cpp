@@ -20,8 +20,8 @@
 
 namespace {
 
-using testkit::Script;
 using testkit::ScreenTest;
+using testkit::Script;
 
 class Passes : public ScreenTest {};
 
@@ -60,7 +60,13 @@ TEST_F(Passes, TabCycleFindsTheNextGroupWithMembers) {
     int from, want;
   };
   const Case cases[] = {
-      {{1, 4}, 1, 4}, {{1, 4}, 4, 1}, {{1}, 1, 1}, {{2, 3}, 3, 2}, {{1, 2, 3, 4}, 2, 3}, {{3}, 0, 3}, {{}, 2, 2},
+      {{1, 4}, 1, 4},
+      {{1, 4}, 4, 1},
+      {{1}, 1, 1},
+      {{2, 3}, 3, 2},
+      {{1, 2, 3, 4}, 2, 3},
+      {{3}, 0, 3},
+      {{}, 2, 2},
   };
   for (const Case& c : cases) {
     toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);

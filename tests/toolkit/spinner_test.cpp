@@ -15,8 +15,8 @@
 namespace {
 
 using testkit::Frame;
-using testkit::Script;
 using testkit::ScreenTest;
+using testkit::Script;
 
 // Spinners at (20, 20 + 20 i); with maximum 9 the field is one digit: the
 // boxes at x 29..37 (R = 37), the number box at (22, y + 2).
@@ -60,10 +60,10 @@ TEST_F(Spinners, ArrowBoxesStepWithinZeroToTheMaximum) {
     int want;
   };
   const Case cases[] = {
-      {9, 1, 0, true, 10, 0},    // the lower box does nothing at 0
-      {9, 1, 0, false, 60, 9},   // the upper counts up to 9 and stops
+      {9, 1, 0, true, 10, 0},   // the lower box does nothing at 0
+      {9, 1, 0, false, 60, 9},  // the upper counts up to 9 and stops
       {9, 1, 9, true, 60, 0},
-      {9, 2, 0, false, 60, 9},   // 8 + 2 stops at the maximum
+      {9, 2, 0, false, 60, 9},  // 8 + 2 stops at the maximum
       {100, 30, 100, true, 60, 0},
   };
   for (const Case& c : cases) {
@@ -89,8 +89,14 @@ TEST_F(Spinners, AFingerReachesTheArrowsBesideAndAroundThem) {
     int want;  // from 5
   };
   const Case cases[] = {
-      {8, 23, true, 6},  {-4, 17, true, 6}, {8, 31, true, 4},  {-4, 34, true, 4},
-      {8, 23, false, 5}, {-4, 17, false, 5}, {-4, 23, false, 6}, {-4, 31, false, 4},
+      {8, 23, true, 6},
+      {-4, 17, true, 6},
+      {8, 31, true, 4},
+      {-4, 34, true, 4},
+      {8, 23, false, 5},
+      {-4, 17, false, 5},
+      {-4, 23, false, 6},
+      {-4, 31, false, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << " " << c.y << (c.touch ? " tap" : " click"));
@@ -114,8 +120,8 @@ TEST_F(Spinners, HoldingTheUpperBoxStepsOnceEveryTwoRetraces) {
   Run(s);
   EXPECT_EQ(values[0], 1000);
   const auto at = [&](int x, int y) { return held[static_cast<size_t>(y * platform::kWidth + x)]; };
-  EXPECT_EQ(at(R - 8, 20), 8);     // the upper box held
-  EXPECT_EQ(at(23, 23), 152);      // the number drawn lit while it changes
+  EXPECT_EQ(at(R - 8, 20), 8);      // the upper box held
+  EXPECT_EQ(at(23, 23), 152);       // the number drawn lit while it changes
   EXPECT_EQ(Pixel(R - 9, 20), 24);  // the number frame's top-right corner
   // 100 retraces held: 50 steps of 10.
   values = {0};
@@ -134,8 +140,12 @@ TEST_F(Spinners, KeysOfTheFocusedSpinner) {
   };
   const uint8_t L = platform::scan::Left, Rt = platform::scan::Right;
   const Case cases[] = {
-      {{Rt, Rt, Rt}, "", 0, 3},  {{L}, "", 5, 4},    {{L, L}, "", 1, 0}, {{Rt}, "", 9, 9},
-      {{0, 0}, "++", 7, 9},   {{0, 0, 0}, "+--", 2, 1},
+      {{Rt, Rt, Rt}, "", 0, 3},
+      {{L}, "", 5, 4},
+      {{L, L}, "", 1, 0},
+      {{Rt}, "", 9, 9},
+      {{0, 0}, "++", 7, 9},
+      {{0, 0, 0}, "+--", 2, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.start);
@@ -145,8 +155,10 @@ TEST_F(Spinners, KeysOfTheFocusedSpinner) {
     Script s = NewScript();
     const char* ch = c.chars;
     for (uint8_t k : c.scans) {
-      if (k == 0) s.Char(*ch++);
-      else s.Extended(k);
+      if (k == 0)
+        s.Char(*ch++);
+      else
+        s.Extended(k);
     }
     Run(s);
     EXPECT_EQ(values[0], c.want);

@@ -15,8 +15,8 @@
 namespace {
 
 using testkit::Frame;
-using testkit::Script;
 using testkit::ScreenTest;
+using testkit::Script;
 
 // A field of 8 characters at (40, 50): text cells from x 43, row y 51.
 class Field : public ScreenTest {
@@ -54,7 +54,10 @@ TEST_F(Field, Editing) {
       {"backspace on an empty field", "\b\bA\r", "A"},
       {"Spanish letters become capitals", "\xA4\xA0\x82\xA1\xA2\xA3\x81\r", "\xA5\xB5\x90\xD6\xE0\xE9\x9A"},
       {"Spanish capitals stay", "\xA5\xB5\x90\xD6\xE0\xE9\x9A\r", "\xA5\xB5\x90\xD6\xE0\xE9\x9A"},
-      {"digits, blanks and other letters", "A1 \x87\x85" "B\r", "AB"},  // ç à
+      {"digits, blanks and other letters",
+       "A1 \x87\x85"
+       "B\r",
+       "AB"},  // ç à
       {"punctuation", "A-.,B\r", "AB"},
   };
   for (const Case& c : cases) {
@@ -63,9 +66,12 @@ TEST_F(Field, Editing) {
     SetUp();
     Script s = NewScript();
     for (char k : c.keys) {
-      if (k == '\b') s.Backspace();
-      else if (k == '\r') s.Enter();
-      else s.Char(k);
+      if (k == '\b')
+        s.Backspace();
+      else if (k == '\r')
+        s.Enter();
+      else
+        s.Char(k);
     }
     EXPECT_EQ(Type(s), c.want);
   }
@@ -80,8 +86,8 @@ TEST_F(Field, ExtendedKeysAreIgnored) {
 TEST_F(Field, InactiveItOnlyDrawsTheEmptyField) {
   bool active = false;
   DrawOnce([&] { EXPECT_EQ(toolkit::TextField(kX, kY, 8, active), ""); });
-  EXPECT_EQ(Pixel(kX, kY), 8);                 // sunken frame
-  EXPECT_EQ(Pixel(kX + 54, kY + 11), 15);      // to (x + 6w + 6, y + 11)
+  EXPECT_EQ(Pixel(kX, kY), 8);             // sunken frame
+  EXPECT_EQ(Pixel(kX + 54, kY + 11), 15);  // to (x + 6w + 6, y + 11)
   EXPECT_TRUE(Filled(kX + 3, kY + 1, kX + 51, kY + 10, 7));
   EXPECT_EQ(Pixel(kX + 55, kY + 5), kGround);
 }
@@ -144,7 +150,11 @@ TEST_F(Keyboard, TapsTypeANameOnATouchScreen) {
     std::string want;
   };
   const Case cases[] = {
-      {"Spanish letters", "BEGO\xA5" "A\r", "BEGO\xA5" "A"},
+      {"Spanish letters",
+       "BEGO\xA5"
+       "A\r",
+       "BEGO\xA5"
+       "A"},
       {"Borrar takes the last letter", "IN\x90X\bS\r", "IN\x90S"},
       {"the ninth letter is ignored", "ABCDEFGHI\r", "ABCDEFGH"},
       {"OK first", "\r", ""},

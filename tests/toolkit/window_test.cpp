@@ -19,8 +19,8 @@
 namespace {
 
 using testkit::Frame;
-using testkit::Script;
 using testkit::ScreenTest;
+using testkit::Script;
 
 class Window : public ScreenTest {
  protected:
@@ -65,9 +65,9 @@ TEST_F(Window, DrawnWithTitleCloseBoxAndButton) {
   RunPasses([&] { return Pass(); });
   EXPECT_EQ(Pixel(x1 + 2, y1 + 2), 152);  // title bar
   EXPECT_EQ(Pixel(x2 - 2, y1 + 11), 152);
-  EXPECT_EQ(Pixel(x1 + 1, y1 + 12), 7);   // face
-  EXPECT_EQ(Pixel(x1 + 2, y1 + 13), 8);   // sunken client frame
-  EXPECT_EQ(Pixel(x2 - 8, y1 + 5), 0);    // the cross
+  EXPECT_EQ(Pixel(x1 + 1, y1 + 12), 7);  // face
+  EXPECT_EQ(Pixel(x1 + 2, y1 + 13), 8);  // sunken client frame
+  EXPECT_EQ(Pixel(x2 - 8, y1 + 5), 0);   // the cross
   EXPECT_EQ(Pixel(x2 - 5, y1 + 5), 0);
   EXPECT_EQ(Pixel(x2 - 10, y1 + 3), 15);  // raised close box
   ExpectGolden("window_drawn");
@@ -108,8 +108,7 @@ TEST_F(Window, AFingerClosesItAroundTheCloseBoxAndAMouseOnlyOnIt) {
     bool touch, closes;
   };
   const Case cases[] = {
-      {3, -6, true, true},   {-18, 5, true, true},  {-6, 11, true, true},   {-6, 6, false, true},
-      {3, -6, false, false}, {-18, 5, false, false}, {-24, 5, true, false},  // the title bar still drags
+      {3, -6, true, true}, {-18, 5, true, true}, {-6, 11, true, true}, {-6, 6, false, true}, {3, -6, false, false}, {-18, 5, false, false}, {-24, 5, true, false},  // the title bar still drags
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << " " << c.dy << (c.touch ? " tap" : " click"));
@@ -267,11 +266,16 @@ TEST_F(Window, ClipsToTheBandsAroundTheWindow) {
     int cx1, cy1, cx2, cy2;
   };
   const Case cases[] = {
-      {60, 40, 200, 120, 0, 0, 0, 319, 199},     {60, 40, 200, 120, 1, 0, 0, 319, 39},
-      {60, 40, 200, 120, 2, 201, 40, 319, 120},  {60, 40, 200, 120, 3, 0, 121, 319, 199},
-      {60, 40, 200, 120, 4, 0, 40, 59, 120},     {60, 40, 200, 120, 5, 60, 40, 200, 120},
-      {60, 1, 200, 120, 1, 0, 0, 319, 2},        {60, 40, 318, 120, 2, 317, 40, 319, 120},
-      {60, 40, 200, 198, 3, 0, 197, 319, 199},   {1, 40, 200, 120, 4, 0, 40, 2, 120},
+      {60, 40, 200, 120, 0, 0, 0, 319, 199},
+      {60, 40, 200, 120, 1, 0, 0, 319, 39},
+      {60, 40, 200, 120, 2, 201, 40, 319, 120},
+      {60, 40, 200, 120, 3, 0, 121, 319, 199},
+      {60, 40, 200, 120, 4, 0, 40, 59, 120},
+      {60, 40, 200, 120, 5, 60, 40, 200, 120},
+      {60, 1, 200, 120, 1, 0, 0, 319, 2},
+      {60, 40, 318, 120, 2, 317, 40, 319, 120},
+      {60, 40, 200, 198, 3, 0, 197, 319, 199},
+      {1, 40, 200, 120, 4, 0, 40, 2, 120},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "side " << c.side << " y1 " << c.y1 << " x2 " << c.x2);

@@ -11,11 +11,11 @@ struct Case {
 
 TEST(Distance, KnownValues) {
   const Case cases[] = {
-      {50, 50, 50, 50, 1},      // equal points: dx becomes 1, dy 0
-      {0, 0, 100, 0, 100},      // horizontal
-      {100, 0, 0, 0, 100},      // and back
+      {50, 50, 50, 50, 1},  // equal points: dx becomes 1, dy 0
+      {0, 0, 100, 0, 100},  // horizontal
+      {100, 0, 0, 0, 100},  // and back
       {10, 80, 17, 80, 7},
-      {0, 0, 100, 100, 141},    // the rounded angle makes steep lines shorter
+      {0, 0, 100, 100, 141},  // the rounded angle makes steep lines shorter
       {0, 0, 2, 100, 115},
       {0, 0, 3, 100, 86},
       {0, 0, 1, 100, 57},       // dx 1 and dx 0 are the same line
@@ -69,8 +69,7 @@ TEST(Distance, StaysInRangeEverywhere) {
 }
 
 TEST(Distance, SymmetricPairs) {
-  const Case pairs[] = {{12, 70, 250, 190, 0}, {300, 65, 20, 198, 0}, {5, 100, 9, 180, 0},
-                        {40, 150, 41, 62, 0},  {200, 99, 100, 99, 0}, {80, 80, 180, 180, 0}};
+  const Case pairs[] = {{12, 70, 250, 190, 0}, {300, 65, 20, 198, 0}, {5, 100, 9, 180, 0}, {40, 150, 41, 62, 0}, {200, 99, 100, 99, 0}, {80, 80, 180, 180, 0}};
   for (const Case& c : pairs)
     EXPECT_EQ(travel::Distance(c.x1, c.y1, c.x2, c.y2), travel::Distance(c.x2, c.y2, c.x1, c.y1));
 }

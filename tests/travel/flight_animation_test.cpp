@@ -11,10 +11,10 @@
 
 #include "platform/sound/sound.h"
 #include "platform/state.h"
-#include "travel/distance.h"
-#include "travel/flight_animation.h"
 #include "tests/travel/support/travel_fixture.h"
 #include "toolkit/input.h"
+#include "travel/distance.h"
+#include "travel/flight_animation.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // flies from Argentina to España over the program's own world map.
 #include <gtest/gtest.h>
 
-#include "data/state.h"
 #include "data/sprite_bundle.h"
+#include "data/state.h"
 #include "platform/sound/sound.h"
 #include "platform/state.h"
+#include "tests/travel/support/travel_fixture.h"
 #include "travel/flight_animation.h"
 #include "travel/flight_map.h"
-#include "tests/travel/support/travel_fixture.h"
 
 namespace {
 
@@ -123,8 +123,15 @@ TEST(CoordinateLine, RightAlignsBothTexts) {
   data::ResetState();
   data::state().coordinateTexts[7] = {"", "5N", "3W"};
   EXPECT_EQ(travel::CoordinateLine(7), "     5N       3W");
-  data::state().coordinateTexts[7] = {"", "34\xF8" "36'S", "058\xF8" "22'W"};
-  EXPECT_EQ(travel::CoordinateLine(7), "34\xF8" "36'S 058\xF8" "22'W");
+  data::state().coordinateTexts[7] = {"",
+                                      "34\xF8"
+                                      "36'S",
+                                      "058\xF8"
+                                      "22'W"};
+  EXPECT_EQ(travel::CoordinateLine(7),
+            "34\xF8"
+            "36'S 058\xF8"
+            "22'W");
   data::ResetState();
 }
 

@@ -17,20 +17,36 @@ struct Heading {
 
 TEST(FlightPath, PlaneFollowsTheHeading) {
   const Heading cases[] = {
-      {0, -10, travel::kNorth},      {0, 10, travel::kSouth},      {-10, 0, travel::kWest},
-      {10, 0, travel::kEast},        {250, 0, travel::kEast},      {0, -120, travel::kNorth},
+      {0, -10, travel::kNorth},
+      {0, 10, travel::kSouth},
+      {-10, 0, travel::kWest},
+      {10, 0, travel::kEast},
+      {250, 0, travel::kEast},
+      {0, -120, travel::kNorth},
       // south-east: h = 343 east, 333 diagonal; steep h = 287 south, 297 diagonal
-      {10, 3, travel::kEast},        {10, 5, travel::kSouthEast},  {10, 10, travel::kSouthEast},
-      {3, 10, travel::kSouth},       {5, 10, travel::kSouthEast},
+      {10, 3, travel::kEast},
+      {10, 5, travel::kSouthEast},
+      {10, 10, travel::kSouthEast},
+      {3, 10, travel::kSouth},
+      {5, 10, travel::kSouthEast},
       // north-west: the same angles mirrored
-      {-10, -3, travel::kWest},      {-10, -5, travel::kNorthWest}, {-10, -10, travel::kNorthWest},
-      {-3, -10, travel::kNorth},     {-5, -10, travel::kNorthWest},
+      {-10, -3, travel::kWest},
+      {-10, -5, travel::kNorthWest},
+      {-10, -10, travel::kNorthWest},
+      {-3, -10, travel::kNorth},
+      {-5, -10, travel::kNorthWest},
       // south-west: h = 377 west, 387 diagonal; steep 419 south, 408 diagonal
-      {-10, 3, travel::kWest},       {-10, 5, travel::kSouthWest}, {-10, 10, travel::kSouthWest},
-      {-6, 10, travel::kSouth},      {-9, 10, travel::kSouthWest},
+      {-10, 3, travel::kWest},
+      {-10, 5, travel::kSouthWest},
+      {-10, 10, travel::kSouthWest},
+      {-6, 10, travel::kSouth},
+      {-9, 10, travel::kSouthWest},
       // north-east: h = 377 east, 387 diagonal; steep 423 north, 411 diagonal
-      {10, -3, travel::kEast},       {10, -5, travel::kNorthEast}, {10, -10, travel::kNorthEast},
-      {5, -10, travel::kNorth},      {8, -10, travel::kNorthEast},
+      {10, -3, travel::kEast},
+      {10, -5, travel::kNorthEast},
+      {10, -10, travel::kNorthEast},
+      {5, -10, travel::kNorth},
+      {8, -10, travel::kNorthEast},
   };
   for (const Heading& c : cases) {
     const FlightPath f = PlanFlight(150, 130, 150 + c.dx, 130 + c.dy);
@@ -112,9 +128,9 @@ TEST(FlightPath, SomeDiagonalsCountDownFromTheDestination) {
   ASSERT_EQ(f.kind, FlightPath::kNorthWestFlat);
   travel::FlightPoint(f, 9, x, y);  // v = 1
   EXPECT_EQ(x, 101);
-  EXPECT_EQ(y, 100);  // R(100.5)
+  EXPECT_EQ(y, 100);                // R(100.5)
   travel::FlightPoint(f, 7, x, y);  // v = 3
-  EXPECT_EQ(y, 102);  // R(101.5)
+  EXPECT_EQ(y, 102);                // R(101.5)
 }
 
 TEST(FlightPath, PlaneOffsets) {

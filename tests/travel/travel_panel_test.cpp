@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include <map>
 #include "data/collation.h"
+#include "data/country_map.h"
+#include "data/settings.h"
 #include "data/sprite_bundle.h"
 #include "data/state.h"
 #include "game/country_list.h"
@@ -12,17 +15,14 @@
 #include "game/travel_panel.h"
 #include "game/turn_control.h"
 #include "game/turn_screen.h"
-#include "toolkit/colours.h"
 #include "platform/files/cp850.h"
 #include "platform/state.h"
 #include "tests/travel/support/travel_fixture.h"
+#include "toolkit/colours.h"
 #include "toolkit/input.h"
+#include "travel/country_picker.h"
 #include "travel/distance.h"
 #include "travel/flight_path.h"
-#include "travel/country_picker.h"
-#include "data/country_map.h"
-#include "data/settings.h"
-#include <map>
 
 namespace {
 
@@ -175,7 +175,7 @@ TEST_F(PanelTest, LettersJumpTheListUntilTabThenVAndCPressTheirButtons) {
 TEST_F(PanelTest, BuyingATicketFliesThereAndDoesTheBookkeeping) {
   SetUpGame();
   Start("wait 30\n" + Select(kEspana) + kViajar + "wait 20\nkey Space\nwait 700\n" + Shot("landed") +
-       "key Space\nwait 10\n");
+        "key Space\nwait 10\n");
   Who().categoryDone.fill(1);
   Who().points = 40;
   EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kFlown);
@@ -313,8 +313,10 @@ TEST_F(PanelTest, NoOfferWhileSomethingCanBeDone) {
     Start("wait 30\n" + Shot("open") + "key Esc\nwait 10\n");
     Who().money = 5;
     Who().categoryDone.fill(1);
-    if (mode == 0) Who().categoryDone[4] = 0;  // a question is left here
-    else Who().money = 5000;                     // a ticket is affordable
+    if (mode == 0)
+      Who().categoryDone[4] = 0;  // a question is left here
+    else
+      Who().money = 5000;  // a ticket is affordable
     EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kCancelled);
     EXPECT_NE(At(Read("open"), 62, 67), 152) << mode;
   }
@@ -403,7 +405,6 @@ TEST_F(PanelTest, ATurnBuysATicketAndLandsInTheNewCountry) {
   EXPECT_EQ(who.failures, 0);  // the game goes on
   EXPECT_TRUE(game::Active(1));
 }
-
 
 // "¿Dónde está?" before the ticket: the destination pressed on the map at
 // the first try earns 10 points, a wrong country is named and a second try

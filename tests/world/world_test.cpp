@@ -159,8 +159,16 @@ TEST(CountryDatabase, FieldsFitTheirWidthAndBlanksAreFew) {
 // members ("Cristianismo" beside "Catolicismo", "Cereales" beside "Trigo").
 TEST(CountryDatabase, NoLabelIsBroaderThanAnother) {
   const std::set<std::string> umbrellas = {"Cristianismo", "Cereales", "Maquinaria", "Hortalizas", "Frutas",
-                                           "Monarqu\xA1" "a", "Rep\xA3" "blica", "Africanos", "Bant\xA3" "es",
-                                           "Asi\xA0ticos", "Alimentos", "Combustibles", "Minerales", "Az\xA3" "car",
+                                           "Monarqu\xA1"
+                                           "a",
+                                           "Rep\xA3"
+                                           "blica",
+                                           "Africanos",
+                                           "Bant\xA3"
+                                           "es",
+                                           "Asi\xA0ticos", "Alimentos", "Combustibles", "Minerales",
+                                           "Az\xA3"
+                                           "car",
                                            "Blancos", "Europeos", "Melanesios", "Negros"};
   for (int c = 2; c <= data::kFields; c++) {
     if (c == 3 || c == 4) continue;
@@ -206,7 +214,8 @@ TEST(CountryDatabase, FactsAgreeWithTheSourceFigures) {
     else
       EXPECT_EQ(f[3], "") << p[2];
     if (pickedCapital.count(p[1])) continue;
-    std::string capital = p[4].empty() ? "" : capitals.count(p[4]) ? capitals[p[4]] : p[4];
+    std::string capital = p[4].empty() ? "" : capitals.count(p[4]) ? capitals[p[4]]
+                                                                   : p[4];
     EXPECT_EQ(f[2], platform::Utf8ToCp850(capital)) << p[2];
   }
 }
@@ -299,8 +308,7 @@ TEST(WorldMap, CapitalsLieWithinHalfADegreeOfTheSourcesCoordinates) {
 // The answers also true of a country that the game knows are those the
 // world tools wrote beside the database.
 TEST(CountryDatabase, OtherTrueAnswersAreTheToolsTable) {
-  const std::map<std::string, int> category = {{"capital", 2}, {"government", 5}, {"ethnic", 6}, {"religion", 7},
-                                               {"import", 8}, {"export", 9}, {"farm", 10}};
+  const std::map<std::string, int> category = {{"capital", 2}, {"government", 5}, {"ethnic", 6}, {"religion", 7}, {"import", 8}, {"export", 9}, {"farm", 10}};
   std::map<std::pair<int, int>, std::vector<std::string>> table;
   for (const auto& r : ReadTsv(kWorld + "other_answers.tsv"))
     table[{std::stoi(r[0]), category.at(r[2])}].push_back(platform::Utf8ToCp850(r[3]));

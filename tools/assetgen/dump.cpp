@@ -173,17 +173,26 @@ void DumpManual(const std::string& path, std::ostream& out) {
 
 int Dump(const std::string& path, const std::string& given, std::ostream& out) {
   std::string kind = given.empty() ? KindOf(path) : given;
-  if (kind == "palette") DumpPalette(path, out);
-  else if (kind == "font") DumpFont(path, out);
-  else if (kind == "gif") DumpGif(path, out);
+  if (kind == "palette")
+    DumpPalette(path, out);
+  else if (kind == "font")
+    DumpFont(path, out);
+  else if (kind == "gif")
+    DumpGif(path, out);
   else if (kind == "graficos" || kind == "banderas" || kind == "aviones" || kind.rfind("bundle:", 0) == 0)
     DumpBundle(path, kind, out);
-  else if (kind == "ndx") DumpNdx(path, out);
-  else if (kind == "dbf") DumpDbf(path, out);
-  else if (kind == "config") DumpConfig(path, out);
-  else if (kind == "records") DumpRecords(path, out);
-  else if (kind == "manual") DumpManual(path, out);
-  else platform::Fatal("unknown kind " + kind);
+  else if (kind == "ndx")
+    DumpNdx(path, out);
+  else if (kind == "dbf")
+    DumpDbf(path, out);
+  else if (kind == "config")
+    DumpConfig(path, out);
+  else if (kind == "records")
+    DumpRecords(path, out);
+  else if (kind == "manual")
+    DumpManual(path, out);
+  else
+    platform::Fatal("unknown kind " + kind);
   return 0;
 }
 

@@ -97,8 +97,10 @@ int Font(const std::string& in, const std::string& out) {
         SourceError(in, static_cast<int>(i + 1), "row wider than " + std::to_string(width) + " pixels");
       uint8_t bits = 0;
       for (size_t x = 0; x < row.size(); ++x) {
-        if (row[x] == '#') bits |= static_cast<uint8_t>(0x80 >> x);
-        else if (row[x] != '.') SourceError(in, static_cast<int>(i + 1), "rows are made of '#' and '.'");
+        if (row[x] == '#')
+          bits |= static_cast<uint8_t>(0x80 >> x);
+        else if (row[x] != '.')
+          SourceError(in, static_cast<int>(i + 1), "rows are made of '#' and '.'");
       }
       font[2 + 16 * code + r] = bits;
     }
@@ -123,8 +125,7 @@ int Gif(const std::string& in, const std::string& out, const std::string& pal) {
   p.colours = static_cast<int>(p.table.size() / 3);
   for (uint8_t v : p.pixels)
     if (v >= p.colours)
-      SourceError(in, 0, "pixel value " + std::to_string(v) + " outside its palette of " +
-                             std::to_string(p.colours) + " colours");
+      SourceError(in, 0, "pixel value " + std::to_string(v) + " outside its palette of " + std::to_string(p.colours) + " colours");
   data::WriteGif(out, p);
   return 0;
 }
@@ -157,8 +158,7 @@ std::vector<CsvRow> Table(const std::string& in, size_t columns, size_t rows) {
   if (!all.empty()) all.erase(all.begin());
   for (const CsvRow& r : all)
     if (r.fields.size() != columns)
-      SourceError(in, r.line, "expected " + std::to_string(columns) + " columns, found " +
-                                  std::to_string(r.fields.size()));
+      SourceError(in, r.line, "expected " + std::to_string(columns) + " columns, found " + std::to_string(r.fields.size()));
   if (rows && all.size() != rows)
     SourceError(in, 0, "expected " + std::to_string(rows) + " rows, found " + std::to_string(all.size()));
   return all;

@@ -51,9 +51,12 @@ std::vector<CsvRow> ReadCsv(const std::string& path) {
     for (size_t i = 0; i < text.size(); ++i) {
       char c = text[i];
       if (quoted) {
-        if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') field += '"', ++i;
-        else if (c == '"') quoted = false;
-        else field += c;
+        if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+          field += '"', ++i;
+        else if (c == '"')
+          quoted = false;
+        else
+          field += c;
       } else if (c == '"' && !was_quoted && field.find_first_not_of(' ') == std::string::npos) {
         field.clear();
         quoted = was_quoted = true;

@@ -21,7 +21,7 @@ namespace {
 // The globe with its glow, in picture pixels.
 constexpr double kCentreX = 158.5, kCentreY = 119.5, kRadiusX = 67.0, kRadiusY = 61.0;
 constexpr int kSizes[] = {32, 48, 64, 128, 192, 256, 512};  // 192 and 512 for the browser edition
-constexpr int kSamples = 4;  // per side of an icon pixel
+constexpr int kSamples = 4;                                 // per side of an icon pixel
 
 bool WriteRgba(const fs::path& path, int size, const std::vector<uint8_t>& rgba) {
   FILE* f = std::fopen(path.c_str(), "wb");

@@ -71,7 +71,8 @@ void MessageWindow(Gallery& g) {
                            {{24, 70, toolkit::CentreText("Ok", 8), g.look->buttonSound},
                             {100, 70, toolkit::CentreText("Cancelar", 8), g.look->exitSound}}};
   const int pressed = toolkit::MessageWindow(m, background, block);
-  Status(g, pressed == 1 ? "Ventana: Ok" : pressed == 2 ? "Ventana: Cancelar" : "Ventana cerrada");
+  Status(g, pressed == 1 ? "Ventana: Ok" : pressed == 2 ? "Ventana: Cancelar"
+                                                        : "Ventana cerrada");
 }
 
 }  // namespace
@@ -121,8 +122,7 @@ void RunGallery(const Look& look) {
 
     // Group 4: the list.
     const int before = g.country;
-    toolkit::ListBox({.x = 170, .y = 20, .width = 20, .rows = 4, .items = look.countries, .count = n,
-                      .title = "LISTA DE PA\xD6SES", .marks = g.visited, .letterJump = true},
+    toolkit::ListBox({.x = 170, .y = 20, .width = 20, .rows = 4, .items = look.countries, .count = n, .title = "LISTA DE PA\xD6SES", .marks = g.visited, .letterJump = true},
                      g.country);
     if (g.country != before) Status(g, look.countries[static_cast<size_t>(g.country)]);
 
@@ -132,7 +132,8 @@ void RunGallery(const Look& look) {
     toolkit::RadioButton(224, 108, "DMA &1", 2, g.dma, g.dmaRecord, sound);
     toolkit::RadioButton(270, 108, "DMA &3", 3, g.dma, g.dmaRecord, sound);
     if (toolkit::ScreenDrawn() && g.dmaRecord[1] != dmaBefore)
-      Status(g, g.dmaRecord[1] == 1 ? "DMA 0" : g.dmaRecord[1] == 2 ? "DMA 1" : "DMA 3");
+      Status(g, g.dmaRecord[1] == 1 ? "DMA 0" : g.dmaRecord[1] == 2 ? "DMA 1"
+                                                                    : "DMA 3");
 
     // The field draws itself once and then only runs when "Nombre" opens it:
     // it flushes the pending key when it ends, so it is not called idle.

@@ -16,7 +16,7 @@ struct Look {
   platform::Image exitButton, effectsOn, effectsOff, joker;
   std::vector<std::string> countries;  // 1..n, element 0 unused
   std::string buttonSound, exitSound;
-  std::vector<std::string> notes;      // what was missing and replaced
+  std::vector<std::string> notes;  // what was missing and replaced
 };
 
 // PANEL.PAL, LETRAS.SET, GRAFICOS.DBG and PAISES.NDX of the data directory,

@@ -62,7 +62,9 @@ Look LoadLook() {
     for (int k = 1; k <= data::kCountries; ++k) look.countries.push_back(index[static_cast<size_t>(k)].name);
   } else {
     for (const char* name : {"Alemania", "Argentina", "Brasil", "Canad\xA0", "Chile", "China", "Egipto",
-                             "Espa\xA4" "a", "Francia", "Grecia", "India", "Italia", "Jap\xA2n", "Kenia",
+                             "Espa\xA4"
+                             "a",
+                             "Francia", "Grecia", "India", "Italia", "Jap\xA2n", "Kenia",
                              "M\x82xico", "Noruega", "Per\xA3", "Portugal", "Suecia", "Uruguay"})
       look.countries.push_back(name);
     look.notes.push_back("PAISES.NDX");

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "gallery.h"
+#include "platform/input/replay_script.h"
 #include "platform/kit/kit.h"
 #include "platform/platform.h"
-#include "platform/input/replay_script.h"
 #include "platform/sound/sound.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (c.help || c.version) {
-    std::cout << "kitgallery: the screen toolkit's widgets on one screen.\n" << shell::UsageText();
+    std::cout << "kitgallery: the screen toolkit's widgets on one screen.\n"
+              << shell::UsageText();
     return 0;
   }
   int code = 0;

@@ -115,28 +115,28 @@ void PictureRamps() {
   Ramp({2, 3, 5, 6, 9, 13, 14, 16, 17, 20, 21, 22}, {0x141414, 0xf0f0f0});
   // Skin, dark to light, and hair.
   Ramp(Range(25, 32), {0x4a2a18, 0x8c5a3a, 0xd8a07a, 0xfcdcc4});
-  Set(34, Hex(0x2a1a10));   // dark hair
-  Set(35, Hex(0x7a4420));   // brown hair
-  Set(36, Hex(0xe8c060));   // fair hair
+  Set(34, Hex(0x2a1a10));  // dark hair
+  Set(35, Hex(0x7a4420));  // brown hair
+  Set(36, Hex(0xe8c060));  // fair hair
   // Nine hues in five shades: dark, deep, pure, light, pale.
   const std::vector<int> hues = {47, 48, 49, 52, 54};
-  Ramp(hues, {0x500808, 0x9c1818, 0xe03a30, 0xf88878, 0xfcd0c8});   // red
+  Ramp(hues, {0x500808, 0x9c1818, 0xe03a30, 0xf88878, 0xfcd0c8});  // red
   const unsigned table[8][5] = {
-      {0x5a2800, 0xa85000, 0xf08a1c, 0xf8b868, 0xfce0b8},   // orange
-      {0x5c4c00, 0xa88c00, 0xf0d020, 0xf8e878, 0xfcf6c8},   // yellow
-      {0x0c3c0c, 0x1c7420, 0x3cb03c, 0x90dc80, 0xd0f4c8},   // green
-      {0x003c3c, 0x007070, 0x20aca4, 0x80dcd4, 0xc8f4f0},   // teal
-      {0x083060, 0x1464a8, 0x38a0e8, 0x90cef8, 0xd0ecfc},   // sky
-      {0x0c1450, 0x1c3098, 0x3c5cdc, 0x8ca0f4, 0xccd4fc},   // blue
-      {0x301050, 0x5c2898, 0x8c50d0, 0xc09cec, 0xe8d8fc},   // violet
-      {0x50103c, 0x981c6c, 0xdc3c9c, 0xf490c8, 0xfcd4ec},   // pink
+      {0x5a2800, 0xa85000, 0xf08a1c, 0xf8b868, 0xfce0b8},  // orange
+      {0x5c4c00, 0xa88c00, 0xf0d020, 0xf8e878, 0xfcf6c8},  // yellow
+      {0x0c3c0c, 0x1c7420, 0x3cb03c, 0x90dc80, 0xd0f4c8},  // green
+      {0x003c3c, 0x007070, 0x20aca4, 0x80dcd4, 0xc8f4f0},  // teal
+      {0x083060, 0x1464a8, 0x38a0e8, 0x90cef8, 0xd0ecfc},  // sky
+      {0x0c1450, 0x1c3098, 0x3c5cdc, 0x8ca0f4, 0xccd4fc},  // blue
+      {0x301050, 0x5c2898, 0x8c50d0, 0xc09cec, 0xe8d8fc},  // violet
+      {0x50103c, 0x981c6c, 0xdc3c9c, 0xf490c8, 0xfcd4ec},  // pink
   };
   for (int h = 0; h < 8; ++h) {
     std::vector<unsigned> stops(table[h], table[h] + 5);
     Ramp(Range(56 + 5 * h, 60 + 5 * h), stops);
   }
-  Set(96, Hex(0x4a2c14));   // dark brown
-  Set(98, Hex(0xa87448));   // light brown
+  Set(96, Hex(0x4a2c14));  // dark brown
+  Set(98, Hex(0xa87448));  // light brown
   // Ocean, deep to shallow, and a sky from zenith to horizon.
   Ramp(Range(137, 144), {0x041c48, 0x0c3c80, 0x2870b8, 0x64b0e0});
   Ramp(Range(145, 151), {0x2c5cb4, 0x6ca0e4, 0xb8dcf8, 0xf4f8fc});

@@ -18,8 +18,8 @@
 #include "platform/backend.h"
 #include "platform/files/cp850.h"
 #include "platform/kit/kit.h"
-#include "platform/platform.h"
 #include "platform/kit/png_file.h"
+#include "platform/platform.h"
 #include "platform/state.h"
 #include "shell/scrambled_texts.h"
 #include "shell/version.h"
@@ -165,7 +165,11 @@ int main(int argc, char** argv) {
     DrawFilledBox(colour::kNameBox, 0, 49, 49, 60);
     Text(colour::kBlack, colour::kNameBox, "TOMÁS", 10, 50);
     Bevel(0, 49, 49, 60, true);
-    struct Box { int colour, y1, y2; const char* a; const char* b; };
+    struct Box {
+      int colour, y1, y2;
+      const char* a;
+      const char* b;
+    };
     for (Box b : {Box{colour::kCountriesBox, 0, 21, "Países", "recorridos"}, Box{colour::kAnswersBox, 22, 43, "Respuestas", "correctas"},
                   Box{colour::kFailuresBox, 44, 60, "Fallos", nullptr}}) {
       DrawFilledBox(b.colour, 50, b.y1, 144, b.y2);
@@ -242,7 +246,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 4; ++i) {
       Bevel(15, 80 + 10 * i, 23, 88 + 10 * i, false);
       Text(colour::kBlack, colour::kGrey, std::to_string(220 + 20 * i) + "H", 25, 80 + 10 * i);
-      Text(colour::kBlue, colour::kGrey, std::string(1, '2' + (i == 0 ? 0 : i > 2 ? 6 : i * 2)), 31, 80 + 10 * i);
+      Text(colour::kBlue, colour::kGrey, std::string(1, '2' + (i == 0 ? 0 : i > 2 ? 6
+                                                                                  : i * 2)),
+           31, 80 + 10 * i);
     }
     DrawFilledCircle(colour::kRed, 19, 84, 2);
     // Records window.

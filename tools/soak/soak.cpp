@@ -103,18 +103,61 @@ struct Failure {
 // buttons, the travel panel, the options screen's buttons, toggles,
 // spinners and list, the sound card setup's buttons.
 constexpr int kSpots[][2] = {
-    {160, 62},  {160, 79},  {160, 96},  {160, 113}, {160, 130}, {160, 147}, {224, 49},  {150, 167},
-    {40, 190},  {150, 190}, {296, 14},  {150, 121}, {150, 138}, {150, 155}, {158, 100}, {105, 120},
-    {170, 120}, {230, 58},  {205, 50},  {262, 50},  {100, 20},  {100, 40},  {40, 187},  {150, 187},
-    {200, 187}, {270, 187}, {14, 74},   {14, 94},   {14, 124},  {14, 164},  {14, 44},   {84, 44},
-    {144, 44},  {194, 44},  {259, 44},  {196, 155}, {196, 162}, {208, 138}, {208, 145}, {302, 138},
-    {302, 145}, {200, 70},  {200, 90},  {290, 75},  {200, 183}, {270, 183}, {25, 155},  {60, 155},
-    {300, 10},  {160, 100},
+    {160, 62},
+    {160, 79},
+    {160, 96},
+    {160, 113},
+    {160, 130},
+    {160, 147},
+    {224, 49},
+    {150, 167},
+    {40, 190},
+    {150, 190},
+    {296, 14},
+    {150, 121},
+    {150, 138},
+    {150, 155},
+    {158, 100},
+    {105, 120},
+    {170, 120},
+    {230, 58},
+    {205, 50},
+    {262, 50},
+    {100, 20},
+    {100, 40},
+    {40, 187},
+    {150, 187},
+    {200, 187},
+    {270, 187},
+    {14, 74},
+    {14, 94},
+    {14, 124},
+    {14, 164},
+    {14, 44},
+    {84, 44},
+    {144, 44},
+    {194, 44},
+    {259, 44},
+    {196, 155},
+    {196, 162},
+    {208, 138},
+    {208, 145},
+    {302, 138},
+    {302, 145},
+    {200, 70},
+    {200, 90},
+    {290, 75},
+    {200, 183},
+    {270, 183},
+    {25, 155},
+    {60, 155},
+    {300, 10},
+    {160, 100},
 };
 
-const char* const kNamedKeys[] = {"Enter", "Enter", "Enter", "Esc",  "Esc", "Tab", "Up",   "Down", "Down",
-                                  "Left",  "Right", "Space", "Home", "End", "F1",  "F2",   "F3",   "F4",
-                                  "F5",    "PgUp",  "PgDn",  "Backspace"};
+const char* const kNamedKeys[] = {"Enter", "Enter", "Enter", "Esc", "Esc", "Tab", "Up", "Down", "Down",
+                                  "Left", "Right", "Space", "Home", "End", "F1", "F2", "F3", "F4",
+                                  "F5", "PgUp", "PgDn", "Backspace"};
 // No "S": it leaves the menu, and the program would mostly be starting.
 const char kLetters[] = "JOIPCJJJJOOPCAEFRUNGDMVBLTZ/123456789+-";
 
@@ -173,9 +216,9 @@ struct Watcher {
     }
     if (t >= next_report) {
       std::fprintf(Report(), "  %5.0f s: %llu sessions, %.1f hours of play, resident %.1f MB\n", t,
-                  static_cast<unsigned long long>(sessions),
-                  static_cast<double>(retraces + platform::state().retraces) / platform::kRetraceHz / 3600,
-                  rss / 1024.0);
+                   static_cast<unsigned long long>(sessions),
+                   static_cast<double>(retraces + platform::state().retraces) / platform::kRetraceHz / 3600,
+                   rss / 1024.0);
       std::fflush(Report());
       next_report = t + 60;
     }
@@ -230,7 +273,10 @@ class Monkey : public platform::Backend {
 
  private:
   struct Input {
-    enum Kind { kKey, kMove, kPress, kRelease } kind;
+    enum Kind { kKey,
+                kMove,
+                kPress,
+                kRelease } kind;
     platform::Key key{};
     int x = 0, y = 0;
   };
@@ -350,16 +396,16 @@ int main(int argc, char** argv) {
   shell::ResetProgram();
   fs::remove_all(w.user);
   std::fprintf(Report(), "soak: %llu sessions, %llu inputs, %.1f hours of play in %.1f minutes\n",
-              static_cast<unsigned long long>(w.sessions), static_cast<unsigned long long>(w.inputs),
-              static_cast<double>(w.retraces) / platform::kRetraceHz / 3600, w.Elapsed() / 60);
+               static_cast<unsigned long long>(w.sessions), static_cast<unsigned long long>(w.inputs),
+               static_cast<double>(w.retraces) / platform::kRetraceHz / 3600, w.Elapsed() / 60);
   std::fprintf(Report(), "soak: %llu games begun, %llu answers judged, %llu flights, %llu new contents of the user's files\n",
                static_cast<unsigned long long>(w.games), static_cast<unsigned long long>(w.answers),
                static_cast<unsigned long long>(w.flights), static_cast<unsigned long long>(w.saves));
   std::fprintf(Report(), "soak: resident memory after the warm-up %.1f MB, lowest %.1f MB, highest %.1f MB, last %.1f MB\n",
-              w.warm_rss / 1024.0, w.low / 1024.0, w.high / 1024.0, w.last_rss / 1024.0);
+               w.warm_rss / 1024.0, w.low / 1024.0, w.high / 1024.0, w.last_rss / 1024.0);
   if (!failure.empty()) {
     std::fprintf(Report(), "soak FAILED (seed %llu, session %llu): %s\n", static_cast<unsigned long long>(seed),
-                static_cast<unsigned long long>(w.sessions), failure.c_str());
+                 static_cast<unsigned long long>(w.sessions), failure.c_str());
     return 1;
   }
   std::fprintf(Report(), "soak passed\n");

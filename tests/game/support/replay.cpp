@@ -54,8 +54,7 @@ void ReplayTest::TearDown() { tests::EndProgram(); }
 bool ReplayTest::Play(const std::string& script, uint64_t seed, const data::Config& config, bool sound) {
   // Shots go to the test's directory; the screen as the menu leaves it:
   // the panel palette on a grey screen.
-  tests::StartScreen({.script = script, .dir = dir_, .config = config, .seed = seed, .sound = sound,
-                      .panelPalette = true, .fill = 7});
+  tests::StartScreen({.script = script, .dir = dir_, .config = config, .seed = seed, .sound = sound, .panelPalette = true, .fill = 7});
   bool back = false;
   try {
     game::RunGame();
@@ -109,7 +108,8 @@ std::vector<PlannedQuestion> PlanQuestions(uint64_t seed, const data::Config& co
     if (q.category == 0) break;
     q.right = quiz::DrawAnswerChoices(country, q.category);
     quiz::ScoreAnswer(p, q.category,
-                      c == 'r' ? quiz::Outcome::kRight : c == 'j' ? quiz::Outcome::kJoker : quiz::Outcome::kWrong);
+                      c == 'r' ? quiz::Outcome::kRight : c == 'j' ? quiz::Outcome::kJoker
+                                                                  : quiz::Outcome::kWrong);
     plan.push_back(q);
   }
   data::ResetState();

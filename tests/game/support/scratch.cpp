@@ -20,7 +20,8 @@ std::vector<data::CountryFacts> SmallDatabase() {
     f[4] = n + ".5";
     f[5] = d == 30 ? "MONARQUIA" : "REPUBLICA";
     f[6] = "ETNIA" + n;
-    f[7] = d == 10 ? "BUDISMO" : d == 20 ? "HINDUISMO" : "ISLAM";
+    f[7] = d == 10 ? "BUDISMO" : d == 20 ? "HINDUISMO"
+                                         : "ISLAM";
     f[8] = "IMPORT" + n;
     f[9] = "EXPORT" + n;
     f[10] = "AGRO" + n;

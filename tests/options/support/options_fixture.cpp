@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-
 #include "data/config_file.h"
 #include "data/country_index.h"
 #include "data/font_file.h"
@@ -11,11 +10,11 @@
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
 #include "options/state.h"
-#include "platform/files/atomic_file.h"
 #include "platform/backend.h"
+#include "platform/files/atomic_file.h"
 #include "platform/kit/kit.h"
-#include "platform/platform.h"
 #include "platform/kit/png_file.h"
+#include "platform/platform.h"
 #include "platform/sound/sound.h"
 #include "platform/state.h"
 #include "tests/common/files.h"

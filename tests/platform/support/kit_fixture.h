@@ -22,7 +22,9 @@ inline std::vector<std::string> Region(int x0, int y0, int w, int h) {
     std::string row;
     for (int x = x0; x < x0 + w; ++x) {
       int c = f[static_cast<size_t>(y * platform::kWidth + x)];
-      row += c == 0 ? '.' : c < 10 ? static_cast<char>('0' + c) : c < 36 ? static_cast<char>('a' + c - 10) : '#';
+      row += c == 0 ? '.' : c < 10 ? static_cast<char>('0' + c)
+                        : c < 36   ? static_cast<char>('a' + c - 10)
+                                   : '#';
     }
     rows.push_back(row);
   }

@@ -69,8 +69,8 @@ void PutDelay(std::vector<uint8_t>& v, uint32_t x) {
 std::vector<uint8_t> MakeCmf(int ticks_per_second, int note_ticks, int note) {
   std::vector<uint8_t> f = {'C', 'T', 'M', 'F'};
   Put16(f, 0x0101);
-  Put16(f, 40);  // instruments
-  Put16(f, 56);  // music
+  Put16(f, 40);                                           // instruments
+  Put16(f, 56);                                           // music
   Put16(f, static_cast<uint32_t>(ticks_per_second / 2));  // per quarter note
   Put16(f, static_cast<uint32_t>(ticks_per_second));
   Put16(f, 0);

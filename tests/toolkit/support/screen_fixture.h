@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/platform.h"
 #include "platform/input/replay_script.h"
+#include "platform/platform.h"
 #include "platform/state.h"
 
 namespace testkit {

@@ -90,9 +90,7 @@ platform::FontRecord TestFont() {
   }
   for (char c = 'a'; c <= 'z'; ++c) Put(f, c, byChar[static_cast<char>(c - 'a' + 'A')]->rows);
   // Code page 850 letters of Spanish words as their plain capitals.
-  const std::pair<int, char> accented[] = {{0x90, 'E'}, {0xA0, 'A'}, {0x82, 'E'}, {0xA1, 'I'}, {0xA2, 'O'},
-                                           {0xA3, 'U'}, {0x81, 'U'}, {0x9A, 'U'}, {0xA4, 'N'}, {0xA5, 'N'},
-                                           {0xB5, 'A'}, {0xD6, 'I'}, {0xE0, 'O'}, {0xE9, 'U'}};
+  const std::pair<int, char> accented[] = {{0x90, 'E'}, {0xA0, 'A'}, {0x82, 'E'}, {0xA1, 'I'}, {0xA2, 'O'}, {0xA3, 'U'}, {0x81, 'U'}, {0x9A, 'U'}, {0xA4, 'N'}, {0xA5, 'N'}, {0xB5, 'A'}, {0xD6, 'I'}, {0xE0, 'O'}, {0xE9, 'U'}};
   for (auto [code, base] : accented) Put(f, code, byChar[base]->rows);
   f[static_cast<size_t>(2 + 16 * '_' + 7)] = 0xF8;  // the underscore sits on the cell's last row
   return f;

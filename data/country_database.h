@@ -1,4 +1,4 @@
-// PAISES.DBF, the country database: record n (160 bytes, no header) holds
+// PAISES.DBF, the country database: record n (161 bytes, no header) holds
 // the ten facts of country n in fixed-width fields padded with blanks.
 #pragma once
 #include <array>
@@ -10,18 +10,18 @@
 
 namespace data {
 
-constexpr int kRecordBytes = 160;
+constexpr int kRecordBytes = 161;
 // Width and offset of field f (1..10; the categories name the field of
 // their answers).
-constexpr std::array<int, kFields + 1> kFieldWidth = {0, 8, 17, 3, 5, 25, 17, 18, 24, 24, 19};
-constexpr std::array<int, kFields + 1> kFieldOffset = {0, 0, 8, 25, 28, 33, 58, 75, 93, 117, 141};
+constexpr std::array<int, kFields + 1> kFieldWidth = {0, 8, 17, 3, 5, 26, 17, 18, 24, 24, 19};
+constexpr std::array<int, kFields + 1> kFieldOffset = {0, 0, 8, 25, 28, 33, 59, 76, 94, 118, 142};
 
 static_assert(kFieldOffset[kFields] + kFieldWidth[kFields] == kRecordBytes);
 
 // Ten texts by field 1..10 (element 0 empty).
 using CountryFacts = std::array<std::string, kFields + 1>;
 
-// The answer text of field f of a 160-byte record: trailing blanks dropped,
+// The answer text of field f of a 161-byte record: trailing blanks dropped,
 // then the unit of the category that asks it (" km²", "/km²" or "%" for
 // area, density and urbanisation; "²" is code page 850 code 253). A blank
 // field is a fact the database does not hold: its text is empty, without

@@ -28,7 +28,7 @@ AnswerPress AnswersPass(int category) {
   const AnswerTable& a = state().answers;
   const int c = std::clamp(category, 0, data::CategoryCount());
   std::array<std::string, 4> captions;
-  for (int i = 1; i <= 3; ++i) captions[static_cast<size_t>(i)] = toolkit::CentreText(a[i][c], 25);
+  for (int i = 1; i <= 3; ++i) captions[static_cast<size_t>(i)] = toolkit::CentreText(a[i][c], 27);
   const std::array<size_t, 4> hot = AnswerHotLetters(captions);
   AnswerPress press;
   for (int i = 1; i <= 3; ++i)
@@ -65,7 +65,7 @@ int RunPracticeWindow(const std::vector<AskedQuestion>& missed, platform::Image&
   const toolkit::ScreenGuard outer;
   const std::string& title = platform::Text(platform::TextId::kPracticeTitle);
   const std::string& sound = data::state().sound.buttonSound;
-  const auto frame = [&] { return toolkit::WindowFrame(77, 33, 241, 166, title, background, windowBlock); };
+  const auto frame = [&] { return toolkit::WindowFrame(71, 33, 247, 166, title, background, windowBlock); };
   std::deque<AskedQuestion> left(missed.begin(), missed.end());
   // The record the result reads: no jokers are at stake here.
   Participant nobody;

@@ -101,7 +101,7 @@ std::string Said(const std::vector<MessageLine>& lines) {
 void DrawPanel(const std::vector<MessageLine>& lines, const std::string& extra = "") {
   const int x1 = WindowX1(), y1 = WindowY1();
   toolkit::MouseHide();
-  platform::DrawFilledBox(colour::kGrey, x1 + 3, y1 + 34, x1 + 161, y1 + 77);
+  platform::DrawFilledBox(colour::kGrey, x1 + 3, y1 + 34, x1 + 173, y1 + 77);
   for (const MessageLine& line : lines) toolkit::WindowTextLine(line.text, line.offset);
   platform::Announce(Said(lines) + extra);
 }
@@ -127,7 +127,7 @@ void DrawFlagPanel(int country, const data::Category& k) {
       for (int y = 0; y < height; ++y)
         for (int x = kFlagLeft; x < kFlagLeft + kFlagWidth; ++x)
           pixels += static_cast<char>(img[4 + static_cast<size_t>(y * width + x)]);
-      platform::BlockPut(x1 + 104, y1 + 36, data::MakeImage(kFlagWidth, height, pixels));
+      platform::BlockPut(x1 + 116, y1 + 36, data::MakeImage(kFlagWidth, height, pixels));
     }
   }
   const std::vector<std::string> lines = platform::WrapText(platform::Text(k.question), kFlagQuestionColumns);
@@ -229,7 +229,7 @@ AnswerPress AnswerPass(const Participant& p, int category) {
   const AnswerTable& a = state().answers;
   const int c = std::clamp(category, 0, data::CategoryCount());
   std::array<std::string, 4> captions;
-  for (int i = 1; i <= 3; ++i) captions[static_cast<size_t>(i)] = toolkit::CentreText(a[i][c], 25);
+  for (int i = 1; i <= 3; ++i) captions[static_cast<size_t>(i)] = toolkit::CentreText(a[i][c], 27);
   const std::array<size_t, 4> hot = AnswerHotLetters(captions);
   for (int i = 1; i <= 3; ++i)
     press.answer[i] = toolkit::TextButton(4, 80 + 17 * (i - 1), captions[static_cast<size_t>(i)], d.sound.buttonSound,
@@ -272,7 +272,7 @@ int ChosenPosition(const AnswerPress& press) {
 
 AnswerBox AnswerButtonBox(int position) {
   const int left = WindowX1() + 4, top = WindowY1() + 80 + 17 * (position - 1);
-  return {left, top, left + 6 * 25 + 6, top + 15};
+  return {left, top, left + 6 * 27 + 6, top + 15};
 }
 
 void MarkAnswers(int category, int rightPosition, int chosenPosition) {
@@ -281,9 +281,9 @@ void MarkAnswers(int category, int rightPosition, int chosenPosition) {
   for (int i = 1; i <= 3; ++i) {
     if (i != rightPosition && i != chosenPosition) continue;
     const AnswerBox b = AnswerButtonBox(i);
-    // The text where the button put it: centred in 25 characters, four
+    // The text where the button put it: centred in 27 characters, four
     // pixels further for a caption of even length.
-    const std::string caption = toolkit::CentreText(state().answers[i][c], 25);
+    const std::string caption = toolkit::CentreText(state().answers[i][c], 27);
     const std::string text = toolkit::Trim(caption);
     if (text.empty()) continue;
     const int width = 6 * static_cast<int>(text.size());

@@ -24,7 +24,7 @@ WindowOutcome RunQuestionWindow(const QuestionTurn& turn) {
     toolkit::MouseShow();
   };
   const auto frame = [&] {
-    return toolkit::WindowFrame(77, 33, 241, 166, title, turn.background, turn.windowBlock, figures);
+    return toolkit::WindowFrame(71, 33, 247, 166, title, turn.background, turn.windowBlock, figures);
   };
   WindowOutcome out;
   toolkit::BeginDrawingPass();  // the window

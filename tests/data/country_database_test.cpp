@@ -20,7 +20,7 @@ TEST(CountryRecord, AnswerTexts) {
                           " Rep\xA3"
                           "blica",
                           "Pasht\xA3n", "Isl\xA0m", "Maquinaria", "Gas natural", "Trigo"});
-  ASSERT_EQ(r.size(), 160u);
+  ASSERT_EQ(r.size(), static_cast<size_t>(data::kRecordBytes));
   data::CountryFacts a = data::AnswerTexts(r);
   EXPECT_EQ(a[1], "1 234 567 km\xFD");   // grouped in threes, a blank, the unit
   EXPECT_EQ(a[2], "Bandar Seri Bega.");  // all 17 bytes kept
@@ -42,9 +42,9 @@ TEST(CountryRecord, AnswerTexts) {
   EXPECT_EQ(a[9], std::string(24, 'X'));
   EXPECT_EQ(a[10], std::string(19, 'F'));
   // A blank field is a fact not held: no text, no unit.
-  EXPECT_EQ(data::AnswerText(std::string(160, ' '), 1), "");
-  EXPECT_EQ(data::AnswerText(std::string(160, ' '), 4), "");
-  EXPECT_EQ(data::AnswerText(std::string(160, ' '), 2), "");
+  EXPECT_EQ(data::AnswerText(std::string(data::kRecordBytes, ' '), 1), "");
+  EXPECT_EQ(data::AnswerText(std::string(data::kRecordBytes, ' '), 4), "");
+  EXPECT_EQ(data::AnswerText(std::string(data::kRecordBytes, ' '), 2), "");
 }
 
 class CountryDatabaseFile : public testdata::FilesTest {
@@ -63,12 +63,12 @@ class CountryDatabaseFile : public testdata::FilesTest {
 TEST_F(CountryDatabaseFile, RoundTripAndRecordPlacement) {
   data::WriteCountryDatabase(Path("PAISES.DBF"), Sample());
   std::string bytes = Read("PAISES.DBF");
-  ASSERT_EQ(bytes.size(), 187u * 160u);
-  EXPECT_EQ(bytes.substr(186 * 160 + 8, 11), "Capital 187");
+  ASSERT_EQ(bytes.size(), 187u * static_cast<size_t>(data::kRecordBytes));
+  EXPECT_EQ(bytes.substr(186 * data::kRecordBytes + 8, 11), "Capital 187");
   data::CheckCountryDatabase();
   for (int n : {1, 2, 100, 187}) {
     std::string rec = data::ReadCountryRecord(Path("PAISES.DBF"), n);
-    EXPECT_EQ(rec, bytes.substr((n - 1) * 160, 160));
+    EXPECT_EQ(rec, bytes.substr((n - 1) * data::kRecordBytes, data::kRecordBytes));
     EXPECT_EQ(data::RecordFields(rec), Sample()[n - 1]);
   }
   data::CountryFacts a = data::ReadCountryDatabase()[187];
@@ -82,7 +82,7 @@ TEST_F(CountryDatabaseFile, MissingOrShortIsFatalAndNothingIsCreated) {
   EXPECT_TRUE(Listing().empty());
   data::WriteCountryDatabase(Path("PAISES.DBF"), Sample());
   std::string bytes = Read("PAISES.DBF");
-  Write("PAISES.DBF", bytes.substr(0, 149 * 160 + 80));  // cut inside record 150
+  Write("PAISES.DBF", bytes.substr(0, 149 * data::kRecordBytes + 80));  // cut inside record 150
   EXPECT_EQ(FatalMessage([] { data::CheckCountryDatabase(); }), "Input past end of file: PAISES.DBF record 150");
   EXPECT_EQ(FatalMessage([] { data::ReadCountryDatabase(); }), "Input past end of file: PAISES.DBF record 150");
   EXPECT_EQ(data::AnswerTexts(data::ReadCountryRecord(Path("PAISES.DBF"), 149))[2], "Capital 149");

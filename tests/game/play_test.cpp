@@ -79,7 +79,7 @@ TEST_F(ReplayTest, OneParticipantAnswersRightAndWrong) {
   EXPECT_TRUE(SameRegion(before, after, 0, 181, 191, 199));
   EXPECT_FALSE(SameRegion(before, after, 193, 182, 318, 197));  // the money: two right answers more
   // "Ver respuesta" put the right text where "¡Respuesta incorrecta!" was.
-  EXPECT_FALSE(SameRegion(Shot("wrong.png"), Shot("wrong_shown.png"), 80, 76, 238, 85));
+  EXPECT_FALSE(SameRegion(Shot("wrong.png"), Shot("wrong_shown.png"), 74, 76, 244, 85));
 
   // Each question was spoken, the buttons clicked with their recording.
   const auto sounds = SoundRequests();
@@ -109,7 +109,7 @@ TEST_F(ReplayTest, AClosedQuestionComesBackUntilAnswered) {
   // The keys 1, 2 and 3 answer as well.
   script += Key(std::to_string(plan[0].right), 60) + Key("Enter", 60) + gametest::AnswerOk(plan[1]) + Key("Esc", 60);
   EXPECT_FALSE(Play(script, 7, config));
-  EXPECT_TRUE(SameRegion(Shot("first.png"), Shot("again.png"), 77, 33, 241, 166));
+  EXPECT_TRUE(SameRegion(Shot("first.png"), Shot("again.png"), 71, 33, 247, 166));
   const game::Participant& r = game::state().participants[1];
   EXPECT_EQ(r.rightAnswers, 2);
   EXPECT_EQ(r.failures, 0);
@@ -226,11 +226,11 @@ TEST_F(ReplayTest, AfterAMissOrAJokerTheRightAnswerIsMarked) {
         SCOPED_TRACE("answer " + std::to_string(i));
         const bool isRight = i == right, isChosen = i == chosen;
         // The frame's two columns on the left and its top row; the tick.
-        EXPECT_EQ(PixelAt(shot, 81, top + 8) == 0 && PixelAt(shot, 82, top + 8) == 0, isRight);
-        EXPECT_EQ(BlackRun(shot, top, 81, 237) > 150, isRight);
-        EXPECT_EQ(PixelAt(shot, 85, top + 9) == 0 && PixelAt(shot, 88, top + 6) == 0, isRight);
+        EXPECT_EQ(PixelAt(shot, 75, top + 8) == 0 && PixelAt(shot, 76, top + 8) == 0, isRight);
+        EXPECT_EQ(BlackRun(shot, top, 75, 243) > 150, isRight);
+        EXPECT_EQ(PixelAt(shot, 79, top + 9) == 0 && PixelAt(shot, 82, top + 6) == 0, isRight);
         // A line through the text, longer than any letter's stroke.
-        EXPECT_EQ(BlackRun(shot, top + 6, 84, 234) > 12 && BlackRun(shot, top + 7, 84, 234) > 12, isChosen);
+        EXPECT_EQ(BlackRun(shot, top + 6, 78, 240) > 12 && BlackRun(shot, top + 7, 78, 240) > 12, isChosen);
       }
     }
   }

@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
     PictureButton(g[4], 284, 2);
     DrawLine(colour::kCrosshair, 100, 61, 100, 199);
     DrawLine(colour::kCrosshair, 0, 150, 319, 150);
-    Window(77, 33, 241, 166, "Preguntas sobre el País");
+    Window(71, 33, 247, 166, "Preguntas sobre el País");
     PictureButton(g[9], 77 + 144, 33 + 14);
     Text(colour::kBlack, colour::kGrey, "¿Cuántos habitantes hay", 90, 33 + 40);
     Text(colour::kBlack, colour::kGrey, "por kilómetro cuadrado?", 90, 33 + 50);

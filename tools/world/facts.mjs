@@ -121,7 +121,7 @@ function position(iso, english, d) {
 const STATE_SYSTEM = {
   'Territorio británico': 'Monarquía parlamentaria', 'Territorio danés': 'Monarquía parlamentaria',
   'Territorio australiano': 'Monarquía parlamentaria', 'País autónomo neerlandés': 'Monarquía parlamentaria',
-  'Territorio estadounidense': 'República presidencial', 'Colectividad francesa': 'Rep. semipresidencial',
+  'Territorio estadounidense': 'República presidencial', 'Colectividad francesa': 'República semipresidencial',
 };
 // Labels that stand for peoples of several of the source's groups, and the
 // groups they cover (Afrodescendientes and Mestizos in America only).

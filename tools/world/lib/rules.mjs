@@ -66,7 +66,7 @@ const SYSTEM = [
   [/^in transition|^transitional/i, 'Gobierno de transición'],
   [/absolute monarchy|federation of monarchies/i, 'Monarquía absoluta'],
   [/monarchy/i, 'Monarquía parlamentaria'],
-  [/semi-presidential/i, 'Rep. semipresidencial'],
+  [/semi-presidential/i, 'República semipresidencial'],
   [/formally a confederation/i, 'República directorial'],
   [/mixed presidential-parliamentary|parliamentary|federal republic in free association/i, 'República parlamentaria'],
   [/presidential|constitutional federal republic/i, 'República presidencial'],

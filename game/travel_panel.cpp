@@ -12,6 +12,7 @@
 #include "data/picture.h"
 #include "data/state.h"
 #include "game/colours.h"
+#include "game/country_card.h"
 #include "game/map_question.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
@@ -155,6 +156,15 @@ void Fly(int p) {
   who.money -= price;
   who.countriesTravelled += 1;
   who.currentCountry = who.destination;
+  // The card of the new country greets the participant over the turn
+  // screen's map: on a first landing it shows only the flag, name, continent
+  // and map ring. The screen goes back to black, as the flight left it.
+  RestoreTurnScreen(p);
+  const int here = CountryNumber(who.currentCountry);
+  ShowCountryCard(here, LearnedFacts(who, here));
+  toolkit::MouseHide();
+  platform::FillScreen(colour::kBlack);
+  toolkit::MouseShow();
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ const char* const kGame = TO_MENU ONE_QUESTION "key Esc\nwait 60\n" LEAVE FAREWE
 // list; the flight with its aeroplanes and engine, the turn there.
 const char* const kFlight = "wait 10\nkey Enter\n" TO_MENU ONE_QUESTION
                             "key Esc\nwait 60\nclick travel\nwait 100\nkey Down\nwait 30\ndown panel-travel\nwait 8\nup\nwait 60\n"
-                            "key Enter\nwait 1500\nkey Enter\nwait 150\nclick continue\nwait 200\n" LEAVE FAREWELL;
+                            "key Enter\nwait 1500\nkey Enter\nwait 150\nkey Esc\nwait 60\nclick continue\nwait 200\n" LEAVE FAREWELL;
 // The options screen reads CONFIG.DAT again and "Grabar" writes it; Esc
 // closes the message of a failed write (or leaves the screen), "Ok" leaves.
 const char* const kOptions = TO_MENU

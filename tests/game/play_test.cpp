@@ -435,8 +435,8 @@ TEST_F(ReplayTest, AFlightEndsTheTurnAndTheNextStartsInTheNewCountry) {
   const auto plan = gametest::PlanQuestions(9, config, 1, "r");
   std::string script = OneParticipant() + Click("questions", 100) + gametest::AnswerOk(plan[0]) + Key("Esc", 60) +
                        Click("travel", 100) + Key("Down", 60) + Click("220 50", 100) +
-                       Key("Enter", 1000) +  // the flight map, then the flight
-                       Key("Enter", 200) +
+                       Key("Enter", 1000) +                  // the flight map, then the flight
+                       Key("Enter", 200) + Key("Esc", 60) +  // the card of the new country
                        "shot next.png\n" + Click("continue", 200) + "shot there.png\n";
   EXPECT_FALSE(Play(script, 9, config));
 

@@ -37,7 +37,7 @@ struct Replay {
 const Replay kReplays[] = {
     // 60 points are no better than the tenth: the table stays as shipped.
     {"failure_limit", {"100  CABOTO", "60   POLO"}, {}, {"question", "wrong", "limit", "records", "results"}},
-    {"two_travellers", {"112  BETO", "100  CABOTO"}, {}, {"ana_panel", "ana_records", "beto_turn3", "beto_records", "results"}},
+    {"two_travellers", {"112  BETO", "100  CABOTO"}, {}, {"ana_panel", "ana_landed", "ana_records", "beto_turn3", "beto_records", "results"}},
     {"options_first",
      {"100  CABOTO", "60   POLO"},
      {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 4, 530, 3, 5, 1, 4, 2, 1, 1},

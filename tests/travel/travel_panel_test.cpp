@@ -167,7 +167,7 @@ TEST_F(PanelTest, LettersJumpTheListUntilTabThenVAndCPressTheirButtons) {
   EXPECT_EQ(At(Read("jumped"), 51, 20), toolkit::colour::kFocusRing);
   EXPECT_EQ(At(Read("tabbed"), 51, 20), toolkit::colour::kGrey) << "the ring left with the keyboard";
   SetUpGame();
-  Start("wait 30\nkey V\nwait 30\nkey Tab\nwait 20\nkey V\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\n");
+  Start("wait 30\nkey V\nwait 30\nkey Tab\nwait 20\nkey V\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\nkey Esc\nwait 10\n");
   EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kFlown);
   EXPECT_EQ(game::ListName(Who().currentCountry)[0], 'V') << "jumped, then flown there";
 }
@@ -175,7 +175,7 @@ TEST_F(PanelTest, LettersJumpTheListUntilTabThenVAndCPressTheirButtons) {
 TEST_F(PanelTest, BuyingATicketFliesThereAndDoesTheBookkeeping) {
   SetUpGame();
   Start("wait 30\n" + Select(kEspana) + kViajar + "wait 20\nkey Space\nwait 700\n" + Shot("landed") +
-        "key Space\nwait 10\n");
+        "key Space\nwait 10\nkey Esc\nwait 10\n");
   Who().categoryDone.fill(1);
   Who().points = 40;
   EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kFlown);
@@ -355,7 +355,7 @@ TEST_F(PanelTest, TheRouteAcrossThePacificTakesTheShortWay) {
   const int samoa = CountryNamed("Samoa"), png = CountryNamed("Papúa Nueva Guinea");
   SetUpGame(samoa);
   Start("wait 30\n" + Select(png) + "wait 10\n" + Shot("pacific") + kViajar + "wait 20\nkey Space\nwait 400\n" +
-        Shot("landed") + "key Space\nwait 10\n");
+        Shot("landed") + "key Space\nwait 10\nkey Esc\nwait 10\n");
   EXPECT_EQ(game::TravelPanel(1), game::PanelEnd::kFlown);
   EXPECT_EQ(Who().money, 5000 - 432);
   int ax = 0, ay = 0, bx = 0, by = 0;
@@ -392,7 +392,7 @@ TEST_F(PanelTest, ATurnBuysATicketAndLandsInTheNewCountry) {
   // The turn screen fades out and in again before " PREGUNTAS " answers.
   std::string script = "wait 80\nclick questions\nwait 60\nkey /\nwait 60\nkey Enter\nwait 60\nkey Esc\nwait 60\n";
   script += "click travel\nwait 40\n" + Select(kEspana) + kViajar + "wait 30\nkey Space\nwait 700\n";
-  script += "key Space\nwait 30\n";
+  script += "key Space\nwait 30\nkey Esc\nwait 30\n";
   Start(script);
   EXPECT_EQ(game::PlayTurn(1, 1), game::TurnEnd::kPlayed);
   const game::Participant& who = Who();
@@ -450,7 +450,7 @@ TEST_F(PanelTest, WhereIsItBeforeTheTicket) {
     };
     std::string script = "wait 30\n" + Select(kEspana) + kViajar + "wait 20\n" + Shot("ask");
     for (const std::string& p : w.presses) script += at.at(p) + Shot(p);
-    script += "wait 80\n" + Shot("told") + "key Space\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\n";
+    script += "wait 80\n" + Shot("told") + "key Space\nwait 20\nkey Space\nwait 700\nkey Space\nwait 10\nkey Esc\nwait 10\n";
     Start(script);
     Who().points = 40;
     data::state().sound.buttonSound = "PC";  // the effects by the speaker, so its tones are logged

@@ -22,18 +22,25 @@ class OnXvfb : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-    for (display_ = 70 + getpid() % 200; fs::exists("/tmp/.X11-unix/X" + std::to_string(display_)); ++display_) {
-    }
+    // Xvfb picks a free display itself and writes its number to the pipe:
+    // tests and other X servers started at the same time never share one.
+    int numbers[2];
+    ASSERT_EQ(::pipe(numbers), 0);
     server_ = fork();
     if (server_ == 0) {
+      ::close(numbers[0]);
       if (!std::freopen("/dev/null", "w", stderr)) _exit(127);
-      const std::string name = ":" + std::to_string(display_);
-      execl("/usr/bin/Xvfb", "Xvfb", name.c_str(), "-nolisten", "tcp", "-noreset", nullptr);
+      const std::string fd = std::to_string(numbers[1]);
+      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset", nullptr);
       _exit(127);
     }
-    const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display_);
-    for (int i = 0; i < 500 && !fs::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (!fs::exists(socket)) GTEST_SKIP() << "Xvfb did not start";
+    ::close(numbers[1]);
+    std::string told;
+    char c = 0;
+    while (::read(numbers[0], &c, 1) == 1 && c != '\n') told += c;
+    ::close(numbers[0]);
+    if (told.empty()) GTEST_SKIP() << "Xvfb did not start";
+    display_ = std::stoi(told);
     dir_ = tests::ScratchDir();
   }
   void TearDown() override {

@@ -16,7 +16,8 @@ const site = path.join(h.root, "build-web/site");
 const runs = Number(process.argv[2] || 5);
 const hz = Number(fs.readFileSync("/proc/self/stat", "utf8") && 100);  // USER_HZ on Linux
 
-// CPU seconds (user + system) of a process and all its descendants.
+// CPU seconds (user + system) of each of a process's descendants and of
+// itself, by pid.
 function treeCpu(root) {
   const parent = {}, cpu = {};
   for (const pid of fs.readdirSync("/proc").filter((d) => /^\d+$/.test(d))) {
@@ -27,11 +28,20 @@ function treeCpu(root) {
       cpu[pid] = (Number(f[11]) + Number(f[12])) / hz;
     } catch { /* gone */ }
   }
-  let total = 0;
+  const tree = {};
   for (const pid of Object.keys(cpu)) {
     for (let p = pid; p && p !== "0" && p !== "1"; p = parent[p])
-      if (p === String(root)) { total += cpu[pid]; break; }
+      if (p === String(root)) { tree[pid] = cpu[pid]; break; }
   }
+  return tree;
+}
+
+// CPU seconds the tree used between two readings: a process that ended
+// between them (a closed page's renderer) counts for nothing rather than
+// taking its whole past away.
+function cpuBetween(before, after) {
+  let total = 0;
+  for (const [pid, t] of Object.entries(after)) total += t - (before[pid] || 0);
   return total;
 }
 
@@ -68,7 +78,7 @@ function treeCpu(root) {
   const cpuOver = async (what) => {
     const cpu0 = treeCpu(pid), t0 = Date.now();
     await new Promise((r) => setTimeout(r, seconds * 1000));
-    const share = 100 * (treeCpu(pid) - cpu0) / ((Date.now() - t0) / 1000);
+    const share = 100 * cpuBetween(cpu0, treeCpu(pid)) / ((Date.now() - t0) / 1000);
     console.log(`${what}: ${share.toFixed(1)}% of one core, all the browser's processes`);
   };
   await new Promise((r) => setTimeout(r, 1500));

@@ -5,7 +5,8 @@
 // - download size: the page, its script, WebAssembly, data and music, gzipped;
 // - from opening the page to the intro's first frame (median of the runs);
 // - CPU of all the browser's processes while the intro's music plays, and on
-//   the idle main menu (which sleeps until input), in % of one core.
+//   the idle main menu (which sleeps until input), in % of one core: its
+//   first 10 s, and the 10 s after.
 "use strict";
 const fs = require("node:fs");
 const path = require("node:path");
@@ -85,7 +86,10 @@ function cpuBetween(before, after) {
   await cpuOver("the intro with its music");
   await page.keyboard.press("Enter");
   await new Promise((r) => setTimeout(r, 3000));  // the menu has faded in
-  await cpuOver("idle main menu");
+  // In its first seconds the browser still compiles the program's busiest
+  // code again, optimised, on threads of its own; the menu waits after that.
+  await cpuOver("main menu, its first 10 s");
+  await cpuOver("idle main menu, the 10 s after");
   await browser.close();
   server.close();
 })();

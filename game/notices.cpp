@@ -72,7 +72,8 @@ void ShowNoGameNotice(NoGame why) {
   State& g = state();
   const TextId text = why == NoGame::kNoFailuresAllowed ? TextId::kNoGameNoFailures
                       : why == NoGame::kNoContinent     ? TextId::kNoGameNoContinent
-                                                        : TextId::kNoGameNoCategory;
+                      : why == NoGame::kNoCategory      ? TextId::kNoGameNoCategory
+                                                        : TextId::kNoGameSavedJourney;
   RunNotice(kSmallNotice, TextId::kNoGameTitle, Text(text), kSmallColumns, 0, 10, g.noticeBackground, g.noticeWindow);
 }
 

@@ -22,10 +22,11 @@ void ShowFailureLimitNotice(int p);
 bool ConfirmLeaving();
 
 // Why no game can start: a failure limit of 0, no continent or no category
-// of questions enabled.
+// of questions enabled, or a saved journey that cannot be read.
 enum class NoGame { kNoFailuresAllowed,
                     kNoContinent,
-                    kNoCategory };
+                    kNoCategory,
+                    kSavedJourneyDamaged };
 void ShowNoGameNotice(NoGame why);
 
 }  // namespace game

@@ -75,10 +75,8 @@ void PlayJourney(int n, const data::SavedJourney* from) {
     StopMusic();
   } else if (from->phase == data::TurnPhase::kEnding) {
     p = from->turn;
-    FinishParticipant(p, from->leaving, from->journeyEnded, RecordStillOwed(from->recordsMark));
+    FinishSavedTurn(p, from->leaving, from->journeyEnded, RecordStillOwed(from->recordsMark));
     SaveAfterTurn(p);
-    toolkit::ClearWindowRect();
-    toolkit::MouseHide();
   } else {
     p = from->turn;
   }

@@ -112,22 +112,22 @@ bool QuestionWindow(Turn& t) {
   return false;
 }
 
-// Whether the turn that is over ends the participant's game; the failures
-// then stand at the limit, the one mark of a finished participant.
-bool EndsGame(Turn& t) {
-  State& g = state();
-  Participant& r = g.participants[t.p];
-  const int limit = data::state().config.failureLimit;
-  if (r.countriesTravelled + 1 != g.listLength && r.failures < limit && !t.leaving) return false;
-  r.failures = limit;
-  return true;
+// Whether the turn that is over ends the participant's game.
+bool EndsGame(const Turn& t) {
+  const State& g = state();
+  const Participant& r = g.participants[t.p];
+  return r.countriesTravelled + 1 == g.listLength || r.failures >= data::state().config.failureLimit || t.leaving;
 }
+
+// The failures at the limit: the one mark of a finished participant.
+void MarkFinished(int p) { state().participants[p].failures = data::state().config.failureLimit; }
 
 void EndTurn(Turn& t) {
   if (EndsGame(t)) {
-    // Saved first: a journey cut short from here on shows this end again
-    // and offers the points once.
+    // Saved first, with the figures the screen shows: a journey cut short
+    // from here on shows this end again and offers the points once.
     SaveTurnEnding(t.p, t.leaving, t.journeyEnded);
+    MarkFinished(t.p);
     FinishParticipant(t.p, t.leaving, t.journeyEnded, true);
   }
   SaveAfterTurn(t.p);
@@ -154,8 +154,20 @@ void FinishParticipant(int p, bool leaving, bool journeyEnded, bool recordOwed) 
   if (recordOwed)
     SaveRecord(r.name, r.points, g.questionBackground, g.questionWindow);
   else
-    ShowRecords(g.questionBackground, g.questionWindow);
+    ShowOfferedRecord(r.name, r.points, g.questionBackground, g.questionWindow);
   ShowReview(p);
+}
+
+void FinishSavedTurn(int p, bool leaving, bool journeyEnded, bool recordOwed) {
+  // The turn screen as the turn left it, under the end's windows.
+  DrawTurnScreen(p);
+  DrawTurnControls();
+  toolkit::MouseShow();
+  platform::PaletteFadeIn(data::state().panelPalette, 0, 255, 10);
+  MarkFinished(p);
+  FinishParticipant(p, leaving, journeyEnded, recordOwed);
+  toolkit::ClearWindowRect();
+  toolkit::MouseHide();
 }
 
 namespace {
@@ -237,8 +249,7 @@ TurnEnd PlayTurn(int p, int n, const TurnSoFar& sofar) {
     // The window closed during the turn: what it has done is kept. A turn
     // that has flown is over; its end comes with the journey brought back.
     if (who.countriesTravelled != travelledBefore) {
-      Turn over = t;
-      if (EndsGame(over))
+      if (EndsGame(t))
         SaveTurnEnding(p, false, false);
       else
         SaveAfterTurn(p);

@@ -19,5 +19,8 @@ TurnEnd PlayTurn(int p, int n, const TurnSoFar& sofar = {});
 // (only shown when recordOwed is false: they were offered before the
 // journey was cut short), the participant's answers.
 void FinishParticipant(int p, bool leaving, bool journeyEnded, bool recordOwed);
+// The same over the participant's turn screen built anew, for a journey
+// brought back at that point.
+void FinishSavedTurn(int p, bool leaving, bool journeyEnded, bool recordOwed);
 
 }  // namespace game

@@ -89,12 +89,12 @@ bool ConfirmReplacingJourney() {
   State& s = state();
   const std::string sound = data::state().sound.buttonSound;
   const std::vector<std::string> lines = platform::WrapText(platform::Text(platform::TextId::kReplaceJourneyAsk), 30);
-  const int bottom = 96 + 10 * static_cast<int>(lines.size());
-  toolkit::Message m{{60, 60, 260, bottom + 20},
+  const int buttons = 22 + 10 * static_cast<int>(lines.size());  // from the window's top
+  toolkit::Message m{{60, 60, 260, 60 + buttons + 22},
                      platform::Text(platform::TextId::kReplaceJourneyTitle),
                      {},
-                     {{50, bottom - 58, toolkit::CentreCaption(platform::Text(platform::TextId::kButtonNo), 4), sound},
-                      {118, bottom - 58, toolkit::CentreCaption(platform::Text(platform::TextId::kButtonYes), 4), sound}}};
+                     {{50, buttons, toolkit::CentreCaption(platform::Text(platform::TextId::kButtonNo), 4), sound},
+                      {118, buttons, toolkit::CentreCaption(platform::Text(platform::TextId::kButtonYes), 4), sound}}};
   for (size_t i = 0; i < lines.size(); ++i) m.lines.push_back({2 + 10 * static_cast<int>(i), lines[i]});
   return toolkit::MessageWindow(m, s.background, s.windowBlock) == 2;
 }

@@ -21,10 +21,11 @@ void ShowFailureLimitNotice(int p);
 // turn screen exactly as it was.
 bool ConfirmLeaving();
 
-// Why no game can start: a failure limit of 0, no continent or no category
-// of questions enabled.
+// Why no game can start: a failure limit of 0, no continent, a country set
+// of fewer than four countries, or no category of questions enabled.
 enum class NoGame { kNoFailuresAllowed,
                     kNoContinent,
+                    kSetTooSmall,
                     kNoCategory };
 void ShowNoGameNotice(NoGame why);
 

@@ -22,6 +22,10 @@ enum class Setting {
   kWindowHeight,
   kFullScreen,
   kWholeScaling,  // the picture by whole multiples only (--scale entero)
+  // The countries of a game (data/country_sets.h): a named set instead of
+  // the continents, and the teacher's own list.
+  kCountrySet,
+  kMyList,
   kCount
 };
 constexpr int kSettingCount = static_cast<int>(Setting::kCount);

@@ -137,6 +137,9 @@ struct State {
   Config config;
   CountryMap countryMap;                  // PAISES.MAP
   Settings settings = DefaultSettings();  // AJUSTES.TXT
+  // The class code of the command line (--clase), above the saved one for
+  // this run only: reading or saving AJUSTES.TXT never touches it.
+  int32_t classCodeForRun = 0;
 
   platform::Palette panelPalette{};
   platform::Palette picturePalette{};

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "data/picture.h"
 #include "data/state.h"
 #include "platform/kit/kit.h"
+#include "platform/platform.h"
 #include "platform/texts.h"
 #include "shell/scrambled_text.h"
 #include "shell/scrambled_texts.h"
@@ -15,6 +17,7 @@
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
+#include "toolkit/message_window.h"
 #include "toolkit/screen.h"
 #include "toolkit/window.h"
 
@@ -41,6 +44,17 @@ constexpr std::array<Entry, 7> kEntries = {{
     {TextId::kMenuAtlas, 101, kAtlas},
     {TextId::kMenuQuit, 118, kQuit},
 }};
+
+// The user's CONFIG.DAT could not be read at start-up: the player is told
+// once, over the menu, that the shipped settings are played with.
+void ShowConfigDamagedNotice() {
+  State& s = state();
+  const std::vector<std::string> lines = platform::WrapText(platform::Text(TextId::kConfigDamaged), 30);
+  toolkit::Message m{{60, 70, 260, 96 + 10 * static_cast<int>(lines.size())}, platform::Text(TextId::kConfigDamagedTitle), {}, {}};
+  for (size_t i = 0; i < lines.size(); ++i) m.lines.push_back({2 + 10 * static_cast<int>(i), lines[i]});
+  platform::Announce(m.title + ". " + platform::Text(TextId::kConfigDamaged));
+  toolkit::MessageWindow(m, s.noticeBackground, s.noticeWindow);
+}
 
 }  // namespace
 
@@ -80,6 +94,10 @@ MenuChoice MainMenu(int redrawMode) {
         platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
       }
       toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
+      if (s.configNoticeDue) {
+        s.configNoticeDue = false;
+        ShowConfigDamagedNotice();
+      }
     }
   }
   toolkit::ClearWindowRect();

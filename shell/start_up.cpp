@@ -143,6 +143,7 @@ bool StartUp(const RunSettings& settings) {
   platform::PrepareUserDir();
   data::CopyShippedFiles();
   data::LoadConfig();
+  state().configNoticeDue = d.configDamaged;
   state().classroom = settings.classroom;
   if (settings.specialPassword && settings.classroom) {
     // A pupil who knows the password gets the money the teacher chose.

@@ -159,6 +159,9 @@ struct State {
   // The question categories (data/categories.h).
   std::span<const Category> categories = DefaultCategories();
   bool configClampNoted = false;  // the note on out-of-range settings was given
+  // The user's CONFIG.DAT could not be read when it was last loaded: the
+  // shipped settings are played with.
+  bool configDamaged = false;
 };
 
 State& state();

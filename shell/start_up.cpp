@@ -169,6 +169,7 @@ bool StartUp(const RunSettings& settings) {
   data::CopyShippedFiles();
   data::LoadConfig();
   LookAtSavedJourney();
+  state().configNoticeDue = d.configDamaged;
   state().classroom = settings.classroom;
   if (settings.specialPassword && settings.classroom) {
     // A pupil who knows the password gets the money the teacher chose.

@@ -1,5 +1,6 @@
 #include "game/run_game.h"
 
+#include "data/country_sets.h"
 #include "data/saved_journey.h"
 #include "data/state.h"
 #include "game/character_selection.h"
@@ -104,7 +105,12 @@ void RunGame() {
     ShowNoGameNotice(NoGame::kNoFailuresAllowed);
     return;
   }
-  if (CountryListFor(config).empty()) {
+  const size_t countries = CountryListFor(config).size();
+  if (data::ChosenSet() != data::CountrySet::kContinents && countries < data::kFewestCountries) {
+    ShowNoGameNotice(NoGame::kSetTooSmall);
+    return;
+  }
+  if (countries == 0) {
     ShowNoGameNotice(NoGame::kNoContinent);
     return;
   }

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "platform/platform.h"
+#include "platform/seeded_draws.h"
 #include "platform/state.h"
 
 namespace platform {
@@ -32,6 +33,16 @@ bool SetRandomState(const std::string& text) {
   if (!in.eof()) return false;
   state().random = g;
   return true;
+}
+
+SeededDraws::SeededDraws(uint64_t seed) : saved_(state().random) { state().random.seed(seed); }
+SeededDraws::~SeededDraws() { state().random = saved_; }
+
+uint64_t MixSeed(uint64_t running, uint64_t part) {
+  uint64_t z = running ^ (part + 0x9E3779B97F4A7C15u + (running << 6) + (running >> 2));
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  return z ^ (z >> 31);
 }
 
 void Fatal(const std::string& message) { throw FatalError{message}; }

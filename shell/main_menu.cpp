@@ -3,11 +3,13 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "data/picture.h"
 #include "data/saved_journey.h"
 #include "data/state.h"
 #include "platform/kit/kit.h"
+#include "platform/platform.h"
 #include "platform/texts.h"
 #include "shell/scrambled_text.h"
 #include "shell/scrambled_texts.h"
@@ -17,6 +19,7 @@
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
+#include "toolkit/message_window.h"
 #include "toolkit/screen.h"
 #include "toolkit/window.h"
 
@@ -56,6 +59,17 @@ constexpr std::array<Entry, 8> kEntriesWithJourney = {{
     {TextId::kMenuAtlas, 104, kAtlas},
     {TextId::kMenuQuit, 119, kQuit},
 }};
+
+// The user's CONFIG.DAT could not be read at start-up: the player is told
+// once, over the menu, that the shipped settings are played with.
+void ShowConfigDamagedNotice() {
+  State& s = state();
+  const std::vector<std::string> lines = platform::WrapText(platform::Text(TextId::kConfigDamaged), 30);
+  toolkit::Message m{{60, 70, 260, 96 + 10 * static_cast<int>(lines.size())}, platform::Text(TextId::kConfigDamagedTitle), {}, {}};
+  for (size_t i = 0; i < lines.size(); ++i) m.lines.push_back({2 + 10 * static_cast<int>(i), lines[i]});
+  platform::Announce(m.title + ". " + platform::Text(TextId::kConfigDamaged));
+  toolkit::MessageWindow(m, s.noticeBackground, s.noticeWindow);
+}
 
 }  // namespace
 
@@ -97,6 +111,10 @@ MenuChoice MainMenu(int redrawMode) {
         platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
       }
       toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
+      if (s.configNoticeDue) {
+        s.configNoticeDue = false;
+        ShowConfigDamagedNotice();
+      }
     }
   }
   toolkit::ClearWindowRect();

@@ -157,6 +157,7 @@ bool StartUp(const RunSettings& settings) {
   state().startVideoMode = platform::GetVideoMode();
   // The settings come before the window, which opens as it was left.
   data::LoadSettings();
+  if (settings.classCode) d.classCodeForRun = *settings.classCode;
   platform::SetStartWindow(KeptWindow());
   const int adapter = platform::DetectAdapter();
   checks.Finish();
@@ -168,6 +169,7 @@ bool StartUp(const RunSettings& settings) {
   data::CopyShippedFiles();
   data::LoadConfig();
   LookAtSavedJourney();
+  state().configNoticeDue = d.configDamaged;
   state().classroom = settings.classroom;
   if (settings.specialPassword && settings.classroom) {
     // A pupil who knows the password gets the money the teacher chose.

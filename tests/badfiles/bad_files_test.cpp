@@ -15,6 +15,7 @@
 #include "data/saved_journey.h"
 #include "platform/platform.h"
 #include "tests/common/files.h"
+#include "tests/common/golden.h"
 #include "tests/common/run.h"
 
 namespace {
@@ -68,6 +69,7 @@ enum class Stage { kTour,
                    kGame,
                    kFlight,
                    kOptions,
+                   kNoticeThenOptions,
                    kSoundCard };
 
 #define TO_MENU "wait 40\nkey Enter\nwait 60\n"
@@ -98,8 +100,11 @@ const char* const kFlight = "wait 10\nkey Enter\n" TO_MENU ONE_QUESTION
                             "key Enter\nwait 1500\nkey Enter\nwait 150\nkey Esc\nwait 60\nclick continue\nwait 200\n" LEAVE FAREWELL;
 // The options screen reads CONFIG.DAT again and "Grabar" writes it; Esc
 // closes the message of a failed write (or leaves the screen), "Ok" leaves.
-const char* const kOptions = TO_MENU
-    "key O\nwait 100\nclick 150 186\nwait 60\nkey Esc\nwait 60\nclick 260 186\nwait 100\n" FAREWELL;
+#define OPTIONS "key O\nwait 100\nclick 150 186\nwait 60\nkey Esc\nwait 60\nclick 260 186\nwait 100\n"
+const char* const kOptions = TO_MENU OPTIONS FAREWELL;
+// The same after the notice over the menu that the user's CONFIG.DAT could
+// not be read, taken as notice.png and closed by its close box.
+const char* const kNoticeThenOptions = TO_MENU "shot notice.png\nclick 254 76\nwait 40\n" OPTIONS FAREWELL;
 
 // The sound card setup: port 260H accepted writes BLASTER.BAT; its message
 // and, when the file cannot be written, the error are closed with Esc (or
@@ -116,6 +121,7 @@ const char* ScriptFor(Stage stage) {
     case Stage::kGame: return kGame;
     case Stage::kFlight: return kFlight;
     case Stage::kOptions: return kOptions;
+    case Stage::kNoticeThenOptions: return kNoticeThenOptions;
     case Stage::kSoundCard: return kSoundCard;
   }
   return kTour;
@@ -270,23 +276,23 @@ std::vector<Row> Rows() {
   AddRequired(r, "CONFIG.DAT", Stage::kTour, past + "CONFIG.DAT", past + "CONFIG.DAT",
               bad + "CONFIG.DAT value 1 is not a number", "", "");
   // The user's own CONFIG.DAT: when it cannot be read the shipped settings
-  // are played with (at start-up and again on the options screen), and
-  // "Grabar" replaces the file where it can.
+  // are played with (at start-up and again on the options screen), a notice
+  // over the menu says so once, and "Grabar" replaces the file where it can.
   const std::string shipped = " (the shipped settings are used)\n";
   auto twice = [](const std::string& s) { return s + s; };
   r.push_back({"CONFIG.DAT", Place::kUser, Damage::kMissing, Stage::kOptions, "", ""});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kEmpty, Stage::kOptions, "", twice(past + "CONFIG.DAT" + shipped)});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kTruncated, Stage::kOptions, "",
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kEmpty, Stage::kNoticeThenOptions, "", twice(past + "CONFIG.DAT" + shipped)});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kTruncated, Stage::kNoticeThenOptions, "",
                twice(past + "CONFIG.DAT" + shipped)});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kByte, Stage::kOptions, "",
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kByte, Stage::kNoticeThenOptions, "",
                twice(bad + "CONFIG.DAT value 1 is not a number" + shipped)});
   r.push_back({"CONFIG.DAT", Place::kUser, Damage::kShort, Stage::kOptions, "", ""});
   r.push_back({"CONFIG.DAT", Place::kUser, Damage::kLong, Stage::kOptions, "", ""});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kFolder, Stage::kOptions, "",
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kFolder, Stage::kNoticeThenOptions, "",
                twice("Path/File access error: CONFIG.DAT is a directory" + shipped)});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kUnreadable, Stage::kOptions, "",
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kUnreadable, Stage::kNoticeThenOptions, "",
                twice("Permission denied: CONFIG.DAT" + shipped)});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kPipe, Stage::kOptions, "",
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kPipe, Stage::kNoticeThenOptions, "",
                twice("Path/File access error: CONFIG.DAT is not a regular file" + shipped)});
   // RECORDS.DAT, shipped (copied on a first run) and the user's: the table
   // shows what can be read of it, and the game's score enters it.
@@ -313,7 +319,7 @@ std::vector<Row> Rows() {
     const std::string records = "Path/File access error: RECORDS.DAT" + why;
     r.push_back({"RECORDS.DAT", Place::kUser, d, Stage::kFlight, "",
                  records + empty_table + records + not_saved + records + empty_table});
-    r.push_back({"CONFIG.DAT", Place::kUser, d, Stage::kOptions, "",
+    r.push_back({"CONFIG.DAT", Place::kUser, d, Stage::kNoticeThenOptions, "",
                  twice("Path/File access error: CONFIG.DAT" + why + shipped)});
   }
   r.push_back({"CONFIG.DAT", Place::kData, Damage::kOversized, Stage::kTour, "Path/File access error: CONFIG.DAT" + huge, ""});
@@ -481,7 +487,11 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     Damage_((row.place == Place::kData ? data : user) / name, row.damage, file);
     if (HasFatalFailure()) return;
   }
-  tests::WriteBytes(dir / "script.txt", ScriptFor(row.stage));
+  // The shot goes into the run's own folder.
+  std::string script = ScriptFor(row.stage);
+  if (const size_t at = script.find("shot notice.png"); at != std::string::npos)
+    script.replace(at + 5, 10, (dir / "notice.png").string());
+  tests::WriteBytes(dir / "script.txt", script);
   const bool as_nobody = row.damage == Damage::kUnreadable && geteuid() == 0;
   if (as_nobody) {
     tests::GiveToNobody(dir);
@@ -514,6 +524,7 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("FIN DEL PROGRAMA..."), std::string::npos) << "the script did not reach the farewell";
     EXPECT_EQ(run.err, row.note);
+    if (row.stage == Stage::kNoticeThenOptions) tests::ExpectGoldenFile("badfiles/config_damaged", dir / "notice.png");
   }
 
   // Nothing in the data directory changes. The user directory may receive
@@ -533,7 +544,7 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     if (name == "RECORDS.DAT" && plays && (was != user_before.end() || bytes != data_before.at(name))) {
       EXPECT_TRUE(IsRecordsTable(bytes)) << "RECORDS.DAT was left as:\n"
                                          << bytes;
-    } else if (name == "CONFIG.DAT" && (row.stage == Stage::kOptions || was == user_before.end())) {
+    } else if (name == "CONFIG.DAT" && (row.stage == Stage::kOptions || row.stage == Stage::kNoticeThenOptions || was == user_before.end())) {
       EXPECT_EQ(bytes, data_before.at("CONFIG.DAT")) << "CONFIG.DAT is not the shipped settings";
     } else if (name == "BLASTER.BAT" && row.stage == Stage::kSoundCard) {
       EXPECT_EQ(bytes, kBlasterSaved) << "BLASTER.BAT is not the saved setting";

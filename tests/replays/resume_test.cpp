@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -226,6 +227,25 @@ TEST_F(Resume, AfterTheWindowClosedInATurnThatTurnGoesOn) {
   ChangeOptions(dir / "user");
   const std::string third = "click continue\nwait 200\nclick questions\nwait 100\n" + Join(s.pieces[p].lines, 12);
   const Played resumed = Play(dir / "resumed", dir / "user", kContinue + third + From(s, p + 1, 0), s.seed + 1);
+  ExpectSameEnd(dir / "user", resumed);
+}
+
+// The window closed while ANA's aeroplane flies: the ticket was bought, so
+// she has landed, her turn is over and BETO's comes next.
+TEST_F(Resume, AfterTheWindowClosedInAFlightTheParticipantHasLanded) {
+  const Split& s = *split_;
+  size_t p = 0;
+  while (p < s.pieces.size() && s.pieces[p].saved != "turno 0 hecho") ++p;
+  ASSERT_LT(p + 1, s.pieces.size());
+  ASSERT_EQ(s.pieces[p + 1].saved, "turno 1 hecho");
+  const std::vector<std::string>& lines = s.pieces[p].lines;
+  const size_t flight = std::find(lines.begin(), lines.end(), "wait 1500") - lines.begin();
+  ASSERT_LT(flight, lines.size());
+  const fs::path dir = tests::ScratchDir();
+  const Played closed = Play(dir / "closed", dir / "user", UpTo(s, p, flight) + "wait 30\nquit\n", s.seed);
+  EXPECT_EQ(closed.run.exitCode, 0) << closed.run.err;
+  EXPECT_EQ(TurnLine(dir / "user"), "turno 1 hecho");
+  const Played resumed = Play(dir / "resumed", dir / "user", kContinue + From(s, p + 1, 0), s.seed + 1);
   ExpectSameEnd(dir / "user", resumed);
 }
 

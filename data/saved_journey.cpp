@@ -340,7 +340,8 @@ SavedJourney ParseJourney(const std::string& label, std::string_view bytes) {
       q.chosen = l.Int("answer", 0, 3);
       q.outcome = l.Int("outcome", 0, 2);
       for (int a = 1; a <= 3; ++a) q.answers[a] = l.Text("answer", 255);
-      const int outcome = q.chosen == 0 ? 2 : q.chosen == q.right ? 0 : 1;
+      const int outcome = q.chosen == 0 ? 2 : q.chosen == q.right ? 0
+                                                                  : 1;
       if (q.outcome != outcome) l.Bad("is not judged as answered");
       l.End();
       p.log.push_back(q);

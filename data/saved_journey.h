@@ -34,11 +34,11 @@ constexpr int kJourneyVersion = 1;
 
 // One judged question of a participant's log.
 struct SavedQuestion {
-  int country = 0;   // 1..187
-  int category = 0;  // 1..kMostCategories
-  int right = 0;     // 1..3
-  int chosen = 0;    // 1..3, 0 for a joker
-  int outcome = 0;   // 0 right, 1 wrong, 2 joker
+  int country = 0;                       // 1..187
+  int category = 0;                      // 1..kMostCategories
+  int right = 0;                         // 1..3
+  int chosen = 0;                        // 1..3, 0 for a joker
+  int outcome = 0;                       // 0 right, 1 wrong, 2 joker
   std::array<std::string, 4> answers{};  // by position 1..3
 };
 
@@ -74,7 +74,7 @@ struct SavedJourney {
   // Every setting that shapes a game (ShapesJourney): its file name and
   // its value (a number in decimal, or a text).
   std::vector<std::pair<std::string, std::string>> settings;
-  std::vector<int> countryList;  // country numbers of list positions 1..n
+  std::vector<int> countryList;                // country numbers of list positions 1..n
   std::vector<SavedParticipant> participants;  // 1..4 of them
   std::string random;
   int turn = 0;  // 0 before the first turn
@@ -102,9 +102,9 @@ std::string JourneyText(const SavedJourney& j);
 SavedJourney ParseJourney(const std::string& label, std::string_view bytes);
 
 // What LoadJourney found.
-enum class JourneyFound { kNone,        // no file (or no user directory)
-                          kLoaded,      // read into the journey
-                          kSetAside,    // damaged: renamed VIAJE.BAD, said on standard error
+enum class JourneyFound { kNone,          // no file (or no user directory)
+                          kLoaded,        // read into the journey
+                          kSetAside,      // damaged: renamed VIAJE.BAD, said on standard error
                           kUnreadable };  // there but not readable: left, said
 // VIAJE.DAT of the user directory, under the user directory's lock.
 JourneyFound LoadJourney(SavedJourney& out);

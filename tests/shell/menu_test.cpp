@@ -149,8 +149,9 @@ TEST(MainMenu, ClosingTheMenuWindowLeavesTheGame) {
 // it, "No" (or Esc) keeps it, and the journey comes back on the same turn
 // screen, by its hot letter or the arrows.
 TEST(MainMenu, ASavedJourneyIsOfferedAndNotReplacedWithoutAsking) {
-  const std::string game = "key J\nwait 100\nkey F1\nwait 20\ntext ANA\nkey Enter\nwait 30\nclick continue\nwait 150\n"
-                           "click continue\nwait 200\nshot turn.png\n";
+  const std::string game =
+      "key J\nwait 100\nkey F1\nwait 20\ntext ANA\nkey Enter\nwait 30\nclick continue\nwait 150\n"
+      "click continue\nwait 200\nshot turn.png\n";
   auto dir = shelltest::RunDir();
   auto first = RunTrotamapa(dir, std::string(kToMenu) + game);
   EXPECT_EQ(first.exitCode, 0) << first.err;
@@ -159,9 +160,12 @@ TEST(MainMenu, ASavedJourneyIsOfferedAndNotReplacedWithoutAsking) {
 
   for (const char* way : {"key V", "key Down\nkey Enter"}) {
     SCOPED_TRACE(way);
-    auto again = RunTrotamapa(dir, std::string(kToMenu) + "shot menu.png\nkey J\nwait 30\nshot ask.png\nkey Esc\nwait 30\n"
-                                                          "shot kept.png\n" + way + "\nwait 150\nclick continue\nwait 200\n"
-                                                          "shot turn.png\n");
+    auto again = RunTrotamapa(dir, std::string(kToMenu) +
+                                       "shot menu.png\nkey J\nwait 30\nshot ask.png\nkey Esc\nwait 30\n"
+                                       "shot kept.png\n" +
+                                       way +
+                                       "\nwait 150\nclick continue\nwait 200\n"
+                                       "shot turn.png\n");
     EXPECT_EQ(again.exitCode, 0) << again.err;
     tests::ExpectGolden("shell/menu_journey", again.Shot("menu.png"));
     tests::ExpectGolden("shell/replace_journey", again.Shot("ask.png"));
@@ -174,8 +178,9 @@ TEST(MainMenu, ASavedJourneyIsOfferedAndNotReplacedWithoutAsking) {
   EXPECT_TRUE(ShowsExitPicture(replaced.Shot("selection.png")));
   EXPECT_TRUE(fs::exists(dir / "user" / "VIAJE.DAT"));
   // A new game begun replaces it.
-  auto other = RunTrotamapa(dir, std::string(kToMenu) + "key J\nwait 30\nkey S\nwait 100\nkey F2\nwait 20\ntext LUIS\n"
-                                                        "key Enter\nwait 30\nclick continue\nwait 150\n");
+  auto other = RunTrotamapa(dir, std::string(kToMenu) +
+                                     "key J\nwait 30\nkey S\nwait 100\nkey F2\nwait 20\ntext LUIS\n"
+                                     "key Enter\nwait 30\nclick continue\nwait 150\n");
   EXPECT_NE(tests::ReadBytes(dir / "user" / "VIAJE.DAT").find("participante LUIS"), std::string::npos);
   EXPECT_EQ(tests::ReadBytes(dir / "user" / "VIAJE.DAT").find("participante ANA"), std::string::npos);
 }

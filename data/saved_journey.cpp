@@ -6,6 +6,8 @@
 #include <iostream>
 #include <set>
 
+#include <unistd.h>
+
 #include "data/records_file.h"
 #include "data/settings.h"
 #include "data/text_file.h"
@@ -401,7 +403,8 @@ JourneyFound LoadJourney(SavedJourney& out) {
 
 bool JourneySaved() {
   if (!platform::HasUserDir()) return false;
-  return FileExists(platform::UserFile(std::string(kJourneyFile)));
+  const std::string path = platform::UserFile(std::string(kJourneyFile));
+  return FileExists(path) && ::access(path.c_str(), R_OK) == 0;
 }
 
 bool SaveJourney(const SavedJourney& j) {

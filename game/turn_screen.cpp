@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/country_sets.h"
 #include "data/picture.h"
 #include "data/sprite_bundle.h"
 #include "data/state.h"
@@ -19,6 +20,8 @@ namespace game {
 namespace {
 
 constexpr int kMapTop = 61;
+// The turn note's first letter.
+constexpr int kNoteX = 2, kNoteY = 169;
 
 int MapX(ListPosition p) { return data::state().mapPositions[CountryNumber(p)][1]; }
 int MapY(ListPosition p) { return data::state().mapPositions[CountryNumber(p)][2]; }
@@ -36,6 +39,18 @@ void Text(int fg, int bg, const std::string& text, int x, int y) {
 }  // namespace
 
 std::string NameInBox(const std::string& name) { return name.substr(0, 8); }
+
+std::string TurnNote() { return data::CountrySetName(); }
+
+void DrawTurnNote() {
+  const std::string note = TurnNote();
+  if (note.empty()) return;
+  // Over the bottom left of the map, where only the Antarctic lies, clear
+  // of the buttons; one text line on the grey of the panels.
+  const int right = kNoteX + 6 * static_cast<int>(note.size()) + 1;
+  platform::DrawFilledBox(colour::kGrey, kNoteX - 1, kNoteY - 1, right, kNoteY + 8);
+  Text(colour::kBlack, colour::kGrey, note, kNoteX, kNoteY);
+}
 
 int NameX(int left, const std::string& name) {
   return left + 3 * (8 - static_cast<int>(NameInBox(name).size()));
@@ -138,6 +153,7 @@ void DrawDashboard(int p) {
   platform::DrawFilledBox(colour::kNameBox, 0, 49, 49, 60);
   Text(colour::kBlack, colour::kNameBox, NameInBox(r.name), NameX(1, r.name), 50);
   toolkit::Bevel(0, 49, 49, 60, toolkit::Edge::kRaised);
+  DrawTurnNote();
 }
 
 }  // namespace game

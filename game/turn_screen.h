@@ -14,6 +14,12 @@ void DrawFigures(int p);
 // The same in the four bands around the open window, which stays untouched.
 void DrawFiguresAroundWindow(int p);
 
+// The small line over the map's bottom left that lets a teacher check the
+// game at a glance: the country set in play (data::CountrySetName), empty
+// when the continents decide, and then not drawn. DrawDashboard draws it.
+std::string TurnNote();
+void DrawTurnNote();
+
 // A participant's name as the name boxes show it (8 characters at most),
 // and the x of its first letter in a box of eight cells starting at left.
 std::string NameInBox(const std::string& name);

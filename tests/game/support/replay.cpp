@@ -55,6 +55,7 @@ bool ReplayTest::Play(const std::string& script, uint64_t seed, const data::Conf
   // Shots go to the test's directory; the screen as the menu leaves it:
   // the panel palette on a grey screen.
   tests::StartScreen({.script = script, .dir = dir_, .config = config, .seed = seed, .sound = sound, .panelPalette = true, .fill = 7});
+  if (beforeGame) beforeGame();
   bool back = false;
   try {
     game::RunGame();

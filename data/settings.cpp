@@ -22,6 +22,7 @@ constexpr std::array<SettingRow, kSettingCount> kSettings{{
     {Setting::kCountrySet, "conjunto_paises", K::kNumber, 0, 5, 0, ""},
     // Country numbers with a blank between them: 187 of them fit.
     {Setting::kMyList, "mi_lista", K::kText, 0, 800, 0, ""},
+    {Setting::kClassCode, "clase", K::kNumber, 0, 999999, 0, ""},
 }};
 
 constexpr bool RowsInOrder() {

@@ -26,6 +26,9 @@ enum class Setting {
   // the continents, and the teacher's own list.
   kCountrySet,
   kMyList,
+  // The class code 1..999999 (0: none): every pupil of a class who plays
+  // with it gets the same origin and the same questions and answers.
+  kClassCode,
   kCount
 };
 constexpr int kSettingCount = static_cast<int>(Setting::kCount);

@@ -137,6 +137,9 @@ struct State {
   Config config;
   CountryMap countryMap;                  // PAISES.MAP
   Settings settings = DefaultSettings();  // AJUSTES.TXT
+  // The class code of the command line (--clase), above the saved one for
+  // this run only: reading or saving AJUSTES.TXT never touches it.
+  int32_t classCodeForRun = 0;
 
   platform::Palette panelPalette{};
   platform::Palette picturePalette{};
@@ -156,6 +159,9 @@ struct State {
   // The question categories (data/categories.h).
   std::span<const Category> categories = DefaultCategories();
   bool configClampNoted = false;  // the note on out-of-range settings was given
+  // The user's CONFIG.DAT could not be read when it was last loaded: the
+  // shipped settings are played with.
+  bool configDamaged = false;
 };
 
 State& state();

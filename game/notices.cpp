@@ -74,7 +74,8 @@ void ShowNoGameNotice(NoGame why) {
   const TextId text = why == NoGame::kNoFailuresAllowed ? TextId::kNoGameNoFailures
                       : why == NoGame::kNoContinent     ? TextId::kNoGameNoContinent
                       : why == NoGame::kSetTooSmall     ? TextId::kNoGameSetTooSmall
-                                                        : TextId::kNoGameNoCategory;
+                      : why == NoGame::kNoCategory      ? TextId::kNoGameNoCategory
+                                                        : TextId::kNoGameSavedJourney;
   const std::string says = Text(text, {data::CountrySetName(), std::to_string(data::kFewestCountries)});
   RunNotice(kSmallNotice, TextId::kNoGameTitle, says, kSmallColumns, 0, 10, g.noticeBackground, g.noticeWindow);
 }

@@ -22,11 +22,13 @@ void ShowFailureLimitNotice(int p);
 bool ConfirmLeaving();
 
 // Why no game can start: a failure limit of 0, no continent, a country set
-// of fewer than four countries, or no category of questions enabled.
+// of fewer than four countries, no category of questions enabled, or a
+// saved journey that cannot be read.
 enum class NoGame { kNoFailuresAllowed,
                     kNoContinent,
                     kSetTooSmall,
-                    kNoCategory };
+                    kNoCategory,
+                    kSavedJourneyDamaged };
 void ShowNoGameNotice(NoGame why);
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/turn_screen.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "data/country_sets.h"
 #include "data/picture.h"
@@ -10,7 +12,9 @@
 #include "game/colours.h"
 #include "game/state.h"
 #include "platform/kit/kit.h"
+#include "platform/platform.h"
 #include "platform/texts.h"
+#include "quiz/class_code.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/window.h"
@@ -20,8 +24,6 @@ namespace game {
 namespace {
 
 constexpr int kMapTop = 61;
-// The turn note's first letter.
-constexpr int kNoteX = 2, kNoteY = 169;
 
 int MapX(ListPosition p) { return data::state().mapPositions[CountryNumber(p)][1]; }
 int MapY(ListPosition p) { return data::state().mapPositions[CountryNumber(p)][2]; }
@@ -36,21 +38,56 @@ void Text(int fg, int bg, const std::string& text, int x, int y) {
   platform::DrawText(fg, bg, text, x, y);
 }
 
+// Tells a screen reader what the dashboard shows: all of it for a
+// participant or country it has not said yet, otherwise only the figures
+// that changed since it last spoke, and nothing when none did.
+void SayFigures(int p) {
+  using platform::TextId;
+  const Participant& r = state().participants[p];
+  State::SaidFigures now{p,
+                         CountryNumber(r.currentCountry),
+                         r.money,
+                         r.points,
+                         r.jokers,
+                         r.countriesTravelled,
+                         r.rightAnswers,
+                         r.failures,
+                         data::state().config.failureLimit};
+  State::SaidFigures& was = state().said;
+  const bool all = was.participant != now.participant || was.country != now.country;
+  std::string said;
+  auto add = [&](bool changed, TextId id, std::initializer_list<std::string_view> values) {
+    if (all || changed) said += (said.empty() ? "" : " ") + platform::Text(id, values);
+  };
+  if (all) said = platform::Text(TextId::kSayTurn, {r.name, ListName(r.currentCountry)});
+  const std::string money = std::to_string(r.money), points = std::to_string(r.points);
+  const std::string jokers = std::to_string(r.jokers), countries = std::to_string(r.countriesTravelled);
+  const std::string right = std::to_string(r.rightAnswers), failures = std::to_string(r.failures);
+  const std::string limit = std::to_string(now.limit);
+  add(was.money != now.money, TextId::kSayMoney, {money});
+  add(was.points != now.points, TextId::kSayPoints, {points});
+  add(was.jokers != now.jokers, TextId::kSayJokers, {jokers});
+  add(was.countries != now.countries, TextId::kSayCountries, {countries});
+  add(was.right != now.right, TextId::kSayRight, {right});
+  add(was.failures != now.failures || was.limit != now.limit, TextId::kSayFailures, {failures, limit});
+  was = now;
+  if (!said.empty()) platform::Announce(said);
+}
+
 }  // namespace
 
-std::string NameInBox(const std::string& name) { return name.substr(0, 8); }
-
-std::string TurnNote() { return data::CountrySetName(); }
-
-void DrawTurnNote() {
-  const std::string note = TurnNote();
-  if (note.empty()) return;
-  // Over the bottom left of the map, where only the Antarctic lies, clear
-  // of the buttons; one text line on the grey of the panels.
-  const int right = kNoteX + 6 * static_cast<int>(note.size()) + 1;
-  platform::DrawFilledBox(colour::kGrey, kNoteX - 1, kNoteY - 1, right, kNoteY + 8);
-  Text(colour::kBlack, colour::kGrey, note, kNoteX, kNoteY);
+std::string TurnInfoLine() {
+  using platform::TextId;
+  const int code = quiz::ClassCode();
+  const data::CountrySet set = data::ChosenSet();
+  if (set == data::CountrySet::kContinents)
+    return code == 0 ? std::string() : platform::Text(TextId::kTurnClass, {std::to_string(code)});
+  if (code == 0) return data::CountrySetName();
+  // Both in the box's 28 characters: the set by its short name.
+  return platform::Text(TextId::kTurnSetAndClass, {data::CountrySetShortName(set), std::to_string(code)});
 }
+
+std::string NameInBox(const std::string& name) { return name.substr(0, 8); }
 
 int NameX(int left, const std::string& name) {
   return left + 3 * (8 - static_cast<int>(NameInBox(name).size()));
@@ -66,11 +103,14 @@ void DrawTurnScreen(int p) {
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
   platform::FillScreen(colour::kGrey);
   data::ShowPicture("PLANISF.000", 0);
+  // A turn begins: a screen reader hears the whole dashboard again.
+  g.said = {};
   DrawDashboard(p);
 }
 
 void DrawFigures(int p) {
   const Participant& r = state().participants[p];
+  SayFigures(p);
   toolkit::NumberBoxLit(114, 6, 4, r.countriesTravelled);
   toolkit::NumberBoxLit(114, 28, 4, r.rightAnswers);
   toolkit::NumberBoxLit(92, 48, 2, r.failures);
@@ -142,9 +182,12 @@ void DrawDashboard(int p) {
   toolkit::Bevel(183, 0, 278, 39, toolkit::Edge::kRaised);
 
   platform::DrawFilledBox(colour::kCountryNameBox, 146, 41, 318, 59);
+  // With a line under it, the name moves up to make room.
+  const std::string info = TurnInfoLine();
   Text(colour::kBlack, colour::kCountryNameBox,
        toolkit::CentreText(ListName(r.currentCountry), 22),
-       167, 45);
+       167, info.empty() ? 45 : 42);
+  if (!info.empty()) Text(colour::kBlack, colour::kCountryNameBox, toolkit::CentreText(info, 28), 149, 51);
   toolkit::Bevel(145, 40, 319, 60, toolkit::Edge::kRaised);
 
   platform::DrawFilledBox(colour::kPortraitGround, 0, 0, 49, 48);
@@ -153,7 +196,6 @@ void DrawDashboard(int p) {
   platform::DrawFilledBox(colour::kNameBox, 0, 49, 49, 60);
   Text(colour::kBlack, colour::kNameBox, NameInBox(r.name), NameX(1, r.name), 50);
   toolkit::Bevel(0, 49, 49, 60, toolkit::Edge::kRaised);
-  DrawTurnNote();
 }
 
 }  // namespace game

@@ -14,11 +14,11 @@ void DrawFigures(int p);
 // The same in the four bands around the open window, which stays untouched.
 void DrawFiguresAroundWindow(int p);
 
-// The small line over the map's bottom left that lets a teacher check the
-// game at a glance: the country set in play (data::CountrySetName), empty
-// when the continents decide, and then not drawn. DrawDashboard draws it.
-std::string TurnNote();
-void DrawTurnNote();
+// The small line under the country's name that a teacher checks at a
+// glance: the country set in play and the class code ("Unión Europea",
+// "Clase 123456", "Mayores países, clase 123456"); empty when the game has
+// neither.
+std::string TurnInfoLine();
 
 // A participant's name as the name boxes show it (8 characters at most),
 // and the x of its first letter in a box of eight cells starting at left.

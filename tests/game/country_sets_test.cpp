@@ -50,7 +50,7 @@ TEST_F(ReplayTest, ASetIsTheGamesCountryListWhateverTheContinents) {
   EXPECT_EQ(GameList(), std::vector<int>(eu.begin(), eu.end()));
   // The origin is the third country of the set's list.
   EXPECT_EQ(game::CountryNumber(game::state().participants[1].route[0]), eu[2]);
-  EXPECT_EQ(game::TurnNote(), "Uni\xa2n Europea");
+  EXPECT_EQ(game::TurnInfoLine(), "Uni\xa2n Europea");
   ExpectGolden("set_turn");
   ExpectGolden("set_travel");
 }
@@ -82,6 +82,33 @@ TEST_F(ReplayTest, ASetOfFewerThanFourCountriesIsRefusedWithTheReason) {
     if (c.length) EXPECT_EQ(game::state().listLength, c.length);
   }
   ExpectGolden("set_too_small");
+}
+
+// The line under the country's name: the set, the class code, or both in
+// the box's 28 characters, whichever set and whatever the code.
+TEST(TurnInfoLine, NamesTheSetAndTheClassInTheBox) {
+  struct Case {
+    CountrySet set;
+    int code;
+    const char* line;
+  } cases[] = {
+      {CountrySet::kContinents, 0, ""},
+      {CountrySet::kContinents, 42, "Clase 42"},
+      {CountrySet::kLatinAmerica, 0, "Am\x82rica Latina y el Caribe"},
+      {CountrySet::kLatinAmerica, 999999, "Am\x82rica Latina, clase 999999"},
+      {CountrySet::kMyList, 7, "Mi lista, clase 7"},
+  };
+  for (const Case& c : cases) {
+    data::SetSetting(Setting::kCountrySet, static_cast<int>(c.set));
+    data::SetSetting(Setting::kClassCode, c.code);
+    EXPECT_EQ(game::TurnInfoLine(), c.line);
+  }
+  for (int s = 1; s < data::kCountrySetCount; ++s) {
+    data::SetSetting(Setting::kCountrySet, s);
+    data::SetSetting(Setting::kClassCode, 999999);
+    EXPECT_LE(game::TurnInfoLine().size(), 28u) << game::TurnInfoLine();
+  }
+  data::ResetState();
 }
 
 }  // namespace

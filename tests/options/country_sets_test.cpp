@@ -42,7 +42,7 @@ TEST_F(CountrySets, ChosenByItsLetterOrAClickAndSavedWithGuardar) {
     CountrySet set;
   } ways[] = {
       {"the letter of Unión Europea", Key("u"), CountrySet::kEuropeanUnion},
-      {"a click on América Latina", Press(40, 140), CountrySet::kLatinAmerica},
+      {"a click on América Latina", Press(170, 138), CountrySet::kLatinAmerica},
       {"a set, then the continents again", Key("m") + Key("n"), CountrySet::kContinents},
   };
   for (const Way& w : ways) {

@@ -3,10 +3,12 @@
 // screen names the set, and a set too small for a journey is refused.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <vector>
 
 #include "data/country_sets.h"
 #include "data/settings.h"
+#include "game/report_file.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
 #include "tests/common/script.h"
@@ -51,6 +53,10 @@ TEST_F(ReplayTest, ASetIsTheGamesCountryListWhateverTheContinents) {
   // The origin is the third country of the set's list.
   EXPECT_EQ(game::CountryNumber(game::state().participants[1].route[0]), eu[2]);
   EXPECT_EQ(game::TurnInfoLine(), "Uni\xa2n Europea");
+  // The report names the set, not the continents (UTF-8).
+  const game::Report report = game::MakeReport(game::state().participants[1], std::tm{});
+  EXPECT_NE(report.text.find("\nPa\xc3\xadses: Uni\xc3\xb3n Europea\n"), std::string::npos) << report.text;
+  EXPECT_NE(report.csv.find(",Uni\xc3\xb3n Europea,"), std::string::npos) << report.csv;
   ExpectGolden("set_turn");
   ExpectGolden("set_travel");
 }

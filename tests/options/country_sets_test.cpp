@@ -3,6 +3,7 @@
 // settings in play and AJUSTES.TXT, and the origin list that follows.
 #include <gtest/gtest.h>
 
+#include "data/collation.h"
 #include "data/country_sets.h"
 #include "data/settings.h"
 #include "data/settings_file.h"
@@ -91,6 +92,46 @@ TEST_F(CountrySets, MiListaCancelledOrDraggedChangesNothing) {
     EXPECT_EQ(data::ChosenSet(), CountrySet::kContinents);
   }
   ExpectGolden(ShotPath("dragged.png"), "my_list_dragged.png");
+}
+
+// The countries of "Mi lista" as its rows show them, in Spanish order.
+std::vector<int> RowsInOrder() {
+  const auto& names = data::state().countryNames;
+  std::vector<std::string> list(1);
+  std::vector<int> numbers(1);
+  for (int k = 1; k <= data::kCountries; ++k)
+    if (k != 87) list.push_back(names[static_cast<size_t>(k)]), numbers.push_back(k);
+  std::vector<int> rows;
+  for (int i : data::SpanishOrder(list, static_cast<int>(list.size()) - 1))
+    if (i > 0) rows.push_back(numbers[static_cast<size_t>(i)]);
+  return rows;
+}
+
+TEST_F(CountrySets, MiListaScrollsByTheTrackTheWheelTheKeysAndADrag) {
+  // Each way of scrolling, then the top row clicked (or, for the keys, the
+  // cursor's row ticked): the country ticked tells how far the rows went.
+  struct Way {
+    const char* what;
+    std::string scroll;
+    int row;  // of the list in order, 0-based; -1 for the last
+  } ways[] = {
+      {"nothing", Row(0), 0},
+      {"the track under the thumb pages", Press(314, 150) + Wait(5) + Row(0), 15},
+      {"the wheel, three rows a notch", Move(100, 60) + "wheel -1\n" + Row(0), 3},
+      {"End and the space bar", Key("End") + Key("Space"), -1},
+      {"Page Down, Page Up, Down", Key("PgDn") + Key("PgUp") + Key("Down") + Key("Space"), 1},
+      {"a drag of three rows up", Down(100, 100) + Move(100, 85) + Move(100, 70) + Up() + Wait(5) + Row(0), 3},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.what);
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(Run(kMore + Key("e") + Wait(30) + w.scroll + kListOk + kOk + kOk));
+    const std::vector<int> rows = RowsInOrder();
+    ASSERT_EQ(rows.size(), 186u);
+    const int want = w.row < 0 ? rows.back() : rows[static_cast<size_t>(w.row)];
+    EXPECT_EQ(data::MyList(), std::vector<int>{want});
+  }
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ TEST_F(CountrySets, TheWholeListFitsTheSettingAndComesBack) {
   EXPECT_EQ(data::MyList().size(), 186u) << "all but number 87";
   const data::Settings back = data::ParseSettings("AJUSTES.TXT", data::SettingsText(data::state().settings));
   EXPECT_EQ(back.texts[static_cast<size_t>(Setting::kMyList)], data::SettingText(Setting::kMyList));
+  // Every number written by hand, ", " between them, still fits.
+  std::string byHand;
+  for (int k = 1; k <= data::kCountries; ++k) byHand += std::to_string(k) + ", ";
+  const data::Settings wide =
+      data::ParseSettings("AJUSTES.TXT", "TROTAMAPA AJUSTES 1\r\nmi_lista = " + byHand + "\r\n");
+  EXPECT_EQ(data::ParseCountryList(wide.texts[static_cast<size_t>(Setting::kMyList)]).size(), 186u);
   // A hand-edited list with junk is no damaged file.
   const data::Settings edited =
       data::ParseSettings("AJUSTES.TXT", "TROTAMAPA AJUSTES 1\r\nconjunto_paises = 5\r\nmi_lista = 85, 116 y 10\r\n");

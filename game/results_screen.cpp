@@ -85,6 +85,15 @@ void DrawFirstPage(int n) {
   Centred(Text(TextId::kResultsTitle), 160, 12);
   for (int p = 1; p <= n; ++p) DrawColumn(state().participants[p], ColumnCentre(n, p));
   Centred(WinnerLine(n), 160, 157);
+  // A screen reader hears the page as it reads: the title, each column, the winner.
+  std::string said = Text(TextId::kResultsTitle) + ".";
+  for (int p = 1; p <= n; ++p) {
+    const Participant& r = state().participants[p];
+    said += " " + Text(TextId::kSayResult, {NameInBox(r.name), Count(r.points, TextId::kCountPointsOne, TextId::kCountPoints),
+                                            Count(r.countriesTravelled, TextId::kCountCountriesOne, TextId::kCountCountries),
+                                            Count(r.rightAnswers, TextId::kCountRightOne, TextId::kCountRight)});
+  }
+  platform::Announce(said + " " + WinnerLine(n));
 }
 
 // Right answers out of questions asked by category and participant, the

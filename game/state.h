@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,21 @@ struct State {
   // The answer-first notice's own two blocks.
   platform::Image noticeBackground;
   platform::Image noticeWindow;
+  // The options' settings kept aside while a journey brought back plays
+  // with those it began with (game/saved_game.h).
+  std::optional<data::Config> configAside;
+  std::optional<data::Settings> settingsAside;
   // The countries whose card was opened, in order (what a test reads).
   std::vector<int> cardsShown;
+  // The dashboard's figures as a screen reader last heard them: a change
+  // is said once, not every time the figures are drawn again. Participant
+  // 0 stands for none, so the next turn screen says them all.
+  struct SaidFigures {
+    int participant = 0;
+    int country = 0;
+    int32_t money = 0, points = 0;
+    int jokers = 0, countries = 0, right = 0, failures = 0, limit = 0;
+  } said;
 };
 
 State& state();

@@ -1,7 +1,9 @@
 #include "game/turn_screen.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "data/picture.h"
 #include "data/sprite_bundle.h"
@@ -9,6 +11,7 @@
 #include "game/colours.h"
 #include "game/state.h"
 #include "platform/kit/kit.h"
+#include "platform/platform.h"
 #include "platform/texts.h"
 #include "quiz/class_code.h"
 #include "toolkit/frames.h"
@@ -34,6 +37,42 @@ void Text(int fg, int bg, const std::string& text, int x, int y) {
   platform::DrawText(fg, bg, text, x, y);
 }
 
+// Tells a screen reader what the dashboard shows: all of it for a
+// participant or country it has not said yet, otherwise only the figures
+// that changed since it last spoke, and nothing when none did.
+void SayFigures(int p) {
+  using platform::TextId;
+  const Participant& r = state().participants[p];
+  State::SaidFigures now{p,
+                         CountryNumber(r.currentCountry),
+                         r.money,
+                         r.points,
+                         r.jokers,
+                         r.countriesTravelled,
+                         r.rightAnswers,
+                         r.failures,
+                         data::state().config.failureLimit};
+  State::SaidFigures& was = state().said;
+  const bool all = was.participant != now.participant || was.country != now.country;
+  std::string said;
+  auto add = [&](bool changed, TextId id, std::initializer_list<std::string_view> values) {
+    if (all || changed) said += (said.empty() ? "" : " ") + platform::Text(id, values);
+  };
+  if (all) said = platform::Text(TextId::kSayTurn, {r.name, ListName(r.currentCountry)});
+  const std::string money = std::to_string(r.money), points = std::to_string(r.points);
+  const std::string jokers = std::to_string(r.jokers), countries = std::to_string(r.countriesTravelled);
+  const std::string right = std::to_string(r.rightAnswers), failures = std::to_string(r.failures);
+  const std::string limit = std::to_string(now.limit);
+  add(was.money != now.money, TextId::kSayMoney, {money});
+  add(was.points != now.points, TextId::kSayPoints, {points});
+  add(was.jokers != now.jokers, TextId::kSayJokers, {jokers});
+  add(was.countries != now.countries, TextId::kSayCountries, {countries});
+  add(was.right != now.right, TextId::kSayRight, {right});
+  add(was.failures != now.failures || was.limit != now.limit, TextId::kSayFailures, {failures, limit});
+  was = now;
+  if (!said.empty()) platform::Announce(said);
+}
+
 }  // namespace
 
 std::string TurnInfoLine() {
@@ -57,11 +96,14 @@ void DrawTurnScreen(int p) {
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
   platform::FillScreen(colour::kGrey);
   data::ShowPicture("PLANISF.000", 0);
+  // A turn begins: a screen reader hears the whole dashboard again.
+  g.said = {};
   DrawDashboard(p);
 }
 
 void DrawFigures(int p) {
   const Participant& r = state().participants[p];
+  SayFigures(p);
   toolkit::NumberBoxLit(114, 6, 4, r.countriesTravelled);
   toolkit::NumberBoxLit(114, 28, 4, r.rightAnswers);
   toolkit::NumberBoxLit(92, 48, 2, r.failures);

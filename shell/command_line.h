@@ -23,8 +23,8 @@ struct CommandLine {
   std::string audioOut;  // WAV file of the headless sound output
   std::optional<uint64_t> seed;
   std::optional<int> classCode;  // --clase: 1..999999, for this run
-  std::string dataDir;  // empty: the default
-  std::string userDir;  // empty: the default
+  std::string dataDir;           // empty: the default
+  std::string userDir;           // empty: the default
   std::string passwordText;
 };
 

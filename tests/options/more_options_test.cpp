@@ -35,7 +35,7 @@ class MoreOptions : public OptionsTest {
     return std::string("TROTAMAPA AJUSTES 1\r\npregunta_mapa = ") + (map ? "1" : "0") + "\r\nbanderas = " +
            (flags ? "1" : "0") + "\r\nbanderas_parecidas = 0\r\n" +
            // The file is saved whole: the window's rows keep their defaults.
-           "ventana_ancho = 960\r\nventana_alto = 720\r\npantalla_completa = 0\r\nescala_entera = 0\r\nclase = 0\r\n";
+           "ventana_ancho = 960\r\nventana_alto = 720\r\npantalla_completa = 0\r\nescala_entera = 0\r\nconjunto_paises = 0\r\nmi_lista = \r\nclase = 0\r\n";
   }
 };
 

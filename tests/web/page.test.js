@@ -194,7 +194,27 @@ test("the browser edition", async (t) => {
     const said = await b.evaluate(() => Module.trotamapa.said || []);
     assert.ok(said.some((t) => /\? 1: .+\. 2: .+\. 3: .+\.$/.test(t)), `no question with its answers in ${JSON.stringify(said)}`);
     assert.ok(said.some((t) => /Respuesta correcta/.test(t)) && said.some((t) => /Respuesta incorrecta/.test(t)), JSON.stringify(said));
-    assert.strictEqual(await b.evaluate(() => document.getElementById("lector").getAttribute("aria-live")), "polite");
+    // The turn screen's figures: all of them once as the turn begins, then
+    // each answer's changes once (four right, five wrong), and the results.
+    const figures = said.filter((t) => /^(Turno|Dinero|Puntos|Comodines|Países|Respuestas|Fallos)/.test(t));
+    assert.match(figures[0] || "", /^Turno de ÍÑIGO, en [^.]+\. Dinero: \d+ \$\. Puntos: 0\. Comodines: \d+\. Países recorridos: 0\. Respuestas correctas: 0\. Fallos: 0 de 5\.$/,
+      JSON.stringify(said));
+    const changes = figures.slice(1);
+    assert.strictEqual(changes.length, 9, JSON.stringify(changes));
+    assert.match(changes[0], /^Dinero: \d+ \$\. Puntos: [1-9]\d*\. Respuestas correctas: 1\.$/, JSON.stringify(changes));
+    assert.strictEqual(changes.filter((t) => /Respuestas correctas: 4\./.test(t)).length, 1, JSON.stringify(changes));
+    assert.deepStrictEqual(changes.slice(4).map((t) => t.match(/Fallos: \d de 5\./)[0]),
+      [1, 2, 3, 4, 5].map((n) => `Fallos: ${n} de 5.`), JSON.stringify(changes));
+    assert.ok(said.includes("Resultados del viaje. ÍÑIGO: 80 puntos, 0 países, 4 aciertos. ¡Viaje terminado, ÍÑIGO!"),
+      JSON.stringify(said.slice(-6)));
+    // The live region holds them as paragraphs of their own, the last few.
+    const region = await b.evaluate(() => {
+      const r = document.getElementById("lector");
+      return { live: r.getAttribute("aria-live"), lines: [...r.children].map((p) => p.textContent) };
+    });
+    assert.strictEqual(region.live, "polite");
+    assert.deepStrictEqual(region.lines, said.slice(-region.lines.length));
+    assert.ok(region.lines.length >= 2, JSON.stringify(region.lines));
     await b.waitForFunction(() => Module.trotamapa.exitCode !== undefined, { timeout: 20000 });
     assert.strictEqual(await b.evaluate(() => Module.trotamapa.exitCode), 0, errors.join("\n"));
     await b.waitForFunction(() => !Module.trotamapa.syncing && !Module.trotamapa.locked, { timeout: 10000 });

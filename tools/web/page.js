@@ -163,10 +163,16 @@
       if (document.fullscreenElement) document.exitFullscreen();
       else if (frame.requestFullscreen) frame.requestFullscreen();
     },
-    // What the screen asks or says, for a screen reader (the live region).
+    // What the screen asks or says, for a screen reader (the live region):
+    // each text a paragraph of its own, so a result and the figures it
+    // changes a moment later are both read; the last few stay.
     announce(text) {
-      document.getElementById("lector").textContent = text;
-      Module.trotamapa.said = (Module.trotamapa.said || []).concat([text]).slice(-20);
+      const region = document.getElementById("lector");
+      const line = document.createElement("p");
+      line.textContent = text;
+      region.appendChild(line);
+      while (region.childElementCount > 4) region.firstElementChild.remove();
+      Module.trotamapa.said = (Module.trotamapa.said || []).concat([text]).slice(-200);
     },
     // A waiting screen sleeps until the time or the next input (wake).
     waitInput(ms) {

@@ -129,11 +129,11 @@ TEST_F(Spinners, AFingersAreasEndAtTheirEdges) {
       {TouchReach::kRight, 12, 44, 4},  // the lower area's far corner
       {TouchReach::kRight, -8, 27, 4},
       {TouchReach::kRight, 0, 45, 5},
-      {TouchReach::kLeft, -20, 9, 6},   // over the number, to the left
+      {TouchReach::kLeft, -20, 9, 6},  // over the number, to the left
       {TouchReach::kLeft, -20, 44, 4},
       {TouchReach::kLeft, 0, 9, 6},
       {TouchReach::kLeft, -21, 23, 5},
-      {TouchReach::kLeft, 1, 23, 5},    // right of the arrows: nothing
+      {TouchReach::kLeft, 1, 23, 5},  // right of the arrows: nothing
       {TouchReach::kLeft, 1, 31, 5},
   };
   for (const Case& c : cases) {

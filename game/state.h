@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct State {
   // The answer-first notice's own two blocks.
   platform::Image noticeBackground;
   platform::Image noticeWindow;
+  // The options' settings kept aside while a journey brought back plays
+  // with those it began with (game/saved_game.h).
+  std::optional<data::Config> configAside;
+  std::optional<data::Settings> settingsAside;
   // The countries whose card was opened, in order (what a test reads).
   std::vector<int> cardsShown;
   // The dashboard's figures as a screen reader last heard them: a change

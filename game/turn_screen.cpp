@@ -13,6 +13,7 @@
 #include "platform/kit/kit.h"
 #include "platform/platform.h"
 #include "platform/texts.h"
+#include "quiz/class_code.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/window.h"
@@ -73,6 +74,11 @@ void SayFigures(int p) {
 }
 
 }  // namespace
+
+std::string TurnInfoLine() {
+  const int code = quiz::ClassCode();
+  return code == 0 ? std::string() : platform::Text(platform::TextId::kTurnClass, {std::to_string(code)});
+}
 
 std::string NameInBox(const std::string& name) { return name.substr(0, 8); }
 
@@ -169,9 +175,12 @@ void DrawDashboard(int p) {
   toolkit::Bevel(183, 0, 278, 39, toolkit::Edge::kRaised);
 
   platform::DrawFilledBox(colour::kCountryNameBox, 146, 41, 318, 59);
+  // With a line under it, the name moves up to make room.
+  const std::string info = TurnInfoLine();
   Text(colour::kBlack, colour::kCountryNameBox,
        toolkit::CentreText(ListName(r.currentCountry), 22),
-       167, 45);
+       167, info.empty() ? 45 : 42);
+  if (!info.empty()) Text(colour::kBlack, colour::kCountryNameBox, toolkit::CentreText(info, 28), 149, 51);
   toolkit::Bevel(145, 40, 319, 60, toolkit::Edge::kRaised);
 
   platform::DrawFilledBox(colour::kPortraitGround, 0, 0, 49, 48);

@@ -1,5 +1,7 @@
 #include "options/more_options.h"
 
+#include <string>
+
 #include "data/settings_file.h"
 #include "data/state.h"
 #include "options/message_window.h"
@@ -14,6 +16,7 @@
 #include "toolkit/keys.h"
 #include "toolkit/screen.h"
 #include "toolkit/spinner.h"
+#include "toolkit/text_field.h"
 
 namespace options {
 
@@ -68,6 +71,56 @@ void Row(const MoreOption& o, int y) {
   }
 }
 
+// The class code: a field of six digits beside its label, opened by a
+// click on it or by its letter, that starts with the code in play. Empty,
+// or 0, is no code.
+constexpr int kCodeRowY = kFirstRowY + kRowStep * static_cast<int>(std::size(kMoreOptions));
+constexpr int kCodeFieldX = 112;
+constexpr int kCodeDigits = 6;
+
+std::string CodeShown() {
+  const int code = data::SettingNumber(Setting::kClassCode);
+  return code == 0 ? std::string() : std::to_string(code);
+}
+
+void DrawCodeField() {
+  bool inactive = false;
+  toolkit::TextField(kCodeFieldX, kCodeRowY - 2, kCodeDigits, inactive);
+  toolkit::MouseHide();
+  platform::DrawText(colour::kBlack, colour::kGrey, CodeShown(), kCodeFieldX + 3, kCodeRowY - 1);
+  toolkit::MouseShow();
+}
+
+void ClassCodeRow() {
+  const toolkit::Caption label = toolkit::ReadCaption(Text(TextId::kMoreClassCode));
+  if (!toolkit::ScreenDrawn()) {
+    toolkit::MouseHide();
+    platform::DrawText(colour::kBlack, colour::kGrey, label.text, 10, kCodeRowY);
+    if (label.hot != std::string::npos)
+      platform::DrawText(colour::kBlue, colour::kGrey, label.text.substr(label.hot, 1),
+                         10 + 6 * static_cast<int>(label.hot), kCodeRowY);
+    platform::DrawText(colour::kBlack, colour::kGrey, Text(TextId::kMoreClassCodeNone),
+                       kCodeFieldX + 6 * kCodeDigits + 12, kCodeRowY);
+    platform::DrawText(colour::kBlack, colour::kGrey, Text(TextId::kMoreClassCodeHelp), 10, kCodeRowY + 12);
+    toolkit::MouseShow();
+    DrawCodeField();
+  }
+  int mx = 0, my = 0, left = 0, right = 0;
+  toolkit::MouseRead(mx, my, left, right);
+  const std::string key = toolkit::KeyPeek();
+  const bool onField = left == 1 && mx > kCodeFieldX && mx <= kCodeFieldX + 6 * kCodeDigits + 7 && my > kCodeRowY - 2 &&
+                       my <= kCodeRowY + 10;
+  const char hot = label.hot == std::string::npos ? '\0' : label.text[label.hot];
+  const bool hotKey = hot != '\0' && key.size() == 1 && (key[0] == hot || key[0] == hot - 'a' + 'A');
+  if (!onField && !hotKey) return;
+  toolkit::KeyFlush();
+  bool active = true;
+  const std::string typed =
+      toolkit::TextField(kCodeFieldX, kCodeRowY - 2, kCodeDigits, active, toolkit::FieldKind::kDigits, CodeShown());
+  data::SetSetting(Setting::kClassCode, typed.empty() ? 0 : std::stoi(typed));
+  DrawCodeField();
+}
+
 void Save() {
   try {
     data::SaveSettings();
@@ -87,6 +140,7 @@ void MoreOptions() {
   for (;;) {
     for (size_t i = 0; i < std::size(kMoreOptions); ++i)
       Row(kMoreOptions[i], kFirstRowY + kRowStep * static_cast<int>(i));
+    ClassCodeRow();
     const std::string& sound = d.sound.buttonSound;
     const bool leave = toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, d.sound.exitSound);
     const bool save = toolkit::TextButton(133, 180, Text(TextId::kOptionsSave), sound);

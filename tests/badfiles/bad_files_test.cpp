@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "data/saved_journey.h"
+#include "platform/platform.h"
 #include "tests/common/files.h"
 #include "tests/common/golden.h"
 #include "tests/common/run.h"
@@ -165,10 +167,37 @@ constexpr ByteEdit kByteEdits[] = {
     {"BLASTER.BAT", 16, '9'},  // another port
     {"AJUSTES.TXT", 0, 'x'},   // no settings file's first line
     {"PAISES.MAP", 400, 'Z'},  // a pixel of the world's raster: the checksum tells
+    {"VIAJE.DAT", 10, 'x'},    // no saved journey's first line
 };
 
 // The user's AJUSTES.TXT before it is damaged: every setting named.
 constexpr const char* kSettingsSaved = "TROTAMAPA AJUSTES 1\r\npregunta_mapa = 0\r\nbanderas = 0\r\n";
+
+// The user's VIAJE.DAT before it is damaged: ANA on her first turn in the
+// first of the five continents' countries, as the game saves a journey.
+std::string JourneySaved() {
+  data::SavedJourney j;
+  for (int f = 1; f <= 15; ++f) j.config.flags[f] = 1;
+  j.config.jokersAtStart = 3;
+  j.config.moneyAtStart = 500;
+  j.config.failureLimit = 5;
+  j.config.origin = 1;
+  for (int k = 1; k <= 187; ++k)
+    if (k != 87) j.countryList.push_back(k);
+  platform::SeedRandom(7);
+  j.random = platform::RandomState();
+  data::SavedParticipant ana;
+  ana.name = "ANA";
+  ana.character = 1;
+  ana.money = 500;
+  ana.jokers = 3;
+  ana.currentCountry = ana.destination = 1;
+  ana.visited = ana.route = {1};
+  j.participants = {ana};
+  return data::JourneyText(j);
+}
+
+int LineCount(const std::string& s);
 
 std::string Name(const std::string& file) {
   std::string n;
@@ -337,6 +366,27 @@ std::vector<Row> Rows() {
       default: break;  // missing: the defaults; one byte short: the last line end
     }
   }
+  // VIAJE.DAT, looked at during start-up: a damaged one is set aside as
+  // VIAJE.BAD, one that cannot be read is left, and the menu goes on
+  // without it; both are noted.
+  AddOptional(r, "VIAJE.DAT", Place::kUser, Stage::kTour);
+  const std::string journey_aside = " (set aside as VIAJE.BAD; the saved journey is not offered)\n",
+                    journey_left = " (the saved journey is not offered)\n";
+  for (Row& row : r) {
+    if (std::string(row.file) != "VIAJE.DAT") continue;
+    switch (row.damage) {
+      case Damage::kEmpty:
+      case Damage::kTruncated: row.note = past + "VIAJE.DAT" + journey_aside; break;
+      case Damage::kByte: row.note = bad + "VIAJE.DAT is not a saved journey" + journey_aside; break;
+      case Damage::kLong:
+        row.note = bad + "VIAJE.DAT line " + std::to_string(LineCount(JourneySaved()) + 1) + " follows the end" + journey_aside;
+        break;
+      case Damage::kFolder: row.note = "Path/File access error: VIAJE.DAT is a directory" + journey_left; break;
+      case Damage::kUnreadable: row.note = "Permission denied: VIAJE.DAT" + journey_left; break;
+      case Damage::kPipe: row.note = "Path/File access error: VIAJE.DAT is not a regular file" + journey_left; break;
+      default: break;  // missing: no journey; one byte short: the last line end
+    }
+  }
   return r;
 }
 
@@ -407,6 +457,7 @@ bool IsRecordsTable(const std::string& bytes) {
 }
 
 int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+int LineCount(const std::string& s) { return Lines(s); }
 
 class BadFiles : public ::testing::TestWithParam<Row> {};
 
@@ -424,6 +475,7 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     if (file == "BLASTER.BAT") tests::WriteBytes(user / file, "@ECHO OFF\r\nSET BLASTER=A220 I5 D1 T3\r\n");
     if (file == "trotamapa.lock") tests::WriteBytes(user / file, "");
     if (file == "AJUSTES.TXT") tests::WriteBytes(user / file, kSettingsSaved);
+    if (file == "VIAJE.DAT") tests::WriteBytes(user / file, JourneySaved());
   }
   // "PREG*.VOC" stands for the ten files of that name, damaged alike.
   std::vector<std::string> names = {file};
@@ -480,8 +532,8 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
   // game may rewrite RECORDS.DAT with a table in the program's form,
   // "Grabar" CONFIG.DAT with the settings in play (the shipped ones here),
   // the sound card setup BLASTER.BAT with its setting, and a save leaves
-  // the empty lock file, a damaged AJUSTES.TXT is set aside whole as
-  // AJUSTES.BAD; nothing else in it changes.
+  // the empty lock file, a damaged AJUSTES.TXT or VIAJE.DAT is set aside
+  // whole as AJUSTES.BAD or VIAJE.BAD; nothing else in it changes.
   EXPECT_EQ(tests::Snapshot(data), data_before) << "the data directory was changed";
   const auto user_after = tests::Snapshot(user);
   const bool plays = row.stage == Stage::kGame || row.stage == Stage::kFlight;
@@ -499,6 +551,9 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     } else if (name == "AJUSTES.BAD" && file == "AJUSTES.TXT" && was == user_before.end()) {
       EXPECT_EQ(bytes, user_before.at("AJUSTES.TXT")) << "AJUSTES.BAD is not the damaged file";
       EXPECT_FALSE(user_after.count("AJUSTES.TXT")) << "a damaged AJUSTES.TXT was left in place";
+    } else if (name == "VIAJE.BAD" && file == "VIAJE.DAT" && was == user_before.end()) {
+      EXPECT_EQ(bytes, user_before.at("VIAJE.DAT")) << "VIAJE.BAD is not the damaged file";
+      EXPECT_FALSE(user_after.count("VIAJE.DAT")) << "a damaged VIAJE.DAT was left in place";
     } else if (name == "trotamapa.lock" && bytes.empty()) {
       // The lock a save takes: an empty file, left for the next save.
     } else if (name == "RECORDS.DAT" && was == user_before.end()) {
@@ -508,7 +563,8 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     }
   }
   for (const auto& [name, bytes] : user_before)
-    EXPECT_TRUE(user_after.count(name) || (name == "AJUSTES.TXT" && user_after.count("AJUSTES.BAD")))
+    EXPECT_TRUE(user_after.count(name) || (name == "AJUSTES.TXT" && user_after.count("AJUSTES.BAD")) ||
+                (name == "VIAJE.DAT" && user_after.count("VIAJE.BAD")))
         << name << " was removed";
 }
 

@@ -37,7 +37,7 @@ TEST_F(SettingsFile, SavedAndLoadedBackWithTheLinesOfALaterVersion) {
   data::SaveSettings();
   EXPECT_EQ(Read("AJUSTES.TXT"),
             "TROTAMAPA AJUSTES 1\r\npregunta_mapa = 1\r\nbanderas = 1\r\nbanderas_parecidas = 0\r\nventana_ancho = 960\r\nventana_alto = 720\r\n"
-            "pantalla_completa = 0\r\nescala_entera = 0\r\nventana = 2\r\n# de la clase\r\n");
+            "pantalla_completa = 0\r\nescala_entera = 0\r\nconjunto_paises = 0\r\nmi_lista = \r\nclase = 0\r\nventana = 2\r\n# de la clase\r\n");
   data::state().settings = {};
   EXPECT_EQ(LoadNote(), "");
   EXPECT_EQ(data::SettingNumber(Setting::kMapQuestion), 1);

@@ -56,7 +56,7 @@ const Replay kReplays[] = {
      {},
      {"flag", "ask", "inset", "right", "turn", "records"},
      "TROTAMAPA AJUSTES 1\r\npregunta_mapa = 1\r\nbanderas = 1\r\nbanderas_parecidas = 1\r\nventana_ancho = 960\r\n"
-     "ventana_alto = 720\r\npantalla_completa = 0\r\nescala_entera = 0\r\n"},
+     "ventana_alto = 720\r\npantalla_completa = 0\r\nescala_entera = 0\r\nconjunto_paises = 0\r\nmi_lista = \r\nclase = 0\r\n"},
 };
 
 std::string Name(const ::testing::TestParamInfo<std::tuple<Replay, bool>>& info) {

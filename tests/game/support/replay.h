@@ -43,6 +43,7 @@ class ReplayTest : public ::testing::Test {
 
   std::filesystem::path dir_;
   std::vector<std::string> sounds_;
+  int classCode_ = 0;  // the class code Play's games have (0: none)
 };
 
 // Planning a scripted game: the questions the generator will ask, so a
@@ -57,8 +58,11 @@ struct PlannedQuestion {
 };
 // answers: one character per question in turn, "r", "w" or "j", each for
 // participant 1 unless a digit 1..4 names another before it ("1r2w").
+// With a class code the plan follows the code's draws, whatever the seed.
 std::vector<PlannedQuestion> PlanQuestions(uint64_t seed, const data::Config& config, int country,
-                                           const std::string& answers);
+                                           const std::string& answers, int classCode = 0);
+// The country number a class code's games start in.
+int ClassOriginCountry(int classCode, const data::Config& config);
 
 // Script lines (tests/common/script.h writes the others): answers a
 // planned question with a click on its answer, or "/" for a joker, and 60

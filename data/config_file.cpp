@@ -81,6 +81,7 @@ void LoadConfig() {
   const std::string own = platform::UserFile("CONFIG.DAT");
   const std::string shipped = platform::DataFile("CONFIG.DAT");
   Config c;
+  state().configDamaged = false;
   if (own.empty()) {
     c = ReadConfig(shipped);  // no user directory: the shipped settings, in memory
   } else {
@@ -92,6 +93,7 @@ void LoadConfig() {
       if (own == shipped) throw;
       c = ReadConfig(shipped);
       std::cerr << e.message << " (the shipped settings are used)\n";
+      state().configDamaged = true;
     }
   }
   if (ClampToOptions(c) && !state().configClampNoted) {

@@ -32,7 +32,8 @@ bool ClampToOptions(Config& c);
 
 // CONFIG.DAT of the user directory, into and from the shared values. When
 // the user's file cannot be read the shipped CONFIG.DAT of the data
-// directory is read instead, with a note on standard error; without a user
+// directory is read instead, with a note on standard error (and
+// data::state().configDamaged set, for the screen to tell); without a user
 // directory the shipped one is read. Values outside the options' ranges
 // (a hand-edited file) are brought within them, noted once a run.
 void LoadConfig();

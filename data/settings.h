@@ -22,6 +22,13 @@ enum class Setting {
   kWindowHeight,
   kFullScreen,
   kWholeScaling,  // the picture by whole multiples only (--scale entero)
+  // The countries of a game (data/country_sets.h): a named set instead of
+  // the continents, and the teacher's own list.
+  kCountrySet,
+  kMyList,
+  // The class code 1..999999 (0: none): every pupil of a class who plays
+  // with it gets the same origin and the same questions and answers.
+  kClassCode,
   kCount
 };
 constexpr int kSettingCount = static_cast<int>(Setting::kCount);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/country_sets.h"
+
 namespace data {
 
 State& state() {
@@ -42,6 +44,8 @@ bool ContinentOn(const Config& c, int code) {
 }
 
 bool CountryAdmitted(const Config& c, int country) {
+  const CountrySet set = ChosenSet();
+  if (set != CountrySet::kContinents) return InCountrySet(set, country);
   return ContinentOn(c, ContinentOf(country));
 }
 

@@ -100,7 +100,8 @@ inline bool On(int flag) { return flag != 0; }
 bool CategoryOn(const Config& c, int category);
 bool AnyCategoryOn(const Config& c);          // a question can be asked
 bool ContinentOn(const Config& c, int code);  // continent code 1..5
-// Whether country k (1..187) belongs to an admitted continent.
+// Whether country k (1..187) is in the game: in the chosen country set
+// (data/country_sets.h), or with none chosen, in an admitted continent.
 bool CountryAdmitted(const Config& c, int country);
 // Values that index a table, clamped into range where they are used.
 int OriginPosition(const Config& c, int listLength);  // 1..listLength (1 when empty)
@@ -136,6 +137,10 @@ struct State {
   Config config;
   CountryMap countryMap;                  // PAISES.MAP
   Settings settings = DefaultSettings();  // AJUSTES.TXT
+  // The class code of the command line (--clase, 0: none): in play for
+  // the whole run, whatever AJUSTES.TXT says each time it is read; only
+  // "Grabar" on "Más opciones" would save it.
+  int32_t classCodeForRun = 0;
 
   platform::Palette panelPalette{};
   platform::Palette picturePalette{};
@@ -155,6 +160,9 @@ struct State {
   // The question categories (data/categories.h).
   std::span<const Category> categories = DefaultCategories();
   bool configClampNoted = false;  // the note on out-of-range settings was given
+  // The user's CONFIG.DAT could not be read when it was last loaded: the
+  // shipped settings are played with.
+  bool configDamaged = false;
 };
 
 State& state();

@@ -1,6 +1,7 @@
 #include "game/country_list.h"
 
 #include "game/state.h"
+#include "quiz/class_code.h"
 
 namespace game {
 
@@ -26,7 +27,11 @@ void StartGame(int n) {
   }
 
   g.participantCount = n;
-  const ListPosition origin{data::OriginPosition(config, g.listLength)};
+  // A class code gives the whole class one origin, whatever each
+  // computer's options say.
+  const int code = quiz::ClassCode();
+  const ListPosition origin{code != 0 ? quiz::ClassOrigin(code, g.listLength)
+                                      : data::OriginPosition(config, g.listLength)};
   for (int p = 1; p <= kMaxParticipants; ++p) {
     Participant& r = g.participants[p];
     r.visited.fill(0);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/country_sets.h"
 #include "data/state.h"
 #include "game/state.h"
 #include "platform/texts.h"
@@ -70,10 +71,14 @@ bool ConfirmLeaving() {
 
 void ShowNoGameNotice(NoGame why) {
   State& g = state();
-  const TextId text = why == NoGame::kNoFailuresAllowed ? TextId::kNoGameNoFailures
-                      : why == NoGame::kNoContinent     ? TextId::kNoGameNoContinent
-                                                        : TextId::kNoGameNoCategory;
-  RunNotice(kSmallNotice, TextId::kNoGameTitle, Text(text), kSmallColumns, 0, 10, g.noticeBackground, g.noticeWindow);
+  const TextId text = why == NoGame::kNoFailuresAllowed     ? TextId::kNoGameNoFailures
+                      : why == NoGame::kNoContinent         ? TextId::kNoGameNoContinent
+                      : why == NoGame::kSetTooSmall         ? TextId::kNoGameSetTooSmall
+                      : why == NoGame::kNoCategory          ? TextId::kNoGameNoCategory
+                      : why == NoGame::kSavedJourneyDamaged ? TextId::kNoGameSavedJourney
+                                                            : TextId::kNoGameUnreadableJourney;
+  const std::string says = Text(text, {data::CountrySetName(), std::to_string(data::kFewestCountries)});
+  RunNotice(kSmallNotice, TextId::kNoGameTitle, says, kSmallColumns, 0, 10, g.noticeBackground, g.noticeWindow);
 }
 
 }  // namespace game

@@ -21,11 +21,15 @@ void ShowFailureLimitNotice(int p);
 // turn screen exactly as it was.
 bool ConfirmLeaving();
 
-// Why no game can start: a failure limit of 0, no continent or no category
-// of questions enabled.
+// Why no game can start: a failure limit of 0, no continent, a country set
+// of fewer than four countries, no category of questions enabled, or a
+// saved journey that cannot be read.
 enum class NoGame { kNoFailuresAllowed,
                     kNoContinent,
-                    kNoCategory };
+                    kSetTooSmall,
+                    kNoCategory,
+                    kSavedJourneyDamaged,
+                    kSavedJourneyUnreadable };
 void ShowNoGameNotice(NoGame why);
 
 }  // namespace game

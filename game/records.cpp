@@ -71,6 +71,15 @@ void SaveRecord(const std::string& name, int32_t points, platform::Image& backgr
               saved ? "" : platform::Text(platform::TextId::kRecordsNotSaved));
 }
 
+void ShowOfferedRecord(const std::string& name, int32_t points, platform::Image& background,
+                       platform::Image& windowBlock) {
+  const data::RecordsTable table = data::LoadRecords();
+  int at = 0;
+  for (int i = 1; i <= data::kRecords; ++i)
+    if (table.scores[i] == points && table.names[i] == WithoutLeadingBlanks(name)) at = i;
+  ShowRecords(background, windowBlock, at);
+}
+
 void ShowRecords(platform::Image& background, platform::Image& windowBlock, int highlight,
                  const std::string& shown_note) {
   const data::RecordsTable table = data::LoadRecords();

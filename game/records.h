@@ -27,6 +27,11 @@ std::array<std::string, data::kRecords + 1> RecordDisplayLines(const data::Recor
 void SaveRecord(const std::string& name, int32_t points, platform::Image& background,
                 platform::Image& windowBlock);
 
+// The window as SaveRecord left it for points already offered: the entry
+// they made highlighted (the lowest line of that name and score).
+void ShowOfferedRecord(const std::string& name, int32_t points, platform::Image& background,
+                       platform::Image& windowBlock);
+
 // The window "POSICIONES" over the current screen until it is closed; what
 // it covered is back when it returns. Reads the file afresh, never writes it.
 // Line highlight (1..10) is drawn white on black: the entry just made. A

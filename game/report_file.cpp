@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "data/categories.h"
+#include "data/country_sets.h"
 #include "data/state.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/cp850.h"
 #include "platform/files/user_lock.h"
 #include "platform/platform.h"
 #include "platform/texts.h"
+#include "quiz/class_code.h"
 #include "toolkit/frames.h"
 #include "toolkit/message_window.h"
 
@@ -51,6 +53,18 @@ std::string FileNamePart(const std::string& utf8) {
     out += keep ? static_cast<char>(c) : '_';
   }
   return out.empty() ? "_" : out;
+}
+
+// The countries in play, as the options name them: the country set, or
+// without one the continents chosen.
+std::string SetName() {
+  const std::string set = data::CountrySetName();
+  if (!set.empty()) return Cp850ToUtf8(set);
+  std::string out;
+  for (const data::Continent& k : data::kContinentTable)
+    if (data::state().config.flags[static_cast<size_t>(k.configSlot)] == 1)
+      out += (out.empty() ? "" : ", ") + Cp850ToUtf8(toolkit::ReadCaption(Text(k.label)).text);
+  return out;
 }
 
 std::string YoursText(const quiz::AskedQuestion& q) {
@@ -107,7 +121,12 @@ Report MakeReport(const Participant& who, const std::tm& when) {
 
   std::string& t = r.text;
   t += Utf8(TextId::kReportTitle, {name}) + "\n";
-  t += Utf8(TextId::kReportDate, {date, time}) + "\n\n";
+  t += Utf8(TextId::kReportDate, {date, time}) + "\n";
+  const std::string set = SetName();
+  const int code = quiz::ClassCode();
+  const std::string codeText = code == 0 ? std::string() : std::to_string(code);
+  t += Utf8(TextId::kReportSet, {set}) + "\n";
+  t += (code == 0 ? Utf8(TextId::kReportNoClass) : Utf8(TextId::kReportClass, {codeText})) + "\n\n";
   t += Utf8(TextId::kReportByCategory) + "\n";
   for (int k = 1; k <= data::CategoryCount(); ++k) {
     const quiz::CategoryTally tally = quiz::TallyCategory(log, k);
@@ -140,7 +159,9 @@ Report MakeReport(const Participant& who, const std::tm& when) {
                                              CategoryName(q.category),
                                              YoursText(q),
                                              Answer(q.RightAnswer()),
-                                             Utf8(result)};
+                                             Utf8(result),
+                                             set,
+                                             codeText};
     for (size_t f = 0; f < fields.size(); ++f) r.csv += (f > 0 ? "," : "") + CsvField(fields[f]);
     r.csv += "\r\n";
   }

@@ -1,5 +1,7 @@
 #include "game/run_game.h"
 
+#include "data/country_sets.h"
+#include "data/saved_journey.h"
 #include "data/state.h"
 #include "game/character_selection.h"
 #include "game/colours.h"
@@ -7,6 +9,7 @@
 #include "game/country_list.h"
 #include "game/notices.h"
 #include "game/results_screen.h"
+#include "game/saved_game.h"
 #include "game/state.h"
 #include "game/turn_control.h"
 #include "game/turn_screen.h"
@@ -46,6 +49,54 @@ void ShowNextParticipant(int p, int n) {
   RunContinueButton(160);
 }
 
+namespace {
+
+// The next participant after p (0: before the first) who may still take a
+// turn, in the order of the table, round and round; 0 when nobody may.
+int NextActive(int p, int n) {
+  for (int k = 1; k <= n; ++k) {
+    const int q = (p + k - 1) % n + 1;
+    if (Active(q)) return q;
+  }
+  return 0;
+}
+
+// The turns, each after the next-participant screen, until nobody can go
+// on; from a saved journey, first the rest of the turn it was saved in.
+// Then the saved journey goes and the results come.
+void PlayJourney(int n, const data::SavedJourney* from) {
+  toolkit::MouseHide();
+  int p = 0;
+  if (!from) {
+    SaveAfterTurn(0);
+  } else if (from->phase == data::TurnPhase::kPlaying) {
+    p = from->turn;
+    ShowNextParticipant(p, n);
+    PlayTurn(p, n, {from->questions, from->answered, from->shown, from->exhausted});
+    StopMusic();
+  } else if (from->phase == data::TurnPhase::kEnding) {
+    p = from->turn;
+    FinishSavedTurn(p, from->leaving, from->journeyEnded, RecordStillOwed(from->recordsMark));
+    SaveAfterTurn(p);
+  } else {
+    p = from->turn;
+  }
+  for (p = NextActive(p, n); p != 0; p = NextActive(p, n)) {
+    ShowNextParticipant(p, n);
+    PlayTurn(p, n);
+    StopMusic();
+  }
+  data::DeleteJourney();
+  ShowResults(n);
+}
+
+// The options' settings come back however the journey ends.
+struct SavedSettingsInPlay {
+  ~SavedSettingsInPlay() { EndSavedSettings(); }
+};
+
+}  // namespace
+
 void RunGame() {
   const data::Config& config = data::state().config;
   toolkit::ClearWindowRect();
@@ -54,7 +105,12 @@ void RunGame() {
     ShowNoGameNotice(NoGame::kNoFailuresAllowed);
     return;
   }
-  if (CountryListFor(config).empty()) {
+  const size_t countries = CountryListFor(config).size();
+  if (data::ChosenSet() != data::CountrySet::kContinents && countries < data::kFewestCountries) {
+    ShowNoGameNotice(NoGame::kSetTooSmall);
+    return;
+  }
+  if (countries == 0) {
     ShowNoGameNotice(NoGame::kNoContinent);
     return;
   }
@@ -66,18 +122,22 @@ void RunGame() {
   if (n <= 0) return;
 
   StartGame(n);
-  toolkit::MouseHide();
-  for (bool played = true; played;) {
-    played = false;
-    for (int p = 1; p <= n; ++p) {
-      if (!Active(p)) continue;
-      ShowNextParticipant(p, n);
-      PlayTurn(p, n);
-      StopMusic();
-      played = true;
-    }
+  PlayJourney(n, nullptr);
+}
+
+void ContinueJourney() {
+  toolkit::ClearWindowRect();
+  data::SavedJourney j;
+  const data::JourneyFound found = data::LoadJourney(j);
+  if (found != data::JourneyFound::kLoaded) {
+    // Set aside or unreadable (standard error says which): nothing to go on with.
+    if (found == data::JourneyFound::kSetAside) ShowNoGameNotice(NoGame::kSavedJourneyDamaged);
+    if (found == data::JourneyFound::kUnreadable) ShowNoGameNotice(NoGame::kSavedJourneyUnreadable);
+    return;
   }
-  ShowResults(n);
+  SavedSettingsInPlay settings;
+  PutIntoPlay(j);
+  PlayJourney(state().participantCount, &j);
 }
 
 }  // namespace game

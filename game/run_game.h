@@ -7,6 +7,11 @@ namespace game {
 
 void RunGame();
 
+// The journey saved in VIAJE.DAT, from where it was saved, with the
+// settings it began with; a damaged one is set aside and a notice says the
+// journey cannot go on.
+void ContinueJourney();
+
 // The next-participant screen for p of n participants ("Tu turno" for one),
 // until "CONTINUAR".
 void ShowNextParticipant(int p, int n);

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,27 @@ struct State {
   // The answer-first notice's own two blocks.
   platform::Image noticeBackground;
   platform::Image noticeWindow;
+  // The options' settings kept aside while a journey brought back plays
+  // with those it began with (game/saved_game.h).
+  std::optional<data::Config> configAside;
+  std::optional<data::Settings> settingsAside;
+  std::optional<int32_t> classCodeAside;
+  // The participant whose ticket is bought and who has not landed yet (0:
+  // none).
+  int flightUnderWay = 0;
   // The countries whose card was opened, in order (what a test reads).
   std::vector<int> cardsShown;
+  // The dashboard's figures as a screen reader last heard them: a change
+  // is said once, not every time the figures are drawn again. Participant
+  // 0 stands for none, so the first turn screen says them all.
+  struct SaidFigures {
+    int participant = 0;
+    int country = 0;
+    int32_t money = 0, points = 0;
+    int jokers = 0, countries = 0, right = 0, failures = 0, limit = 0;
+    bool whole = false;       // the last said was the whole dashboard
+    bool turnBegins = false;  // a turn screen was built: say it whole
+  } said;
 };
 
 State& state();

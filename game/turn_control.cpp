@@ -8,10 +8,12 @@
 #include "game/notices.h"
 #include "game/records.h"
 #include "game/review_screen.h"
+#include "game/saved_game.h"
 #include "game/state.h"
 #include "game/travel_panel.h"
 #include "game/turn_screen.h"
 #include "platform/kit/kit.h"
+#include "platform/platform.h"
 #include "platform/sound/sound.h"
 #include "platform/texts.h"
 #include "quiz/question.h"
@@ -110,42 +112,70 @@ bool QuestionWindow(Turn& t) {
   return false;
 }
 
+// Whether the turn that is over ends the participant's game.
+bool EndsGame(const Turn& t) {
+  const State& g = state();
+  const Participant& r = g.participants[t.p];
+  return r.countriesTravelled + 1 == g.listLength || r.failures >= data::state().config.failureLimit || t.leaving;
+}
+
+// The failures at the limit: the one mark of a finished participant.
+void MarkFinished(int p) { state().participants[p].failures = data::state().config.failureLimit; }
+
 void EndTurn(Turn& t) {
-  State& g = state();
-  data::State& d = data::state();
-  Participant& r = g.participants[t.p];
-  const int limit = d.config.failureLimit;
-  if (r.countriesTravelled + 1 == g.listLength) {
-    toolkit::MouseHide();
-    platform::FillScreen(colour::kGrey);
-    toolkit::MouseShow();
-    platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
-    ShowJourneyEnd(g.questionBackground, g.questionWindow);
-    r.failures = limit;
-    t.journeyEnded = true;
+  if (EndsGame(t)) {
+    // Saved first, with the figures the screen shows: a journey cut short
+    // from here on shows this end again and offers the points once.
+    SaveTurnEnding(t.p, t.leaving, t.journeyEnded);
+    MarkFinished(t.p);
+    FinishParticipant(t.p, t.leaving, t.journeyEnded, true);
   }
-  // Failed out, not left nor finished: the participant is told why.
-  if (r.failures >= limit && !t.leaving && !t.journeyEnded) ShowFailureLimitNotice(t.p);
-  if (r.failures >= limit || t.leaving) {
-    r.failures = limit;
-    SaveRecord(r.name, r.points, g.questionBackground, g.questionWindow);
-    ShowReview(t.p);
-  }
+  SaveAfterTurn(t.p);
   toolkit::ClearWindowRect();
   toolkit::MouseHide();
 }
 
 }  // namespace
 
-TurnEnd PlayTurn(int p, int n) {
+void FinishParticipant(int p, bool leaving, bool journeyEnded, bool recordOwed) {
+  State& g = state();
   data::State& d = data::state();
-  Turn t;
-  t.p = p;
-  t.n = n;
+  Participant& r = g.participants[p];
+  const bool wholeList = r.countriesTravelled + 1 == g.listLength;
+  if (wholeList) {
+    toolkit::MouseHide();
+    platform::FillScreen(colour::kGrey);
+    toolkit::MouseShow();
+    platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
+    ShowJourneyEnd(g.questionBackground, g.questionWindow);
+  }
+  // Failed out, not left nor finished: the participant is told why.
+  if (!leaving && !journeyEnded && !wholeList) ShowFailureLimitNotice(p);
+  if (recordOwed)
+    SaveRecord(r.name, r.points, g.questionBackground, g.questionWindow);
+  else
+    ShowOfferedRecord(r.name, r.points, g.questionBackground, g.questionWindow);
+  ShowReview(p);
+}
+
+void FinishSavedTurn(int p, bool leaving, bool journeyEnded, bool recordOwed) {
+  // The turn screen as the turn left it, under the end's windows.
   DrawTurnScreen(p);
-  t.enabled = EnabledCategories();
-  toolkit::KeyFlush();
-  toolkit::BeginDrawingPass();
+  DrawTurnControls();
+  toolkit::MouseShow();
+  platform::PaletteFadeIn(data::state().panelPalette, 0, 255, 10);
+  MarkFinished(p);
+  FinishParticipant(p, leaving, journeyEnded, recordOwed);
+  toolkit::ClearWindowRect();
+  toolkit::MouseHide();
+}
+
+namespace {
+
+// The turn loop, until the turn is over.
+void PlayTurnLoop(Turn& t) {
+  data::State& d = data::state();
+  const int p = t.p;
   for (;;) {
     if (QuestionsButton() && t.enabled > 0 && !t.exhausted) {
       if (QuestionWindow(t)) break;
@@ -193,6 +223,42 @@ TurnEnd PlayTurn(int p, int n) {
       }
       toolkit::EndDrawingPass();
     }
+  }
+}
+
+}  // namespace
+
+TurnEnd PlayTurn(int p, int n, const TurnSoFar& sofar) {
+  Turn t;
+  t.p = p;
+  t.n = n;
+  t.questions = sofar.questions;
+  t.answered = sofar.answered;
+  t.shown = sofar.shown;
+  t.exhausted = sofar.exhausted;
+  DrawTurnScreen(p);
+  t.enabled = EnabledCategories();
+  toolkit::KeyFlush();
+  toolkit::BeginDrawingPass();
+  const Participant& who = state().participants[p];
+  const int travelledBefore = who.countriesTravelled;
+  const size_t askedBefore = who.log.size();
+  try {
+    PlayTurnLoop(t);
+  } catch (const platform::QuitRequested&) {
+    // The window closed during the turn: what it has done is kept. A turn
+    // that has flown (or bought its ticket) is over; its end comes with the
+    // journey brought back.
+    FinishFlightUnderWay();
+    if (who.countriesTravelled != travelledBefore) {
+      if (EndsGame(t))
+        SaveTurnEnding(p, false, false);
+      else
+        SaveAfterTurn(p);
+    } else {
+      SaveDuringTurn(p, {t.questions, t.answered || who.log.size() != askedBefore, t.shown, t.exhausted});
+    }
+    throw;
   }
   EndTurn(t);
   return t.leaving ? TurnEnd::kLeftGame : TurnEnd::kPlayed;

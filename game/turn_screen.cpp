@@ -1,15 +1,20 @@
 #include "game/turn_screen.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
+#include "data/country_sets.h"
 #include "data/picture.h"
 #include "data/sprite_bundle.h"
 #include "data/state.h"
 #include "game/colours.h"
 #include "game/state.h"
 #include "platform/kit/kit.h"
+#include "platform/platform.h"
 #include "platform/texts.h"
+#include "quiz/class_code.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/window.h"
@@ -33,7 +38,62 @@ void Text(int fg, int bg, const std::string& text, int x, int y) {
   platform::DrawText(fg, bg, text, x, y);
 }
 
+// Tells a screen reader what the dashboard shows: all of it for a
+// participant or country it has not said yet and as a turn begins,
+// otherwise only the figures that changed since it last spoke, and
+// nothing when none did.
+void SayFigures(int p) {
+  using platform::TextId;
+  const Participant& r = state().participants[p];
+  State::SaidFigures now{p,
+                         CountryNumber(r.currentCountry),
+                         r.money,
+                         r.points,
+                         r.jokers,
+                         r.countriesTravelled,
+                         r.rightAnswers,
+                         r.failures,
+                         data::state().config.failureLimit};
+  State::SaidFigures& was = state().said;
+  const bool elsewhere = was.participant != now.participant || was.country != now.country;
+  const bool changed = elsewhere || was.money != now.money || was.points != now.points || was.jokers != now.jokers ||
+                       was.countries != now.countries || was.right != now.right || was.failures != now.failures ||
+                       was.limit != now.limit;
+  // A turn begins with the whole dashboard, unless that was the last said
+  // and nothing has changed since (the landing said it a moment ago).
+  const bool all = elsewhere || (was.turnBegins && !(was.whole && !changed));
+  std::string said;
+  auto add = [&](bool differs, TextId id, std::initializer_list<std::string_view> values) {
+    if (all || differs) said += (said.empty() ? "" : " ") + platform::Text(id, values);
+  };
+  if (all) said = platform::Text(TextId::kSayTurn, {r.name, ListName(r.currentCountry)});
+  const std::string money = std::to_string(r.money), points = std::to_string(r.points);
+  const std::string jokers = std::to_string(r.jokers), countries = std::to_string(r.countriesTravelled);
+  const std::string right = std::to_string(r.rightAnswers), failures = std::to_string(r.failures);
+  const std::string limit = std::to_string(now.limit);
+  add(was.money != now.money, TextId::kSayMoney, {money});
+  add(was.points != now.points, TextId::kSayPoints, {points});
+  add(was.jokers != now.jokers, TextId::kSayJokers, {jokers});
+  add(was.countries != now.countries, TextId::kSayCountries, {countries});
+  add(was.right != now.right, TextId::kSayRight, {right});
+  add(was.failures != now.failures || was.limit != now.limit, TextId::kSayFailures, {failures, limit});
+  now.whole = all || (said.empty() && was.whole);
+  was = now;
+  if (!said.empty()) platform::Announce(said);
+}
+
 }  // namespace
+
+std::string TurnInfoLine() {
+  using platform::TextId;
+  const int code = quiz::ClassCode();
+  const data::CountrySet set = data::ChosenSet();
+  if (set == data::CountrySet::kContinents)
+    return code == 0 ? std::string() : platform::Text(TextId::kTurnClass, {std::to_string(code)});
+  if (code == 0) return data::CountrySetName();
+  // Both in the box's 28 characters: the set by its short name.
+  return platform::Text(TextId::kTurnSetAndClass, {data::CountrySetShortName(set), std::to_string(code)});
+}
 
 std::string NameInBox(const std::string& name) { return name.substr(0, 8); }
 
@@ -51,11 +111,14 @@ void DrawTurnScreen(int p) {
   platform::PaletteFadeBetween(d.panelPalette, d.blackPalette, 0, 255, 40);
   platform::FillScreen(colour::kGrey);
   data::ShowPicture("PLANISF.000", 0);
+  // A turn begins: a screen reader hears the whole dashboard again.
+  g.said.turnBegins = true;
   DrawDashboard(p);
 }
 
 void DrawFigures(int p) {
   const Participant& r = state().participants[p];
+  SayFigures(p);
   toolkit::NumberBoxLit(114, 6, 4, r.countriesTravelled);
   toolkit::NumberBoxLit(114, 28, 4, r.rightAnswers);
   toolkit::NumberBoxLit(92, 48, 2, r.failures);
@@ -127,9 +190,12 @@ void DrawDashboard(int p) {
   toolkit::Bevel(183, 0, 278, 39, toolkit::Edge::kRaised);
 
   platform::DrawFilledBox(colour::kCountryNameBox, 146, 41, 318, 59);
+  // With a line under it, the name moves up to make room.
+  const std::string info = TurnInfoLine();
   Text(colour::kBlack, colour::kCountryNameBox,
        toolkit::CentreText(ListName(r.currentCountry), 22),
-       167, 45);
+       167, info.empty() ? 45 : 42);
+  if (!info.empty()) Text(colour::kBlack, colour::kCountryNameBox, toolkit::CentreText(info, 28), 149, 51);
   toolkit::Bevel(145, 40, 319, 60, toolkit::Edge::kRaised);
 
   platform::DrawFilledBox(colour::kPortraitGround, 0, 0, 49, 48);

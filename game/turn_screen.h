@@ -14,6 +14,12 @@ void DrawFigures(int p);
 // The same in the four bands around the open window, which stays untouched.
 void DrawFiguresAroundWindow(int p);
 
+// The small line under the country's name that a teacher checks at a
+// glance: the country set in play and the class code ("Unión Europea",
+// "Clase 123456", "Mayores países, clase 123456"); empty when the game has
+// neither.
+std::string TurnInfoLine();
+
 // A participant's name as the name boxes show it (8 characters at most),
 // and the x of its first letter in a box of eight cells starting at left.
 std::string NameInBox(const std::string& name);

@@ -4,6 +4,16 @@
 #include "options/state.h"
 
 namespace options {
+namespace {
+
+std::vector<int> AdmittedCountries(const data::Config& c) {
+  std::vector<int> list;
+  for (int k = 1; k <= data::kCountries; ++k)
+    if (data::CountryAdmitted(c, k)) list.push_back(k);
+  return list;
+}
+
+}  // namespace
 
 std::array<int16_t, 5> ContinentFlags(const data::Config& c) {
   std::array<int16_t, 5> f{};
@@ -15,17 +25,16 @@ int BuildOriginList(const data::Config& c) {
   State& s = state();
   const auto& names = data::state().countryNames;
   s.originList.assign(1, std::string());
-  for (int k = 1; k <= data::kCountries; ++k)
-    if (data::CountryAdmitted(c, k)) s.originList.push_back(names[k]);
+  s.listCountries = AdmittedCountries(c);
+  for (int k : s.listCountries) s.originList.push_back(names[k]);
   s.originMarks.assign(s.originList.size(), 0);
   s.originOrder = data::SpanishOrder(s.originList, OriginListLength());
   s.originRows.assign(s.originList.size(), std::string());
   for (size_t r = 1; r < s.originOrder.size(); ++r) s.originRows[r] = s.originList[static_cast<size_t>(s.originOrder[r])];
-  s.listContinents = ContinentFlags(c);
   return OriginListLength();
 }
 
-bool OriginListIsFor(const data::Config& c) { return ContinentFlags(c) == state().listContinents; }
+bool OriginListIsFor(const data::Config& c) { return AdmittedCountries(c) == state().listCountries; }
 
 int OriginListLength() {
   const auto& list = state().originList;

@@ -17,8 +17,8 @@ std::array<int16_t, data::kContinentTable.size()> ContinentFlags(const data::Con
 // Rebuilds the list in state() from the country names for the configuration's
 // continents; all marks 0. Returns the list length.
 int BuildOriginList(const data::Config& c);
-// Whether the list was built for the configuration's five continent flags
-// (not merely for as many continents).
+// Whether the list was built for the countries the configuration and the
+// chosen country set admit now (a swap of continents is a change too).
 bool OriginListIsFor(const data::Config& c);
 int OriginListLength();
 // The row of the shown (alphabetical) list that holds list position p (1

@@ -20,8 +20,8 @@ struct State {
   // originOrder[r].
   std::vector<std::string> originRows;
   std::vector<int> originOrder;
-  // The continent flags 11..15 the list was built for.
-  std::array<int16_t, data::kContinentTable.size()> listContinents{};
+  // The country numbers the list was built for.
+  std::vector<int> listCountries;
   // The origin whose name the origin box shows; 0 makes the box rewrite.
   int originShown = 0;
 

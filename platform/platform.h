@@ -109,5 +109,10 @@ int RoundHalfEven(double v);
 int Floor(double v);
 void SeedRandom(uint64_t seed);
 double Random();
+// The generator's whole state as one line of decimal numbers, and the
+// generator set from such a line (false, and the generator unchanged, when
+// the text is not one): a saved journey goes on with the same draws.
+std::string RandomState();
+bool SetRandomState(const std::string& text);
 
 }  // namespace platform

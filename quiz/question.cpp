@@ -6,9 +6,12 @@
 #include "data/sprite_bundle.h"
 #include "data/state.h"
 #include "platform/platform.h"
+#include "platform/seeded_draws.h"
 #include "platform/sound/sound.h"
 #include "platform/texts.h"
 #include "quiz/answer_choices.h"
+#include "quiz/class_code.h"
+#include "quiz/question_rules.h"
 #include "quiz/state.h"
 #include "toolkit/buttons.h"
 #include "toolkit/colours.h"
@@ -172,11 +175,18 @@ Question PrepareQuestion(Participant& p, int country) {
     for (int i = 1; i <= 3; ++i) a[i][p.openCategory] = p.openAnswers[i];
     return {p.openCategory, p.openRight, country};
   }
-  const int c = ChooseCategory(p, AskableCategories(country));
+  const int code = ClassCode();
+  const CategorySet askable = AskableCategories(country);
+  const int c = code != 0 ? ChooseClassCategory(p, country, askable, code) : ChooseCategory(p, askable);
   if (c == 0) return {};
   Question q;
   q.category = c;
-  q.rightPosition = DrawAnswerChoices(country, c);
+  if (code != 0) {
+    const platform::SeededDraws draws(ClassSeed(code, ClassDraw::kAnswers, country, c, AskedBefore(p, country, c)));
+    q.rightPosition = DrawAnswerChoices(country, c);
+  } else {
+    q.rightPosition = DrawAnswerChoices(country, c);
+  }
   q.country = country;
   p.openCountry = country;
   p.openCategory = c;

@@ -1,10 +1,13 @@
 #include "quiz/question_rules.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "data/state.h"
 #include "platform/platform.h"
+#include "platform/seeded_draws.h"
 #include "quiz/answer_choices.h"
+#include "quiz/class_code.h"
 
 namespace quiz {
 namespace {
@@ -39,6 +42,30 @@ int ChooseCategory(const Participant& p, const CategorySet& askable) {
     const int c = pool[static_cast<size_t>(platform::Floor(platform::Random() * n + 1) - 1)];
     if (Open(p, askable, c)) return c;
   }
+}
+
+int ChooseClassCategory(const Participant& p, int country, const CategorySet& askable, int code) {
+  if (Left(p, askable) == 0) return 0;
+  std::vector<int> order = DrawPool();
+  {
+    const platform::SeededDraws draws(ClassSeed(code, ClassDraw::kCategoryOrder, country));
+    for (size_t i = order.size(); i > 1; --i) {
+      const size_t j = static_cast<size_t>(platform::Floor(platform::Random() * static_cast<double>(i)));
+      std::swap(order[i - 1], order[std::min(j, i - 1)]);
+    }
+  }
+  size_t start = 0;
+  for (auto q = p.log.rbegin(); q != p.log.rend(); ++q) {
+    if (q->country != country) continue;
+    const auto last = std::find(order.begin(), order.end(), q->category);
+    if (last != order.end()) start = static_cast<size_t>(last - order.begin()) + 1;
+    break;
+  }
+  for (size_t k = 0; k < order.size(); ++k) {
+    const int c = order[(start + k) % order.size()];
+    if (Open(p, askable, c)) return c;
+  }
+  return 0;
 }
 
 int CategoriesLeft(const Participant& p, int country) { return Left(p, AskableCategories(country)); }

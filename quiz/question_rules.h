@@ -11,6 +11,11 @@ namespace quiz {
 // The category of the next question: enabled in the configuration, not done
 // in this country and askable (AskableCategories); 0 when none is left.
 int ChooseCategory(const Participant& p, const CategorySet& askable);
+// The same with a class code (quiz/class_code.h): the categories of a
+// country come in one order drawn from the code and the country, and the
+// next is the first open one after the last asked in that country (a
+// question answered wrong comes back after the others).
+int ChooseClassCategory(const Participant& p, int country, const CategorySet& askable, int code);
 // How many such categories are left for p in country (a country number).
 int CategoriesLeft(const Participant& p, int country);
 

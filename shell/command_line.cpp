@@ -71,6 +71,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (v.empty() || ec != std::errc() || p != v.data() + v.size())
         throw CommandLineError{"--seed needs a whole number, got \"" + v + "\""};
       c.seed = n;
+    } else if (name == "--clase") {
+      // A class code is what the teacher writes on the board: digits only.
+      const std::string v = take();
+      int n = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (v.size() > 6 || v.find_first_not_of("0123456789") != std::string::npos || ec != std::errc() ||
+          p != v.data() + v.size() || n < 1)
+        throw CommandLineError{"--clase needs a class code from 1 to 999999, got \"" + v + "\""};
+      c.classCode = n;
     } else {
       throw CommandLineError{"unknown option " + name + " (see --help)"};
     }
@@ -98,6 +107,8 @@ std::string UsageText() {
          "                     for the next run)\n"
          "  --aula             classroom mode: Opciones and the special password are\n"
          "                     refused, the settings stay as they were saved\n"
+         "  --clase N          class code N (1 to 999999) for this run: every pupil\n"
+         "                     with it gets the same origin, questions and answers\n"
          "  --seed N           seed the random numbers with N instead of the time\n"
          "  --data DIR         read the game's data files from DIR\n"
          "  --user-dir DIR     keep configuration, records and screenshots in DIR\n"

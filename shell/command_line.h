@@ -22,8 +22,9 @@ struct CommandLine {
   std::string script;    // replay script for the headless back end
   std::string audioOut;  // WAV file of the headless sound output
   std::optional<uint64_t> seed;
-  std::string dataDir;  // empty: the default
-  std::string userDir;  // empty: the default
+  std::optional<int> classCode;  // --clase: 1..999999, for this run
+  std::string dataDir;           // empty: the default
+  std::string userDir;           // empty: the default
   std::string passwordText;
 };
 

@@ -1,11 +1,15 @@
 #include "shell/main_menu.h"
 
 #include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "data/picture.h"
+#include "data/saved_journey.h"
 #include "data/state.h"
 #include "platform/kit/kit.h"
+#include "platform/platform.h"
 #include "platform/texts.h"
 #include "shell/scrambled_text.h"
 #include "shell/scrambled_texts.h"
@@ -15,6 +19,7 @@
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
+#include "toolkit/message_window.h"
 #include "toolkit/screen.h"
 #include "toolkit/window.h"
 
@@ -42,6 +47,30 @@ constexpr std::array<Entry, 7> kEntries = {{
     {TextId::kMenuQuit, 118, kQuit},
 }};
 
+// With a journey saved: eight entries 15 pixels apart in the same window,
+// each still under the pixel a script names it by (shell/screen_places.cpp).
+constexpr std::array<Entry, 8> kEntriesWithJourney = {{
+    {TextId::kMenuPlay, 14, kPlay},
+    {TextId::kMenuContinue, 29, kContinue},
+    {TextId::kMenuOptions, 44, kOptions},
+    {TextId::kMenuManual, 59, kManual},
+    {TextId::kMenuRecords, 74, kRecords},
+    {TextId::kMenuCredits, 89, kCredits},
+    {TextId::kMenuAtlas, 104, kAtlas},
+    {TextId::kMenuQuit, 119, kQuit},
+}};
+
+// The user's CONFIG.DAT could not be read at start-up: the player is told
+// once, over the menu, that the shipped settings are played with.
+void ShowConfigDamagedNotice() {
+  State& s = state();
+  const std::vector<std::string> lines = platform::WrapText(platform::Text(TextId::kConfigDamaged), 30);
+  toolkit::Message m{{60, 70, 260, 96 + 10 * static_cast<int>(lines.size())}, platform::Text(TextId::kConfigDamagedTitle), {}, {}};
+  for (size_t i = 0; i < lines.size(); ++i) m.lines.push_back({2 + 10 * static_cast<int>(i), lines[i]});
+  platform::Announce(m.title + ". " + platform::Text(TextId::kConfigDamaged));
+  toolkit::MessageWindow(m, s.noticeBackground, s.noticeWindow);
+}
+
 }  // namespace
 
 MenuChoice MainMenu(int redrawMode) {
@@ -65,13 +94,15 @@ MenuChoice MainMenu(int redrawMode) {
   toolkit::MouseShow();
   toolkit::SetFocusGroup(1);
 
+  const std::span<const Entry> entries =
+      data::JourneySaved() ? std::span<const Entry>(kEntriesWithJourney) : std::span<const Entry>(kEntries);
   int choice = 0;
   while (choice == 0) {
     if (toolkit::WindowFrame(90, 43, 230, 180, platform::Text(TextId::kMenuTitle), s.background, s.windowBlock) == 1) {
       choice = kQuit;
       break;
     }
-    for (const Entry& e : kEntries)
+    for (const Entry& e : entries)
       if (toolkit::TextButton(4, e.y, toolkit::CentreCaption(platform::Text(e.label), 21), d.sound.buttonSound))
         choice = e.choice;
     if (!toolkit::ScreenDrawn()) {
@@ -80,6 +111,10 @@ MenuChoice MainMenu(int redrawMode) {
         platform::PaletteFadeIn(d.panelPalette, 0, 255, 10);
       }
       toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawn);
+      if (s.configNoticeDue) {
+        s.configNoticeDue = false;
+        ShowConfigDamagedNotice();
+      }
     }
   }
   toolkit::ClearWindowRect();

@@ -9,9 +9,11 @@ enum MenuChoice { kPlay = 1,
                   kRecords,
                   kCredits,
                   kQuit,
-                  kAtlas };
+                  kAtlas,
+                  kContinue };
 
-// Redraw mode 1 fades the previous screen out and the finished menu in;
+// With a journey saved, "Continuar viaje" comes after "Jugar" and the
+// entries stand closer. Redraw mode 1 fades the previous screen out and the finished menu in;
 // 0 draws the menu at once in the palette on the display. Returns the
 // choice; closing the window counts as kQuit, "Salir del juego".
 MenuChoice MainMenu(int redrawMode);

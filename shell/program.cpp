@@ -46,6 +46,7 @@ int RunProgram(const CommandLine& c) {
   settings.specialPassword = IsSpecialPassword(c.passwordText);
   settings.sound = !c.nosound;
   settings.classroom = c.classroom;
+  settings.classCode = c.classCode;
   if (!StartUp(settings)) return 1;
   MainLoop();
   ShutDown();

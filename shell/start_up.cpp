@@ -12,6 +12,7 @@
 #include "data/font_file.h"
 #include "data/palette_file.h"
 #include "data/picture.h"
+#include "data/saved_journey.h"
 #include "data/settings.h"
 #include "data/settings_file.h"
 #include "data/sound_state.h"
@@ -82,6 +83,29 @@ void RefuseOptions() {
   toolkit::MessageWindow(m, s.background, s.windowBlock);
 }
 
+// "Jugar" with a journey saved: "No" first and focused, so a stray Enter
+// keeps the journey.
+bool ConfirmReplacingJourney() {
+  State& s = state();
+  const std::string sound = data::state().sound.buttonSound;
+  const std::vector<std::string> lines = platform::WrapText(platform::Text(platform::TextId::kReplaceJourneyAsk), 30);
+  const int buttons = 22 + 10 * static_cast<int>(lines.size());  // from the window's top
+  toolkit::Message m{{60, 60, 260, 60 + buttons + 22},
+                     platform::Text(platform::TextId::kReplaceJourneyTitle),
+                     {},
+                     {{50, buttons, toolkit::CentreCaption(platform::Text(platform::TextId::kButtonNo), 4), sound},
+                      {118, buttons, toolkit::CentreCaption(platform::Text(platform::TextId::kButtonYes), 4), sound}}};
+  for (size_t i = 0; i < lines.size(); ++i) m.lines.push_back({2 + 10 * static_cast<int>(i), lines[i]});
+  return toolkit::MessageWindow(m, s.background, s.windowBlock) == 2;
+}
+
+// A saved journey damaged is set aside now, with its note, as the settings
+// are: the menu then offers none.
+void LookAtSavedJourney() {
+  data::SavedJourney unused;
+  data::LoadJourney(unused);
+}
+
 }  // namespace
 
 platform::WindowState KeptWindow() {
@@ -132,6 +156,7 @@ bool StartUp(const RunSettings& settings) {
   platform::SeedRandom(settings.seed ? *settings.seed : SecondsSinceMidnight());
   state().startVideoMode = platform::GetVideoMode();
   // The settings come before the window, which opens as it was left.
+  if (settings.classCode) d.classCodeForRun = *settings.classCode;
   data::LoadSettings();
   platform::SetStartWindow(KeptWindow());
   const int adapter = platform::DetectAdapter();
@@ -143,6 +168,8 @@ bool StartUp(const RunSettings& settings) {
   platform::PrepareUserDir();
   data::CopyShippedFiles();
   data::LoadConfig();
+  LookAtSavedJourney();
+  state().configNoticeDue = d.configDamaged;
   state().classroom = settings.classroom;
   if (settings.specialPassword && settings.classroom) {
     // A pupil who knows the password gets the money the teacher chose.
@@ -188,7 +215,16 @@ void MainLoop() {
   for (;;) {
     switch (MainMenu(s.menuRedrawMode)) {
       case kPlay:
+        // A journey saved is not lost without a word.
+        if (data::JourneySaved() && !ConfirmReplacingJourney()) {
+          s.menuRedrawMode = 0;
+          break;
+        }
         game::RunGame();
+        s.menuRedrawMode = 1;
+        break;
+      case kContinue:
+        game::ContinueJourney();
         s.menuRedrawMode = 1;
         break;
       case kOptions:

@@ -15,6 +15,7 @@ struct RunSettings {
   std::optional<uint64_t> seed;                      // none: seconds since midnight
   bool specialPassword = false;                      // the command line held the password
   bool classroom = false;                            // --aula: no Opciones, no password
+  std::optional<int> classCode;                      // --clase: in play for this run only
   bool sound = true;                                 // false: no audio output at all
   std::string language{platform::kDefaultLanguage};  // the screen texts' catalogue
 };

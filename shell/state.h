@@ -14,6 +14,11 @@ struct State {
   // The two window blocks the menu's windows (records, credits) share.
   platform::Image background;
   platform::Image windowBlock;
+  // The user's CONFIG.DAT was damaged at start-up: the menu says so once,
+  // in a notice of its own over it (with its own two blocks).
+  bool configNoticeDue = false;
+  platform::Image noticeBackground;
+  platform::Image noticeWindow;
 };
 
 State& state();

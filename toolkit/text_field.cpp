@@ -22,7 +22,7 @@ constexpr int kBlinkOff = 2000;
 
 }  // namespace
 
-std::string TextField(int x, int y, int width, bool& active) {
+std::string TextField(int x, int y, int width, bool& active, FieldKind kind, const std::string& initial) {
   if (!ScreenDrawn()) active = false;
   const int w = std::max(width, 0);
   Bevel(x, y, x + 6 * w + 6, y + 11, Edge::kSunken);
@@ -35,7 +35,9 @@ std::string TextField(int x, int y, int width, bool& active) {
     // The on-screen keyboard comes at once on a touch screen, and with a
     // click or tap on the field itself; a press anywhere else ends the
     // field with what it holds, and goes on to what was pressed.
-    ScreenKeyboard keyboard(y);
+    ScreenKeyboard keyboard(y, kind == FieldKind::kDigits ? ScreenKeyboard::kDigits : ScreenKeyboard::kLetters);
+    t = initial.substr(0, limit);
+    if (!t.empty()) platform::DrawText(colour::kBlack, colour::kGrey, t, tx, ty);
     if (platform::TouchPointer()) keyboard.Show();
     auto inField = [&](int mx, int my) { return mx > x && mx <= x + 6 * w + 7 && my > y && my <= y + 12; };
     int mx = 0, my = 0, left = 0, right = 0;
@@ -61,7 +63,7 @@ std::string TextField(int x, int y, int width, bool& active) {
         }
       } else if (!left && wasDown && held >= 0) {
         keyboard.DrawKey(held, false);
-        if (keyboard.KeyAt(mx, my) == held) key = ScreenKeyboard::Typed(held);
+        if (keyboard.KeyAt(mx, my) == held) key = keyboard.Typed(held);
         held = -1;
       }
       wasDown = left != 0;
@@ -75,7 +77,11 @@ std::string TextField(int x, int y, int width, bool& active) {
         t.pop_back();
         platform::DrawFilledBox(colour::kGrey, tx, ty, x + 6 * w + 3, y + 10);
         platform::DrawText(colour::kBlack, colour::kGrey, t + "_", tx, ty);
-      } else if (key.size() == 1 && platform::NameCapital(static_cast<uint8_t>(key[0])) && t.size() < limit) {
+      } else if (key.size() == 1 && kind == FieldKind::kDigits && key[0] >= '0' && key[0] <= '9' && t.size() < limit) {
+        t += key[0];
+        platform::DrawText(colour::kBlack, colour::kGrey, t, tx, ty);
+      } else if (key.size() == 1 && kind == FieldKind::kName && platform::NameCapital(static_cast<uint8_t>(key[0])) &&
+                 t.size() < limit) {
         // Names are kept in capitals, Spanish letters included (BEGOÑA).
         t += static_cast<char>(platform::NameCapital(static_cast<uint8_t>(key[0])));
         platform::DrawText(colour::kBlack, colour::kGrey, t, tx, ty);

@@ -9,9 +9,16 @@
 
 namespace toolkit {
 
+// What a field takes: a name's capitals, or digits alone (a number, with an
+// on-screen keyboard of digits).
+enum class FieldKind { kName,
+                       kDigits };
+
 // width is the field's size in characters and the longest text. active is
 // cleared in the drawing pass. Returns the text typed (empty when inactive
-// or when Enter came first).
-std::string TextField(int x, int y, int width, bool& active);
+// or when Enter came first); an active field starts with initial, which
+// Backspace takes away.
+std::string TextField(int x, int y, int width, bool& active, FieldKind kind = FieldKind::kName,
+                      const std::string& initial = "");
 
 }  // namespace toolkit

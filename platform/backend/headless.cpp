@@ -2,7 +2,9 @@
 // A wait moves the clock to its end at once and plays the script commands
 // that fall due on the way; the audio output renders up to the same time.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/backend.h"
 #include "platform/input/replay_script.h"
@@ -88,6 +90,10 @@ class HeadlessBackend : public Backend {
       switch (st.kind) {
         case ScriptStep::kWait: break;
         case ScriptStep::kQuit: quit_ = true; break;
+        case ScriptStep::kHold:
+          // Nothing more happens, as in a program that hangs, until the
+          // run is ended from outside.
+          for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
         case ScriptStep::kShot: Shot(st); break;
         default: pending_.push_back(st); break;
       }

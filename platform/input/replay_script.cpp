@@ -154,6 +154,9 @@ class Parser {
     } else if (cmd == "quit") {
       Args(w, 0);
       out.push_back(Step(ScriptStep::kQuit, 0));
+    } else if (cmd == "hold") {
+      Args(w, 0);
+      out.push_back(Step(ScriptStep::kHold, 0));
     } else {
       Fail("unknown command \"" + cmd + "\"");
     }

@@ -14,6 +14,8 @@
 //   wheel N         turn the mouse wheel N notches (up when N > 0)
 //   shot FILE.png   write the framebuffer (without the pointer) as a PNG
 //   quit            end the run as if the window had been closed
+//   hold            stop here, as a program that hangs, until the run is
+//                   ended from outside (a test's kill at a chosen moment)
 //   pace N          from here on N retraces pass after every input command
 //
 // Wherever X Y goes, a place's name may stand instead: a button of the
@@ -49,7 +51,8 @@ struct ScriptStep {
               kRelease,
               kWheel,
               kShot,
-              kQuit } kind = kWait;
+              kQuit,
+              kHold } kind = kWait;
   int line = 0;
   Key key{};
   int x = 0, y = 0;                 // kWheel: x notches

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "data/saved_journey.h"
+#include "platform/platform.h"
 #include "tests/common/files.h"
+#include "tests/common/golden.h"
 #include "tests/common/run.h"
 
 namespace {
@@ -66,6 +69,7 @@ enum class Stage { kTour,
                    kGame,
                    kFlight,
                    kOptions,
+                   kNoticeThenOptions,
                    kSoundCard };
 
 #define TO_MENU "wait 40\nkey Enter\nwait 60\n"
@@ -96,8 +100,11 @@ const char* const kFlight = "wait 10\nkey Enter\n" TO_MENU ONE_QUESTION
                             "key Enter\nwait 1500\nkey Enter\nwait 150\nkey Esc\nwait 60\nclick continue\nwait 200\n" LEAVE FAREWELL;
 // The options screen reads CONFIG.DAT again and "Grabar" writes it; Esc
 // closes the message of a failed write (or leaves the screen), "Ok" leaves.
-const char* const kOptions = TO_MENU
-    "key O\nwait 100\nclick 150 186\nwait 60\nkey Esc\nwait 60\nclick 260 186\nwait 100\n" FAREWELL;
+#define OPTIONS "key O\nwait 100\nclick 150 186\nwait 60\nkey Esc\nwait 60\nclick 260 186\nwait 100\n"
+const char* const kOptions = TO_MENU OPTIONS FAREWELL;
+// The same after the notice over the menu that the user's CONFIG.DAT could
+// not be read, taken as notice.png and closed by its close box.
+const char* const kNoticeThenOptions = TO_MENU "shot notice.png\nclick 254 76\nwait 40\n" OPTIONS FAREWELL;
 
 // The sound card setup: port 260H accepted writes BLASTER.BAT; its message
 // and, when the file cannot be written, the error are closed with Esc (or
@@ -114,6 +121,7 @@ const char* ScriptFor(Stage stage) {
     case Stage::kGame: return kGame;
     case Stage::kFlight: return kFlight;
     case Stage::kOptions: return kOptions;
+    case Stage::kNoticeThenOptions: return kNoticeThenOptions;
     case Stage::kSoundCard: return kSoundCard;
   }
   return kTour;
@@ -159,10 +167,37 @@ constexpr ByteEdit kByteEdits[] = {
     {"BLASTER.BAT", 16, '9'},  // another port
     {"AJUSTES.TXT", 0, 'x'},   // no settings file's first line
     {"PAISES.MAP", 400, 'Z'},  // a pixel of the world's raster: the checksum tells
+    {"VIAJE.DAT", 10, 'x'},    // no saved journey's first line
 };
 
 // The user's AJUSTES.TXT before it is damaged: every setting named.
 constexpr const char* kSettingsSaved = "TROTAMAPA AJUSTES 1\r\npregunta_mapa = 0\r\nbanderas = 0\r\n";
+
+// The user's VIAJE.DAT before it is damaged: ANA on her first turn in the
+// first of the five continents' countries, as the game saves a journey.
+std::string JourneySaved() {
+  data::SavedJourney j;
+  for (int f = 1; f <= 15; ++f) j.config.flags[f] = 1;
+  j.config.jokersAtStart = 3;
+  j.config.moneyAtStart = 500;
+  j.config.failureLimit = 5;
+  j.config.origin = 1;
+  for (int k = 1; k <= 187; ++k)
+    if (k != 87) j.countryList.push_back(k);
+  platform::SeedRandom(7);
+  j.random = platform::RandomState();
+  data::SavedParticipant ana;
+  ana.name = "ANA";
+  ana.character = 1;
+  ana.money = 500;
+  ana.jokers = 3;
+  ana.currentCountry = ana.destination = 1;
+  ana.visited = ana.route = {1};
+  j.participants = {ana};
+  return data::JourneyText(j);
+}
+
+int LineCount(const std::string& s);
 
 std::string Name(const std::string& file) {
   std::string n;
@@ -241,23 +276,23 @@ std::vector<Row> Rows() {
   AddRequired(r, "CONFIG.DAT", Stage::kTour, past + "CONFIG.DAT", past + "CONFIG.DAT",
               bad + "CONFIG.DAT value 1 is not a number", "", "");
   // The user's own CONFIG.DAT: when it cannot be read the shipped settings
-  // are played with (at start-up and again on the options screen), and
-  // "Grabar" replaces the file where it can.
+  // are played with (at start-up and again on the options screen), a notice
+  // over the menu says so once, and "Grabar" replaces the file where it can.
   const std::string shipped = " (the shipped settings are used)\n";
   auto twice = [](const std::string& s) { return s + s; };
   r.push_back({"CONFIG.DAT", Place::kUser, Damage::kMissing, Stage::kOptions, "", ""});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kEmpty, Stage::kOptions, "", twice(past + "CONFIG.DAT" + shipped)});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kTruncated, Stage::kOptions, "",
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kEmpty, Stage::kNoticeThenOptions, "", twice(past + "CONFIG.DAT" + shipped)});
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kTruncated, Stage::kNoticeThenOptions, "",
                twice(past + "CONFIG.DAT" + shipped)});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kByte, Stage::kOptions, "",
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kByte, Stage::kNoticeThenOptions, "",
                twice(bad + "CONFIG.DAT value 1 is not a number" + shipped)});
   r.push_back({"CONFIG.DAT", Place::kUser, Damage::kShort, Stage::kOptions, "", ""});
   r.push_back({"CONFIG.DAT", Place::kUser, Damage::kLong, Stage::kOptions, "", ""});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kFolder, Stage::kOptions, "",
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kFolder, Stage::kNoticeThenOptions, "",
                twice("Path/File access error: CONFIG.DAT is a directory" + shipped)});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kUnreadable, Stage::kOptions, "",
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kUnreadable, Stage::kNoticeThenOptions, "",
                twice("Permission denied: CONFIG.DAT" + shipped)});
-  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kPipe, Stage::kOptions, "",
+  r.push_back({"CONFIG.DAT", Place::kUser, Damage::kPipe, Stage::kNoticeThenOptions, "",
                twice("Path/File access error: CONFIG.DAT is not a regular file" + shipped)});
   // RECORDS.DAT, shipped (copied on a first run) and the user's: the table
   // shows what can be read of it, and the game's score enters it.
@@ -284,7 +319,7 @@ std::vector<Row> Rows() {
     const std::string records = "Path/File access error: RECORDS.DAT" + why;
     r.push_back({"RECORDS.DAT", Place::kUser, d, Stage::kFlight, "",
                  records + empty_table + records + not_saved + records + empty_table});
-    r.push_back({"CONFIG.DAT", Place::kUser, d, Stage::kOptions, "",
+    r.push_back({"CONFIG.DAT", Place::kUser, d, Stage::kNoticeThenOptions, "",
                  twice("Path/File access error: CONFIG.DAT" + why + shipped)});
   }
   r.push_back({"CONFIG.DAT", Place::kData, Damage::kOversized, Stage::kTour, "Path/File access error: CONFIG.DAT" + huge, ""});
@@ -329,6 +364,27 @@ std::vector<Row> Rows() {
       case Damage::kUnreadable: row.note = "Permission denied: AJUSTES.TXT" + left; break;
       case Damage::kPipe: row.note = "Path/File access error: AJUSTES.TXT is not a regular file" + left; break;
       default: break;  // missing: the defaults; one byte short: the last line end
+    }
+  }
+  // VIAJE.DAT, looked at during start-up: a damaged one is set aside as
+  // VIAJE.BAD, one that cannot be read is left, and the menu goes on
+  // without it; both are noted.
+  AddOptional(r, "VIAJE.DAT", Place::kUser, Stage::kTour);
+  const std::string journey_aside = " (set aside as VIAJE.BAD; the saved journey is not offered)\n",
+                    journey_left = " (the saved journey is not offered)\n";
+  for (Row& row : r) {
+    if (std::string(row.file) != "VIAJE.DAT") continue;
+    switch (row.damage) {
+      case Damage::kEmpty:
+      case Damage::kTruncated: row.note = past + "VIAJE.DAT" + journey_aside; break;
+      case Damage::kByte: row.note = bad + "VIAJE.DAT is not a saved journey" + journey_aside; break;
+      case Damage::kLong:
+        row.note = bad + "VIAJE.DAT line " + std::to_string(LineCount(JourneySaved()) + 1) + " follows the end" + journey_aside;
+        break;
+      case Damage::kFolder: row.note = "Path/File access error: VIAJE.DAT is a directory" + journey_left; break;
+      case Damage::kUnreadable: row.note = "Permission denied: VIAJE.DAT" + journey_left; break;
+      case Damage::kPipe: row.note = "Path/File access error: VIAJE.DAT is not a regular file" + journey_left; break;
+      default: break;  // missing: no journey; one byte short: the last line end
     }
   }
   return r;
@@ -401,6 +457,7 @@ bool IsRecordsTable(const std::string& bytes) {
 }
 
 int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+int LineCount(const std::string& s) { return Lines(s); }
 
 class BadFiles : public ::testing::TestWithParam<Row> {};
 
@@ -418,6 +475,7 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     if (file == "BLASTER.BAT") tests::WriteBytes(user / file, "@ECHO OFF\r\nSET BLASTER=A220 I5 D1 T3\r\n");
     if (file == "trotamapa.lock") tests::WriteBytes(user / file, "");
     if (file == "AJUSTES.TXT") tests::WriteBytes(user / file, kSettingsSaved);
+    if (file == "VIAJE.DAT") tests::WriteBytes(user / file, JourneySaved());
   }
   // "PREG*.VOC" stands for the ten files of that name, damaged alike.
   std::vector<std::string> names = {file};
@@ -429,7 +487,11 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     Damage_((row.place == Place::kData ? data : user) / name, row.damage, file);
     if (HasFatalFailure()) return;
   }
-  tests::WriteBytes(dir / "script.txt", ScriptFor(row.stage));
+  // The shot goes into the run's own folder.
+  std::string script = ScriptFor(row.stage);
+  if (const size_t at = script.find("shot notice.png"); at != std::string::npos)
+    script.replace(at + 5, 10, (dir / "notice.png").string());
+  tests::WriteBytes(dir / "script.txt", script);
   const bool as_nobody = row.damage == Damage::kUnreadable && geteuid() == 0;
   if (as_nobody) {
     tests::GiveToNobody(dir);
@@ -462,6 +524,7 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("FIN DEL PROGRAMA..."), std::string::npos) << "the script did not reach the farewell";
     EXPECT_EQ(run.err, row.note);
+    if (row.stage == Stage::kNoticeThenOptions) tests::ExpectGoldenFile("badfiles/config_damaged", dir / "notice.png");
   }
 
   // Nothing in the data directory changes. The user directory may receive
@@ -469,8 +532,8 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
   // game may rewrite RECORDS.DAT with a table in the program's form,
   // "Grabar" CONFIG.DAT with the settings in play (the shipped ones here),
   // the sound card setup BLASTER.BAT with its setting, and a save leaves
-  // the empty lock file, a damaged AJUSTES.TXT is set aside whole as
-  // AJUSTES.BAD; nothing else in it changes.
+  // the empty lock file, a damaged AJUSTES.TXT or VIAJE.DAT is set aside
+  // whole as AJUSTES.BAD or VIAJE.BAD; nothing else in it changes.
   EXPECT_EQ(tests::Snapshot(data), data_before) << "the data directory was changed";
   const auto user_after = tests::Snapshot(user);
   const bool plays = row.stage == Stage::kGame || row.stage == Stage::kFlight;
@@ -481,13 +544,16 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     if (name == "RECORDS.DAT" && plays && (was != user_before.end() || bytes != data_before.at(name))) {
       EXPECT_TRUE(IsRecordsTable(bytes)) << "RECORDS.DAT was left as:\n"
                                          << bytes;
-    } else if (name == "CONFIG.DAT" && (row.stage == Stage::kOptions || was == user_before.end())) {
+    } else if (name == "CONFIG.DAT" && (row.stage == Stage::kOptions || row.stage == Stage::kNoticeThenOptions || was == user_before.end())) {
       EXPECT_EQ(bytes, data_before.at("CONFIG.DAT")) << "CONFIG.DAT is not the shipped settings";
     } else if (name == "BLASTER.BAT" && row.stage == Stage::kSoundCard) {
       EXPECT_EQ(bytes, kBlasterSaved) << "BLASTER.BAT is not the saved setting";
     } else if (name == "AJUSTES.BAD" && file == "AJUSTES.TXT" && was == user_before.end()) {
       EXPECT_EQ(bytes, user_before.at("AJUSTES.TXT")) << "AJUSTES.BAD is not the damaged file";
       EXPECT_FALSE(user_after.count("AJUSTES.TXT")) << "a damaged AJUSTES.TXT was left in place";
+    } else if (name == "VIAJE.BAD" && file == "VIAJE.DAT" && was == user_before.end()) {
+      EXPECT_EQ(bytes, user_before.at("VIAJE.DAT")) << "VIAJE.BAD is not the damaged file";
+      EXPECT_FALSE(user_after.count("VIAJE.DAT")) << "a damaged VIAJE.DAT was left in place";
     } else if (name == "trotamapa.lock" && bytes.empty()) {
       // The lock a save takes: an empty file, left for the next save.
     } else if (name == "RECORDS.DAT" && was == user_before.end()) {
@@ -497,7 +563,8 @@ TEST_P(BadFiles, EndClearlyOrPlayOn) {
     }
   }
   for (const auto& [name, bytes] : user_before)
-    EXPECT_TRUE(user_after.count(name) || (name == "AJUSTES.TXT" && user_after.count("AJUSTES.BAD")))
+    EXPECT_TRUE(user_after.count(name) || (name == "AJUSTES.TXT" && user_after.count("AJUSTES.BAD")) ||
+                (name == "VIAJE.DAT" && user_after.count("VIAJE.BAD")))
         << name << " was removed";
 }
 

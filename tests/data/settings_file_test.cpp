@@ -37,7 +37,7 @@ TEST_F(SettingsFile, SavedAndLoadedBackWithTheLinesOfALaterVersion) {
   data::SaveSettings();
   EXPECT_EQ(Read("AJUSTES.TXT"),
             "TROTAMAPA AJUSTES 1\r\npregunta_mapa = 1\r\nbanderas = 1\r\nbanderas_parecidas = 0\r\nventana_ancho = 960\r\nventana_alto = 720\r\n"
-            "pantalla_completa = 0\r\nescala_entera = 0\r\nventana = 2\r\n# de la clase\r\n");
+            "pantalla_completa = 0\r\nescala_entera = 0\r\nconjunto_paises = 0\r\nmi_lista = \r\nclase = 0\r\nventana = 2\r\n# de la clase\r\n");
   data::state().settings = {};
   EXPECT_EQ(LoadNote(), "");
   EXPECT_EQ(data::SettingNumber(Setting::kMapQuestion), 1);
@@ -118,6 +118,29 @@ TEST_F(SettingsFile, TheWindowsSizeIsSavedWithoutTheSessionsOtherChanges) {
   kept.foreignLines = "ventana = 2\r\n";
   EXPECT_EQ(Read("AJUSTES.TXT"), data::SettingsText(kept));
   EXPECT_TRUE(data::SettingOn(Setting::kMapQuestion)) << "still in play for this session";
+}
+
+}  // namespace
+
+namespace {
+
+// --clase: the run's class code stays in play however often the file is
+// read, and what the program keeps by itself never saves it.
+TEST_F(SettingsFile, TheCommandLinesClassCodeOutlivesEveryReadAndIsNeverKeptByItself) {
+  Write("AJUSTES.TXT", "TROTAMAPA AJUSTES 1\r\nclase = 5\r\n");
+  data::LoadSettings();
+  EXPECT_EQ(data::SettingNumber(Setting::kClassCode), 5);
+  data::state().classCodeForRun = 4321;
+  data::LoadSettings();
+  EXPECT_EQ(data::SettingNumber(Setting::kClassCode), 4321);
+  data::SetSetting(Setting::kWindowWidth, 1000);
+  data::SaveSettingsOf({Setting::kWindowWidth});
+  EXPECT_NE(Read("AJUSTES.TXT").find("\r\nclase = 5\r\n"), std::string::npos) << Read("AJUSTES.TXT");
+  // A code out of range is refused as any other number.
+  Write("AJUSTES.TXT", "TROTAMAPA AJUSTES 1\r\nclase = 1000000\r\n");
+  data::state().classCodeForRun = 0;
+  EXPECT_NE(LoadNote().find("clase out of range 0..999999"), std::string::npos);
+  EXPECT_EQ(data::SettingNumber(Setting::kClassCode), 0);
 }
 
 }  // namespace

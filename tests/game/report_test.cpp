@@ -145,6 +145,14 @@ TEST_F(ReplayTest, GuardarInformeWritesATextAndASpreadsheetSafeCsv) {
   ASSERT_EQ(rows.size(), 6u) << "a header and a row per question";
   EXPECT_EQ(rows[0][0], "nombre");
   EXPECT_EQ(rows[0][4], "país");
+  // The countries in play and the class code come last, so a sheet made
+  // for the first nine columns still reads them; no code leaves it empty.
+  ASSERT_EQ(rows[0].size(), 11u);
+  EXPECT_EQ(rows[0][8], "resultado");
+  EXPECT_EQ(rows[0][9], "países");
+  EXPECT_EQ(rows[0][10], "código de clase");
+  EXPECT_NE(text.find("\nPaíses: América, África, Asia, Europa, Oceanía\nCódigo de clase: ninguno\n\n"), std::string::npos)
+      << text;
   for (size_t i = 1; i < rows.size(); ++i) {
     ASSERT_EQ(rows[i].size(), rows[0].size()) << i;
     EXPECT_EQ(rows[i][0], "ANA");
@@ -153,6 +161,8 @@ TEST_F(ReplayTest, GuardarInformeWritesATextAndASpreadsheetSafeCsv) {
     EXPECT_EQ(rows[i][8], expected == 'r' ? "acierto" : expected == 'j' ? "comodín"
                                                                         : "fallo")
         << i;
+    EXPECT_EQ(rows[i][9], "América, África, Asia, Europa, Oceanía");
+    EXPECT_EQ(rows[i][10], "");
   }
 
   // A name and answers a spreadsheet could misread.

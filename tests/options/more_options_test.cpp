@@ -8,13 +8,14 @@
 #include "options/options_screen.h"
 #include "support/options_fixture.h"
 #include "tests/common/files.h"
+#include "tests/common/script.h"
 
 namespace {
 
 using namespace optionstest;
 using data::Setting;
 
-const std::string kMore = Press(260, 156) + Wait(30);
+const std::string kMore = Press(260, 167) + Wait(30);
 const std::string kSave = Press("options-save") + Wait(20);
 // Leaving the page: the options screen fades in again before its next click.
 const std::string kCancel = Press(200, 187) + Wait(60);
@@ -34,7 +35,7 @@ class MoreOptions : public OptionsTest {
     return std::string("TROTAMAPA AJUSTES 1\r\npregunta_mapa = ") + (map ? "1" : "0") + "\r\nbanderas = " +
            (flags ? "1" : "0") + "\r\nbanderas_parecidas = 0\r\n" +
            // The file is saved whole: the window's rows keep their defaults.
-           "ventana_ancho = 960\r\nventana_alto = 720\r\npantalla_completa = 0\r\nescala_entera = 0\r\n";
+           "ventana_ancho = 960\r\nventana_alto = 720\r\npantalla_completa = 0\r\nescala_entera = 0\r\nconjunto_paises = 0\r\nmi_lista = \r\nclase = 0\r\n";
   }
 };
 
@@ -79,6 +80,38 @@ TEST_F(MoreOptions, GrabarCancelarAndTheExitPicture) {
     else
       EXPECT_FALSE(std::filesystem::exists(UserPath("AJUSTES.TXT")));
   }
+}
+
+// The class code's field: digits only, six at most, opened by a click or
+// its letter with the code in it; emptied, it is no code.
+TEST_F(MoreOptions, TheClassCodeIsTypedSavedAndCleared) {
+  const std::string field = Press(130, 91) + Wait(10);
+  const std::string typed = field + tests::Text("12ab345678", 10) + Key("Enter") + Wait(10) + Shot("code.png") + kSave;
+  const std::string cleared = Key("l") + Wait(10) + Key("Backspace") + Key("Backspace") + Key("Backspace") +
+                              Key("Backspace") + Key("Backspace") + Key("Backspace") + Key("Enter") + Wait(10);
+  ASSERT_TRUE(Run(kMore + typed + Shot("saved.png") + cleared + kOk + kOk));
+  ExpectGolden(ShotPath("code.png"), "more_options_code.png");
+  EXPECT_NE(ReadUser("AJUSTES.TXT").find("\r\nclase = 123456\r\n"), std::string::npos) << ReadUser("AJUSTES.TXT");
+  EXPECT_EQ(data::SettingNumber(Setting::kClassCode), 0) << "emptied: no code for this run";
+  // Opened again with what it holds, Enter keeps it; a full field takes
+  // no more digits.
+  TearDown();
+  SetUp();
+  ASSERT_TRUE(Run(kMore + field + tests::Text("77", 10) + Key("Enter") + Wait(10) + Key("l") + Wait(10) +
+                  tests::Text("1234", 10) + Key("Enter") + Wait(10) + kOk + kOk));
+  EXPECT_EQ(data::SettingNumber(Setting::kClassCode), 771234);
+}
+
+TEST_F(MoreOptions, ATouchOnTheClassCodeOpensAKeyboardOfDigits) {
+  // The keyboard's keys: digits 1..9 then 0 on its first row, OK on the
+  // second row's right.
+  auto key = [](int column, int row) {
+    return "tap " + std::to_string(17 + 26 * column + 13) + " " + std::to_string(100 + 2 + 22 * row + 11) + "\n" + Wait(10);
+  };
+  ASSERT_TRUE(Run(kMore + "tap 130 91\n" + Wait(20) + Shot("keyboard.png") + key(3, 0) + key(1, 0) + key(9, 0) +
+                  key(8, 1) + Wait(10) + kOk + kOk));
+  ExpectGolden(ShotPath("keyboard.png"), "more_options_digits.png");
+  EXPECT_EQ(data::SettingNumber(Setting::kClassCode), 420);
 }
 
 TEST_F(MoreOptions, AFailedSaveSaysSoAndKeepsTheChange) {

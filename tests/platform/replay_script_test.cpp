@@ -74,7 +74,8 @@ TEST(ReplayScript, CommandsBecomeTimedSteps) {
       "up\n"
       "move 319 199\n"
       "shot out/a b.png\n"
-      "quit\n",
+      "quit\n"
+      "hold\n",
       "s.txt");
   struct Want {
     ScriptStep::Kind kind;
@@ -99,6 +100,7 @@ TEST(ReplayScript, CommandsBecomeTimedSteps) {
       {S::kMove, 10, 10, 0, 319, 199, true, false},
       {S::kShot, 11, 0, 0, 0, 0, true, false},
       {S::kQuit, 12, 0, 0, 0, 0, true, false},
+      {S::kHold, 13, 0, 0, 0, 0, true, false},
   };
   ASSERT_EQ(steps.size(), std::size(want));
   for (size_t i = 0; i < steps.size(); ++i) {

@@ -54,6 +54,9 @@ TEST(CommandLine, OptionsAreTakenOutAndTheRestIsThePasswordText) {
   EXPECT_EQ(window.scaling, platform::Scaling::kWhole);
   EXPECT_EQ(shell::ParseCommandLine({"--scale=ajustado"}).scaling, platform::Scaling::kFit);
   EXPECT_FALSE(shell::ParseCommandLine({}).scaling.has_value()) << "as the player left it";
+  EXPECT_EQ(shell::ParseCommandLine({"--clase", "123456"}).classCode, 123456);
+  EXPECT_EQ(shell::ParseCommandLine({"--clase=007"}).classCode, 7);
+  EXPECT_FALSE(shell::ParseCommandLine({}).classCode.has_value());
 }
 
 TEST(CommandLine, BadOptionsAreRefused) {
@@ -66,6 +69,12 @@ TEST(CommandLine, BadOptionsAreRefused) {
       {{"--seed"}, "--seed needs a value"},
       {{"--seed", "12x"}, "--seed needs a whole number, got \"12x\""},
       {{"--data="}, "--data needs a value"},
+      {{"--clase"}, "--clase needs a value"},
+      {{"--clase", "0"}, "--clase needs a class code from 1 to 999999, got \"0\""},
+      {{"--clase", "1234567"}, "--clase needs a class code from 1 to 999999, got \"1234567\""},
+      {{"--clase", "-5"}, "--clase needs a class code from 1 to 999999, got \"-5\""},
+      {{"--clase", "12a"}, "--clase needs a class code from 1 to 999999, got \"12a\""},
+      {{"--clase=+3"}, "--clase needs a class code from 1 to 999999, got \"+3\""},
       {{"--headless=1"}, "--headless takes no value"},
       {{"--script", "s.txt"}, "--script, --audio-out and --window-waits need --headless"},
       {{"--scale", "doble"}, "--scale needs entero or ajustado, got \"doble\""},
@@ -117,6 +126,9 @@ TEST(Program, HelpVersionAndBadOptions) {
   auto bad = tests::Run({"--bogus"}, dir);
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_EQ(bad.err, "trotamapa: unknown option --bogus (see --help)\n");
+  auto code = tests::Run({"--clase", "abc"}, dir);
+  EXPECT_EQ(code.exitCode, 2);
+  EXPECT_EQ(code.err, "trotamapa: --clase needs a class code from 1 to 999999, got \"abc\"\n");
 }
 
 }  // namespace

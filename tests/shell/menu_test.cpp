@@ -144,6 +144,47 @@ TEST(MainMenu, ClosingTheMenuWindowLeavesTheGame) {
   EXPECT_TRUE(ShowsPicture(run.Shot("after.png"), "ZQ.000"));
 }
 
+// A game cut short (the window closed on the turn screen) is offered as
+// "Continuar viaje" after "Jugar"; "Jugar" asks before a new game replaces
+// it, "No" (or Esc) keeps it, and the journey comes back on the same turn
+// screen, by its hot letter or the arrows.
+TEST(MainMenu, ASavedJourneyIsOfferedAndNotReplacedWithoutAsking) {
+  const std::string game =
+      "key J\nwait 100\nkey F1\nwait 20\ntext ANA\nkey Enter\nwait 30\nclick continue\nwait 150\n"
+      "click continue\nwait 200\nshot turn.png\n";
+  auto dir = shelltest::RunDir();
+  auto first = RunTrotamapa(dir, std::string(kToMenu) + game);
+  EXPECT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_TRUE(fs::exists(dir / "user" / "VIAJE.DAT"));
+  const auto turn = first.Shot("turn.png");
+
+  for (const char* way : {"key V", "key Down\nkey Enter"}) {
+    SCOPED_TRACE(way);
+    auto again = RunTrotamapa(dir, std::string(kToMenu) +
+                                       "shot menu.png\nkey J\nwait 30\nshot ask.png\nkey Esc\nwait 30\n"
+                                       "shot kept.png\n" +
+                                       way +
+                                       "\nwait 150\nclick continue\nwait 200\n"
+                                       "shot turn.png\n");
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    tests::ExpectGolden("shell/menu_journey", again.Shot("menu.png"));
+    tests::ExpectGolden("shell/replace_journey", again.Shot("ask.png"));
+    EXPECT_TRUE(SameScreen(again.Shot("kept.png"), again.Shot("menu.png")));
+    EXPECT_TRUE(SameScreen(again.Shot("turn.png"), turn)) << "not the turn it was saved in";
+  }
+  // "Sí" leads to the character selection; left there, no new game has
+  // begun and the saved one stays.
+  auto replaced = RunTrotamapa(dir, std::string(kToMenu) + "key J\nwait 30\nkey S\nwait 100\nshot selection.png\n");
+  EXPECT_TRUE(ShowsExitPicture(replaced.Shot("selection.png")));
+  EXPECT_TRUE(fs::exists(dir / "user" / "VIAJE.DAT"));
+  // A new game begun replaces it.
+  auto other = RunTrotamapa(dir, std::string(kToMenu) +
+                                     "key J\nwait 30\nkey S\nwait 100\nkey F2\nwait 20\ntext LUIS\n"
+                                     "key Enter\nwait 30\nclick continue\nwait 150\n");
+  EXPECT_NE(tests::ReadBytes(dir / "user" / "VIAJE.DAT").find("participante LUIS"), std::string::npos);
+  EXPECT_EQ(tests::ReadBytes(dir / "user" / "VIAJE.DAT").find("participante ANA"), std::string::npos);
+}
+
 // The records and credits windows open over the menu, move with their title
 // bar as a picture, and put the menu back exactly, without a fade.
 TEST(MenuWindows, OpenDragAndCloseWithoutAFade) {

@@ -91,7 +91,48 @@ test("the browser edition", async (t) => {
     await context.close();
   });
 
-  await t.test("a replay of another site, a failed one and a bad seed are one Spanish message", async () => {
+  await t.test("a journey saved at a turn survives a reload and comes back from the menu", async () => {
+    const { context, page, errors } = await open(browser, url);
+    const press = async (x, y) => {
+      const p = await at(page, x, y);
+      await page.mouse.move(p.x, p.y);
+      await page.mouse.down();
+      await new Promise((r) => setTimeout(r, 60));
+      await page.mouse.up();
+    };
+    await waitForSteady(page);
+    await page.keyboard.press("Enter");
+    await waitForScreen(page, "shell/menu.png");
+    // "Jugar": ANA alone; the game saves the journey as it begins.
+    await page.keyboard.press("j");
+    await waitForSteady(page);
+    await page.keyboard.press("F1");
+    await new Promise((r) => setTimeout(r, 300));
+    await page.keyboard.type("ANA", { delay: 60 });
+    await page.keyboard.press("Enter");
+    await new Promise((r) => setTimeout(r, 500));
+    await press(150, 167);  // "CONTINUAR" of the selection
+    await waitForSteady(page);  // "Tu turno"
+    await page.waitForFunction(() => !Module.trotamapa.syncing && !Module.trotamapa.locked, { timeout: 10000 });
+    const saved = (await h.pageFile(page, `${userDir}/VIAJE.DAT`)).toString("latin1");
+    assert.match(saved, /^TROTAMAPA VIAJE 1\r\n/);
+    assert.match(saved, /\r\nparticipante ANA 1 /);
+    // A reload: the menu offers the journey, and it comes back with ANA's turn.
+    await page.goto(url);
+    await page.waitForFunction(() => Module.trotamapa && Module.trotamapa.firstFrame, { timeout: 60000 });
+    await waitForSteady(page);
+    await page.keyboard.press("Enter");
+    await waitForScreen(page, "shell/menu_journey.png");
+    await page.keyboard.press("v");
+    await waitForSteady(page);
+    await press(150, 167);  // "CONTINUAR" of "Tu turno"
+    await waitForSteady(page);
+    assert.match((await h.pageFile(page, `${userDir}/VIAJE.DAT`)).toString("latin1"), /\r\nparticipante ANA 1 /);
+    assert.deepStrictEqual(errors, []);
+    await context.close();
+  });
+
+  await t.test("a replay of another site, a failed one, a bad seed and a bad class code are one Spanish message", async () => {
     // Another origin: the same folder on another port, which must see no request.
     const other = await h.serve();
     let asked = 0;
@@ -104,6 +145,10 @@ test("the browser edition", async (t) => {
       ["?replay=/replays/no_such_script.txt", /No se pudo cargar la repetición .*404/],
       ["?seed=abc", /semilla/],
       ["?seed=18446744073709551616", /semilla/],
+      ["?clase=abc", /código de clase que no vale/],
+      ["?clase=0", /código de clase que no vale/],
+      ["?clase=1234567", /código de clase que no vale/],
+      ["?clase=", /código de clase que no vale/],
     ];
     for (const [query, message] of cases) {
       const context = await browser.createBrowserContext();
@@ -190,7 +235,27 @@ test("the browser edition", async (t) => {
     const said = await b.evaluate(() => Module.trotamapa.said || []);
     assert.ok(said.some((t) => /\? 1: .+\. 2: .+\. 3: .+\.$/.test(t)), `no question with its answers in ${JSON.stringify(said)}`);
     assert.ok(said.some((t) => /Respuesta correcta/.test(t)) && said.some((t) => /Respuesta incorrecta/.test(t)), JSON.stringify(said));
-    assert.strictEqual(await b.evaluate(() => document.getElementById("lector").getAttribute("aria-live")), "polite");
+    // The turn screen's figures: all of them once as the turn begins, then
+    // each answer's changes once (four right, five wrong), and the results.
+    const figures = said.filter((t) => /^(Turno|Dinero|Puntos|Comodines|Países|Respuestas|Fallos)/.test(t));
+    assert.match(figures[0] || "", /^Turno de ÍÑIGO, en [^.]+\. Dinero: \d+ \$\. Puntos: 0\. Comodines: \d+\. Países recorridos: 0\. Respuestas correctas: 0\. Fallos: 0 de 5\.$/,
+      JSON.stringify(said));
+    const changes = figures.slice(1);
+    assert.strictEqual(changes.length, 9, JSON.stringify(changes));
+    assert.match(changes[0], /^Dinero: \d+ \$\. Puntos: [1-9]\d*\. Respuestas correctas: 1\.$/, JSON.stringify(changes));
+    assert.strictEqual(changes.filter((t) => /Respuestas correctas: 4\./.test(t)).length, 1, JSON.stringify(changes));
+    assert.deepStrictEqual(changes.slice(4).map((t) => t.match(/Fallos: \d de 5\./)[0]),
+      [1, 2, 3, 4, 5].map((n) => `Fallos: ${n} de 5.`), JSON.stringify(changes));
+    assert.ok(said.includes("Resultados del viaje. ÍÑIGO: 80 puntos, 0 países, 4 aciertos. ¡Viaje terminado, ÍÑIGO!"),
+      JSON.stringify(said.slice(-6)));
+    // The live region holds them as paragraphs of their own, the last few.
+    const region = await b.evaluate(() => {
+      const r = document.getElementById("lector");
+      return { live: r.getAttribute("aria-live"), lines: [...r.children].map((p) => p.textContent) };
+    });
+    assert.strictEqual(region.live, "polite");
+    assert.deepStrictEqual(region.lines, said.slice(-region.lines.length));
+    assert.ok(region.lines.length >= 2, JSON.stringify(region.lines));
     await b.waitForFunction(() => Module.trotamapa.exitCode !== undefined, { timeout: 20000 });
     assert.strictEqual(await b.evaluate(() => Module.trotamapa.exitCode), 0, errors.join("\n"));
     await b.waitForFunction(() => !Module.trotamapa.syncing && !Module.trotamapa.locked, { timeout: 10000 });

@@ -269,10 +269,16 @@
       if (document.fullscreenElement) document.exitFullscreen();
       else if (frame.requestFullscreen) frame.requestFullscreen();
     },
-    // What the screen asks or says, for a screen reader (the live region).
+    // What the screen asks or says, for a screen reader (the live region):
+    // each text a paragraph of its own, so a result and the figures it
+    // changes a moment later are both read; the last few stay.
     announce(text) {
-      document.getElementById("lector").textContent = text;
-      Module.trotamapa.said = (Module.trotamapa.said || []).concat([text]).slice(-20);
+      const region = document.getElementById("lector");
+      const line = document.createElement("p");
+      line.textContent = text;
+      region.appendChild(line);
+      while (region.childElementCount > 4) region.firstElementChild.remove();
+      Module.trotamapa.said = (Module.trotamapa.said || []).concat([text]).slice(-200);
     },
     // A waiting screen sleeps until the time or the next input (wake).
     waitInput(ms) {
@@ -303,6 +309,7 @@
     },
     readFile(path) { return FS.readFile(path); },
     exists(path) { return FS.analyzePath(path).exists; },
+    listDir(path) { return FS.analyzePath(path).exists ? FS.readdir(path) : []; },
   };
   document.getElementById("completa").addEventListener("click", (e) => {
     e.stopPropagation();
@@ -327,7 +334,8 @@
   }
 
   // The game reads its data from the package beside the page; ?seed=N
-  // fixes the random numbers, ?aula=1 locks the options, ?replay=ADDRESS
+  // fixes the random numbers, ?aula=1 locks the options, ?clase=N gives
+  // the class code, ?replay=ADDRESS
   // plays a replay script of this site on a scratch user folder, which
   // never touches the saves.
   Module.arguments = ["--data", "/assets"];
@@ -337,6 +345,10 @@
   if (seedOk) Module.arguments.push("--seed", seed);
   // ?aula=1 is the classroom mode: Opciones and the special password refused.
   if (params.get("aula") === "1") Module.arguments.push("--aula");
+  // ?clase=N is the class code for this visit, as --clase N: digits, 1 to 999999.
+  const clase = params.get("clase");
+  const claseOk = clase !== null && /^[0-9]{1,6}$/.test(clase) && Number(clase) >= 1;
+  if (claseOk) Module.arguments.push("--clase", clase);
   const replay = params.get("replay");
   let replayUrl = null;
   if (replay !== null) {
@@ -360,6 +372,11 @@
     if (seed !== null && !seedOk) {
       refuse("La dirección lleva una semilla que no es un número entero (?seed=" + seed +
         "). Quítala o escribe un número, por ejemplo ?seed=7.");
+      return;
+    }
+    if (clase !== null && !claseOk) {
+      refuse("La dirección lleva un código de clase que no vale (?clase=" + clase +
+        "). Escribe un número de 1 a 999999, por ejemplo ?clase=123456, o quítalo.");
       return;
     }
     if (replay !== null && (!replayUrl || replayUrl.origin !== location.origin || !/^https?:$/.test(replayUrl.protocol))) {

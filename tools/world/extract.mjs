@@ -28,9 +28,14 @@ const FIELDS = {
   imports: ['Economy', 'Imports - commodities'],
   exports: ['Economy', 'Exports - commodities'],
   farm: ['Economy', 'Agricultural products'],
+  languages: ['People and Society', 'Languages', 'Languages'],
+  languages_plain: ['People and Society', 'Languages'],
+  organizations: ['Government', 'International organization participation'],
+  members: ['Government', 'Member states'],
 };
 const COLUMNS = ['code', 'region', 'name', 'population', 'area', 'land', 'urban', 'government',
-  'dependency', 'capital', 'capital_position', 'capital_note', 'ethnic', 'religion', 'imports', 'exports', 'farm'];
+  'dependency', 'capital', 'capital_position', 'capital_note', 'ethnic', 'religion', 'imports', 'exports', 'farm',
+  'languages', 'organizations', 'members'];
 
 // The profiles write accents and a few signs as HTML entities.
 const ENTITY = {
@@ -68,6 +73,7 @@ for (const region of fs.readdirSync(dir).sort()) {
     for (const [k, keys] of Object.entries(FIELDS)) r[k] = text(d, keys);
     r.population ||= r.population_plain;
     r.area ||= r.area_plain;
+    r.languages ||= r.languages_plain;
     rows.push(r);
   }
 }

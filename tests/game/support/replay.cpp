@@ -10,6 +10,7 @@
 #include "data/palette_file.h"
 #include "data/sound_state.h"
 #include "data/sprite_bundle.h"
+#include "game/country_list.h"
 #include "game/run_game.h"
 #include "game/state.h"
 #include "platform/backend.h"
@@ -18,6 +19,7 @@
 #include "platform/sound/sound.h"
 #include "platform/state.h"
 #include "quiz/answer_choices.h"
+#include "quiz/class_code.h"
 #include "quiz/question.h"
 #include "quiz/state.h"
 #include "tests/common/files.h"
@@ -55,6 +57,8 @@ bool ReplayTest::Play(const std::string& script, uint64_t seed, const data::Conf
   // Shots go to the test's directory; the screen as the menu leaves it:
   // the panel palette on a grey screen.
   tests::StartScreen({.script = script, .dir = dir_, .config = config, .seed = seed, .sound = sound, .panelPalette = true, .fill = 7});
+  data::SetSetting(data::Setting::kClassCode, classCode_);
+  if (beforeGame) beforeGame();
   bool back = false;
   try {
     game::RunGame();
@@ -86,10 +90,11 @@ int ReplayTest::RunProgram(const std::string& script, uint64_t seed) const {
 }
 
 std::vector<PlannedQuestion> PlanQuestions(uint64_t seed, const data::Config& config, int country,
-                                           const std::string& answers) {
+                                           const std::string& answers, int classCode) {
   // Plans read the shipped database and write nothing.
   tests::StartProgram({.headless = false, .user = "/nonexistent"});
   data::state().config = config;
+  data::SetSetting(data::Setting::kClassCode, classCode);
   platform::SeedRandom(seed);
   std::array<quiz::Participant, 5> people;
   std::vector<PlannedQuestion> plan;
@@ -104,17 +109,25 @@ std::vector<PlannedQuestion> PlanQuestions(uint64_t seed, const data::Config& co
     q.outcome = c;
     quiz::Participant& p = people[static_cast<size_t>(who)];
     p.jokers = 99;
-    q.category = quiz::ChooseCategory(p, quiz::AskableCategories(country));
+    // The game's own steps, so the plan draws as the game does.
+    const quiz::Question asked = quiz::PrepareQuestion(p, country);
+    q.category = asked.category;
     if (q.category == 0) break;
-    q.right = quiz::DrawAnswerChoices(country, q.category);
-    quiz::ScoreAnswer(p, q.category,
-                      c == 'r' ? quiz::Outcome::kRight : c == 'j' ? quiz::Outcome::kJoker
-                                                                  : quiz::Outcome::kWrong);
+    q.right = asked.rightPosition;
+    quiz::AnswerPress press;
+    press.joker = c == 'j';
+    if (c != 'j') press.answer[static_cast<size_t>(c == 'r' ? q.right : q.right % 3 + 1)] = true;
+    quiz::Judge(press, p, asked);
     plan.push_back(q);
   }
   data::ResetState();
   quiz::ResetState();
   return plan;
+}
+
+int ClassOriginCountry(int classCode, const data::Config& config) {
+  const std::vector<int> list = game::CountryListFor(config);
+  return list.empty() ? 0 : list[static_cast<size_t>(quiz::ClassOrigin(classCode, static_cast<int>(list.size())) - 1)];
 }
 
 std::string Answer(const PlannedQuestion& q) {

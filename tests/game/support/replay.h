@@ -28,6 +28,9 @@ class ReplayTest : public ::testing::Test {
   // the random generator seeded with seed; returns true when the game came
   // back to the menu before the script ran out.
   bool Play(const std::string& script, uint64_t seed, const data::Config& config, bool sound = false);
+  // Runs after the program's state is set up and before the game: settings
+  // of AJUSTES.TXT in play for the next Play.
+  std::function<void()> beforeGame;
   // A picture the script took with "shot NAME.png".
   platform::IndexedPicture Shot(const std::string& name) const;
   // Compares the shot with tests/golden/game/NAME.png
@@ -43,6 +46,7 @@ class ReplayTest : public ::testing::Test {
 
   std::filesystem::path dir_;
   std::vector<std::string> sounds_;
+  int classCode_ = 0;  // the class code Play's games have (0: none)
 };
 
 // Planning a scripted game: the questions the generator will ask, so a
@@ -57,8 +61,11 @@ struct PlannedQuestion {
 };
 // answers: one character per question in turn, "r", "w" or "j", each for
 // participant 1 unless a digit 1..4 names another before it ("1r2w").
+// With a class code the plan follows the code's draws, whatever the seed.
 std::vector<PlannedQuestion> PlanQuestions(uint64_t seed, const data::Config& config, int country,
-                                           const std::string& answers);
+                                           const std::string& answers, int classCode = 0);
+// The country number a class code's games start in.
+int ClassOriginCountry(int classCode, const data::Config& config);
 
 // Script lines (tests/common/script.h writes the others): answers a
 // planned question with a click on its answer, or "/" for a joker, and 60

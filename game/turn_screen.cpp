@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/country_sets.h"
 #include "data/picture.h"
 #include "data/sprite_bundle.h"
 #include "data/state.h"
@@ -76,8 +77,14 @@ void SayFigures(int p) {
 }  // namespace
 
 std::string TurnInfoLine() {
+  using platform::TextId;
   const int code = quiz::ClassCode();
-  return code == 0 ? std::string() : platform::Text(platform::TextId::kTurnClass, {std::to_string(code)});
+  const data::CountrySet set = data::ChosenSet();
+  if (set == data::CountrySet::kContinents)
+    return code == 0 ? std::string() : platform::Text(TextId::kTurnClass, {std::to_string(code)});
+  if (code == 0) return data::CountrySetName();
+  // Both in the box's 28 characters: the set by its short name.
+  return platform::Text(TextId::kTurnSetAndClass, {data::CountrySetShortName(set), std::to_string(code)});
 }
 
 std::string NameInBox(const std::string& name) { return name.substr(0, 8); }

@@ -113,7 +113,9 @@ std::string SettingsText(const Settings& s) {
   return out + s.foreignLines;
 }
 
-void LoadSettings() {
+namespace {
+
+void LoadSavedSettings() {
   Settings& in_play = state().settings;
   in_play = DefaultSettings();
   if (!platform::HasUserDir()) return;
@@ -138,6 +140,14 @@ void LoadSettings() {
     std::cerr << e.message << (ec ? "" : " (set aside as " + std::string(kSettingsSetAside) + ";")
               << (ec ? " (" : " ") << "the default settings are used)\n";
   }
+}
+
+}  // namespace
+
+void LoadSettings() {
+  LoadSavedSettings();
+  // The command line's class code stays in play whatever the file says.
+  if (state().classCodeForRun != 0) SetSetting(Setting::kClassCode, state().classCodeForRun);
 }
 
 void SaveSettings() {

@@ -137,8 +137,9 @@ struct State {
   Config config;
   CountryMap countryMap;                  // PAISES.MAP
   Settings settings = DefaultSettings();  // AJUSTES.TXT
-  // The class code of the command line (--clase), above the saved one for
-  // this run only: reading or saving AJUSTES.TXT never touches it.
+  // The class code of the command line (--clase, 0: none): in play for
+  // the whole run, whatever AJUSTES.TXT says each time it is read; only
+  // "Grabar" on "Más opciones" would save it.
   int32_t classCodeForRun = 0;
 
   platform::Palette panelPalette{};

@@ -3,16 +3,12 @@
 #include <algorithm>
 
 #include "data/settings.h"
-#include "data/state.h"
 #include "platform/platform.h"
 #include "platform/seeded_draws.h"
 
 namespace quiz {
 
-int ClassCode() {
-  const int32_t forRun = data::state().classCodeForRun;
-  return std::clamp<int>(forRun != 0 ? forRun : data::SettingNumber(data::Setting::kClassCode), 0, kMostClassCode);
-}
+int ClassCode() { return std::clamp<int>(data::SettingNumber(data::Setting::kClassCode), 0, kMostClassCode); }
 
 uint64_t ClassSeed(int code, ClassDraw what, int country, int category, int askedBefore) {
   // The start tells these seeds from every --seed a player might give.

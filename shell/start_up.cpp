@@ -156,8 +156,8 @@ bool StartUp(const RunSettings& settings) {
   platform::SeedRandom(settings.seed ? *settings.seed : SecondsSinceMidnight());
   state().startVideoMode = platform::GetVideoMode();
   // The settings come before the window, which opens as it was left.
-  data::LoadSettings();
   if (settings.classCode) d.classCodeForRun = *settings.classCode;
+  data::LoadSettings();
   platform::SetStartWindow(KeptWindow());
   const int adapter = platform::DetectAdapter();
   checks.Finish();

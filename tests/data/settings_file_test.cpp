@@ -121,3 +121,26 @@ TEST_F(SettingsFile, TheWindowsSizeIsSavedWithoutTheSessionsOtherChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// --clase: the run's class code stays in play however often the file is
+// read, and what the program keeps by itself never saves it.
+TEST_F(SettingsFile, TheCommandLinesClassCodeOutlivesEveryReadAndIsNeverKeptByItself) {
+  Write("AJUSTES.TXT", "TROTAMAPA AJUSTES 1\r\nclase = 5\r\n");
+  data::LoadSettings();
+  EXPECT_EQ(data::SettingNumber(Setting::kClassCode), 5);
+  data::state().classCodeForRun = 4321;
+  data::LoadSettings();
+  EXPECT_EQ(data::SettingNumber(Setting::kClassCode), 4321);
+  data::SetSetting(Setting::kWindowWidth, 1000);
+  data::SaveSettingsOf({Setting::kWindowWidth});
+  EXPECT_NE(Read("AJUSTES.TXT").find("\r\nclase = 5\r\n"), std::string::npos) << Read("AJUSTES.TXT");
+  // A code out of range is refused as any other number.
+  Write("AJUSTES.TXT", "TROTAMAPA AJUSTES 1\r\nclase = 1000000\r\n");
+  data::state().classCodeForRun = 0;
+  EXPECT_NE(LoadNote().find("clase out of range 0..999999"), std::string::npos);
+  EXPECT_EQ(data::SettingNumber(Setting::kClassCode), 0);
+}
+
+}  // namespace

@@ -5,8 +5,11 @@
 // against goldens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <regex>
 
 #include "platform/kit/png_file.h"
 #include "platform/platform.h"
@@ -32,6 +35,9 @@ struct Replay {
   std::vector<const char*> goldens;  // shots compared with tests/golden/replays
   // The AJUSTES.TXT it leaves; empty for none.
   std::string settings = {};
+  // The report it saves, compared with tests/golden/report/SCRIPT.txt and
+  // .csv once its date and time are taken out.
+  bool report = false;
 };
 
 const Replay kReplays[] = {
@@ -57,6 +63,11 @@ const Replay kReplays[] = {
      {"flag", "ask", "inset", "right", "turn", "records"},
      "TROTAMAPA AJUSTES 1\r\npregunta_mapa = 1\r\nbanderas = 1\r\nbanderas_parecidas = 1\r\nventana_ancho = 960\r\n"
      "ventana_alto = 720\r\npantalla_completa = 0\r\nescala_entera = 0\r\nconjunto_paises = 0\r\nmi_lista = \r\nclase = 0\r\n"},
+    // The class code of the command line ("# clase"): the game the code
+    // gives, whatever the seed, and its report.
+    {"class_code", {"100  CABOTO", "60   POLO"}, {}, {"turn", "question", "review", "results"}, {}, true},
+    // The classroom mode ("# aula").
+    {"classroom", {"100  CABOTO", "60   POLO"}, {}, {"refused", "menu"}},
 };
 
 std::string Name(const ::testing::TestParamInfo<std::tuple<Replay, bool>>& info) {
@@ -69,6 +80,23 @@ int SeedOf(const std::string& script) {
   for (std::string line; std::getline(in, line);)
     if (line.rfind("# seed ", 0) == 0) return std::atoi(line.c_str() + 7);
   return -1;
+}
+
+// The options a script's head asks for: "# clase N" and "# aula".
+std::vector<std::string> HeadOptions(const std::string& script) {
+  std::vector<std::string> options;
+  std::istringstream in(script);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("# clase ", 0) == 0) options.insert(options.end(), {"--clase", line.substr(8)});
+    if (line == "# aula") options.push_back("--aula");
+  }
+  return options;
+}
+
+// A report without its date and time, which are the clock's.
+std::string WithoutTheTime(const std::string& text) {
+  static const std::regex kDate("[0-9]{2}/[0-9]{2}/[0-9]{4}"), kTime("[0-9]{2}:[0-9]{2}:[0-9]{2}");
+  return std::regex_replace(std::regex_replace(text, kDate, "DD/MM/AAAA"), kTime, "hh:mm:ss");
 }
 
 std::string Lines(const std::vector<std::string>& lines) {
@@ -95,10 +123,13 @@ TEST_P(WholeGame, FromTheIntroToTheFarewell) {
   std::vector<std::string> args = {"--headless", "--script", script.string(), "--data", tests::AssetsDir().string(),
                                    "--user-dir", user.string(), "--seed", std::to_string(seed)};
   if (windowWaits) args.push_back("--window-waits");
+  const std::vector<std::string> head = HeadOptions(tests::ReadBytes(script));
+  args.insert(args.end(), head.begin(), head.end());
   const tests::RunResult run = tests::Run(args, dir, {.timeoutSeconds = 120, .asNobody = false, .cwd = dir});
   ASSERT_FALSE(run.timedOut);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err.rfind(r.report ? "Report written: " : "", 0), 0u) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), r.report ? 1 : 0) << run.err;
   EXPECT_NE(run.out.find("FIN DEL PROGRAMA..."), std::string::npos) << "the game did not reach the farewell";
 
   // The files it leaves.
@@ -113,9 +144,28 @@ TEST_P(WholeGame, FromTheIntroToTheFarewell) {
   }
   EXPECT_EQ(tests::ReadBytes(user / "CONFIG.DAT"), config);
   std::vector<std::string> files;
-  for (const auto& e : fs::directory_iterator(user)) files.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(user)) {
+    const std::string name = e.path().filename().string();
+    if (!r.report || name.rfind("informe-", 0) != 0) {
+      files.push_back(name);
+      continue;
+    }
+    const std::string kind = e.path().extension().string();
+    const fs::path golden = tests::SourceDir() / "tests/golden/report" / (std::string(r.script) + kind);
+    if (std::getenv("UPDATE_GOLDEN") != nullptr && !windowWaits) {
+      fs::create_directories(golden.parent_path());
+      std::ofstream(golden, std::ios::binary) << WithoutTheTime(tests::ReadBytes(e.path()));
+    }
+    EXPECT_EQ(WithoutTheTime(tests::ReadBytes(e.path())), tests::ReadBytes(golden)) << name;
+    files.push_back("informe" + kind);
+  }
   std::sort(files.begin(), files.end());
+  if (r.report) {
+    EXPECT_NE(std::find(files.begin(), files.end(), "informe.txt"), files.end());
+    EXPECT_NE(std::find(files.begin(), files.end(), "informe.csv"), files.end());
+  }
   std::vector<std::string> left = {"CONFIG.DAT", "RECORDS.DAT", "trotamapa.lock"};
+  if (r.report) left = {"CONFIG.DAT", "RECORDS.DAT", "informe.csv", "informe.txt", "trotamapa.lock"};
   if (!r.settings.empty()) {
     left.insert(left.begin(), "AJUSTES.TXT");
     EXPECT_EQ(tests::ReadBytes(user / "AJUSTES.TXT"), r.settings);

@@ -132,7 +132,7 @@ test("the browser edition", async (t) => {
     await context.close();
   });
 
-  await t.test("a replay of another site, a failed one and a bad seed are one Spanish message", async () => {
+  await t.test("a replay of another site, a failed one, a bad seed and a bad class code are one Spanish message", async () => {
     // Another origin: the same folder on another port, which must see no request.
     const other = await h.serve();
     let asked = 0;
@@ -145,6 +145,10 @@ test("the browser edition", async (t) => {
       ["?replay=/replays/no_such_script.txt", /No se pudo cargar la repetición .*404/],
       ["?seed=abc", /semilla/],
       ["?seed=18446744073709551616", /semilla/],
+      ["?clase=abc", /código de clase que no vale/],
+      ["?clase=0", /código de clase que no vale/],
+      ["?clase=1234567", /código de clase que no vale/],
+      ["?clase=", /código de clase que no vale/],
     ];
     for (const [query, message] of cases) {
       const context = await browser.createBrowserContext();

@@ -203,6 +203,7 @@
     },
     readFile(path) { return FS.readFile(path); },
     exists(path) { return FS.analyzePath(path).exists; },
+    listDir(path) { return FS.analyzePath(path).exists ? FS.readdir(path) : []; },
   };
   document.getElementById("completa").addEventListener("click", (e) => {
     e.stopPropagation();
@@ -227,7 +228,8 @@
   }
 
   // The game reads its data from the package beside the page; ?seed=N
-  // fixes the random numbers, ?aula=1 locks the options, ?replay=ADDRESS
+  // fixes the random numbers, ?aula=1 locks the options, ?clase=N gives
+  // the class code, ?replay=ADDRESS
   // plays a replay script of this site on a scratch user folder, which
   // never touches the saves.
   Module.arguments = ["--data", "/assets"];
@@ -237,6 +239,10 @@
   if (seedOk) Module.arguments.push("--seed", seed);
   // ?aula=1 is the classroom mode: Opciones and the special password refused.
   if (params.get("aula") === "1") Module.arguments.push("--aula");
+  // ?clase=N is the class code for this visit, as --clase N: digits, 1 to 999999.
+  const clase = params.get("clase");
+  const claseOk = clase !== null && /^[0-9]{1,6}$/.test(clase) && Number(clase) >= 1;
+  if (claseOk) Module.arguments.push("--clase", clase);
   const replay = params.get("replay");
   let replayUrl = null;
   if (replay !== null) {
@@ -260,6 +266,11 @@
     if (seed !== null && !seedOk) {
       refuse("La dirección lleva una semilla que no es un número entero (?seed=" + seed +
         "). Quítala o escribe un número, por ejemplo ?seed=7.");
+      return;
+    }
+    if (clase !== null && !claseOk) {
+      refuse("La dirección lleva un código de clase que no vale (?clase=" + clase +
+        "). Escribe un número de 1 a 999999, por ejemplo ?clase=123456, o quítalo.");
       return;
     }
     if (replay !== null && (!replayUrl || replayUrl.origin !== location.origin || !/^https?:$/.test(replayUrl.protocol))) {

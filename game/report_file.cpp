@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/categories.h"
+#include "data/country_sets.h"
 #include "data/state.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/cp850.h"
@@ -54,8 +55,10 @@ std::string FileNamePart(const std::string& utf8) {
   return out.empty() ? "_" : out;
 }
 
-// The countries in play, as the options name them: the continents chosen.
+// The countries in play, as the options name them: the set chosen, or
+// the continents.
 std::string SetName() {
+  if (const std::string set = data::CountrySetName(); !set.empty()) return Cp850ToUtf8(set);
   std::string out;
   for (const data::Continent& k : data::kContinentTable)
     if (data::state().config.flags[static_cast<size_t>(k.configSlot)] == 1)

@@ -5,6 +5,9 @@
 
 #include <ctime>
 
+#include "data/country_sets.h"
+#include "data/settings.h"
+#include "game/country_list.h"
 #include "game/report_file.h"
 #include "game/state.h"
 #include "tests/common/script.h"
@@ -113,6 +116,23 @@ TEST_F(ReplayTest, AClassCodeGivesTheSameGameAndReportOnEveryRun) {
     ++rows;
   }
   EXPECT_EQ(rows, 5u);
+}
+
+// With a country set the line names it beside the code, and the report
+// names it too; the origin is one of the set's.
+TEST_F(ReplayTest, TheTurnScreenNamesTheSetAndTheCode) {
+  const data::Config config = gametest::PlainConfig();
+  classCode_ = kCode;
+  countrySet_ = static_cast<int>(data::CountrySet::kEuropeanUnion);
+  EXPECT_FALSE(Play("wait 100\n" + Pick("F1", "ANA") + Click("continue", 150) + Click("continue", 200) +
+                        "shot class_set_turn.png\n",
+                    3, config));
+  ExpectGolden("class_set_turn");
+  const int origin = game::CountryNumber(game::state().participants[1].currentCountry);
+  EXPECT_TRUE(data::InCountrySet(data::CountrySet::kEuropeanUnion, origin)) << origin;
+  const game::Report r = game::MakeReport(game::state().participants[1], std::tm{});
+  EXPECT_NE(r.text.find("\nPaíses: Unión Europea\nCódigo de clase: 123456\n"), std::string::npos) << r.text;
+  EXPECT_NE(r.csv.find(",países,código de clase\r\n"), std::string::npos);
 }
 
 }  // namespace

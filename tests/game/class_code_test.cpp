@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "data/country_sets.h"
 #include "data/settings.h"
 #include "data/state.h"
 #include "game/country_list.h"
 #include "game/state.h"
 #include "game/turn_screen.h"
-#include "data/country_sets.h"
 #include "platform/platform.h"
 #include "quiz/class_code.h"
 #include "quiz/question.h"

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <map>
+#include <regex>
 
 #include "platform/kit/png_file.h"
 #include "platform/platform.h"

@@ -27,6 +27,16 @@ std::string CountrySetName(CountrySet s) {
 
 std::string CountrySetName() { return CountrySetName(ChosenSet()); }
 
+std::string CountrySetShortName(CountrySet s) {
+  using platform::TextId;
+  switch (s) {
+    case CountrySet::kSpanishSpeaking: return platform::Text(TextId::kSetSpanishSpeakingShort);
+    case CountrySet::kLatinAmerica: return platform::Text(TextId::kSetLatinAmericaShort);
+    case CountrySet::kLargest: return platform::Text(TextId::kSetLargestShort);
+    default: return CountrySetName(s);
+  }
+}
+
 std::span<const int> NamedSetMembers(CountrySet s) {
   switch (s) {
     case CountrySet::kSpanishSpeaking: return set_table::kSpanishSpeaking;

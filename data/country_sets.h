@@ -31,8 +31,10 @@ CountrySet ChosenSet();
 // The name of the set in play, in code page 850 ("Unión Europea"), or ""
 // when the continents decide: what the turn screen and the report show.
 std::string CountrySetName();
-// The name of any set, "" for kContinents.
+// The name of any set, "" for kContinents, and its short form (at most 14
+// characters, "América Latina") where a line has room for less.
 std::string CountrySetName(CountrySet s);
+std::string CountrySetShortName(CountrySet s);
 
 // Whether country k (1..187) is in set s (false for kContinents). A
 // country without a continent (number 87) is in no set: it has no facts.

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <set>
 
+#include <unistd.h>
+
 #include "data/records_file.h"
 #include "data/settings.h"
 #include "data/text_file.h"
@@ -80,11 +82,14 @@ class Line {
         out += w[i];
         continue;
       }
-      int v = 0;
-      if (i + 2 >= w.size()) Bad(std::string(what) + " is not a text");
-      const auto [end, ec] = std::from_chars(w.data() + i + 1, w.data() + i + 3, v, 16);
-      if (ec != std::errc() || end != w.data() + i + 3) Bad(std::string(what) + " is not a text");
-      out += static_cast<char>(v);
+      // Two hexadecimal digits, as Escaped writes them.
+      const auto digit = [&](size_t k) -> int {
+        const char c = k < w.size() ? w[k] : ' ';
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        Bad(std::string(what) + " is not a text");
+      };
+      out += static_cast<char>(digit(i + 1) * 16 + digit(i + 2));
       i += 2;
     }
     if (out.size() > longest) Bad(std::string(what) + " is longer than " + std::to_string(longest));
@@ -123,7 +128,7 @@ void ReadParticipant(Line& l, SavedParticipant& p, int listLength, int failureLi
   l.End();
 }
 
-Line Expect(const std::string& label, std::vector<std::pair<int, std::string_view>>& lines, size_t& at,
+Line Expect(const std::string& label, const std::vector<std::pair<int, std::string_view>>& lines, size_t& at,
             std::string_view keyword) {
   if (at >= lines.size()) platform::Fatal("Input past end of file: " + label);
   Line l(label, lines[at].first, lines[at].second);
@@ -398,7 +403,8 @@ JourneyFound LoadJourney(SavedJourney& out) {
 
 bool JourneySaved() {
   if (!platform::HasUserDir()) return false;
-  return FileExists(platform::UserFile(std::string(kJourneyFile)));
+  const std::string path = platform::UserFile(std::string(kJourneyFile));
+  return FileExists(path) && ::access(path.c_str(), R_OK) == 0;
 }
 
 bool SaveJourney(const SavedJourney& j) {

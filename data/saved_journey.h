@@ -108,7 +108,8 @@ enum class JourneyFound { kNone,          // no file (or no user directory)
                           kUnreadable };  // there but not readable: left, said
 // VIAJE.DAT of the user directory, under the user directory's lock.
 JourneyFound LoadJourney(SavedJourney& out);
-// Whether a saved journey is there to be offered (a regular file).
+// Whether a saved journey is there to be offered (a regular file it may
+// read).
 bool JourneySaved();
 // Writes the journey atomically under the lock; false, said once on
 // standard error, when it cannot (the game goes on without).

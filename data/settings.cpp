@@ -20,8 +20,9 @@ constexpr std::array<SettingRow, kSettingCount> kSettings{{
     {Setting::kFullScreen, "pantalla_completa", K::kNumber, 0, 1, 0, ""},
     {Setting::kWholeScaling, "escala_entera", K::kNumber, 0, 1, 0, ""},
     {Setting::kCountrySet, "conjunto_paises", K::kNumber, 0, 5, 0, ""},
-    // Country numbers with a blank between them: 187 of them fit.
-    {Setting::kMyList, "mi_lista", K::kText, 0, 800, 0, ""},
+    // Country numbers: every one fits with room for the commas and blanks
+    // of a list written by hand.
+    {Setting::kMyList, "mi_lista", K::kText, 0, 2000, 0, ""},
     {Setting::kClassCode, "clase", K::kNumber, 0, 999999, 0, ""},
 }};
 

@@ -71,11 +71,12 @@ bool ConfirmLeaving() {
 
 void ShowNoGameNotice(NoGame why) {
   State& g = state();
-  const TextId text = why == NoGame::kNoFailuresAllowed ? TextId::kNoGameNoFailures
-                      : why == NoGame::kNoContinent     ? TextId::kNoGameNoContinent
-                      : why == NoGame::kSetTooSmall     ? TextId::kNoGameSetTooSmall
-                      : why == NoGame::kNoCategory      ? TextId::kNoGameNoCategory
-                                                        : TextId::kNoGameSavedJourney;
+  const TextId text = why == NoGame::kNoFailuresAllowed     ? TextId::kNoGameNoFailures
+                      : why == NoGame::kNoContinent         ? TextId::kNoGameNoContinent
+                      : why == NoGame::kSetTooSmall         ? TextId::kNoGameSetTooSmall
+                      : why == NoGame::kNoCategory          ? TextId::kNoGameNoCategory
+                      : why == NoGame::kSavedJourneyDamaged ? TextId::kNoGameSavedJourney
+                                                            : TextId::kNoGameUnreadableJourney;
   const std::string says = Text(text, {data::CountrySetName(), std::to_string(data::kFewestCountries)});
   RunNotice(kSmallNotice, TextId::kNoGameTitle, says, kSmallColumns, 0, 10, g.noticeBackground, g.noticeWindow);
 }

@@ -28,7 +28,8 @@ enum class NoGame { kNoFailuresAllowed,
                     kNoContinent,
                     kSetTooSmall,
                     kNoCategory,
-                    kSavedJourneyDamaged };
+                    kSavedJourneyDamaged,
+                    kSavedJourneyUnreadable };
 void ShowNoGameNotice(NoGame why);
 
 }  // namespace game

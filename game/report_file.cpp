@@ -55,10 +55,11 @@ std::string FileNamePart(const std::string& utf8) {
   return out.empty() ? "_" : out;
 }
 
-// The countries in play, as the options name them: the set chosen, or
-// the continents.
+// The countries in play, as the options name them: the country set, or
+// without one the continents chosen.
 std::string SetName() {
-  if (const std::string set = data::CountrySetName(); !set.empty()) return Cp850ToUtf8(set);
+  const std::string set = data::CountrySetName();
+  if (!set.empty()) return Cp850ToUtf8(set);
   std::string out;
   for (const data::Continent& k : data::kContinentTable)
     if (data::state().config.flags[static_cast<size_t>(k.configSlot)] == 1)

@@ -131,7 +131,8 @@ void ContinueJourney() {
   const data::JourneyFound found = data::LoadJourney(j);
   if (found != data::JourneyFound::kLoaded) {
     // Set aside or unreadable (standard error says which): nothing to go on with.
-    if (found != data::JourneyFound::kNone) ShowNoGameNotice(NoGame::kSavedJourneyDamaged);
+    if (found == data::JourneyFound::kSetAside) ShowNoGameNotice(NoGame::kSavedJourneyDamaged);
+    if (found == data::JourneyFound::kUnreadable) ShowNoGameNotice(NoGame::kSavedJourneyUnreadable);
     return;
   }
   SavedSettingsInPlay settings;

@@ -3,6 +3,7 @@
 #include "data/state.h"
 #include "game/state.h"
 #include "platform/platform.h"
+#include "quiz/class_code.h"
 
 namespace game {
 namespace {
@@ -70,11 +71,13 @@ data::SavedJourney Journey(int p) {
   const data::State& d = data::state();
   data::SavedJourney j;
   j.config = d.config;
-  for (const data::SettingRow& row : data::SettingRows())
-    if (data::ShapesJourney(row.id))
-      j.settings.push_back({std::string(row.key), row.kind == data::SettingKind::kText
-                                                      ? data::SettingText(row.id)
-                                                      : std::to_string(data::SettingNumber(row.id))});
+  for (const data::SettingRow& row : data::SettingRows()) {
+    if (!data::ShapesJourney(row.id)) continue;
+    // The class code in play, be it the saved one or this run's --clase.
+    const int32_t number = row.id == data::Setting::kClassCode ? quiz::ClassCode() : data::SettingNumber(row.id);
+    j.settings.push_back(
+        {std::string(row.key), row.kind == data::SettingKind::kText ? data::SettingText(row.id) : std::to_string(number)});
+  }
   for (int i = 1; i <= g.listLength; ++i) j.countryList.push_back(g.countryList[static_cast<size_t>(i)]);
   for (int q = 1; q <= g.participantCount; ++q) j.participants.push_back(ToSaved(g.participants[q], g.listLength));
   j.random = platform::RandomState();
@@ -113,6 +116,8 @@ void PutIntoPlay(const data::SavedJourney& j) {
   // The settings the journey began with; the sound card's stay as they are.
   g.configAside = d.config;
   g.settingsAside = d.settings;
+  g.classCodeAside = d.classCodeForRun;
+  d.classCodeForRun = 0;  // the journey's own code, not this run's --clase
   d.config.flags = j.config.flags;
   d.config.jokersAtStart = j.config.jokersAtStart;
   d.config.moneyAtStart = j.config.moneyAtStart;
@@ -175,8 +180,10 @@ void EndSavedSettings() {
         d.settings.numbers[i] = g.settingsAside->numbers[i];
         d.settings.texts[i] = g.settingsAside->texts[i];
       }
+  if (g.classCodeAside) d.classCodeForRun = *g.classCodeAside;
   g.configAside.reset();
   g.settingsAside.reset();
+  g.classCodeAside.reset();
 }
 
 }  // namespace game

@@ -45,6 +45,10 @@ struct State {
   // with those it began with (game/saved_game.h).
   std::optional<data::Config> configAside;
   std::optional<data::Settings> settingsAside;
+  std::optional<int32_t> classCodeAside;
+  // The participant whose ticket is bought and who has not landed yet (0:
+  // none).
+  int flightUnderWay = 0;
   // The countries whose card was opened, in order (what a test reads).
   std::vector<int> cardsShown;
   // The dashboard's figures as a screen reader last heard them: a change

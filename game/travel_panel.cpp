@@ -134,6 +134,20 @@ void RestoreTurnScreen(int p) {
   toolkit::MouseShow();
 }
 
+// The flight's bookkeeping: the participant pays, earns the flight's
+// points and is in the new country.
+void Land(int p) {
+  Participant& who = state().participants[p];
+  who.visited[who.destination] = 1;
+  who.route[who.countriesTravelled + 1] = who.destination;
+  const int32_t price = PriceBetween(who.currentCountry, who.destination);
+  who.points = std::min(who.points + price / 10, quiz::kMostPoints);
+  who.categoryDone.fill(0);
+  who.money -= price;
+  who.countriesTravelled += 1;
+  who.currentCountry = who.destination;
+}
+
 void Fly(int p) {
   Participant& who = state().participants[p];
   toolkit::SetFocusGroup(1);
@@ -147,15 +161,7 @@ void Fly(int p) {
   for (int i = 1; i <= state().listLength; ++i)
     if (who.visited[ListPosition{i}]) trip.visited.push_back(CountryNumber(ListPosition{i}));
   travel::FlightMap(trip);
-
-  who.visited[who.destination] = 1;
-  who.route[who.countriesTravelled + 1] = who.destination;
-  const int32_t price = PriceBetween(who.currentCountry, who.destination);
-  who.points = std::min(who.points + price / 10, quiz::kMostPoints);
-  who.categoryDone.fill(0);
-  who.money -= price;
-  who.countriesTravelled += 1;
-  who.currentCountry = who.destination;
+  FinishFlightUnderWay();
   // The card of the new country greets the participant over the turn
   // screen's map: on a first landing it shows only the flag, name, continent
   // and map ring. The screen goes back to black, as the flight left it.
@@ -168,6 +174,13 @@ void Fly(int p) {
 }
 
 }  // namespace
+
+void FinishFlightUnderWay() {
+  State& g = state();
+  if (g.flightUnderWay == 0) return;
+  Land(g.flightUnderWay);
+  g.flightUnderWay = 0;
+}
 
 bool CanAffordAnyDestination(int p) {
   const Participant& who = state().participants[p];
@@ -253,6 +266,9 @@ PanelEnd TravelPanel(int p) {
     if (toolkit::TextButton(200, 43, platform::Text(TextId::kTravelGo), sound)) {
       const std::string why = Refusal(who, PriceBetween(who.currentCountry, who.destination));
       if (why.empty()) {
+        // The ticket is bought: from here on the flight happens, even if
+        // the window closes before the aeroplane lands.
+        state().flightUnderWay = p;
         if (data::SettingOn(data::Setting::kMapQuestion)) MapQuestion(p);
         Fly(p);
         return PanelEnd::kFlown;

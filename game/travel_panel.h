@@ -12,6 +12,11 @@ enum class PanelEnd { kCancelled,
                       kJourneyEnded };
 PanelEnd TravelPanel(int p);
 
+// A ticket bought whose aeroplane has not landed (the window closed during
+// the map question or the flight): the participant lands now, as if the
+// flight had ended, so a journey saved from here on has made it.
+void FinishFlightUnderWay();
+
 // Whether participant p can pay for a ticket to some country of the list
 // not yet visited.
 bool CanAffordAnyDestination(int p);

@@ -247,7 +247,9 @@ TurnEnd PlayTurn(int p, int n, const TurnSoFar& sofar) {
     PlayTurnLoop(t);
   } catch (const platform::QuitRequested&) {
     // The window closed during the turn: what it has done is kept. A turn
-    // that has flown is over; its end comes with the journey brought back.
+    // that has flown (or bought its ticket) is over; its end comes with the
+    // journey brought back.
+    FinishFlightUnderWay();
     if (who.countriesTravelled != travelledBefore) {
       if (EndsGame(t))
         SaveTurnEnding(p, false, false);

@@ -24,7 +24,6 @@ namespace game {
 namespace {
 
 constexpr int kMapTop = 61;
-constexpr int kInfoColumns = 28;  // the line under the country's name
 
 int MapX(ListPosition p) { return data::state().mapPositions[CountryNumber(p)][1]; }
 int MapY(ListPosition p) { return data::state().mapPositions[CountryNumber(p)][2]; }
@@ -80,16 +79,12 @@ void SayFigures(int p) {
 std::string TurnInfoLine() {
   using platform::TextId;
   const int code = quiz::ClassCode();
-  const std::string set = data::CountrySetName(), number = std::to_string(code);
-  if (set.empty()) return code == 0 ? std::string() : platform::Text(TextId::kTurnClass, {number});
-  if (code == 0) return platform::Text(TextId::kTurnSet, {set});
-  const std::string line = platform::Text(TextId::kTurnSetAndClass, {set, number});
-  if (static_cast<int>(line.size()) <= kInfoColumns) return line;
-  // A long name beside the code takes its short form, so the code is whole.
-  TextId shorter = TextId::kTurnShortLargest;
-  if (data::ChosenSet() == data::CountrySet::kSpanishSpeaking) shorter = TextId::kTurnShortSpanish;
-  if (data::ChosenSet() == data::CountrySet::kLatinAmerica) shorter = TextId::kTurnShortLatin;
-  return platform::Text(TextId::kTurnSetAndClass, {platform::Text(shorter), number});
+  const data::CountrySet set = data::ChosenSet();
+  if (set == data::CountrySet::kContinents)
+    return code == 0 ? std::string() : platform::Text(TextId::kTurnClass, {std::to_string(code)});
+  if (code == 0) return data::CountrySetName();
+  // Both in the box's 28 characters: the set by its short name.
+  return platform::Text(TextId::kTurnSetAndClass, {data::CountrySetShortName(set), std::to_string(code)});
 }
 
 std::string NameInBox(const std::string& name) { return name.substr(0, 8); }
@@ -192,7 +187,7 @@ void DrawDashboard(int p) {
   Text(colour::kBlack, colour::kCountryNameBox,
        toolkit::CentreText(ListName(r.currentCountry), 22),
        167, info.empty() ? 45 : 42);
-  if (!info.empty()) Text(colour::kBlack, colour::kCountryNameBox, toolkit::CentreText(info, kInfoColumns), 149, 51);
+  if (!info.empty()) Text(colour::kBlack, colour::kCountryNameBox, toolkit::CentreText(info, 28), 149, 51);
   toolkit::Bevel(145, 40, 319, 60, toolkit::Edge::kRaised);
 
   platform::DrawFilledBox(colour::kPortraitGround, 0, 0, 49, 48);

@@ -15,9 +15,9 @@ void DrawFigures(int p);
 void DrawFiguresAroundWindow(int p);
 
 // The small line under the country's name that a teacher checks at a
-// glance: the country set chosen and the class code ("Unión Europea ·
-// clase 123456", "Clase 123456"); empty when the continents decide and
-// there is no code.
+// glance: the country set in play and the class code ("Unión Europea",
+// "Clase 123456", "Mayores países, clase 123456"); empty when the game has
+// neither.
 std::string TurnInfoLine();
 
 // A participant's name as the name boxes show it (8 characters at most),

@@ -1,5 +1,6 @@
 #include "options/configuration_panel.h"
 
+#include "data/country_sets.h"
 #include "data/state.h"
 #include "platform/kit/kit.h"
 #include "platform/texts.h"
@@ -23,6 +24,10 @@ void DrawConfigurationPanel() {
 
   toolkit::LabelPanel(10, 3, 150, 16, Text(TextId::kOptionsHeading));
   toolkit::LabelPanel(10, 27, 86, 36, Text(TextId::kOptionsContinents));
+  // With a country set chosen on "Más opciones" the continents do not
+  // count; the set's name beside them says which countries a game takes.
+  const std::string set = data::CountrySetName();
+  if (!set.empty()) platform::DrawText(colour::kBlack, colour::kGrey, Text(TextId::kOptionsSetInPlay, {set}), 92, 27);
   toolkit::LabelPanel(10, 50, 150, 64, Text(TextId::kOptionsAskAbout));
 
   platform::DrawText(colour::kBlack, colour::kGrey, Text(TextId::kOptionsJokers), 130, 135);

@@ -1,10 +1,13 @@
 #include "options/more_options.h"
 
+#include <array>
 #include <string>
 
+#include "data/country_sets.h"
 #include "data/settings_file.h"
 #include "data/state.h"
 #include "options/message_window.h"
+#include "options/my_list_screen.h"
 #include "options/options_screen.h"
 #include "platform/kit/kit.h"
 #include "platform/platform.h"
@@ -14,6 +17,7 @@
 #include "toolkit/frames.h"
 #include "toolkit/input.h"
 #include "toolkit/keys.h"
+#include "toolkit/radio_button.h"
 #include "toolkit/screen.h"
 #include "toolkit/spinner.h"
 #include "toolkit/text_field.h"
@@ -44,6 +48,59 @@ constexpr MoreOption kMoreOptions[] = {
 constexpr int kFirstRowY = 46;
 constexpr int kRowStep = 14;
 constexpr int kSpinnerX = 250;
+
+// The countries of a game: one choice of the continents or a named set, a
+// round button each (by data::CountrySet, in two columns under the class
+// code), and under "Mi lista" the button that opens the teacher's list.
+struct SetPlace {
+  TextId caption;
+  int x, y;
+};
+constexpr int kSetTitleY = 113, kSetFirstY = 124, kSetStep = 11, kSetRightX = 148;
+constexpr SetPlace kSetPlaces[data::kCountrySetCount] = {
+    {TextId::kMoreSetContinents, 10, kSetFirstY},
+    {TextId::kMoreSetSpanish, kSetRightX, kSetFirstY},
+    {TextId::kMoreSetEuropean, 10, kSetFirstY + kSetStep},
+    {TextId::kMoreSetLatin, kSetRightX, kSetFirstY + kSetStep},
+    {TextId::kMoreSetLargest, kSetRightX, kSetFirstY + 2 * kSetStep},
+    {TextId::kMoreSetMyList, 10, kSetFirstY + 2 * kSetStep},
+};
+constexpr int kChooseX = 22, kChooseY = kSetFirstY + 3 * kSetStep - 1;
+
+struct SetChoice {
+  std::array<int, data::kCountrySetCount + 1> chosen{};  // by radio index 1..6
+  std::array<int, 4> record{};
+};
+
+void StartSetChoice(SetChoice& c) {
+  c.chosen.fill(0);
+  c.record.fill(0);
+  c.chosen[static_cast<size_t>(data::ChosenSet()) + 1] = 1;
+}
+
+// The choice's round buttons.
+void SetRows(SetChoice& c) {
+  const std::string& sound = data::state().sound.buttonSound;
+  if (!toolkit::ScreenDrawn()) {
+    toolkit::MouseHide();
+    platform::DrawText(colour::kBlack, colour::kGrey, Text(TextId::kMoreSetTitle), 10, kSetTitleY);
+    toolkit::MouseShow();
+  }
+  for (int i = 0; i < data::kCountrySetCount; ++i) {
+    const SetPlace& place = kSetPlaces[i];
+    const std::string caption = i == static_cast<int>(data::CountrySet::kMyList)
+                                    ? Text(place.caption, {std::to_string(data::MyList().size())})
+                                    : Text(place.caption);
+    toolkit::RadioButton(place.x, place.y, caption, i + 1, c.chosen, c.record, sound);
+  }
+  if (c.record[1] >= 1) data::SetSetting(Setting::kCountrySet, c.record[1] - 1);
+}
+
+// The button of the teacher's list, after the page's own buttons so that
+// "Guardar" keeps the keyboard when the page opens.
+bool ChooseButton() {
+  return toolkit::TextButton(kChooseX, kChooseY, Text(TextId::kMoreSetChoose), data::state().sound.buttonSound);
+}
 
 void DrawPage() {
   toolkit::SetScreenPhase(toolkit::ScreenPhase::kDrawing);
@@ -137,10 +194,13 @@ void MoreOptions() {
   DrawPage();
   // What another copy of the game saved meanwhile is what the page opens on.
   data::LoadSettings();
+  SetChoice sets;
+  StartSetChoice(sets);
   for (;;) {
     for (size_t i = 0; i < std::size(kMoreOptions); ++i)
       Row(kMoreOptions[i], kFirstRowY + kRowStep * static_cast<int>(i));
     ClassCodeRow();
+    SetRows(sets);
     const std::string& sound = d.sound.buttonSound;
     const bool leave = toolkit::PictureButton(d.exitButton, 285, 3, toolkit::kKeyEsc, d.sound.exitSound);
     const bool save = toolkit::TextButton(133, 180, Text(TextId::kOptionsSave), sound);
@@ -149,6 +209,13 @@ void MoreOptions() {
     // the other buttons'; Tab or the arrows and Enter reach it.
     const bool ok = toolkit::TextButton(247, 180, toolkit::CentreText(toolkit::ReadCaption(Text(TextId::kButtonOk)).text, 8), sound,
                                         toolkit::HotKeys{}) != 0;
+    if (ChooseButton()) {
+      // The list accepted is the set in play: that is what it was made for.
+      if (MyListScreen()) data::SetSetting(Setting::kCountrySet, static_cast<int>(data::CountrySet::kMyList));
+      StartSetChoice(sets);
+      DrawPage();
+      continue;
+    }
     if (cancel) data::LoadSettings();
     if (leave || cancel || ok) break;
     if (save) Save();

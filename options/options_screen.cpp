@@ -180,6 +180,12 @@ void OptionsScreen() {
       DrawConfigurationPanel();
       s.originShown = 0;
       morePressed = false;
+      // A country set chosen there is another origin list; the drawing
+      // pass that follows draws it.
+      if (!OriginListIsFor(c)) {
+        BuildOriginList(c);
+        c.origin = 1;
+      }
     }
     const bool firstPass = !toolkit::ScreenDrawn();
     bool afresh = false;

@@ -151,6 +151,8 @@ TEST_F(SavedJourney, DamagedJourneysSayWhere) {
       {Edited("azar", "azar 1 2 x"), bad + "line 6 is not the random generator's state"},
       {Edited("azar", "azar 1 2 3"), bad + "line 6 is not the random generator's state"},
       {Edited("participante BETO", "participante BE%4 3 0 0 0 500 3 1 4 0"), bad + "line 15 name is not a text"},
+      {Edited("participante BETO", "participante BE%-1 3 0 0 0 500 3 1 4 0"), bad + "line 15 name is not a text"},
+      {Edited("participante BETO", "participante BE%4a 3 0 0 0 500 3 1 4 0"), bad + "line 15 name is not a text"},
       {Edited("participante BETO", "participante BETO 3 0 0 0 500 3 1 4 0 7"), bad + "line 15 has more than it should"},
       {Edited("participante BETO", "participante BETO 3 0 0 0"), bad + "line 15 has no money"},
       {Edited("pregunta 9 2", "\x01\x02"), bad + "line 14 is not participante"},

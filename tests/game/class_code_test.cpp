@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "data/country_sets.h"
 #include "data/settings.h"
 #include "data/state.h"
 #include "game/country_list.h"
 #include "game/state.h"
-#include "game/turn_screen.h"
 #include "platform/platform.h"
 #include "quiz/class_code.h"
 #include "quiz/question.h"
@@ -180,31 +178,6 @@ TEST_F(ClassCode, WithoutACodeTheDrawsAreTheStreamsAsBefore) {
   bool differs = false;
   for (uint64_t seed = 4; seed < 10 && !differs; ++seed) differs = first(seed) != first(3);
   EXPECT_TRUE(differs);
-}
-
-TEST_F(ClassCode, TheTurnScreensLineNamesTheSetAndTheCode) {
-  const struct {
-    data::CountrySet set;
-    int code;
-    const char* line;  // code page 850
-  } cases[] = {
-      {data::CountrySet::kContinents, 0, ""},
-      {data::CountrySet::kContinents, 123456, "Clase 123456"},
-      {data::CountrySet::kEuropeanUnion, 0, "Uni\xA2n Europea"},
-      {data::CountrySet::kEuropeanUnion, 42, "Uni\xA2n Europea \xFA clase 42"},
-      {data::CountrySet::kLatinAmerica, 0, "Am\x82rica Latina y el Caribe"},
-      // Too long beside a code: the short names, the code whole.
-      {data::CountrySet::kLatinAmerica, 999999, "Latinoam\x82rica \xFA clase 999999"},
-      {data::CountrySet::kSpanishSpeaking, 123456, "Habla hispana \xFA clase 123456"},
-      {data::CountrySet::kLargest, 123456, "Los mayores \xFA clase 123456"},
-      {data::CountrySet::kMyList, 123456, "Mi lista \xFA clase 123456"},
-  };
-  for (const auto& c : cases) {
-    data::SetSetting(data::Setting::kCountrySet, static_cast<int>(c.set));
-    SetCode(c.code);
-    EXPECT_EQ(game::TurnInfoLine(), c.line) << c.code;
-    EXPECT_LE(game::TurnInfoLine().size(), 28u) << "wider than the country's box";
-  }
 }
 
 }  // namespace

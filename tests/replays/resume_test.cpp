@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -82,7 +83,8 @@ struct Played {
 // One run of script in dir, on the user directory user; with kill, the run
 // is killed with SIGKILL once it has written the shot "held.png" and
 // stopped at the "hold" after it.
-Played Play(const fs::path& dir, const fs::path& user, const std::string& script, int seed, bool kill = false) {
+Played Play(const fs::path& dir, const fs::path& user, const std::string& script, int seed, bool kill = false,
+            const std::vector<std::string>& extra = {}) {
   fs::create_directories(dir);
   tests::WriteBytes(dir / "script.txt", script);
   std::atomic<pid_t> child{0};
@@ -98,9 +100,10 @@ Played Play(const fs::path& dir, const fs::path& user, const std::string& script
       });
     };
   Played p;
-  p.run = tests::Run({"--headless", "--script", (dir / "script.txt").string(), "--data", tests::AssetsDir().string(),
-                      "--user-dir", user.string(), "--seed", std::to_string(seed)},
-                     dir, options);
+  std::vector<std::string> args = {"--headless", "--script", (dir / "script.txt").string(), "--data",
+                                   tests::AssetsDir().string(), "--user-dir", user.string(), "--seed", std::to_string(seed)};
+  args.insert(args.end(), extra.begin(), extra.end());
+  p.run = tests::Run(args, dir, options);
   if (killer.joinable()) killer.join();
   for (const auto& e : fs::directory_iterator(dir))
     if (e.path().extension() == ".png" && e.path().filename() != "held.png")
@@ -153,16 +156,17 @@ class Resume : public ::testing::Test {
   }
 
   // The second run's end against the whole game's.
-  static void ExpectSameEnd(const fs::path& user, const Played& resumed) {
+  static void ExpectSameEnd(const fs::path& user, const Played& resumed) { ExpectSameEnd(user, resumed, *whole_, *records_); }
+  static void ExpectSameEnd(const fs::path& user, const Played& resumed, const Played& whole, const std::string& records) {
     EXPECT_EQ(resumed.run.exitCode, 0) << resumed.run.err;
     EXPECT_EQ(resumed.run.err, "");
     EXPECT_NE(resumed.run.out.find("FIN DEL PROGRAMA..."), std::string::npos) << "the game did not reach the farewell";
-    EXPECT_EQ(tests::ReadBytes(user / "RECORDS.DAT"), *records_);
+    EXPECT_EQ(tests::ReadBytes(user / "RECORDS.DAT"), records);
     EXPECT_FALSE(fs::exists(user / "VIAJE.DAT")) << "the finished journey is still saved";
     ASSERT_TRUE(resumed.shots.count("results.png")) << "no results screen";
     for (const auto& [name, bytes] : resumed.shots) {
-      ASSERT_TRUE(whole_->shots.count(name)) << name;
-      EXPECT_TRUE(bytes == whole_->shots.at(name)) << name << " is not as in the game played through";
+      ASSERT_TRUE(whole.shots.count(name)) << name;
+      EXPECT_TRUE(bytes == whole.shots.at(name)) << name << " is not as in the game played through";
     }
   }
 
@@ -224,6 +228,46 @@ TEST_F(Resume, AfterTheWindowClosedInATurnThatTurnGoesOn) {
   const std::string third = "click continue\nwait 200\nclick questions\nwait 100\n" + Join(s.pieces[p].lines, 12);
   const Played resumed = Play(dir / "resumed", dir / "user", kContinue + third + From(s, p + 1, 0), s.seed + 1);
   ExpectSameEnd(dir / "user", resumed);
+}
+
+// The window closed while ANA's aeroplane flies: the ticket was bought, so
+// she has landed, her turn is over and BETO's comes next.
+TEST_F(Resume, AfterTheWindowClosedInAFlightTheParticipantHasLanded) {
+  const Split& s = *split_;
+  size_t p = 0;
+  while (p < s.pieces.size() && s.pieces[p].saved != "turno 0 hecho") ++p;
+  ASSERT_LT(p + 1, s.pieces.size());
+  ASSERT_EQ(s.pieces[p + 1].saved, "turno 1 hecho");
+  const std::vector<std::string>& lines = s.pieces[p].lines;
+  const size_t flight = std::find(lines.begin(), lines.end(), "wait 1500") - lines.begin();
+  ASSERT_LT(flight, lines.size());
+  const fs::path dir = tests::ScratchDir();
+  const Played closed = Play(dir / "closed", dir / "user", UpTo(s, p, flight) + "wait 30\nquit\n", s.seed);
+  EXPECT_EQ(closed.run.exitCode, 0) << closed.run.err;
+  EXPECT_EQ(TurnLine(dir / "user"), "turno 1 hecho");
+  const Played resumed = Play(dir / "resumed", dir / "user", kContinue + From(s, p + 1, 0), s.seed + 1);
+  ExpectSameEnd(dir / "user", resumed);
+}
+
+// A class's game (--clase 42) cut short in ANA's first turn comes back
+// with its code and its countries, though the next run has no --clase and
+// its saved settings name another code and a country set.
+TEST_F(Resume, AClassGameComesBackWithItsCode) {
+  const Split& s = *split_;
+  size_t p = 0;
+  while (p < s.pieces.size() && s.pieces[p].saved != "turno 0 hecho") ++p;
+  ASSERT_LT(p, s.pieces.size());
+  const fs::path dir = tests::ScratchDir();
+  const std::vector<std::string> code = {"--clase", "42"};
+  const Played whole = Play(dir / "whole", dir / "whole_user", UpTo(s, s.pieces.size() - 1, SIZE_MAX), s.seed, false, code);
+  ASSERT_EQ(whole.run.exitCode, 0) << whole.run.err;
+  EXPECT_NE(whole.shots.at("results.png"), whole_->shots.at("results.png")) << "the code changed nothing";
+  const Played killed = Play(dir / "killed", dir / "user", UpTo(s, p, 5) + "shot held.png\nhold\n", s.seed, true, code);
+  ASSERT_EQ(killed.run.signal, SIGKILL) << killed.run.err;
+  EXPECT_EQ(TurnLine(dir / "user"), s.pieces[p].saved);
+  tests::WriteBytes(dir / "user" / "AJUSTES.TXT", "TROTAMAPA AJUSTES 1\r\nclase = 7\r\nconjunto_paises = 1\r\n");
+  const Played resumed = Play(dir / "resumed", dir / "user", kContinue + From(s, p, 0), s.seed + 1);
+  ExpectSameEnd(dir / "user", resumed, whole, tests::ReadBytes(dir / "whole_user" / "RECORDS.DAT"));
 }
 
 }  // namespace

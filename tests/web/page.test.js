@@ -91,6 +91,47 @@ test("the browser edition", async (t) => {
     await context.close();
   });
 
+  await t.test("a journey saved at a turn survives a reload and comes back from the menu", async () => {
+    const { context, page, errors } = await open(browser, url);
+    const press = async (x, y) => {
+      const p = await at(page, x, y);
+      await page.mouse.move(p.x, p.y);
+      await page.mouse.down();
+      await new Promise((r) => setTimeout(r, 60));
+      await page.mouse.up();
+    };
+    await waitForSteady(page);
+    await page.keyboard.press("Enter");
+    await waitForScreen(page, "shell/menu.png");
+    // "Jugar": ANA alone; the game saves the journey as it begins.
+    await page.keyboard.press("j");
+    await waitForSteady(page);
+    await page.keyboard.press("F1");
+    await new Promise((r) => setTimeout(r, 300));
+    await page.keyboard.type("ANA", { delay: 60 });
+    await page.keyboard.press("Enter");
+    await new Promise((r) => setTimeout(r, 500));
+    await press(150, 167);  // "CONTINUAR" of the selection
+    await waitForSteady(page);  // "Tu turno"
+    await page.waitForFunction(() => !Module.trotamapa.syncing && !Module.trotamapa.locked, { timeout: 10000 });
+    const saved = (await h.pageFile(page, `${userDir}/VIAJE.DAT`)).toString("latin1");
+    assert.match(saved, /^TROTAMAPA VIAJE 1\r\n/);
+    assert.match(saved, /\r\nparticipante ANA 1 /);
+    // A reload: the menu offers the journey, and it comes back with ANA's turn.
+    await page.goto(url);
+    await page.waitForFunction(() => Module.trotamapa && Module.trotamapa.firstFrame, { timeout: 60000 });
+    await waitForSteady(page);
+    await page.keyboard.press("Enter");
+    await waitForScreen(page, "shell/menu_journey.png");
+    await page.keyboard.press("v");
+    await waitForSteady(page);
+    await press(150, 167);  // "CONTINUAR" of "Tu turno"
+    await waitForSteady(page);
+    assert.match((await h.pageFile(page, `${userDir}/VIAJE.DAT`)).toString("latin1"), /\r\nparticipante ANA 1 /);
+    assert.deepStrictEqual(errors, []);
+    await context.close();
+  });
+
   await t.test("a replay of another site, a failed one, a bad seed and a bad class code are one Spanish message", async () => {
     // Another origin: the same folder on another port, which must see no request.
     const other = await h.serve();

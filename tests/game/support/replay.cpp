@@ -59,6 +59,7 @@ bool ReplayTest::Play(const std::string& script, uint64_t seed, const data::Conf
   tests::StartScreen({.script = script, .dir = dir_, .config = config, .seed = seed, .sound = sound, .panelPalette = true, .fill = 7});
   data::SetSetting(data::Setting::kClassCode, classCode_);
   data::SetSetting(data::Setting::kCountrySet, countrySet_);
+  if (beforeGame) beforeGame();
   bool back = false;
   try {
     game::RunGame();

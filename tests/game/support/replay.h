@@ -28,6 +28,9 @@ class ReplayTest : public ::testing::Test {
   // the random generator seeded with seed; returns true when the game came
   // back to the menu before the script ran out.
   bool Play(const std::string& script, uint64_t seed, const data::Config& config, bool sound = false);
+  // Runs after the program's state is set up and before the game: settings
+  // of AJUSTES.TXT in play for the next Play.
+  std::function<void()> beforeGame;
   // A picture the script took with "shot NAME.png".
   platform::IndexedPicture Shot(const std::string& name) const;
   // Compares the shot with tests/golden/game/NAME.png

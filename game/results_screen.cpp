@@ -113,16 +113,25 @@ void DrawCategoryPage(int n, const std::vector<int>& categories, size_t first) {
     Centred(NameInBox(state().participants[p].name), centre(p), width < 54 && p % 2 == 1 ? 31 : 40);
   platform::DrawLine(colour::kWhite, left, 50, platform::kWidth - left, 50);
   int y = 55;
+  // A screen reader hears the page a row at a time, in words ("1 de 2").
+  std::string said = Text(TextId::kResultsCategoryTitle) + ". " + Text(TextId::kResultsCategoryNote) + ".";
   for (size_t i = first; i < categories.size() && i < first + kCategoriesPerPage; ++i, y += 11) {
     const int c = categories[i];
-    platform::DrawText(kText, kBack, toolkit::ReadCaption(Text(data::FindCategory(c)->label)).text, left, y);
+    const std::string label = toolkit::ReadCaption(Text(data::FindCategory(c)->label)).text;
+    platform::DrawText(kText, kBack, label, left, y);
+    std::string parts;
     for (int p = 1; p <= n; ++p) {
       const quiz::CategoryTally t = quiz::TallyCategory(state().participants[p].log, c);
       Centred(t.asked == 0 ? Text(TextId::kResultsNoneAsked)
                            : Text(TextId::kResultsOutOf, {std::to_string(t.right), std::to_string(t.asked)}),
               centre(p), y);
+      const std::string name = NameInBox(state().participants[p].name);
+      parts += (p > 1 ? "; " : "") + (t.asked == 0 ? Text(TextId::kSayNoneAsked, {name})
+                                                   : Text(TextId::kSayOutOf, {name, std::to_string(t.right), std::to_string(t.asked)}));
     }
+    said += " " + Text(TextId::kSayCategory, {label, parts});
   }
+  platform::Announce(said);
 }
 
 }  // namespace

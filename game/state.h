@@ -53,12 +53,14 @@ struct State {
   std::vector<int> cardsShown;
   // The dashboard's figures as a screen reader last heard them: a change
   // is said once, not every time the figures are drawn again. Participant
-  // 0 stands for none, so the next turn screen says them all.
+  // 0 stands for none, so the first turn screen says them all.
   struct SaidFigures {
     int participant = 0;
     int country = 0;
     int32_t money = 0, points = 0;
     int jokers = 0, countries = 0, right = 0, failures = 0, limit = 0;
+    bool whole = false;       // the last said was the whole dashboard
+    bool turnBegins = false;  // a turn screen was built: say it whole
   } said;
 };
 

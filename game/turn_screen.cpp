@@ -39,8 +39,9 @@ void Text(int fg, int bg, const std::string& text, int x, int y) {
 }
 
 // Tells a screen reader what the dashboard shows: all of it for a
-// participant or country it has not said yet, otherwise only the figures
-// that changed since it last spoke, and nothing when none did.
+// participant or country it has not said yet and as a turn begins,
+// otherwise only the figures that changed since it last spoke, and
+// nothing when none did.
 void SayFigures(int p) {
   using platform::TextId;
   const Participant& r = state().participants[p];
@@ -54,10 +55,16 @@ void SayFigures(int p) {
                          r.failures,
                          data::state().config.failureLimit};
   State::SaidFigures& was = state().said;
-  const bool all = was.participant != now.participant || was.country != now.country;
+  const bool elsewhere = was.participant != now.participant || was.country != now.country;
+  const bool changed = elsewhere || was.money != now.money || was.points != now.points || was.jokers != now.jokers ||
+                       was.countries != now.countries || was.right != now.right || was.failures != now.failures ||
+                       was.limit != now.limit;
+  // A turn begins with the whole dashboard, unless that was the last said
+  // and nothing has changed since (the landing said it a moment ago).
+  const bool all = elsewhere || (was.turnBegins && !(was.whole && !changed));
   std::string said;
-  auto add = [&](bool changed, TextId id, std::initializer_list<std::string_view> values) {
-    if (all || changed) said += (said.empty() ? "" : " ") + platform::Text(id, values);
+  auto add = [&](bool differs, TextId id, std::initializer_list<std::string_view> values) {
+    if (all || differs) said += (said.empty() ? "" : " ") + platform::Text(id, values);
   };
   if (all) said = platform::Text(TextId::kSayTurn, {r.name, ListName(r.currentCountry)});
   const std::string money = std::to_string(r.money), points = std::to_string(r.points);
@@ -70,6 +77,7 @@ void SayFigures(int p) {
   add(was.countries != now.countries, TextId::kSayCountries, {countries});
   add(was.right != now.right, TextId::kSayRight, {right});
   add(was.failures != now.failures || was.limit != now.limit, TextId::kSayFailures, {failures, limit});
+  now.whole = all || (said.empty() && was.whole);
   was = now;
   if (!said.empty()) platform::Announce(said);
 }
@@ -104,7 +112,7 @@ void DrawTurnScreen(int p) {
   platform::FillScreen(colour::kGrey);
   data::ShowPicture("PLANISF.000", 0);
   // A turn begins: a screen reader hears the whole dashboard again.
-  g.said = {};
+  g.said.turnBegins = true;
   DrawDashboard(p);
 }
 

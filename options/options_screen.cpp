@@ -211,7 +211,8 @@ void OptionsScreen() {
 
     c.jokersAtStart = static_cast<int16_t>(toolkit::Spinner(190, 135, 9, 1, c.jokersAtStart));
     c.moneyAtStart = toolkit::Spinner(266, 135, 1000, 10, c.moneyAtStart);
-    c.failureLimit = static_cast<int16_t>(toolkit::Spinner(172, 152, 99, 1, c.failureLimit));
+    // Under the jokers' arrows, so a finger's areas for the failures reach left.
+    c.failureLimit = static_cast<int16_t>(toolkit::Spinner(172, 152, 99, 1, c.failureLimit, toolkit::TouchReach::kLeft));
 
     int origin = c.origin;
     OriginList(origin);
@@ -231,7 +232,9 @@ void OptionsScreen() {
     okPressed = toolkit::TextButton(247, 180, toolkit::CentreText(toolkit::ReadCaption(Text(TextId::kButtonOk)).text, 8), d.sound.buttonSound,
                                     toolkit::HotKeys{}) != 0;
     // No hot letter: every letter of its caption is taken on this screen.
-    morePressed = toolkit::TextButton(222, 149, Text(TextId::kOptionsMore), d.sound.buttonSound,
+    // It stands clear of the rows a finger's areas of the money's arrows
+    // take below them.
+    morePressed = toolkit::TextButton(222, 160, Text(TextId::kOptionsMore), d.sound.buttonSound,
                                       {.letter = std::string::npos}) != 0;
     if (cancel) {
       data::LoadConfig();

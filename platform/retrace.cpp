@@ -216,7 +216,10 @@ void ResetPointer() {
 bool TouchPointer() { return state().touchPointer; }
 
 void Announce(const std::string& cp850) {
-  if (state().backend) state().backend->Announce(Cp850ToUtf8(cp850));
+  State& s = state();
+  s.said.push_back(cp850);
+  if (s.said.size() > 64) s.said.pop_front();
+  if (s.backend) s.backend->Announce(Cp850ToUtf8(cp850));
 }
 
 void PointerShow() {

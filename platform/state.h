@@ -54,6 +54,9 @@ struct State {
   // been typed since: the screens offer what a finger needs (the on-screen
   // keyboard of a name field, larger close and arrow areas).
   bool touchPointer = false;
+  // What the screens said for a screen reader (Announce), the latest last,
+  // in code page 850: the last 64, for the tests to read.
+  std::deque<std::string> said;
   int areaX1 = 0, areaY1 = 0, areaX2 = kWidth - 1, areaY2 = kHeight - 1;
   // BIOS-style keyboard queue (at most 15 keys, further keys are dropped).
   std::deque<Key> keys;

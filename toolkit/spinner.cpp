@@ -22,6 +22,7 @@ struct Box {
   int digits;  // of the number field
   int right;   // the arrow boxes' right edge
   int bottom;
+  TouchReach reach;
 };
 
 void DrawUpArrow(const Box& b) {
@@ -39,15 +40,23 @@ void DrawDownArrow(const Box& b) {
 void UpBox(const Box& b, Edge style) { Bevel(b.right - 8, b.y, b.right, b.y + 6, style); }
 void DownBox(const Box& b, Edge style) { Bevel(b.right - 8, b.y + 7, b.right, b.bottom, style); }
 
-// A finger's arrow areas reach further: the arrows' column widened to the
-// right and each box a few rows beyond the spinner.
+// A finger's arrow areas reach further: 21 columns from the arrows' column
+// to the right (or ending at it, to the left), and 18 rows each, the upper
+// box's reaching above the spinner and the lower one's below it. The
+// picture is 4:3, so a row is 1.2 columns high: 21 x 18 pixels are 25.6 x
+// 26.3 CSS pixels when the picture is 390 wide.
+constexpr int kTouchColumns = 21, kTouchRows = 18;
+
+bool InTouchColumns(const Box& b, int mx) {
+  if (b.reach == TouchReach::kLeft) return mx >= b.right - kTouchColumns + 1 && mx <= b.right;
+  return mx >= b.right - 8 && mx <= b.right - 8 + kTouchColumns - 1;
+}
 bool InUp(const Box& b, int mx, int my) {
-  if (platform::TouchPointer()) return mx >= b.right - 8 && mx <= b.right + 12 && my >= b.y - 4 && my <= b.y + 6;
+  if (platform::TouchPointer()) return InTouchColumns(b, mx) && my >= b.y + 7 - kTouchRows && my <= b.y + 6;
   return mx >= b.right - 8 && mx <= b.right && my >= b.y && my <= b.y + 6;
 }
 bool InDown(const Box& b, int mx, int my) {
-  if (platform::TouchPointer())
-    return mx >= b.right - 8 && mx <= b.right + 12 && my >= b.y + 7 && my <= b.bottom + 2;
+  if (platform::TouchPointer()) return InTouchColumns(b, mx) && my >= b.y + 7 && my <= b.y + 6 + kTouchRows;
   return mx >= b.right - 8 && mx <= b.right && my >= b.y + 7 && my <= b.bottom;
 }
 
@@ -57,10 +66,10 @@ int Increase(int value, int step, int maximum) { return value < maximum ? std::m
 
 }  // namespace
 
-int Spinner(int x, int y, int maximum, int step, int value) {
+int Spinner(int x, int y, int maximum, int step, int value, TouchReach reach) {
   SpinnerKind& k = state().spinner;
   const int n = static_cast<int>(std::to_string(maximum).size());
-  const Box b{x, y, n, 6 * n + x + 16, y + 13};
+  const Box b{x, y, n, 6 * n + x + 16, y + 13, reach};
   const bool drawing = !ScreenDrawn();
   const int index = MemberIndex(k, x, y, drawing);
   int mx = 0, my = 0, left = 0, right = 0;

@@ -5,7 +5,15 @@
 
 namespace toolkit {
 
+// After a tap each arrow box answers a finger in an area of 21 x 18 pixels
+// (at least 24 CSS pixels square on a phone held upright): the upper one
+// reaching above the spinner, the lower one below it, both reaching to the
+// right of the arrows, or to the left over the number field where a
+// neighbour stands to the right.
+enum class TouchReach { kRight,
+                        kLeft };
+
 // Returns the new value, kept within 0..maximum.
-int Spinner(int x, int y, int maximum, int step, int value);
+int Spinner(int x, int y, int maximum, int step, int value, TouchReach reach = TouchReach::kRight);
 
 }  // namespace toolkit

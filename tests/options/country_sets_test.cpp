@@ -19,7 +19,7 @@ using namespace optionstest;
 using data::CountrySet;
 using data::Setting;
 
-const std::string kMore = Press(260, 156) + Wait(30);
+const std::string kMore = Press(260, 167) + Wait(30);
 const std::string kOk = Press("options-ok") + Wait(60);
 const std::string kSave = Press("options-save") + Wait(20);
 // On "Mi lista": its buttons and the rows (row r, from 0, at y = 25 + 10 r).

@@ -15,7 +15,7 @@ namespace {
 using namespace optionstest;
 using data::Setting;
 
-const std::string kMore = Press(260, 156) + Wait(30);
+const std::string kMore = Press(260, 167) + Wait(30);
 const std::string kSave = Press("options-save") + Wait(20);
 // Leaving the page: the options screen fades in again before its next click.
 const std::string kCancel = Press(200, 187) + Wait(60);

@@ -10,7 +10,9 @@
 #include "options/options_screen.h"
 #include "options/origin_list.h"
 #include "options/state.h"
+#include "platform/kit/png_file.h"
 #include "support/options_fixture.h"
+#include "tests/common/files.h"
 
 namespace {
 
@@ -119,6 +121,55 @@ TEST_F(OptionsScreen, SpinnersStopAtTheirEnds) {
     ASSERT_TRUE(Run(DefaultConfig(), Down(k.x, k.y) + Wait(250) + Up() + kOk));
     const int got = k.small ? Memory().*k.small : Memory().*k.money;
     EXPECT_EQ(got, k.expected);
+  }
+}
+
+// After a tap each arrow of the three spinners answers a finger in its own
+// area of 21 x 18 pixels, none reaching another control: a tap on any
+// corner of an area steps that spinner once and nothing else, and
+// "Más opciones" below them still opens from its own top corners.
+TEST_F(OptionsScreen, AFingerOnAnySpinnerAreasCornerStepsThatSpinnerAlone) {
+  struct Area {
+    const char* what;
+    int x1, y1, x2, y2;  // screen pixels
+    int slot;            // of data::ConfigValues
+    int step;
+  };
+  const Area areas[] = {
+      {"jokers up", 203, 123, 223, 140, data::slot::kJokers, 1},
+      {"jokers down", 203, 141, 223, 158, data::slot::kJokers, -1},
+      {"money up", 297, 123, 317, 140, data::slot::kMoney, 10},
+      {"money down", 297, 141, 317, 158, data::slot::kMoney, -10},
+      // under the jokers' arrows: its areas reach left over its number
+      {"failures up", 179, 140, 199, 157, data::slot::kFailureLimit, 1},
+      {"failures down", 179, 158, 199, 175, data::slot::kFailureLimit, -1},
+  };
+  const auto shipped = data::ConfigValues(DefaultConfig());
+  for (const Area& a : areas) {
+    for (const auto& [x, y] : {std::pair{a.x1, a.y1}, {a.x2, a.y1}, {a.x1, a.y2}, {a.x2, a.y2}}) {
+      SCOPED_TRACE(testing::Message() << a.what << " at " << x << " " << y);
+      TearDown();
+      SetUp();
+      ASSERT_TRUE(Run(DefaultConfig(), "tap " + std::to_string(x) + " " + std::to_string(y) + "\n" + Wait(20) + kOk));
+      auto want = shipped;
+      want[a.slot] += a.step;
+      EXPECT_EQ(data::ConfigValues(Memory()), want);
+    }
+  }
+  for (const int x : {221, 304}) {
+    SCOPED_TRACE(testing::Message() << "Más opciones at " << x << " 159");
+    TearDown();
+    SetUp();
+    Run(DefaultConfig(), "tap " + std::to_string(x) + " 159\n" + Wait(30) + Shot("page.png"));
+    // The page's title panel, as the page's golden shows it.
+    platform::IndexedPicture page, want;
+    ASSERT_TRUE(platform::ReadPng(ShotPath("page.png").string(), page));
+    ASSERT_TRUE(platform::ReadPng((tests::SourceDir() / "tests/golden/options/more_options.png").string(), want));
+    int differ = 0;
+    for (int py = 3; py <= 16; ++py)
+      for (int px = 10; px <= 150; ++px) differ += page.pixels[py * 320 + px] != want.pixels[py * 320 + px];
+    EXPECT_EQ(differ, 0) << "the page did not open";
+    EXPECT_EQ(data::ConfigValues(Memory()), shipped);
   }
 }
 

@@ -24,7 +24,7 @@ class Spinners : public ScreenTest {
  protected:
   void Pass() {
     for (size_t i = 0; i < values.size(); ++i)
-      values[i] = toolkit::Spinner(20, 20 + 20 * static_cast<int>(i), maximum, step, values[i]);
+      values[i] = toolkit::Spinner(20, 20 + 20 * static_cast<int>(i), maximum, step, values[i], reach);
     if (button) toolkit::TextButton(100, 20, "Ok", "");
   }
   void Run(Script& s) {
@@ -50,6 +50,7 @@ class Spinners : public ScreenTest {
   std::vector<int> values{0};
   int maximum = 9, step = 1;
   bool button = false;
+  toolkit::TouchReach reach = toolkit::TouchReach::kRight;
 };
 
 TEST_F(Spinners, ArrowBoxesStepWithinZeroToTheMaximum) {
@@ -104,6 +105,46 @@ TEST_F(Spinners, AFingerReachesTheArrowsBesideAndAroundThem) {
     values = {5};
     Script s = NewScript();
     c.touch ? s.Tap(Right() + c.dx, c.y) : s.Click(Right() + c.dx, c.y);
+    Run(s);
+    EXPECT_EQ(values[0], c.want);
+  }
+}
+
+// A finger's areas are 21 columns by 18 rows each (24 CSS pixels square
+// and more on a phone held upright), reaching right of the arrows or left
+// of them, and end there: a tap just past an edge changes nothing.
+TEST_F(Spinners, AFingersAreasEndAtTheirEdges) {
+  using toolkit::TouchReach;
+  struct Case {
+    TouchReach reach;
+    int dx, y;  // from the boxes' right edge; the spinner spans rows 20..33
+    int want;   // from 5
+  };
+  const Case cases[] = {
+      {TouchReach::kRight, 12, 9, 6},   // the upper area's far corner
+      {TouchReach::kRight, -8, 26, 6},  // its near corner, on the box
+      {TouchReach::kRight, 13, 9, 5},
+      {TouchReach::kRight, -9, 20, 5},  // the number frame
+      {TouchReach::kRight, 0, 8, 5},
+      {TouchReach::kRight, 12, 44, 4},  // the lower area's far corner
+      {TouchReach::kRight, -8, 27, 4},
+      {TouchReach::kRight, 0, 45, 5},
+      {TouchReach::kLeft, -20, 9, 6},  // over the number, to the left
+      {TouchReach::kLeft, -20, 44, 4},
+      {TouchReach::kLeft, 0, 9, 6},
+      {TouchReach::kLeft, -21, 23, 5},
+      {TouchReach::kLeft, 1, 23, 5},  // right of the arrows: nothing
+      {TouchReach::kLeft, 1, 31, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.reach == TouchReach::kLeft ? "left " : "right ") << c.dx << " " << c.y);
+    Fresh();
+    values = {5};
+    reach = c.reach;
+    Script s = NewScript();
+    // The pointer counts from 1, as the widgets' areas do: the pixel under
+    // it is one up and to the left.
+    s.Tap(Right() + c.dx - 1, c.y - 1);
     Run(s);
     EXPECT_EQ(values[0], c.want);
   }

@@ -113,7 +113,8 @@ void RunGallery(const Look& look) {
     if (toolkit::PictureButton(look.joker, 64, 166, "/", sound) == 1) Status(g, Utf8ToCp850("Comodín"));
 
     // Group 3: spinners.
-    const int failures = toolkit::Spinner(98, 33, 9, 1, g.spinners[1]);
+    // The money's arrows stand right of and below these: a finger's areas reach left.
+    const int failures = toolkit::Spinner(98, 33, 9, 1, g.spinners[1], toolkit::TouchReach::kLeft);
     const int money = toolkit::Spinner(98, 61, 1000, 10, g.spinners[2]);
     if (failures != g.spinners[1] || money != g.spinners[2])
       Status(g, "Fallos " + std::to_string(failures) + ", dinero " + std::to_string(money));

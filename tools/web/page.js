@@ -188,8 +188,10 @@
         ctx.addEventListener("statechange", showNotice);
         return { ctx, node, wanted: true };
       };
-      // The songs on buffers of 2048 frames (46 ms), as the desktop's.
-      const songs = stream(2048 / rate), sounds = stream("interactive");
+      // The songs on buffers of 4096 frames (93 ms): the browser's audio
+      // threads wake about 11 times a second for them (a song comes about
+      // 0.3 s after it is asked for); the game's own sounds on the shortest.
+      const songs = stream(4096 / rate), sounds = stream("interactive");
       const musicGain = songs.ctx.createGain();
       musicGain.connect(songs.node);
       const processor = sounds.ctx.createScriptProcessor(2048, 0, 2);

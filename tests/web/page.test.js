@@ -384,6 +384,20 @@ test("the browser edition", async (t) => {
     });
     assert.ok(loudest.db > -50, `the loudest note is at ${loudest.db} dB`);
     assert.ok(loudest.hz > 50 && loudest.hz < 5000, `the loudest note is at ${loudest.hz} Hz`);
+    // The song plays from its recording: the page's script processor has
+    // filled no buffer for it. A button's click goes through it, and once
+    // the click has ended it is let go and fills no more.
+    assert.strictEqual(await page.evaluate(() => Module.trotamapa.processed), 0, "the song went through the processor");
+    await waitForSteady(page);
+    await page.keyboard.press("Enter");
+    await waitForScreen(page, "shell/menu.png");
+    const p = await at(page, 150, 43 + 67 + 8);  // "Récords"
+    await page.mouse.click(p.x, p.y, { delay: 60 });
+    await page.waitForFunction(() => Module.trotamapa.processed > 0, { timeout: 5000 });
+    await new Promise((r) => setTimeout(r, 1500));
+    const filled = await page.evaluate(() => Module.trotamapa.processed);
+    await new Promise((r) => setTimeout(r, 1000));
+    assert.strictEqual(await page.evaluate(() => Module.trotamapa.processed), filled, "the processor goes on after the click");
     await context.close();
   });
   await t.test("the page's credits link opens the sources' licences, served with the site", async () => {

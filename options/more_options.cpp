@@ -107,7 +107,8 @@ void DrawPage() {
   toolkit::MouseHide();
   platform::FillScreen(colour::kGrey);
   toolkit::LabelPanel(10, 3, 150, 16, Text(TextId::kOptionsMore));
-  toolkit::EtchedFrame(3, 36, 316, 170);
+  // Tall enough for the button under the sets, clear of the page's own buttons.
+  toolkit::EtchedFrame(3, 36, 316, 175);
   for (size_t i = 0; i < std::size(kMoreOptions); ++i) {
     const data::SettingRow& r = data::SettingInfo(kMoreOptions[i].setting);
     if (r.lo == 0 && r.hi == 1) continue;  // a switch draws its own label

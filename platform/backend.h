@@ -40,6 +40,21 @@ class AudioSource {
   virtual void RenderPart(int16_t* interleaved_stereo, int frames, Part part);
   // Whether the part sounds now; under the output's lock.
   virtual bool PartSounding(Part part) const { return part == Part::kMusic; }
+  // The music as an output that holds recordings of the songs may play it
+  // itself (the browser's page, which decodes them): the song's file (empty
+  // while no music plays), which play of it this is (a count that moves
+  // with every start), the frames of it gone by and its gain over the
+  // samples as made. Such an output moves the music on with SkipMusic as
+  // its own clock goes and renders only the effects part. Under the lock.
+  struct MusicPlay {
+    std::string file;
+    uint64_t play = 0;
+    uint64_t frame = 0;
+    double gain = 0;
+  };
+  virtual MusicPlay Music() const { return {}; }
+  // The music moves on by frames unheard: what ends, ends, as in Render.
+  virtual void SkipMusic(int /*frames*/) {}
 };
 
 // Audio output of a back end. The sound driver owns the mixing; the back end

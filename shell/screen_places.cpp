@@ -10,9 +10,10 @@ namespace {
 // (tests/web/page.test.js).
 constexpr std::array kPlaces = {
     // The main menu.
-    platform::ScreenPlace{"play", 150, 67},    // "Jugar"
-    platform::ScreenPlace{"quit", 150, 167},   // "Salir del juego"
-    platform::ScreenPlace{"atlas", 150, 150},  // "Atlas"
+    platform::ScreenPlace{"play", 150, 67},     // "Jugar"
+    platform::ScreenPlace{"quit", 150, 167},    // "Salir del juego"
+    platform::ScreenPlace{"atlas", 150, 150},   // "Atlas"
+    platform::ScreenPlace{"journey", 150, 79},  // "Continuar viaje", with a journey saved
     // The turn screen.
     platform::ScreenPlace{"continue", 150, 167},  // "CONTINUAR" of the next-participant screens
     platform::ScreenPlace{"questions", 40, 190},  // " PREGUNTAS "

@@ -5,7 +5,8 @@
 // - download size: the page, its script, WebAssembly, data and music, gzipped;
 // - from opening the page to the intro's first frame (median of the runs);
 // - CPU of all the browser's processes while the intro's music plays, and on
-//   the idle main menu (which sleeps until input), in % of one core.
+//   the idle main menu (which sleeps until input), in % of one core: its
+//   first 10 s, and the 10 s after.
 "use strict";
 const fs = require("node:fs");
 const path = require("node:path");
@@ -16,7 +17,8 @@ const site = path.join(h.root, "build-web/site");
 const runs = Number(process.argv[2] || 5);
 const hz = Number(fs.readFileSync("/proc/self/stat", "utf8") && 100);  // USER_HZ on Linux
 
-// CPU seconds (user + system) of a process and all its descendants.
+// CPU seconds (user + system) of each of a process's descendants and of
+// itself, by pid.
 function treeCpu(root) {
   const parent = {}, cpu = {};
   for (const pid of fs.readdirSync("/proc").filter((d) => /^\d+$/.test(d))) {
@@ -27,11 +29,20 @@ function treeCpu(root) {
       cpu[pid] = (Number(f[11]) + Number(f[12])) / hz;
     } catch { /* gone */ }
   }
-  let total = 0;
+  const tree = {};
   for (const pid of Object.keys(cpu)) {
     for (let p = pid; p && p !== "0" && p !== "1"; p = parent[p])
-      if (p === String(root)) { total += cpu[pid]; break; }
+      if (p === String(root)) { tree[pid] = cpu[pid]; break; }
   }
+  return tree;
+}
+
+// CPU seconds the tree used between two readings: a process that ended
+// between them (a closed page's renderer) counts for nothing rather than
+// taking its whole past away.
+function cpuBetween(before, after) {
+  let total = 0;
+  for (const [pid, t] of Object.entries(after)) total += t - (before[pid] || 0);
   return total;
 }
 
@@ -68,14 +79,17 @@ function treeCpu(root) {
   const cpuOver = async (what) => {
     const cpu0 = treeCpu(pid), t0 = Date.now();
     await new Promise((r) => setTimeout(r, seconds * 1000));
-    const share = 100 * (treeCpu(pid) - cpu0) / ((Date.now() - t0) / 1000);
+    const share = 100 * cpuBetween(cpu0, treeCpu(pid)) / ((Date.now() - t0) / 1000);
     console.log(`${what}: ${share.toFixed(1)}% of one core, all the browser's processes`);
   };
   await new Promise((r) => setTimeout(r, 1500));
   await cpuOver("the intro with its music");
   await page.keyboard.press("Enter");
   await new Promise((r) => setTimeout(r, 3000));  // the menu has faded in
-  await cpuOver("idle main menu");
+  // In its first seconds the browser still compiles the program's busiest
+  // code again, optimised, on threads of its own; the menu waits after that.
+  await cpuOver("main menu, its first 10 s");
+  await cpuOver("idle main menu, the 10 s after");
   await browser.close();
   server.close();
 })();

@@ -3,8 +3,9 @@
 // ASYNCIFY), which paints and delivers input meanwhile. The frame goes to the
 // page's canvas through putImageData, which the page scales at 4:3 with sharp
 // pixels; keys, the mouse and touches come through the html5 callbacks (a
-// tap is a click, a drag a drag); the sound goes to Web Audio, pulled like a
-// sound card. F11 toggles full screen, F12 downloads the screen as a PNG.
+// tap is a click, a drag a drag); the sound goes to Web Audio: the songs as
+// the page's recordings of them, the rest pulled like a sound card. F11
+// toggles full screen, F12 downloads the screen as a PNG.
 // With a replay script (the page's ?replay= address), the headless back end
 // plays it on its virtual clock and this one only shows its frames, giving
 // the browser a moment now and then to paint them.
@@ -34,7 +35,17 @@ EM_JS(int, web_point, (double client_x, double client_y), {
 });
 EM_JS(int, web_audio_open, (int rate), { return Module.trotamapa.audioOpen(rate); });
 EM_JS(void, web_audio_close, (), { Module.trotamapa.audioClose(); });
-EM_JS(void, web_audio_run, (int run), { Module.trotamapa.audioRun(run); });
+EM_JS(void, web_audio_run, (int stream, int run), { Module.trotamapa.audioRun(stream, run); });
+EM_JS(void, web_audio_processor, (int on), { Module.trotamapa.audioProcessor(on); });
+// A song from the page's recording of it, from the given frame (an empty
+// file stops the music): false when the page has no recording of it.
+EM_JS(int, web_music, (const char* file, double frame, double gain), {
+  return Module.trotamapa.music(UTF8ToString(file), frame, gain);
+});
+EM_JS(void, web_music_gain, (double gain), { Module.trotamapa.musicGain(gain); });
+// The frames of the page's song gone by on the audio clock; -1 when its
+// recording cannot be had after all.
+EM_JS(double, web_music_frame, (), { return Module.trotamapa.musicFrame(); });
 EM_JS(void, web_download, (const char* path, const char* name), {
   Module.trotamapa.download(UTF8ToString(path), UTF8ToString(name));
 });
@@ -65,19 +76,31 @@ constexpr double kMinPressMillis = 2 * kRetraceMicros / 1000;
 // A replay gives the browser a turn to paint at least this often.
 constexpr double kReplayPaintMillis = 30;
 
-// The sound output: the page's script processor asks for frames, which the
-// source renders into this buffer. Everything runs on one thread, so the
-// lock has nothing to hold. After kQuietMillis of silence the audio context
-// is suspended (its processor would go on waking for every buffer) and the
-// next sound resumes it.
+// The sound output. The songs play from the page's recordings of them,
+// decoded by the browser and played by Web Audio on its own threads, on a
+// stream of long buffers: the mixer's music only follows the page's audio
+// clock (SkipMusic), at each lock of the output and when the page wakes the
+// game at a song's end. The recordings, tones and a song the page has no
+// recording of go through the page's script processor on a stream of short
+// buffers, heard at once; it asks for frames on this thread and is connected
+// only while they sound (and for a few buffers after, so their end is
+// heard). Everything runs on one thread, so the lock holds nothing. After
+// kQuietMillis of silence on a stream its audio context is suspended (the
+// browser's audio threads would go on waking) and its next sound resumes it.
 constexpr double kQuietMillis = 2000;
+// Buffers the processor renders after its sounds have ended: the two the
+// browser holds, and one more.
+constexpr int kTailBuffers = 3;
 class WebAudioOut : public AudioOut {
  public:
   bool Open(int rate, AudioSource* source) override {
     source_ = source;
     rate_ = web_audio_open(rate);
-    running_ = true;
-    quiet_since_ = emscripten_get_now();
+    // The game's own sounds' stream is let go at once until one plays.
+    streams_[kSongStream] = {true, emscripten_get_now()};
+    streams_[kSoundStream] = {true, emscripten_get_now() - kQuietMillis};
+    page_play_ = sent_play_ = 0;
+    processor_ = false;
     if (rate_ <= 0) source_ = nullptr;
     return rate_ > 0;
   }
@@ -85,31 +108,37 @@ class WebAudioOut : public AudioOut {
     if (source_) web_audio_close();
     source_ = nullptr;
   }
-  void Lock() override {}
-  void Unlock() override {}
+  void Lock() override {
+    if (locks_++ == 0) FollowPageMusic();
+  }
+  void Unlock() override {
+    if (--locks_ == 0) TellPage();
+  }
   int Rate() const override { return rate_; }
 
-  void SetSounding(bool sounding) override {
+  void SetSounding(bool) override {
     if (!source_) return;
-    double now = emscripten_get_now();
-    if (sounding) {
-      quiet_since_ = now;
-      if (!running_) web_audio_run(1);
-      running_ = true;
-    } else if (running_ && now - quiet_since_ >= kQuietMillis) {
-      web_audio_run(0);
-      running_ = false;
-    }
+    Keep(kSongStream, PageMusic());
+    Keep(kSoundStream, ProcessorWanted());
   }
 
   int16_t* Render(int frames) {
     buffer_.resize(static_cast<size_t>(frames) * 2);
     if (source_) {
-      source_->Render(buffer_.data(), frames);
+      if (PageMusic())
+        source_->RenderPart(buffer_.data(), frames, AudioSource::Part::kEffects);
+      else
+        source_->Render(buffer_.data(), frames);
       // A sound that ended may change the screen: a sleeping wait wakes.
       if (source_->Endings() != endings_) {
         endings_ = source_->Endings();
         web_wake();
+      }
+      if (ProcessorWanted()) {
+        quiet_buffers_ = 0;
+      } else if (++quiet_buffers_ >= kTailBuffers && processor_) {
+        web_audio_processor(0);
+        processor_ = false;
       }
     } else {
       std::fill(buffer_.begin(), buffer_.end(), 0);
@@ -118,11 +147,77 @@ class WebAudioOut : public AudioOut {
   }
 
  private:
+  // The page's two streams, each running while it is wanted.
+  enum { kSongStream,
+         kSoundStream };
+  struct Stream {
+    bool running = true;
+    double quiet_since = 0;
+  };
+  void Keep(int stream, bool wanted) {
+    Stream& s = streams_[stream];
+    const double now = emscripten_get_now();
+    if (wanted) {
+      s.quiet_since = now;
+      if (!s.running) web_audio_run(stream, 1);
+      s.running = true;
+    } else if (s.running && now - s.quiet_since >= kQuietMillis) {
+      web_audio_run(stream, 0);
+      s.running = false;
+    }
+  }
+
+  // Whether the music playing now is the page's to play.
+  bool PageMusic() const { return page_play_ != 0 && source_->Music().play == page_play_; }
+  bool ProcessorWanted() const {
+    return source_->PartSounding(AudioSource::Part::kEffects) || (source_->PartSounding(AudioSource::Part::kMusic) && !PageMusic());
+  }
+
+  // The mixer's song moves on to where the page's has got to; a song the
+  // page cannot play after all (its recording would not decode) goes on
+  // through the processor from there.
+  void FollowPageMusic() {
+    if (!source_ || !PageMusic()) return;
+    const double at = web_music_frame();
+    if (at < 0) {
+      page_play_ = 0;
+      return;
+    }
+    const AudioSource::MusicPlay m = source_->Music();
+    const double behind = std::min(at - static_cast<double>(m.frame), 1e9);
+    if (behind >= 1) source_->SkipMusic(static_cast<int>(behind));
+  }
+
+  // What the driver changed, to the page: a song started or stopped, its
+  // gain; the processor connected when its sounds begin.
+  void TellPage() {
+    if (!source_) return;
+    const AudioSource::MusicPlay m = source_->Music();
+    if (m.play != sent_play_) {
+      page_play_ = web_music(m.file.c_str(), static_cast<double>(m.frame), m.gain) ? m.play : 0;
+      sent_play_ = m.play;
+      sent_gain_ = m.gain;
+    } else if (m.play != 0 && m.gain != sent_gain_) {
+      web_music_gain(m.gain);
+      sent_gain_ = m.gain;
+    }
+    if (!processor_ && ProcessorWanted()) {
+      web_audio_processor(1);
+      processor_ = true;
+      quiet_buffers_ = 0;
+    }
+  }
+
   AudioSource* source_ = nullptr;
   int rate_ = 0;
-  bool running_ = true;
-  double quiet_since_ = 0;
+  int locks_ = 0;
+  Stream streams_[2];
   uint64_t endings_ = 0;
+  uint64_t sent_play_ = 0;  // the play the page was told of last (0: none)
+  uint64_t page_play_ = 0;  // the play the page plays itself (0: none)
+  double sent_gain_ = 0;
+  bool processor_ = false;  // the page's processor is connected
+  int quiet_buffers_ = 0;   // rendered since its sounds ended
   std::vector<int16_t> buffer_;
 };
 

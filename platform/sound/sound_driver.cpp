@@ -184,8 +184,7 @@ KeptFile AdoptKeptSong(CmfSong& song, const std::string& file) {
 }
 
 // A recording of the song beside it (SONG.CMF.pcm: 16-bit stereo at the
-// mixer's rate), which the browser edition decodes from the compressed one
-// its site ships: the song replays it instead of synthesising.
+// mixer's rate): the song replays it instead of synthesising.
 bool AdoptRecordedSong(CmfSong& song, const std::string& file) {
   std::error_code ec;
   const uintmax_t size = std::filesystem::file_size(file, ec);
@@ -270,7 +269,7 @@ int LoadMusic(const std::string& path, const FileStamp& stamp) {
   }
   {
     Locked lock;
-    song = d.mixer->SetSong(std::move(song));
+    song = d.mixer->SetSong(std::move(song), path);
   }
   return 0;  // the old song is freed here, outside the lock
 }

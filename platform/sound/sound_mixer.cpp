@@ -16,8 +16,9 @@ constexpr int32_t kToneAmplitude = 5000;
 
 }  // namespace
 
-std::shared_ptr<CmfSong> SoundMixer::SetSong(std::shared_ptr<CmfSong> song) {
+std::shared_ptr<CmfSong> SoundMixer::SetSong(std::shared_ptr<CmfSong> song, std::string file) {
   std::swap(song_, song);
+  songFile_ = song_ ? std::move(file) : std::string();
   musicOn_ = false;
   return song;
 }
@@ -26,6 +27,21 @@ void SoundMixer::StartMusic() {
   if (!song_) return;
   song_->Rewind();
   musicOn_ = true;
+  ++musicPlay_;
+  musicFrame_ = 0;
+}
+
+AudioSource::MusicPlay SoundMixer::Music() const {
+  if (!musicOn_ || !song_) return {};
+  return {songFile_, musicPlay_, musicFrame_, std::lround(kMusicLevel * Q16(kMusic)) / 65536.0};
+}
+
+void SoundMixer::SkipMusic(int frames) {
+  if (frames <= 0 || !musicOn_ || !song_) return;
+  const Playing before = Now();
+  musicFrame_ += static_cast<uint64_t>(song_->Skip(frames));
+  if (song_->Ended()) musicOn_ = false;
+  CountEndings(before);
 }
 
 void SoundMixer::SetClip(std::shared_ptr<const VoiceClip> clip) {
@@ -67,7 +83,7 @@ void SoundMixer::Skip(int frames) {
   if (frames <= 0 || rate_ <= 0) return;
   const Playing before = Now();
   if (musicOn_ && song_) {
-    song_->Skip(frames);
+    musicFrame_ += static_cast<uint64_t>(song_->Skip(frames));
     if (song_->Ended()) musicOn_ = false;
   }
   if (voiceOn_ && clip_) {
@@ -117,7 +133,8 @@ void SoundMixer::Mix(int16_t* out, int frames, bool music, bool effects) {
 
 void SoundMixer::MixMusic(int frames) {
   if (!musicOn_ || !song_) return;
-  song_->Render(sum_.data(), frames, static_cast<int>(std::lround(kMusicLevel * Q16(kMusic))));
+  musicFrame_ += static_cast<uint64_t>(
+      song_->Render(sum_.data(), frames, static_cast<int>(std::lround(kMusicLevel * Q16(kMusic)))));
   if (song_->Ended()) musicOn_ = false;  // a song plays once
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
@@ -25,13 +26,16 @@ class SoundMixer : public AudioSource {
   bool PartSounding(Part part) const override {
     return part == Part::kMusic ? musicOn_ : voiceOn_ || !tones_.empty();
   }
+  MusicPlay Music() const override;
+  void SkipMusic(int frames) override;
 
   int Rate() const { return rate_; }
 
   // Music device. A new song replaces the old one, stopped; the old one is
   // returned, to be freed outside the lock. The driver keeps songs to play
-  // them again, so they are shared.
-  std::shared_ptr<CmfSong> SetSong(std::shared_ptr<CmfSong> song);
+  // them again, so they are shared. file names the song for an output that
+  // has recordings of songs (Music).
+  std::shared_ptr<CmfSong> SetSong(std::shared_ptr<CmfSong> song, std::string file = {});
   void StartMusic();
   void StopMusic() { musicOn_ = false; }
   bool MusicPlaying() const { return musicOn_; }
@@ -78,7 +82,10 @@ class SoundMixer : public AudioSource {
   int rate_;
   std::vector<int32_t> sum_;
   std::shared_ptr<CmfSong> song_;
+  std::string songFile_;
   bool musicOn_ = false;
+  uint64_t musicPlay_ = 0;   // plays started so far
+  uint64_t musicFrame_ = 0;  // frames of this play gone by
   std::shared_ptr<const VoiceClip> clip_;
   bool voiceOn_ = false;
   uint64_t voicePos_ = 0;  // position in the clip, 32.32 fixed point

@@ -32,6 +32,7 @@ seeds() {
     replay_script_fuzz) echo tests/fuzz/seeds/replay_script.txt; ls "$top"/tests/replays/*.txt 2>/dev/null || true ;;
     voice_fuzz) echo a:BOTON.VOC a:SALIDA.VOC ;;
     music_fuzz) echo a:TOY.CMF ;;
+    saved_journey_fuzz) echo tests/fuzz/seeds/saved_journey.txt ;;
   esac
 }
 

@@ -4,9 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
 
+#include "data/country_sets.h"
+#include "data/settings.h"
+#include "game/country_list.h"
 #include "game/report_file.h"
+#include "game/run_game.h"
 #include "game/state.h"
+#include "platform/platform.h"
+#include "tests/common/program.h"
 #include "tests/common/script.h"
 #include "tests/game/support/replay.h"
 
@@ -113,6 +120,59 @@ TEST_F(ReplayTest, AClassCodeGivesTheSameGameAndReportOnEveryRun) {
     ++rows;
   }
   EXPECT_EQ(rows, 5u);
+}
+
+// With a country set the line names it beside the code, and the report
+// names it too; the origin is one of the set's.
+TEST_F(ReplayTest, TheTurnScreenNamesTheSetAndTheCode) {
+  const data::Config config = gametest::PlainConfig();
+  classCode_ = kCode;
+  countrySet_ = static_cast<int>(data::CountrySet::kEuropeanUnion);
+  EXPECT_FALSE(Play("wait 100\n" + Pick("F1", "ANA") + Click("continue", 150) + Click("continue", 200) +
+                        "shot class_set_turn.png\n",
+                    3, config));
+  ExpectGolden("class_set_turn");
+  const int origin = game::CountryNumber(game::state().participants[1].currentCountry);
+  EXPECT_TRUE(data::InCountrySet(data::CountrySet::kEuropeanUnion, origin)) << origin;
+  const game::Report r = game::MakeReport(game::state().participants[1], std::tm{});
+  EXPECT_NE(r.text.find("\nPaíses: Unión Europea\nCódigo de clase: 123456\n"), std::string::npos) << r.text;
+  EXPECT_NE(r.csv.find(",países,código de clase\r\n"), std::string::npos);
+}
+
+// A class journey closed in the middle of a turn and brought back with
+// "Continuar viaje" on a computer without the code goes on with the code it
+// began with: the questions after the break are the class's.
+TEST_F(ReplayTest, AClassJourneyBroughtBackKeepsItsCode) {
+  const data::Config config = gametest::PlainConfig();
+  classCode_ = kCode;
+  const int origin = gametest::ClassOriginCountry(kCode, config);
+  const auto plan = gametest::PlanQuestions(1, config, origin, "rrwr", kCode);
+  ASSERT_EQ(plan.size(), 4u);
+  std::string first = "wait 100\n" + Pick("F1", "ANA") + Click("continue", 150) + Click("continue", 200) +
+                      Click("questions", 100);
+  for (size_t i = 0; i < 2; ++i) first += gametest::AnswerOk(plan[i]);
+  EXPECT_FALSE(Play(first + "wait 30\n", 9, config));
+  ASSERT_TRUE(std::filesystem::exists(dir_ / "VIAJE.DAT"));
+
+  // The options of the other computer: no code.
+  tests::StartScreen({.script = "wait 200\n" + Click("continue", 200) + Click("questions", 100) +
+                                gametest::AnswerOk(plan[2]) + gametest::AnswerOk(plan[3]) + "wait 30\n",
+                      .dir = dir_,
+                      .config = config,
+                      .seed = 4,
+                      .panelPalette = true});
+  try {
+    game::ContinueJourney();
+  } catch (const platform::QuitRequested&) {
+  }
+  const quiz::JourneyLog& log = game::state().participants[1].log;
+  ASSERT_EQ(log.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(log[i].category, plan[i].category) << i;
+    EXPECT_EQ(log[i].rightPosition, plan[i].right) << i;
+  }
+  EXPECT_EQ(log[2].outcome, quiz::Outcome::kWrong);
+  EXPECT_EQ(log[3].outcome, quiz::Outcome::kRight);
 }
 
 }  // namespace

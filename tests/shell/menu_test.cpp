@@ -158,7 +158,7 @@ TEST(MainMenu, ASavedJourneyIsOfferedAndNotReplacedWithoutAsking) {
   ASSERT_TRUE(fs::exists(dir / "user" / "VIAJE.DAT"));
   const auto turn = first.Shot("turn.png");
 
-  for (const char* way : {"key V", "key Down\nkey Enter"}) {
+  for (const char* way : {"key V", "key Down\nkey Enter", "click journey"}) {
     SCOPED_TRACE(way);
     auto again = RunTrotamapa(dir, std::string(kToMenu) +
                                        "shot menu.png\nkey J\nwait 30\nshot ask.png\nkey Esc\nwait 30\n"

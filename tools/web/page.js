@@ -11,7 +11,11 @@
   const noteLayer = document.getElementById("nota").getContext("2d");
   const notice = document.getElementById("aviso");
   const context2d = screen.getContext("2d");
-  let audio = null;       // {ctx, node} while the sound is open
+  // While the sound is open: two audio contexts (streams), the songs' on
+  // long buffers, which wake the browser's audio threads seldom, and the
+  // game's own sounds' on short ones, heard at once; ctx and node (where
+  // all the songs go to the speakers) are the songs'.
+  let audio = null;       // {ctx, node, musicGain, processor, rate, streams: [{ctx, node, wanted}]}
   let gestured = false;   // a key, click or tap has been seen
   let started = false;    // the sound has run (the game may suspend it later)
 
@@ -30,7 +34,7 @@
   screen.addEventListener("contextmenu", (e) => e.preventDefault());
 
   function showNotice() {
-    started = started || (audio !== null && audio.ctx.state === "running");
+    started = started || (audio !== null && audio.streams.some((s) => s.ctx.state === "running"));
     notice.hidden = gestured || started;
   }
   // Browsers start sound only after a gesture: the first one on the
@@ -39,9 +43,10 @@
   // button) takes the notice away and does what it does. Not every event
   // lets a page start its sound (a finger's touchstart does not, its
   // touchend does), so every gesture tries again until the sound runs.
-  let wanted = true;  // the game wants its sound running
   function resumeAudio() {
-    if (audio && wanted && !document.hidden && audio.ctx.state !== "running") audio.ctx.resume().catch(() => {});
+    if (!audio || document.hidden) return;
+    for (const s of audio.streams)  // wanted: the game wants it running
+      if (s.wanted && s.ctx.state !== "running") s.ctx.resume().catch(() => {});
   }
   function firstGesture(e) {
     resumeAudio();
@@ -59,7 +64,8 @@
   // A hidden tab is silent.
   document.addEventListener("visibilitychange", () => {
     if (!audio) return;
-    if (document.hidden) audio.ctx.suspend().catch(() => {}); else resumeAudio();
+    if (document.hidden) for (const s of audio.streams) s.ctx.suspend().catch(() => {});
+    else resumeAudio();
   });
 
   // The user's folder lives on IndexedDB, shared by the site's tabs. Every
@@ -83,6 +89,64 @@
       done();
     })));
     return chain;
+  }
+
+  // The songs come as recordings (musica/, made by tools/web/build), which
+  // the browser decodes itself, in the background while the game starts:
+  // the page plays them, and the game only follows where they stand. A song
+  // the game starts before its recording is decoded starts once it is, at
+  // the point the song has reached by then, as if it had sounded all along.
+  // A song without a recording (or one that does not decode) the game
+  // synthesises. The recordings are at the game's rate, 44.1 kHz.
+  const recordings = new Map();  // "/assets/NAME.CMF" -> AudioBuffer, null while decoding
+  let recordingsKnown = false;   // canciones.txt has been read, or could not be
+  let song = null;               // the song playing: {file, origin: audio clock at its frame 0, source, lost}
+  function recordingFor(file) { return recordings.has(file) || !recordingsKnown; }
+  function playSong() {
+    if (!song || song.source || !audio) return;
+    const buffer = recordings.get(song.file);
+    if (!buffer) {
+      if (recordingsKnown && !recordings.has(song.file)) { song.lost = true; Module.trotamapa.wake(); }
+      return;
+    }
+    const offset = audio.ctx.currentTime - song.origin;
+    if (offset >= buffer.duration) { Module.trotamapa.wake(); return; }  // it has ended meanwhile
+    const source = audio.ctx.createBufferSource();
+    source.buffer = buffer;
+    source.connect(audio.musicGain);
+    source.onended = () => Module.trotamapa.wake();  // the screen may start it again
+    source.start(0, Math.max(0, offset));
+    song.source = source;
+  }
+  function stopSong() {
+    if (song && song.source) {
+      song.source.onended = null;
+      song.source.stop();
+      song.source.disconnect();
+    }
+    song = null;
+  }
+  function decodeRecordings() {
+    const Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+    fetch("musica/canciones.txt").then((r) => r.ok ? r.text() : "").catch(() => "").then((list) => {
+      const names = Offline ? list.split("\n").filter((n) => /^[A-Z0-9_]+\.CMF$/.test(n)) : [];
+      for (const name of names) recordings.set("/assets/" + name, null);
+      recordingsKnown = true;
+      playSong();
+      for (const name of names) {
+        const file = "/assets/" + name;
+        fetch("musica/" + name + ".opus").then((r) => {
+          if (!r.ok) throw new Error(r.status);
+          return r.arrayBuffer();
+        }).then((bytes) => new Offline(2, 1, 44100).decodeAudioData(bytes)).then((buffer) => {
+          recordings.set(file, buffer);
+          Module.trotamapa.recordings = (Module.trotamapa.recordings || 0) + 1;
+        }, (e) => {
+          console.log("música: " + name + ": " + e);
+          recordings.delete(file);
+        }).finally(playSong);
+      }
+    });
   }
 
   Module.trotamapa = {
@@ -109,12 +173,25 @@
       const y = Math.min(199, Math.max(0, Math.floor((cy - r.top) * 200 / r.height)));
       return x | (y << 16);
     },
+    // The sound: the songs from their recordings through musicGain, the
+    // game's own sounds from the script processor, connected only while
+    // they sound (audioProcessor).
     audioOpen(rate) {
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return 0;
-      const ctx = new Context({ sampleRate: rate, latencyHint: "interactive" });
-      const node = ctx.createScriptProcessor(2048, 0, 2);
-      node.onaudioprocess = (e) => {
+      const stream = (latencyHint) => {
+        const ctx = new Context({ sampleRate: rate, latencyHint });
+        const node = ctx.createGain();
+        node.connect(ctx.destination);
+        ctx.addEventListener("statechange", showNotice);
+        return { ctx, node, wanted: true };
+      };
+      // The songs on buffers of 2048 frames (46 ms), as the desktop's.
+      const songs = stream(2048 / rate), sounds = stream("interactive");
+      const musicGain = songs.ctx.createGain();
+      musicGain.connect(songs.node);
+      const processor = sounds.ctx.createScriptProcessor(2048, 0, 2);
+      processor.onaudioprocess = (e) => {
         const left = e.outputBuffer.getChannelData(0), right = e.outputBuffer.getChannelData(1);
         const n = left.length;
         const p = Module._trotamapa_audio_render(n) >> 1;
@@ -123,27 +200,56 @@
           left[i] = samples[2 * i] / 32768;
           right[i] = samples[2 * i + 1] / 32768;
         }
+        Module.trotamapa.processed++;
       };
-      node.connect(ctx.destination);
-      audio = { ctx, node };
+      audio = { ctx: songs.ctx, node: songs.node, musicGain, processor, rate: songs.ctx.sampleRate, streams: [songs, sounds] };
       Module.trotamapa.audio = audio;
-      ctx.addEventListener("statechange", showNotice);
       if (gestured) resumeAudio();
       showNotice();
-      return ctx.sampleRate;
+      return audio.rate;
     },
-    // The game suspends the sound while nothing plays and resumes it.
-    audioRun(run) {
+    processed: 0,      // buffers the processor has filled
+    audioProcessor(on) {
       if (!audio) return;
-      wanted = !!run;
-      if (run) resumeAudio(); else if (started) audio.ctx.suspend().catch(() => {});
+      if (on) audio.processor.connect(audio.streams[1].node); else audio.processor.disconnect();
+    },
+    // The game suspends a stream (0 the songs', 1 its own sounds') while
+    // nothing plays on it, and resumes it.
+    audioRun(stream, run) {
+      if (!audio) return;
+      const s = audio.streams[stream];
+      s.wanted = !!run;
+      if (run) resumeAudio(); else s.ctx.suspend().catch(() => {});
     },
     audioClose() {
       if (!audio) return;
-      audio.node.disconnect();
-      audio.ctx.close();
+      stopSong();
+      audio.processor.disconnect();
+      for (const s of audio.streams) {
+        s.node.disconnect();
+        s.ctx.close();
+      }
       audio = null;
       Module.trotamapa.audio = null;
+    },
+    // A song from its recording, frame frames into it; an empty file stops
+    // the music. False when there is no recording of it (the game then
+    // synthesises it).
+    music(file, frame, gain) {
+      stopSong();
+      if (!audio || !file) return 0;
+      if (!recordingFor(file)) return 0;
+      audio.musicGain.gain.value = gain;
+      song = { file, origin: audio.ctx.currentTime - frame / audio.rate, source: null, lost: false };
+      playSong();
+      return 1;
+    },
+    musicGain(gain) { if (audio) audio.musicGain.gain.value = gain; },
+    // Where the song stands on the audio clock (it stands still while the
+    // sound is suspended), in frames; -1 once its recording cannot be had.
+    musicFrame() {
+      if (!song || song.lost) return -1;
+      return Math.floor((audio.ctx.currentTime - song.origin) * audio.rate);
     },
     download(path, name) {
       // A screenshot, or a journey's report (UTF-8 text and CSV).
@@ -292,25 +398,7 @@
         if (String(to).startsWith(userDir + "/") && !Module.trotamapa.locked) syncfs(false);
       };
     }
-    // The songs come as recordings (musica/, made by tools/web/build), which
-    // the browser decodes itself: the game replays them (SONG.CMF.pcm beside
-    // the song) instead of synthesising. Without them it synthesises.
-    // The game starts once they are there (they decode while the rest loads).
-    addRunDependency("music");
-    fetch("musica/canciones.txt").then((r) => r.ok ? r.text() : "").then((list) =>
-      Promise.all(list.split("\n").filter((n) => /^[A-Z0-9_]+\.CMF$/.test(n)).map(async (name) => {
-        const r = await fetch("musica/" + name + ".opus");
-        if (!r.ok) return;
-        const Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
-        const song = await new Offline(2, 1, 44100).decodeAudioData(await r.arrayBuffer());
-        const left = song.getChannelData(0), right = song.getChannelData(song.numberOfChannels > 1 ? 1 : 0);
-        const pcm = new Int16Array(2 * song.length);
-        for (let i = 0; i < song.length; i++) {
-          pcm[2 * i] = Math.max(-32768, Math.min(32767, Math.round(left[i] * 32768)));
-          pcm[2 * i + 1] = Math.max(-32768, Math.min(32767, Math.round(right[i] * 32768)));
-        }
-        FS.writeFile("/assets/" + name + ".pcm", new Uint8Array(pcm.buffer));
-      }))).catch((e) => console.log("música: " + e)).finally(() => removeRunDependency("music"));
+    if (replay === null) decodeRecordings();  // a replay's sound is its own
     if (replay !== null) {
       addRunDependency("replay");
       const failed = (why) => refuse("No se pudo cargar la repetición " + replayUrl.pathname + ": " + why + ".");

@@ -58,6 +58,7 @@ bool ReplayTest::Play(const std::string& script, uint64_t seed, const data::Conf
   // the panel palette on a grey screen.
   tests::StartScreen({.script = script, .dir = dir_, .config = config, .seed = seed, .sound = sound, .panelPalette = true, .fill = 7});
   data::SetSetting(data::Setting::kClassCode, classCode_);
+  data::SetSetting(data::Setting::kCountrySet, countrySet_);
   if (beforeGame) beforeGame();
   bool back = false;
   try {

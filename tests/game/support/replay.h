@@ -46,7 +46,8 @@ class ReplayTest : public ::testing::Test {
 
   std::filesystem::path dir_;
   std::vector<std::string> sounds_;
-  int classCode_ = 0;  // the class code Play's games have (0: none)
+  int classCode_ = 0;   // the class code Play's games have (0: none)
+  int countrySet_ = 0;  // their country set (conjunto_paises; 0: the continents)
 };
 
 // Planning a scripted game: the questions the generator will ask, so a

@@ -166,8 +166,13 @@ void ClassCodeRow() {
   int mx = 0, my = 0, left = 0, right = 0;
   toolkit::MouseRead(mx, my, left, right);
   const std::string key = toolkit::KeyPeek();
-  const bool onField = left == 1 && mx > kCodeFieldX && mx <= kCodeFieldX + 6 * kCodeDigits + 7 && my > kCodeRowY - 2 &&
-                       my <= kCodeRowY + 10;
+  // After a tap the label and the rows round the field answer too: 17 rows
+  // (24 CSS pixels upright on a phone) between the switch above and the
+  // title of the sets, which answers nothing.
+  const bool touch = platform::TouchPointer();
+  const bool onField =
+      left == 1 && mx > (touch ? 9 : kCodeFieldX) && mx <= kCodeFieldX + 6 * kCodeDigits + 7 &&
+      (touch ? my >= kCodeRowY - 3 && my <= kCodeRowY + 13 : my > kCodeRowY - 2 && my <= kCodeRowY + 10);
   const char hot = label.hot == std::string::npos ? '\0' : label.text[label.hot];
   const bool hotKey = hot != '\0' && key.size() == 1 && (key[0] == hot || key[0] == hot - 'a' + 'A');
   if (!onField && !hotKey) return;

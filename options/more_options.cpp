@@ -51,12 +51,14 @@ constexpr int kSpinnerX = 250;
 
 // The countries of a game: one choice of the continents or a named set, a
 // round button each (by data::CountrySet, in two columns under the class
-// code), and under "Mi lista" the button that opens the teacher's list.
+// code), and on the lowest row the button that opens the teacher's list.
 struct SetPlace {
   TextId caption;
   int x, y;
 };
-constexpr int kSetTitleY = 113, kSetFirstY = 124, kSetStep = 11, kSetRightX = 148;
+// The rows stand 17 apart, and after a tap each button answers 3 rows
+// above and below its own 11: a finger's 24 CSS pixels upright on a phone.
+constexpr int kSetTitleY = 111, kSetFirstY = 123, kSetStep = 17, kSetRightX = 148, kSetTouchMargin = 3;
 constexpr SetPlace kSetPlaces[data::kCountrySetCount] = {
     {TextId::kMoreSetContinents, 10, kSetFirstY},
     {TextId::kMoreSetSpanish, kSetRightX, kSetFirstY},
@@ -65,7 +67,8 @@ constexpr SetPlace kSetPlaces[data::kCountrySetCount] = {
     {TextId::kMoreSetLargest, kSetRightX, kSetFirstY + 2 * kSetStep},
     {TextId::kMoreSetMyList, 10, kSetFirstY + 2 * kSetStep},
 };
-constexpr int kChooseX = 22, kChooseY = kSetFirstY + 3 * kSetStep - 1;
+// The list's button stands on the page's lowest row, left of "Guardar".
+constexpr int kChooseX = 8, kChooseY = 180;
 
 struct SetChoice {
   std::array<int, data::kCountrySetCount + 1> chosen{};  // by radio index 1..6
@@ -91,7 +94,7 @@ void SetRows(SetChoice& c) {
     const std::string caption = i == static_cast<int>(data::CountrySet::kMyList)
                                     ? Text(place.caption, {std::to_string(data::MyList().size())})
                                     : Text(place.caption);
-    toolkit::RadioButton(place.x, place.y, caption, i + 1, c.chosen, c.record, sound);
+    toolkit::RadioButton(place.x, place.y, caption, i + 1, c.chosen, c.record, sound, kSetTouchMargin);
   }
   if (c.record[1] >= 1) data::SetSetting(Setting::kCountrySet, c.record[1] - 1);
 }
@@ -107,7 +110,6 @@ void DrawPage() {
   toolkit::MouseHide();
   platform::FillScreen(colour::kGrey);
   toolkit::LabelPanel(10, 3, 150, 16, Text(TextId::kOptionsMore));
-  // Tall enough for the button under the sets, clear of the page's own buttons.
   toolkit::EtchedFrame(3, 36, 316, 175);
   for (size_t i = 0; i < std::size(kMoreOptions); ++i) {
     const data::SettingRow& r = data::SettingInfo(kMoreOptions[i].setting);

@@ -129,9 +129,9 @@ test("upright on a phone, a class's journey is set up, begun and resumed by taps
   // The code's field opens its keyboard of digits at once: 4 2 4 2, Aceptar.
   await tap(page, 130, 91);
   await taps([107, 113], [56, 113], [107, 113], [56, 113], [238, 135]);
-  // "Elegir países": the first five countries ticked, by their boxes and
+  // "Elegir países", on the lowest row: the first five countries ticked, by their boxes and
   // by their names, then "Aceptar", which chooses Mi lista.
-  await tap(page, 64, 163);
+  await tap(page, 50, 187);
   await waitForSteady(page);
   await taps([10, 29], [10, 39], [10, 49], [60, 59], [60, 69], [270, 187]);
   await waitForSteady(page);

@@ -99,9 +99,10 @@ test("upright on a phone, a finger reaches the spinners' arrows", async (t) => {
 
 // A teacher's class by taps alone, upright: Mi lista filled and chosen, the
 // class code typed on its keyboard of digits, saved; a pupil begins, is
-// asked a question, the page is reloaded, and "Continuar viaje" brings the
-// journey back with its set and code: the same turn screen, the same
-// question with the same answers in the same places.
+// asked a question, the page is reloaded with another code in its address,
+// and "Continuar viaje" brings the journey back with its own set and code:
+// the same turn screen, the same question with the same answers in the
+// same places.
 test("upright on a phone, a class's journey is set up, begun and resumed by taps alone", async (t) => {
   const { server, url } = await h.serve();
   const browser = await h.launch();
@@ -164,8 +165,9 @@ test("upright on a phone, a class's journey is set up, begun and resumed by taps
   };
   const answered = await asked();
 
-  // A reload in the middle of the turn: the journey saved as it began.
-  await page.goto(url);
+  // A reload in the middle of the turn, with another class code in the
+  // address: the journey comes back as saved when it began, with its own.
+  await page.goto(`${url}?clase=7`);
   await start();
   await waitForScreen(page, "shell/menu_journey.png");
   await tap(page, 150, 79);  // "Continuar viaje"

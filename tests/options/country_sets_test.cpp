@@ -3,6 +3,8 @@
 // settings in play and AJUSTES.TXT, and the origin list that follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/collation.h"
 #include "data/country_sets.h"
 #include "data/settings.h"
@@ -160,6 +162,21 @@ TEST_F(CountrySets, MiListaScrollsByTheTrackTheWheelTheKeysAndADrag) {
     const int want = w.row < 0 ? rows.back() : rows[static_cast<size_t>(w.row)];
     EXPECT_EQ(data::MyList(), std::vector<int>{want});
   }
+}
+
+// Opened by a tap on "Elegir países" the list has eight rows a finger's
+// height (18 pixels, from y 23): a tap on a row's first or last pixel
+// ticks that row, one under the last row ticks nothing.
+TEST_F(CountrySets, MiListaOpenedByATapHasRowsForAFinger) {
+  std::string taps;
+  for (int y : {23, 58, 59, 166, 167}) taps += "tap 100 " + std::to_string(y) + "\n" + Wait(5);
+  ASSERT_TRUE(Run(kMore + "tap 50 187\n" + Wait(30) + taps + Shot("list.png") + kListOk + kOk + kOk));
+  ExpectGolden(ShotPath("list.png"), "my_list_touch.png");
+  const std::vector<int> rows = RowsInOrder();
+  std::vector<int> want = {rows[0], rows[1], rows[2], rows[7]};
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(data::MyList(), want);
+  EXPECT_EQ(data::ChosenSet(), CountrySet::kMyList);
 }
 
 }  // namespace

@@ -130,11 +130,12 @@ test("upright on a phone, a class's journey is set up, begun and resumed by taps
   // The code's field opens its keyboard of digits at once: 4 2 4 2, Aceptar.
   await tap(page, 130, 91);
   await taps([107, 113], [56, 113], [107, 113], [56, 113], [238, 135]);
-  // "Elegir países", on the lowest row: the first five countries ticked, by their boxes and
-  // by their names, then "Aceptar", which chooses Mi lista.
+  // "Elegir países", on the lowest row: the list's rows a finger's height,
+  // the first five countries ticked by their boxes and by their names,
+  // then "Aceptar", which chooses Mi lista.
   await tap(page, 50, 187);
   await waitForSteady(page);
-  await taps([10, 29], [10, 39], [10, 49], [60, 59], [60, 69], [270, 187]);
+  await taps([10, 31], [10, 49], [10, 67], [60, 85], [60, 103], [270, 187]);
   await waitForSteady(page);
   await tap(page, 157, 187);  // "Guardar"
   await page.waitForFunction(() => !Module.trotamapa.syncing && !Module.trotamapa.locked, { timeout: 10000 });

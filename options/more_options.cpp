@@ -51,12 +51,14 @@ constexpr int kSpinnerX = 250;
 
 // The countries of a game: one choice of the continents or a named set, a
 // round button each (by data::CountrySet, in two columns under the class
-// code), and under "Mi lista" the button that opens the teacher's list.
+// code), and on the lowest row the button that opens the teacher's list.
 struct SetPlace {
   TextId caption;
   int x, y;
 };
-constexpr int kSetTitleY = 113, kSetFirstY = 124, kSetStep = 11, kSetRightX = 148;
+// The rows stand 17 apart, and after a tap each button answers 3 rows
+// above and below its own 11: a finger's 24 CSS pixels upright on a phone.
+constexpr int kSetTitleY = 111, kSetFirstY = 123, kSetStep = 17, kSetRightX = 148, kSetTouchMargin = 3;
 constexpr SetPlace kSetPlaces[data::kCountrySetCount] = {
     {TextId::kMoreSetContinents, 10, kSetFirstY},
     {TextId::kMoreSetSpanish, kSetRightX, kSetFirstY},
@@ -65,7 +67,8 @@ constexpr SetPlace kSetPlaces[data::kCountrySetCount] = {
     {TextId::kMoreSetLargest, kSetRightX, kSetFirstY + 2 * kSetStep},
     {TextId::kMoreSetMyList, 10, kSetFirstY + 2 * kSetStep},
 };
-constexpr int kChooseX = 22, kChooseY = kSetFirstY + 3 * kSetStep - 1;
+// The list's button stands on the page's lowest row, left of "Guardar".
+constexpr int kChooseX = 8, kChooseY = 180;
 
 struct SetChoice {
   std::array<int, data::kCountrySetCount + 1> chosen{};  // by radio index 1..6
@@ -91,7 +94,7 @@ void SetRows(SetChoice& c) {
     const std::string caption = i == static_cast<int>(data::CountrySet::kMyList)
                                     ? Text(place.caption, {std::to_string(data::MyList().size())})
                                     : Text(place.caption);
-    toolkit::RadioButton(place.x, place.y, caption, i + 1, c.chosen, c.record, sound);
+    toolkit::RadioButton(place.x, place.y, caption, i + 1, c.chosen, c.record, sound, kSetTouchMargin);
   }
   if (c.record[1] >= 1) data::SetSetting(Setting::kCountrySet, c.record[1] - 1);
 }
@@ -107,7 +110,7 @@ void DrawPage() {
   toolkit::MouseHide();
   platform::FillScreen(colour::kGrey);
   toolkit::LabelPanel(10, 3, 150, 16, Text(TextId::kOptionsMore));
-  toolkit::EtchedFrame(3, 36, 316, 170);
+  toolkit::EtchedFrame(3, 36, 316, 175);
   for (size_t i = 0; i < std::size(kMoreOptions); ++i) {
     const data::SettingRow& r = data::SettingInfo(kMoreOptions[i].setting);
     if (r.lo == 0 && r.hi == 1) continue;  // a switch draws its own label
@@ -165,8 +168,13 @@ void ClassCodeRow() {
   int mx = 0, my = 0, left = 0, right = 0;
   toolkit::MouseRead(mx, my, left, right);
   const std::string key = toolkit::KeyPeek();
-  const bool onField = left == 1 && mx > kCodeFieldX && mx <= kCodeFieldX + 6 * kCodeDigits + 7 && my > kCodeRowY - 2 &&
-                       my <= kCodeRowY + 10;
+  // After a tap the label and the rows round the field answer too: 17 rows
+  // (24 CSS pixels upright on a phone) between the switch above and the
+  // title of the sets, which answers nothing.
+  const bool touch = platform::TouchPointer();
+  const bool onField =
+      left == 1 && mx > (touch ? 9 : kCodeFieldX) && mx <= kCodeFieldX + 6 * kCodeDigits + 7 &&
+      (touch ? my >= kCodeRowY - 3 && my <= kCodeRowY + 13 : my > kCodeRowY - 2 && my <= kCodeRowY + 10);
   const char hot = label.hot == std::string::npos ? '\0' : label.text[label.hot];
   const bool hotKey = hot != '\0' && key.size() == 1 && (key[0] == hot || key[0] == hot - 'a' + 'A');
   if (!onField && !hotKey) return;

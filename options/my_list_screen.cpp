@@ -31,13 +31,13 @@ using platform::Text;
 using platform::TextId;
 
 // The rows: a sunken frame of countries one text line high, a scroll bar
-// at its right.
+// at its right. Opened after a tap the rows are a finger's height (18
+// pixels, 26 CSS pixels upright on a phone), eight of them.
 constexpr int kLeft = 2, kTop = 22, kRight = 307;
-constexpr int kRowHeight = 10;
-constexpr int kRows = 15;
-constexpr int kBottom = kTop + 3 + kRows * kRowHeight;  // 175
+constexpr int kRowHeight = 10, kTouchRowHeight = 18;
+constexpr int kRows = 15, kTouchRows = 8;
 constexpr int kBarLeft = 309, kBarRight = 319;
-constexpr int kTrackTop = kTop + 12, kTrackBottom = kBottom - 12;
+constexpr int kTrackTop = kTop + 12;
 constexpr int kBoxX = kLeft + 4, kNameX = kLeft + 16;
 // The rows share the lists' focus group: while they have the keyboard the
 // arrows move the cursor and letters jump; Tab gives it to the buttons.
@@ -51,8 +51,12 @@ struct Page {
   int top = 0;     // first row shown, 0-based
   int cursor = 0;  // the row the keys act on, 0-based
   int ringShown = -1;
+  int rowHeight = kRowHeight;
+  int rows = kRows;
   int Count() const { return static_cast<int>(countries.size()); }
-  int MostTop() const { return std::max(0, Count() - kRows); }
+  int MostTop() const { return std::max(0, Count() - rows); }
+  int Bottom() const { return kTop + 3 + rows * rowHeight; }  // 175 with the pointer
+  int TrackBottom() const { return Bottom() - 12; }
   int TickedCount() const { return static_cast<int>(std::count(ticked.begin(), ticked.end(), true)); }
 };
 
@@ -69,6 +73,10 @@ Page NewPage() {
   const std::vector<int> order = data::SpanishOrder(list, static_cast<int>(list.size()) - 1);
   for (size_t r = 1; r < order.size(); ++r) p.countries.push_back(numbers[static_cast<size_t>(order[r])]);
   for (int k : data::MyList()) p.ticked[static_cast<size_t>(k)] = true;
+  if (platform::TouchPointer()) {
+    p.rowHeight = kTouchRowHeight;
+    p.rows = kTouchRows;
+  }
   return p;
 }
 
@@ -94,11 +102,12 @@ void DrawCount(const Page& p) {
 
 void DrawRow(const Page& p, int row) {
   const int i = p.top + row;
-  const int y = kTop + 2 + row * kRowHeight;
+  const int top = kTop + 2 + row * p.rowHeight;
   const bool cursor = i == p.cursor;
   const int ground = cursor ? colour::kBlue : colour::kListGround;
-  platform::DrawFilledBox(ground, kLeft + 2, y, kRight - 2, y + kRowHeight - 1);
+  platform::DrawFilledBox(ground, kLeft + 2, top, kRight - 2, top + p.rowHeight - 1);
   if (i >= p.Count()) return;
+  const int y = top + (p.rowHeight - kRowHeight) / 2;
   const int k = p.countries[static_cast<size_t>(i)];
   DrawTickBox(kBoxX, y, p.ticked[static_cast<size_t>(k)], ground);
   platform::DrawText(cursor ? colour::kWhite : colour::kBlack, ground, data::state().countryNames[static_cast<size_t>(k)],
@@ -107,14 +116,14 @@ void DrawRow(const Page& p, int row) {
 
 void DrawRows(const Page& p) {
   toolkit::MouseHide();
-  for (int row = 0; row < kRows; ++row) DrawRow(p, row);
+  for (int row = 0; row < p.rows; ++row) DrawRow(p, row);
   toolkit::MouseShow();
 }
 
 void ThumbSpan(const Page& p, int& y1, int& y2) {
-  const int track = kTrackBottom - kTrackTop + 1;
+  const int track = p.TrackBottom() - kTrackTop + 1;
   const int n = std::max(p.Count(), 1);
-  const int size = std::clamp(track * std::min(kRows, n) / n, 6, track);
+  const int size = std::clamp(track * std::min(p.rows, n) / n, 6, track);
   const int offset = p.MostTop() > 0 ? (track - size) * p.top / p.MostTop() : 0;
   y1 = kTrackTop + offset;
   y2 = y1 + size - 1;
@@ -131,19 +140,19 @@ void DrawUpBox(toolkit::Edge e) {
   toolkit::Bevel(kBarLeft, kTop, kBarRight, kTop + 10, e);
   DrawArrow(kTop, true);
 }
-void DrawDownBox(toolkit::Edge e) {
-  toolkit::Bevel(kBarLeft, kBottom - 10, kBarRight, kBottom, e);
-  DrawArrow(kBottom - 10, false);
+void DrawDownBox(const Page& p, toolkit::Edge e) {
+  toolkit::Bevel(kBarLeft, p.Bottom() - 10, kBarRight, p.Bottom(), e);
+  DrawArrow(p.Bottom() - 10, false);
 }
 
 void DrawBar(const Page& p) {
   toolkit::MouseHide();
-  platform::DrawFilledBox(colour::kScrollTrack, kBarLeft, kTrackTop, kBarRight, kTrackBottom);
+  platform::DrawFilledBox(colour::kScrollTrack, kBarLeft, kTrackTop, kBarRight, p.TrackBottom());
   int y1 = 0, y2 = 0;
   ThumbSpan(p, y1, y2);
   toolkit::Bevel(kBarLeft, y1, kBarRight, y2, toolkit::Edge::kRaisedFace);
   DrawUpBox(toolkit::Edge::kRaised);
-  DrawDownBox(toolkit::Edge::kRaised);
+  DrawDownBox(p, toolkit::Edge::kRaised);
   toolkit::MouseShow();
 }
 
@@ -151,7 +160,7 @@ void DrawPage(const Page& p) {
   toolkit::MouseHide();
   platform::FillScreen(colour::kGrey);
   toolkit::LabelPanel(10, 3, 150, 16, Text(TextId::kSetMyList));
-  toolkit::Bevel(kLeft, kTop, kRight, kBottom, toolkit::Edge::kSunken);
+  toolkit::Bevel(kLeft, kTop, kRight, p.Bottom(), toolkit::Edge::kSunken);
   DrawCount(p);
   DrawRows(p);
   DrawBar(p);
@@ -162,7 +171,7 @@ void Scroll(Page& p, int top) {
   top = std::clamp(top, 0, p.MostTop());
   if (top == p.top) return;
   p.top = top;
-  p.cursor = std::clamp(p.cursor, p.top, p.top + kRows - 1);
+  p.cursor = std::clamp(p.cursor, p.top, p.top + p.rows - 1);
   DrawRows(p);
   DrawBar(p);
 }
@@ -172,9 +181,9 @@ void Scroll(Page& p, int top) {
 void MoveCursor(Page& p, int to, bool jump = false) {
   to = std::clamp(to, 0, std::max(0, p.Count() - 1));
   p.cursor = to;
-  if (jump && (to < p.top || to >= p.top + kRows)) p.top = std::min(to, p.MostTop());
+  if (jump && (to < p.top || to >= p.top + p.rows)) p.top = std::min(to, p.MostTop());
   if (to < p.top) p.top = to;
-  if (to >= p.top + kRows) p.top = to - kRows + 1;
+  if (to >= p.top + p.rows) p.top = to - p.rows + 1;
   DrawRows(p);
   DrawBar(p);
 }
@@ -195,9 +204,9 @@ void TickAll(Page& p, bool on) {
 
 bool Within(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 
-void DrawRing(bool on) {
+void DrawRing(const Page& p, bool on) {
   toolkit::MouseHide();
-  platform::DrawBox(on ? colour::kFocusRing : colour::kGrey, kLeft - 1, kTop - 1, kRight + 1, kBottom + 1);
+  platform::DrawBox(on ? colour::kFocusRing : colour::kGrey, kLeft - 1, kTop - 1, kRight + 1, p.Bottom() + 1);
   toolkit::MouseShow();
 }
 
@@ -224,7 +233,7 @@ void RowsPass(Page& p) {
   }
   const bool focused = toolkit::ActiveGroup() == kTableGroup;
   if (static_cast<int>(focused) != p.ringShown) {
-    DrawRing(focused);
+    DrawRing(p, focused);
     p.ringShown = focused;
   }
   const std::string key = focused ? toolkit::KeyPeek() : toolkit::kNoKey;
@@ -236,8 +245,8 @@ void RowsPass(Page& p) {
   int to = -1;
   if (key == toolkit::kKeyUp) to = p.cursor - 1;
   if (key == toolkit::kKeyDown) to = p.cursor + 1;
-  if (key == toolkit::kKeyPgUp) to = p.cursor - kRows;
-  if (key == toolkit::kKeyPgDn) to = p.cursor + kRows;
+  if (key == toolkit::kKeyPgUp) to = p.cursor - p.rows;
+  if (key == toolkit::kKeyPgDn) to = p.cursor + p.rows;
   if (key == toolkit::kKeyHome) to = 0;
   if (key == toolkit::kKeyEnd) to = p.Count() - 1;
   if (to != -1) {
@@ -258,15 +267,16 @@ void RowsPass(Page& p) {
   }
   int mx = 0, my = 0, left = 0, right = 0;
   toolkit::MouseRead(mx, my, left, right);
-  if (Within(mx, my, kLeft, kTop, kBarRight, kBottom)) {
+  const int bottom = p.Bottom();
+  if (Within(mx, my, kLeft, kTop, kBarRight, bottom)) {
     const int wheel = toolkit::MouseWheel();
     if (wheel != 0) Scroll(p, p.top - 3 * wheel);
   }
   if (left != 1) return;
   const auto inUp = [](int px, int py) { return Within(px, py, kBarLeft, kTop, kBarRight, kTop + 10); };
-  const auto inDown = [](int px, int py) { return Within(px, py, kBarLeft, kBottom - 10, kBarRight, kBottom); };
+  const auto inDown = [bottom](int px, int py) { return Within(px, py, kBarLeft, bottom - 10, kBarRight, bottom); };
   if (inUp(mx, my) || inDown(mx, my)) {
-    toolkit::HoldArrowBoxes({.inUp = inUp, .inDown = inDown, .drawUp = DrawUpBox, .drawDown = DrawDownBox},
+    toolkit::HoldArrowBoxes({.inUp = inUp, .inDown = inDown, .drawUp = DrawUpBox, .drawDown = [&p](toolkit::Edge e) { DrawDownBox(p, e); }},
                             [&](bool up, bool down) {
                               if (up) Scroll(p, p.top - 1);
                               if (down) Scroll(p, p.top + 1);
@@ -274,12 +284,12 @@ void RowsPass(Page& p) {
     DrawBar(p);
     return;
   }
-  if (Within(mx, my, kBarLeft, kTrackTop, kBarRight, kTrackBottom)) {
+  if (Within(mx, my, kBarLeft, kTrackTop, kBarRight, p.TrackBottom())) {
     // The track pages towards the press, once per press.
     int y1 = 0, y2 = 0;
     ThumbSpan(p, y1, y2);
-    if (my < y1) Scroll(p, p.top - kRows);
-    if (my > y2) Scroll(p, p.top + kRows);
+    if (my < y1) Scroll(p, p.top - p.rows);
+    if (my > y2) Scroll(p, p.top + p.rows);
     while (left == 1) {
       platform::WaitRetrace(1);
       toolkit::MouseRead(mx, my, left, right);
@@ -288,19 +298,19 @@ void RowsPass(Page& p) {
   }
   int px = 0, py = 0;
   toolkit::MousePressPoint(px, py);
-  if (!Within(px, py, kLeft + 2, kTop + 2, kRight - 2, kBottom - 2)) return;
+  if (!Within(px, py, kLeft + 2, kTop + 2, kRight - 2, bottom - 2)) return;
   // A press on the rows: dragged, the rows follow it a row for each row's
   // height; let go where it was, it ticks the row it pressed.
   const int from = p.top;
-  const int row = (py - kTop - 2) / kRowHeight;
+  const int row = (py - kTop - 2) / p.rowHeight;
   bool dragged = false;
   while (left == 1) {
     if (std::abs(my - py) > kDragPixels) dragged = true;
-    if (dragged) Scroll(p, from + (py - my) / kRowHeight);
+    if (dragged) Scroll(p, from + (py - my) / p.rowHeight);
     platform::WaitRetrace(1);
     toolkit::MouseRead(mx, my, left, right);
   }
-  if (dragged || row < 0 || row >= kRows) return;
+  if (dragged || row < 0 || row >= p.rows) return;
   const int i = from + row;
   if (i >= p.Count()) return;
   if (!focused) {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/kit/kit.h"
+#include "platform/platform.h"
 #include "toolkit/click_sound.h"
 #include "toolkit/colours.h"
 #include "toolkit/frames.h"
@@ -25,7 +26,7 @@ void Set(std::span<int> a, int i, int v) {
 }  // namespace
 
 void RadioButton(int x, int y, const std::string& marked, int index, std::span<int> chosen, std::span<int> record,
-                 const std::string& sound) {
+                 const std::string& sound, int touchMargin) {
   const Caption c = ReadCaption(marked);
   const std::string& caption = c.text;
   const int hotPosition = c.hot == std::string::npos ? 0 : static_cast<int>(c.hot) + 1;
@@ -54,7 +55,8 @@ void RadioButton(int x, int y, const std::string& marked, int index, std::span<i
 
   const std::string key = KeyPeek();
   const int length = static_cast<int>(caption.size());
-  auto inArea = [&] { return mx >= x && mx <= x + 6 * length + 10 && my >= y && my <= y + 10; };
+  const int margin = platform::TouchPointer() ? touchMargin : 0;
+  auto inArea = [&] { return mx >= x && mx <= x + 6 * length + 10 && my >= y - margin && my <= y + 10 + margin; };
   if (!((inArea() && left == 1) || key == hot)) return;
 
   PlayClickSound(sound, RadioTones());

@@ -3,6 +3,8 @@
 // settings in play and AJUSTES.TXT, and the origin list that follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/collation.h"
 #include "data/country_sets.h"
 #include "data/settings.h"
@@ -43,7 +45,7 @@ TEST_F(CountrySets, ChosenByItsLetterOrAClickAndSavedWithGuardar) {
     CountrySet set;
   } ways[] = {
       {"the letter of Unión Europea", Key("u"), CountrySet::kEuropeanUnion},
-      {"a click on América Latina", Press(170, 138), CountrySet::kLatinAmerica},
+      {"a click on América Latina", Press(170, 144), CountrySet::kLatinAmerica},
       {"a set, then the continents again", Key("m") + Key("n"), CountrySet::kContinents},
   };
   for (const Way& w : ways) {
@@ -54,6 +56,34 @@ TEST_F(CountrySets, ChosenByItsLetterOrAClickAndSavedWithGuardar) {
     EXPECT_EQ(data::ChosenSet(), w.set);
     EXPECT_NE(ReadUser("AJUSTES.TXT").find("conjunto_paises = " + std::to_string(static_cast<int>(w.set)) + "\r\n"),
               std::string::npos);
+  }
+}
+
+// After a tap each set's button answers a finger in 17 rows (24 CSS pixels
+// upright on a phone), its rows meeting the next one's and no further; a
+// tap between the columns or under the last row chooses nothing.
+TEST_F(CountrySets, AFingerChoosesASetAnywhereInItsRow) {
+  struct Tap {
+    int x, y;
+    CountrySet set;
+  } taps[] = {
+      {147, 136, CountrySet::kLatinAmerica},
+      {313, 152, CountrySet::kLatinAmerica},
+      {200, 135, CountrySet::kSpanishSpeaking},
+      {147, 153, CountrySet::kLargest},
+      {9, 169, CountrySet::kMyList},
+      {9, 119, CountrySet::kContinents},
+      {146, 144, CountrySet::kContinents},
+      {9, 170, CountrySet::kContinents},
+  };
+  for (const Tap& t : taps) {
+    SCOPED_TRACE(std::to_string(t.x) + "," + std::to_string(t.y));
+    TearDown();
+    SetUp();
+    // Unión Europea first, by its letter, so that a tap choosing nothing shows.
+    const CountrySet expected = t.set == CountrySet::kContinents && t.y != 119 ? CountrySet::kEuropeanUnion : t.set;
+    ASSERT_TRUE(Run(kMore + Key("u") + "tap " + std::to_string(t.x) + " " + std::to_string(t.y) + "\n" + Wait(20) + kOk + kOk));
+    EXPECT_EQ(data::ChosenSet(), expected);
   }
 }
 
@@ -132,6 +162,21 @@ TEST_F(CountrySets, MiListaScrollsByTheTrackTheWheelTheKeysAndADrag) {
     const int want = w.row < 0 ? rows.back() : rows[static_cast<size_t>(w.row)];
     EXPECT_EQ(data::MyList(), std::vector<int>{want});
   }
+}
+
+// Opened by a tap on "Elegir países" the list has eight rows a finger's
+// height (18 pixels, from y 23): a tap on a row's first or last pixel
+// ticks that row, one under the last row ticks nothing.
+TEST_F(CountrySets, MiListaOpenedByATapHasRowsForAFinger) {
+  std::string taps;
+  for (int y : {23, 58, 59, 166, 167}) taps += "tap 100 " + std::to_string(y) + "\n" + Wait(5);
+  ASSERT_TRUE(Run(kMore + "tap 50 187\n" + Wait(30) + taps + Shot("list.png") + kListOk + kOk + kOk));
+  ExpectGolden(ShotPath("list.png"), "my_list_touch.png");
+  const std::vector<int> rows = RowsInOrder();
+  std::vector<int> want = {rows[0], rows[1], rows[2], rows[7]};
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(data::MyList(), want);
+  EXPECT_EQ(data::ChosenSet(), CountrySet::kMyList);
 }
 
 }  // namespace

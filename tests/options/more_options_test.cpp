@@ -114,6 +114,25 @@ TEST_F(MoreOptions, ATouchOnTheClassCodeOpensAKeyboardOfDigits) {
   EXPECT_EQ(data::SettingNumber(Setting::kClassCode), 420);
 }
 
+// A finger reaches the field from its label and the rows round it (17 rows
+// of the screen from 84, 24 CSS pixels upright on a phone); a pixel past the area opens
+// nothing, and "Difícil" above it keeps its own.
+TEST_F(MoreOptions, AFingerOpensTheClassCodeFromAnyCornerOfItsArea) {
+  const std::string seven = "tap " + std::to_string(17 + 26 * 6 + 13) + " 113\n" + Wait(10) + "tap 238 135\n" + Wait(10);
+  struct Tap {
+    int x, y;
+    bool opens;
+  } taps[] = {{9, 84, true}, {154, 84, true}, {9, 100, true}, {154, 100, true}, {8, 92, false}, {155, 92, false}, {60, 101, false}};
+  for (const Tap& t : taps) {
+    SCOPED_TRACE(std::to_string(t.x) + "," + std::to_string(t.y));
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(Run(kMore + "tap " + std::to_string(t.x) + " " + std::to_string(t.y) + "\n" + Wait(20) + seven + kOk + kOk));
+    EXPECT_EQ(data::SettingNumber(Setting::kClassCode), t.opens ? 7 : 0);
+    EXPECT_FALSE(data::SettingOn(Setting::kFlagsAlike));
+  }
+}
+
 TEST_F(MoreOptions, AFailedSaveSaysSoAndKeepsTheChange) {
   WriteConfig(DefaultConfig());
   WriteUser("AJUSTES.TXT", Saved(false, false));

@@ -15,8 +15,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "tests/common/files.h"
 #include "tests/common/run.h"
@@ -159,7 +161,9 @@ class Resume : public ::testing::Test {
   static void ExpectSameEnd(const fs::path& user, const Played& resumed) { ExpectSameEnd(user, resumed, *whole_, *records_); }
   static void ExpectSameEnd(const fs::path& user, const Played& resumed, const Played& whole, const std::string& records) {
     EXPECT_EQ(resumed.run.exitCode, 0) << resumed.run.err;
-    EXPECT_EQ(resumed.run.err, "");
+    // Nothing on standard error but the reports saved.
+    std::istringstream err(resumed.run.err);
+    for (std::string line; std::getline(err, line);) EXPECT_EQ(line.rfind("Report written: ", 0), 0u) << line;
     EXPECT_NE(resumed.run.out.find("FIN DEL PROGRAMA..."), std::string::npos) << "the game did not reach the farewell";
     EXPECT_EQ(tests::ReadBytes(user / "RECORDS.DAT"), records);
     EXPECT_FALSE(fs::exists(user / "VIAJE.DAT")) << "the finished journey is still saved";
@@ -268,6 +272,220 @@ TEST_F(Resume, AClassGameComesBackWithItsCode) {
   tests::WriteBytes(dir / "user" / "AJUSTES.TXT", "TROTAMAPA AJUSTES 1\r\nclase = 7\r\nconjunto_paises = 1\r\n");
   const Played resumed = Play(dir / "resumed", dir / "user", kContinue + From(s, p, 0), s.seed + 1);
   ExpectSameEnd(dir / "user", resumed, whole, tests::ReadBytes(dir / "whole_user" / "RECORDS.DAT"));
+}
+
+// The classroom: a journey begun with a country set and a class code,
+// cut short and brought back after the teacher changed Opciones (another
+// set, another code, other money), ends as the one played through, and
+// both pupils' reports ("Guardar informe" on each one's answers) name the
+// set and the code it began with. The same game with the pupils' names
+// swapped plays them in the other order: every question a pupil is asked
+// in a country and category has the same answers in the same places as
+// every other pupil's there, resumed or not.
+
+// The script with each participant's answers saved as a report: in the
+// pieces that end a turn, the records window is closed (its shot, Esc and
+// a wait) and the review comes next.
+Split WithReports(Split s) {
+  for (Piece& p : s.pieces)
+    if (p.saved.find("terminando") != std::string::npos) {
+      EXPECT_EQ(p.lines.at(1), "key Esc") << p.saved;
+      p.lines.insert(p.lines.begin() + 3, {"click review-save", "wait 100", "key Esc", "wait 60"});
+    }
+  return s;
+}
+
+// The same game with ANA and BETO's names swapped: BETO plays first.
+Split Swapped(Split s) {
+  auto swap = [](std::vector<std::string>& lines) {
+    for (std::string& l : lines)
+      if (l == "text ANA")
+        l = "text BETO";
+      else if (l == "text BETO")
+        l = "text ANA";
+  };
+  swap(s.before);
+  for (Piece& p : s.pieces) swap(p.lines);
+  return s;
+}
+
+// A saved report without its date and time (the clock's, not the game's):
+// the text's second line, and the second and third fields of the CSV.
+struct Report {
+  std::string text, csv;
+};
+std::map<std::string, std::vector<Report>> Reports(const fs::path& user) {
+  std::map<std::string, std::vector<Report>> out;
+  for (const auto& e : fs::directory_iterator(user)) {
+    if (e.path().extension() != ".csv") continue;
+    Report r;
+    std::istringstream csv(tests::ReadBytes(e.path()));
+    std::string name;
+    for (std::string line; std::getline(csv, line);) {
+      std::vector<std::string> fields;
+      std::stringstream row(line);
+      for (std::string f; std::getline(row, f, ',');) fields.push_back(f);
+      if (fields.size() > 3) {
+        name = fields[0];
+        fields.erase(fields.begin() + 1, fields.begin() + 3);
+      }
+      for (const std::string& f : fields) r.csv += f + ",";
+      r.csv += "\n";
+    }
+    fs::path text = e.path();
+    text.replace_extension(".txt");
+    std::istringstream in(tests::ReadBytes(text));
+    int n = 0;
+    for (std::string line; std::getline(in, line);)
+      if (++n != 2) r.text += line + "\n";
+    out[name].push_back(r);
+  }
+  return out;
+}
+
+// The rows of a report's CSV as (country, category, times asked there
+// before) -> (the first answer shown, the right one); every pupil clicks
+// the first answer, so "yours" is the answer in the first place.
+using Asked = std::map<std::tuple<std::string, std::string, int>, std::pair<std::string, std::string>>;
+Asked AskedIn(const Report& r) {
+  Asked out;
+  std::istringstream in(r.csv);
+  std::string line;
+  std::getline(in, line);  // the header
+  while (std::getline(in, line)) {
+    std::vector<std::string> f;
+    std::stringstream row(line);
+    for (std::string x; std::getline(row, x, ',');) f.push_back(x);
+    if (f.size() < 6) continue;
+    // name, number, country, category, yours, right, ...
+    int before = 0;
+    while (out.count({f[2], f[3], before})) ++before;
+    out[{f[2], f[3], before}] = {f[4], f[5]};
+  }
+  return out;
+}
+
+struct ClassCase {
+  const char* what;
+  std::string begun;              // AJUSTES.TXT of the first run
+  std::vector<std::string> args;  // its command line
+  bool swapped;                   // BETO plays first
+  std::string killedAfter;        // the mark of the piece it is killed in
+  size_t cut;                     // after this many lines of it
+  std::string changed;            // AJUSTES.TXT of the second run
+  int money;                      // the money of its CONFIG.DAT
+  const char* setName;            // what the reports name
+  int code;
+};
+
+const std::string kEuropa = "TROTAMAPA AJUSTES 1\r\nconjunto_paises = 2\r\nclase = 4242\r\n";
+const std::string kLista = "TROTAMAPA AJUSTES 1\r\nconjunto_paises = 5\r\nmi_lista = 1 4 9 10 11 14 21 30 40 42 45 52\r\n";
+
+const ClassCase kClassCases[] = {
+    {"killed in BETO's question window, then the set of Latin America and code 7", kEuropa, {}, false, "turno 1 hecho", 6, "TROTAMAPA AJUSTES 1\r\nconjunto_paises = 3\r\nclase = 7\r\n", 1000, "Unión Europea", 4242},
+    {"killed as ANA buys her ticket, then no set and no code", kEuropa, {}, false, "turno 0 hecho", 20, "TROTAMAPA AJUSTES 1\r\n", 100, "Unión Europea", 4242},
+    {"BETO first, killed in ANA's records window, then Mi lista", kEuropa, {}, true, "turno 1 terminando", 1, kLista, 900, "Unión Europea", 4242},
+    {"BETO first, killed on his review after his report", kEuropa, {}, true, "turno 2 terminando", 6, "TROTAMAPA AJUSTES 1\r\nconjunto_paises = 4\r\nclase = 1\r\n", 50, "Unión Europea", 4242},
+    {"Mi lista and --clase, killed in ANA's first question, then the EU", kLista, {"--clase", "99"}, false, "turno 0 hecho", 5, kEuropa, 1000, "Mi lista", 99},
+};
+
+class ClassResume : public Resume {
+ protected:
+  // The game played through with these settings, its shots and reports.
+  struct Whole {
+    Played played;
+    std::string records;
+    std::map<std::string, std::vector<Report>> reports;
+  };
+  static const Whole& WholeGame(const ClassCase& c) {
+    static std::map<std::string, Whole> games;
+    std::string key = c.begun + (c.swapped ? "swapped" : "");
+    for (const std::string& a : c.args) key += " " + a;
+    auto found = games.find(key);
+    if (found != games.end()) return found->second;
+    const fs::path dir = tests::ScratchDir();
+    fs::create_directories(dir / "user");
+    if (!c.begun.empty()) tests::WriteBytes(dir / "user" / "AJUSTES.TXT", c.begun);
+    const Split s = Script(c);
+    Whole w;
+    w.played = Play(dir / "whole", dir / "user", UpTo(s, s.pieces.size() - 1, SIZE_MAX), s.seed, false, c.args);
+    EXPECT_EQ(w.played.run.exitCode, 0) << w.played.run.err;
+    w.records = tests::ReadBytes(dir / "user" / "RECORDS.DAT");
+    w.reports = Reports(dir / "user");
+    return games.emplace(key, std::move(w)).first->second;
+  }
+  static Split Script(const ClassCase& c) { return WithReports(c.swapped ? Swapped(*split_) : *split_); }
+};
+
+TEST_F(ClassResume, AClassJourneyEndsAsPlayedThroughWhateverOpcionesSayWhenItComesBack) {
+  std::vector<std::map<std::string, std::vector<Report>>> all;
+  for (const ClassCase& c : kClassCases) {
+    SCOPED_TRACE(c.what);
+    const Whole& whole = WholeGame(c);
+    ASSERT_EQ(whole.reports.size(), 2u) << "both pupils' reports";
+    for (const auto& [name, reports] : whole.reports) {
+      ASSERT_EQ(reports.size(), 1u) << name;
+      EXPECT_NE(reports[0].text.find(std::string("\nPaíses: ") + c.setName + "\nCódigo de clase: " + std::to_string(c.code) +
+                                     "\n"),
+                std::string::npos)
+          << reports[0].text;
+    }
+    all.push_back(whole.reports);
+
+    const Split s = Script(c);
+    size_t p = 0;
+    while (p < s.pieces.size() && s.pieces[p].saved != c.killedAfter) ++p;
+    ASSERT_LT(p, s.pieces.size());
+    ASSERT_LT(c.cut, s.pieces[p].lines.size() - 1);
+    const fs::path dir = tests::ScratchDir();
+    fs::create_directories(dir / "user");
+    tests::WriteBytes(dir / "user" / "AJUSTES.TXT", c.begun);
+    const Played killed =
+        Play(dir / "killed", dir / "user", UpTo(s, p, c.cut) + "shot held.png\nhold\n", s.seed, true, c.args);
+    ASSERT_EQ(killed.run.signal, SIGKILL) << killed.run.err;
+    EXPECT_EQ(TurnLine(dir / "user").rfind(c.killedAfter, 0), 0u) << TurnLine(dir / "user");
+
+    // Another set, another code, other money; a report of the first run
+    // (killed after it was saved) goes, so only the second's are seen.
+    tests::WriteBytes(dir / "user" / "AJUSTES.TXT", c.changed);
+    std::string config = tests::ReadBytes(tests::AssetsDir() / "CONFIG.DAT");
+    const size_t money = config.find(" 500 \r");
+    ASSERT_NE(money, std::string::npos);
+    config.replace(money, 6, " " + std::to_string(c.money) + " \r");
+    tests::WriteBytes(dir / "user" / "CONFIG.DAT", config);
+    for (const auto& e : fs::directory_iterator(dir / "user"))
+      if (e.path().extension() == ".csv") fs::remove(e.path());
+    const Played resumed = Play(dir / "resumed", dir / "user", kContinue + From(s, p, 0), s.seed + 1);
+    ExpectSameEnd(dir / "user", resumed, whole.played, whole.records);
+    // The reports saved after it came back are the whole game's.
+    const auto reports = Reports(dir / "user");
+    for (const auto& [name, saved] : reports)
+      for (const Report& r : saved) {
+        ASSERT_TRUE(whole.reports.count(name)) << name;
+        EXPECT_EQ(r.text, whole.reports.at(name)[0].text) << name;
+        EXPECT_EQ(r.csv, whole.reports.at(name)[0].csv) << name;
+      }
+    EXPECT_GE(reports.size(), c.killedAfter == "turno 2 terminando" ? 1u : 2u);
+    all.push_back(reports);
+  }
+
+  // Every pupil of the code and set, in either order, resumed or not, has
+  // the same answers for a country and category as every other.
+  std::map<std::tuple<std::string, std::string, int>, std::pair<std::string, std::string>> seen;
+  std::set<std::string> shared;
+  size_t compared = 0;
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (std::string(kClassCases[i / 2].setName) != "Unión Europea") continue;
+    for (const auto& [name, reports] : all[i])
+      for (const Report& r : reports)
+        for (const auto& [key, answers] : AskedIn(r)) {
+          const auto [at, fresh] = seen.emplace(key, answers);
+          if (fresh) continue;
+          ++compared;
+          EXPECT_EQ(at->second, answers) << std::get<0>(key) << " - " << std::get<1>(key) << " asked of " << name;
+        }
+  }
+  EXPECT_GE(compared, 20u) << "the pupils met too few of the same questions";
 }
 
 }  // namespace

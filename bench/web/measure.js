@@ -89,7 +89,8 @@ function cpuBetween(before, after) {
     console.log(`${what}: ${share.toFixed(1)}% of one core, all the browser's processes`);
   };
   await new Promise((r) => setTimeout(r, 1500));
-  await cpuOver("the intro with its music");
+  await cpuOver("the intro with its music, 1.5 to 11.5 s after the first frame");
+  await cpuOver("the intro with its music, 11.5 to 21.5 s");
   await page.keyboard.press("Enter");
   await new Promise((r) => setTimeout(r, 3000));  // the menu has faded in
   // In its first half minute the browser compiles the program's busiest

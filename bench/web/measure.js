@@ -3,10 +3,11 @@
 //   node bench/web/measure.js [runs]      (after tools/web/build; puppeteer-core
 //                                          from tests/web: cd tests/web && npm ci)
 // - download size: the page, its script, WebAssembly, data and music, gzipped;
-// - from opening the page to the intro's first frame (median of the runs);
+// - from opening the page to the intro's first frame (median of the runs),
+//   and to the songs' recordings decoded, which the game does not wait for;
 // - CPU of all the browser's processes while the intro's music plays, and on
-//   the idle main menu (which sleeps until input), in % of one core: its
-//   first 10 s, and the 10 s after.
+//   the idle main menu (which sleeps until input), in % of one core: in its
+//   first seconds and after half a minute.
 "use strict";
 const fs = require("node:fs");
 const path = require("node:path");
@@ -58,18 +59,23 @@ function cpuBetween(before, after) {
 
   const { server, url } = await h.serve();
   const browser = await h.launch();
-  const times = [];
+  const times = [], decoded = [];
   for (let i = 0; i < runs; i++) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.goto(url);
     await page.waitForFunction(() => Module.trotamapa && Module.trotamapa.firstFrame, { timeout: 30000 });
     times.push(await page.evaluate(() => Module.trotamapa.firstFrame));  // ms since the page was opened
+    await page.waitForFunction(() => Module.trotamapa.recordedAt, { timeout: 30000 });
+    decoded.push(await page.evaluate(() => Module.trotamapa.recordedAt));
     await context.close();
   }
   times.sort((a, b) => a - b);
+  decoded.sort((a, b) => a - b);
   console.log(`page opened to the intro's first frame: median ${times[runs >> 1].toFixed(0)} ms ` +
     `(${times.map((t) => t.toFixed(0)).join(", ")})`);
+  console.log(`page opened to the songs' recordings decoded (in the background): median ` +
+    `${decoded[runs >> 1].toFixed(0)} ms (${decoded.map((t) => t.toFixed(0)).join(", ")})`);
 
   const page = await browser.newPage();
   await page.goto(url);
@@ -86,10 +92,13 @@ function cpuBetween(before, after) {
   await cpuOver("the intro with its music");
   await page.keyboard.press("Enter");
   await new Promise((r) => setTimeout(r, 3000));  // the menu has faded in
-  // In its first seconds the browser still compiles the program's busiest
-  // code again, optimised, on threads of its own; the menu waits after that.
-  await cpuOver("main menu, its first 10 s");
-  await cpuOver("idle main menu, the 10 s after");
+  // In its first half minute the browser compiles the program's busiest
+  // code again, optimised, on threads of its own (once, at a time of its
+  // choosing), and the service worker keeps its copies: the menu waits
+  // after that.
+  await cpuOver("main menu, 3 to 13 s after it opens");
+  await new Promise((r) => setTimeout(r, 17000));
+  await cpuOver("idle main menu, 30 to 40 s after it opens");
   await browser.close();
   server.close();
 })();

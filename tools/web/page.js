@@ -92,7 +92,7 @@
   }
 
   // The songs come as recordings (musica/, made by tools/web/build), which
-  // the browser decodes itself, in the background while the game starts:
+  // the browser decodes itself, in the background once the game shows:
   // the page plays them, and the game only follows where they stand. A song
   // the game starts before its recording is decoded starts once it is, at
   // the point the song has reached by then, as if it had sounded all along.
@@ -141,6 +141,7 @@
         }).then((bytes) => new Offline(2, 1, 44100).decodeAudioData(bytes)).then((buffer) => {
           recordings.set(file, buffer);
           Module.trotamapa.recordings = (Module.trotamapa.recordings || 0) + 1;
+          Module.trotamapa.recordedAt = performance.now();  // for bench/web
         }, (e) => {
           console.log("música: " + name + ": " + e);
           recordings.delete(file);
@@ -158,6 +159,7 @@
       if (!Module.trotamapa.firstFrame) {
         Module.trotamapa.firstFrame = performance.now();
         registerWorker();
+        if (persistent) decodeRecordings();  // a replay's sound is its own
       }
     },
     // The note over the picture (RGBA, in screen pixels), or none.
@@ -186,8 +188,10 @@
         ctx.addEventListener("statechange", showNotice);
         return { ctx, node, wanted: true };
       };
-      // The songs on buffers of 2048 frames (46 ms), as the desktop's.
-      const songs = stream(2048 / rate), sounds = stream("interactive");
+      // The songs on buffers of 4096 frames (93 ms): the browser's audio
+      // threads wake about 11 times a second for them (a song comes about
+      // 0.3 s after it is asked for); the game's own sounds on the shortest.
+      const songs = stream(4096 / rate), sounds = stream("interactive");
       const musicGain = songs.ctx.createGain();
       musicGain.connect(songs.node);
       const processor = sounds.ctx.createScriptProcessor(2048, 0, 2);
@@ -398,7 +402,6 @@
         if (String(to).startsWith(userDir + "/") && !Module.trotamapa.locked) syncfs(false);
       };
     }
-    if (replay === null) decodeRecordings();  // a replay's sound is its own
     if (replay !== null) {
       addRunDependency("replay");
       const failed = (why) => refuse("No se pudo cargar la repetición " + replayUrl.pathname + ": " + why + ".");

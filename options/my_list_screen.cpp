@@ -55,7 +55,7 @@ struct Page {
   int rows = kRows;
   int Count() const { return static_cast<int>(countries.size()); }
   int MostTop() const { return std::max(0, Count() - rows); }
-  int Bottom() const { return kTop + 3 + rows * rowHeight; }  // 175 with the pointer
+  int Bottom() const { return kTop + 3 + rows * rowHeight; }  // 175, or 169 after a tap
   int TrackBottom() const { return Bottom() - 12; }
   int TickedCount() const { return static_cast<int>(std::count(ticked.begin(), ticked.end(), true)); }
 };

@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
-#include <set>
 #include <sstream>
 #include <thread>
 #include <tuple>
@@ -472,7 +471,6 @@ TEST_F(ClassResume, AClassJourneyEndsAsPlayedThroughWhateverOpcionesSayWhenItCom
   // Every pupil of the code and set, in either order, resumed or not, has
   // the same answers for a country and category as every other.
   std::map<std::tuple<std::string, std::string, int>, std::pair<std::string, std::string>> seen;
-  std::set<std::string> shared;
   size_t compared = 0;
   for (size_t i = 0; i < all.size(); ++i) {
     if (std::string(kClassCases[i / 2].setName) != "Unión Europea") continue;

@@ -19,6 +19,7 @@
 #include "toolkit/keys.h"
 #include "toolkit/message_window.h"
 #include "toolkit/screen.h"
+#include "toolkit/scroll_bar.h"
 #include "toolkit/wait_for_key.h"
 #include "toolkit/window.h"
 
@@ -101,44 +102,9 @@ void DrawEntries(const Review& r) {
 
 // The scroll bar: an arrow box at each end, the track and a thumb sized by
 // the share of the list in view.
-constexpr int kTrackTop = kTop + 12, kTrackBottom = kBottom - 12;
+constexpr toolkit::ScrollBar kBar{kBarLeft, kTop, kBarRight, kBottom};
 
-void ThumbSpan(const Review& r, int& y1, int& y2) {
-  const int track = kTrackBottom - kTrackTop + 1;
-  const int n = std::max(r.Count(), 1);
-  const int size = std::clamp(track * std::min(kRows, n) / n, 6, track);
-  const int offset = r.MostTop() > 0 ? (track - size) * r.top / r.MostTop() : 0;
-  y1 = kTrackTop + offset;
-  y2 = y1 + size - 1;
-}
-
-void DrawArrow(int y, bool up) {
-  const int cx = (kBarLeft + kBarRight) / 2;
-  for (int k = 0; k < 3; ++k) {
-    const int row = up ? y + 3 + k : y + 7 - k;
-    platform::DrawLine(colour::kBlack, cx - k, row, cx + k, row);
-  }
-}
-
-void DrawUpBox(toolkit::Edge e) {
-  toolkit::Bevel(kBarLeft, kTop, kBarRight, kTop + 10, e);
-  DrawArrow(kTop, true);
-}
-void DrawDownBox(toolkit::Edge e) {
-  toolkit::Bevel(kBarLeft, kBottom - 10, kBarRight, kBottom, e);
-  DrawArrow(kBottom - 10, false);
-}
-
-void DrawBar(const Review& r) {
-  toolkit::MouseHide();
-  platform::DrawFilledBox(colour::kScrollTrack, kBarLeft, kTrackTop, kBarRight, kTrackBottom);
-  int y1 = 0, y2 = 0;
-  ThumbSpan(r, y1, y2);
-  toolkit::Bevel(kBarLeft, y1, kBarRight, y2, toolkit::Edge::kRaisedFace);
-  DrawUpBox(toolkit::Edge::kRaised);
-  DrawDownBox(toolkit::Edge::kRaised);
-  toolkit::MouseShow();
-}
+void DrawBar(const Review& r) { toolkit::DrawScrollBar(kBar, kRows, r.Count(), r.top); }
 
 void DrawScreen(const Review& r) {
   const Participant& who = state().participants[r.p];
@@ -228,7 +194,7 @@ bool TablePass(Review& r) {
   const auto inUp = [](int px, int py) { return Within(px - 1, py - 1, kBarLeft, kTop, kBarRight, kTop + 10); };
   const auto inDown = [](int px, int py) { return Within(px - 1, py - 1, kBarLeft, kBottom - 10, kBarRight, kBottom); };
   if (inUp(mx, my) || inDown(mx, my)) {
-    toolkit::HoldArrowBoxes({.inUp = inUp, .inDown = inDown, .drawUp = DrawUpBox, .drawDown = DrawDownBox},
+    toolkit::HoldArrowBoxes({.inUp = inUp, .inDown = inDown, .drawUp = [](toolkit::Edge e) { toolkit::DrawScrollArrow(kBar, true, e); }, .drawDown = [](toolkit::Edge e) { toolkit::DrawScrollArrow(kBar, false, e); }},
                             [&](bool up, bool down) {
                               if (up) Scroll(r, r.top - 1);
                               if (down) Scroll(r, r.top + 1);
@@ -236,10 +202,10 @@ bool TablePass(Review& r) {
     DrawBar(r);
     return false;
   }
-  if (Within(x, y, kBarLeft, kTrackTop, kBarRight, kTrackBottom)) {
+  if (Within(x, y, kBarLeft, kBar.TrackTop(), kBarRight, kBar.TrackBottom())) {
     // The track pages towards the press, once per press.
     int y1 = 0, y2 = 0;
-    ThumbSpan(r, y1, y2);
+    toolkit::ScrollThumb(kBar, kRows, r.Count(), r.top, y1, y2);
     if (y < y1) Scroll(r, r.top - kRows);
     if (y > y2) Scroll(r, r.top + kRows);
     while (left == 1) {

@@ -20,6 +20,7 @@
 #include "toolkit/list_box.h"
 #include "toolkit/message_window.h"
 #include "toolkit/screen.h"
+#include "toolkit/scroll_bar.h"
 
 namespace options {
 
@@ -37,7 +38,6 @@ constexpr int kLeft = 2, kTop = 22, kRight = 307;
 constexpr int kRowHeight = 10, kTouchRowHeight = 18;
 constexpr int kRows = 15, kTouchRows = 8;
 constexpr int kBarLeft = 309, kBarRight = 319;
-constexpr int kTrackTop = kTop + 12;
 constexpr int kBoxX = kLeft + 4, kNameX = kLeft + 16;
 // The rows share the lists' focus group: while they have the keyboard the
 // arrows move the cursor and letters jump; Tab gives it to the buttons.
@@ -56,7 +56,6 @@ struct Page {
   int Count() const { return static_cast<int>(countries.size()); }
   int MostTop() const { return std::max(0, Count() - rows); }
   int Bottom() const { return kTop + 3 + rows * rowHeight; }  // 175, or 169 after a tap
-  int TrackBottom() const { return Bottom() - 12; }
   int TickedCount() const { return static_cast<int>(std::count(ticked.begin(), ticked.end(), true)); }
 };
 
@@ -120,41 +119,9 @@ void DrawRows(const Page& p) {
   toolkit::MouseShow();
 }
 
-void ThumbSpan(const Page& p, int& y1, int& y2) {
-  const int track = p.TrackBottom() - kTrackTop + 1;
-  const int n = std::max(p.Count(), 1);
-  const int size = std::clamp(track * std::min(p.rows, n) / n, 6, track);
-  const int offset = p.MostTop() > 0 ? (track - size) * p.top / p.MostTop() : 0;
-  y1 = kTrackTop + offset;
-  y2 = y1 + size - 1;
-}
+toolkit::ScrollBar Bar(const Page& p) { return {kBarLeft, kTop, kBarRight, p.Bottom()}; }
 
-void DrawArrow(int y, bool up) {
-  const int cx = (kBarLeft + kBarRight) / 2;
-  for (int k = 0; k < 3; ++k) {
-    const int row = up ? y + 3 + k : y + 7 - k;
-    platform::DrawLine(colour::kBlack, cx - k, row, cx + k, row);
-  }
-}
-void DrawUpBox(toolkit::Edge e) {
-  toolkit::Bevel(kBarLeft, kTop, kBarRight, kTop + 10, e);
-  DrawArrow(kTop, true);
-}
-void DrawDownBox(const Page& p, toolkit::Edge e) {
-  toolkit::Bevel(kBarLeft, p.Bottom() - 10, kBarRight, p.Bottom(), e);
-  DrawArrow(p.Bottom() - 10, false);
-}
-
-void DrawBar(const Page& p) {
-  toolkit::MouseHide();
-  platform::DrawFilledBox(colour::kScrollTrack, kBarLeft, kTrackTop, kBarRight, p.TrackBottom());
-  int y1 = 0, y2 = 0;
-  ThumbSpan(p, y1, y2);
-  toolkit::Bevel(kBarLeft, y1, kBarRight, y2, toolkit::Edge::kRaisedFace);
-  DrawUpBox(toolkit::Edge::kRaised);
-  DrawDownBox(p, toolkit::Edge::kRaised);
-  toolkit::MouseShow();
-}
+void DrawBar(const Page& p) { toolkit::DrawScrollBar(Bar(p), p.rows, p.Count(), p.top); }
 
 void DrawPage(const Page& p) {
   toolkit::MouseHide();
@@ -276,7 +243,7 @@ void RowsPass(Page& p) {
   const auto inUp = [](int px, int py) { return Within(px, py, kBarLeft, kTop, kBarRight, kTop + 10); };
   const auto inDown = [bottom](int px, int py) { return Within(px, py, kBarLeft, bottom - 10, kBarRight, bottom); };
   if (inUp(mx, my) || inDown(mx, my)) {
-    toolkit::HoldArrowBoxes({.inUp = inUp, .inDown = inDown, .drawUp = DrawUpBox, .drawDown = [&p](toolkit::Edge e) { DrawDownBox(p, e); }},
+    toolkit::HoldArrowBoxes({.inUp = inUp, .inDown = inDown, .drawUp = [&p](toolkit::Edge e) { toolkit::DrawScrollArrow(Bar(p), true, e); }, .drawDown = [&p](toolkit::Edge e) { toolkit::DrawScrollArrow(Bar(p), false, e); }},
                             [&](bool up, bool down) {
                               if (up) Scroll(p, p.top - 1);
                               if (down) Scroll(p, p.top + 1);
@@ -284,10 +251,10 @@ void RowsPass(Page& p) {
     DrawBar(p);
     return;
   }
-  if (Within(mx, my, kBarLeft, kTrackTop, kBarRight, p.TrackBottom())) {
+  if (Within(mx, my, kBarLeft, Bar(p).TrackTop(), kBarRight, Bar(p).TrackBottom())) {
     // The track pages towards the press, once per press.
     int y1 = 0, y2 = 0;
-    ThumbSpan(p, y1, y2);
+    toolkit::ScrollThumb(Bar(p), p.rows, p.Count(), p.top, y1, y2);
     if (my < y1) Scroll(p, p.top - p.rows);
     if (my > y2) Scroll(p, p.top + p.rows);
     while (left == 1) {

@@ -4,28 +4,10 @@
 "use strict";
 const test = require("node:test");
 const assert = require("node:assert");
-const fs = require("node:fs");
-const path = require("node:path");
 const h = require("./harness");
 
-const userDir = "/home/web_user/.local/share/trotamapa";
-const golden = (name) => h.decodePng(fs.readFileSync(path.join(h.root, "tests/golden", name))).rgb;
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-
-// Waits until the canvas shows the golden screen (but for the pointer).
-async function waitForScreen(page, name) {
-  const want = golden(name);
-  let differ = -1;
-  for (let tries = 0; tries < 150; tries++) {
-    differ = h.differingPixels(await h.canvasRgb(page), want);
-    if (differ <= 11 * 17) return;
-    await pause(100);
-  }
-  const seen = path.join(h.root, "build-web/test-failures", `damaged_${name.replace("/", "_")}`);
-  fs.mkdirSync(path.dirname(seen), { recursive: true });
-  await page.screenshot({ path: seen });
-  assert.fail(`the page does not show ${name}: ${differ} pixels differ; the page is in ${seen}`);
-}
+const { userDir, pause } = h;
+const waitForScreen = (page, name) => h.waitForScreen(page, name, "damaged_");
 
 async function open(context, url) {
   const page = await context.newPage();

@@ -2,6 +2,8 @@
 // (build-web/site) with the replay scripts under /replays/, and Debian's
 // Chromium, headless, driven by puppeteer-core.
 "use strict";
+const assert = require("node:assert");
+const fs = require("node:fs");
 const path = require("node:path");
 const puppeteer = require("puppeteer-core");
 
@@ -85,6 +87,49 @@ async function pageFile(page, file) {
   return bytes && Buffer.from(bytes);
 }
 
+// Where the program keeps the user's files in the page's file system.
+const userDir = "/home/web_user/.local/share/trotamapa";
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+const golden = (name) => decodePng(fs.readFileSync(path.join(root, "tests/golden", name))).rgb;
+// The pointer drawn over a screen may cover this many pixels of it.
+const kPointerPixels = 11 * 17;
+
+// Waits until the canvas shows the golden screen (but for the pointer); the
+// page is kept in build-web/test-failures/ (its name led by `prefix`) when
+// it never does.
+async function waitForScreen(page, name, prefix = "") {
+  const want = golden(name);
+  let differ = -1;
+  for (let tries = 0; tries < 150; tries++) {
+    differ = differingPixels(await canvasRgb(page), want);
+    if (differ <= kPointerPixels) return;
+    await pause(100);
+  }
+  const seen = path.join(root, "build-web/test-failures", prefix + name.replace("/", "_"));
+  fs.mkdirSync(path.dirname(seen), { recursive: true });
+  await page.screenshot({ path: seen });
+  assert.fail(`the page does not show ${name}: ${differ} pixels differ; the page is in ${seen}`);
+}
+
+// Waits until the picture has stopped changing (a fade has ended): the
+// same for half a second, and not black. Resolves to that picture.
+async function waitForSteady(page) {
+  let last = await canvasRgb(page);
+  for (let tries = 0; tries < 60; tries++) {
+    await pause(500);
+    const now = await canvasRgb(page);
+    if (differingPixels(now, last) === 0 && now.some((v) => v !== 0)) return now;
+    last = now;
+  }
+  assert.fail("the screen never settled");
+}
+
+module.exports.userDir = userDir;
+module.exports.pause = pause;
+module.exports.golden = golden;
+module.exports.kPointerPixels = kPointerPixels;
+module.exports.waitForScreen = waitForScreen;
+module.exports.waitForSteady = waitForSteady;
 module.exports.decodePng = decodePng;
 module.exports.differingPixels = differingPixels;
 module.exports.canvasRgb = canvasRgb;

@@ -7,10 +7,10 @@ const fs = require("node:fs");
 const path = require("node:path");
 const h = require("./harness");
 
-const userDir = "/home/web_user/.local/share/trotamapa";
-const golden = (name) => h.decodePng(fs.readFileSync(path.join(h.root, "tests/golden", name))).rgb;
+const { userDir } = h;
+const waitForScreen = (page, name) => h.waitForScreen(page, name, "");
+const waitForSteady = h.waitForSteady;
 // The canvas shows the pointer, the goldens do not: 11 x 17 pixels at most.
-const kPointerPixels = 11 * 17;
 
 async function open(browser, url) {
   const context = await browser.createBrowserContext();
@@ -23,21 +23,6 @@ async function open(browser, url) {
   return { context, page, errors };
 }
 
-// Waits until the canvas shows the golden screen (but for the pointer).
-async function waitForScreen(page, name) {
-  const want = golden(name);
-  let differ = -1;
-  for (let tries = 0; tries < 150; tries++) {
-    differ = h.differingPixels(await h.canvasRgb(page), want);
-    if (differ <= kPointerPixels) return;
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  const seen = path.join(h.root, "build-web/test-failures", name.replace("/", "_"));
-  fs.mkdirSync(path.dirname(seen), { recursive: true });
-  await page.screenshot({ path: seen });
-  assert.fail(`the page does not show ${name}: ${differ} pixels differ; the page is in ${seen}`);
-}
-
 // Waits until the canvas is no longer the given picture.
 async function waitForChange(page, rgb) {
   for (let tries = 0; tries < 150; tries++) {
@@ -45,19 +30,6 @@ async function waitForChange(page, rgb) {
     await new Promise((r) => setTimeout(r, 100));
   }
   assert.fail("the screen did not change");
-}
-
-// Waits until the picture has stopped changing (a fade has ended): the
-// same for half a second.
-async function waitForSteady(page) {
-  let last = await h.canvasRgb(page);
-  for (let tries = 0; tries < 60; tries++) {
-    await new Promise((r) => setTimeout(r, 500));
-    const now = await h.canvasRgb(page);
-    if (h.differingPixels(now, last) === 0 && now.some((v) => v !== 0)) return;
-    last = now;
-  }
-  assert.fail("the screen never settled");
 }
 
 // The page position of a screen pixel.

@@ -205,10 +205,7 @@ SavedJourney ParseJourney(const std::string& label, std::string_view bytes) {
   int number = 0;
   bool ended = false;
   while (!bytes.empty()) {
-    const size_t end = bytes.find('\n');
-    std::string_view text = bytes.substr(0, end);
-    bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    const std::string_view text = NextLine(bytes);
     ++number;
     if (ended) {
       Line(label, number, text).Bad("follows the end");

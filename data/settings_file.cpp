@@ -72,10 +72,7 @@ Settings ParseSettings(const std::string& label, std::string_view bytes) {
   if (bytes.empty()) platform::Fatal("Input past end of file: " + label);
   int number = 0;
   while (!bytes.empty()) {
-    const size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view line = NextLine(bytes);
     ++number;
     if (number == 1) {
       // The version is only checked to be one: a later version's file is

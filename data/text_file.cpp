@@ -225,4 +225,12 @@ std::string QuotedField(std::string_view text, const std::string& what) {
   return "\"" + std::string(text) + "\"";
 }
 
+std::string_view NextLine(std::string_view& bytes) {
+  const size_t end = bytes.find('\n');
+  std::string_view line = bytes.substr(0, end);
+  bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
 }  // namespace data

@@ -71,6 +71,10 @@ int32_t InputNumber(TextInput& in, const std::string& what, int32_t lo = INT16_M
 // The rest of the current line, without its line end (CR LF, CR or LF).
 std::string LineInput(TextInput& in);
 
+// Takes the next line off the front of bytes, without its LF or CR LF (the
+// line-per-setting files, AJUSTES.TXT and VIAJE.DAT, are read this way).
+std::string_view NextLine(std::string_view& bytes);
+
 // The program's way of printing to a text file.
 std::string IntegerLine(int32_t v);           // " 5 \r\n", "-5 \r\n"
 std::string TextLine(std::string_view text);  // text + CR LF

@@ -49,6 +49,14 @@ bool CountryAdmitted(const Config& c, int country) {
   return ContinentOn(c, ContinentOf(country));
 }
 
+std::vector<int> AdmittedCountries(const Config& c) {
+  if (ChosenSet() == CountrySet::kMyList) return MyList();
+  std::vector<int> list;
+  for (int k = 1; k <= kCountries; ++k)
+    if (CountryAdmitted(c, k)) list.push_back(k);
+  return list;
+}
+
 int OriginPosition(const Config& c, int listLength) {
   return std::clamp<int>(c.origin, 1, std::max(1, listLength));
 }

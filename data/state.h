@@ -103,6 +103,9 @@ bool ContinentOn(const Config& c, int code);  // continent code 1..5
 // Whether country k (1..187) is in the game: in the chosen country set
 // (data/country_sets.h), or with none chosen, in an admitted continent.
 bool CountryAdmitted(const Config& c, int country);
+// The countries a game takes, by number from 1 up; the teacher's list is
+// read once for all of them.
+std::vector<int> AdmittedCountries(const Config& c);
 // Values that index a table, clamped into range where they are used.
 int OriginPosition(const Config& c, int listLength);  // 1..listLength (1 when empty)
 int PortChoice(const Config& c);                      // 1..4

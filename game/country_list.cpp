@@ -5,12 +5,7 @@
 
 namespace game {
 
-std::vector<int> CountryListFor(const data::Config& config) {
-  std::vector<int> list;
-  for (int k = 1; k <= data::kCountries; ++k)
-    if (data::CountryAdmitted(config, k)) list.push_back(k);
-  return list;
-}
+std::vector<int> CountryListFor(const data::Config& config) { return data::AdmittedCountries(config); }
 
 void StartGame(int n) {
   State& g = state();

@@ -6,9 +6,10 @@
 
 namespace game {
 
-// The country numbers of the continents enabled in config, in increasing
-// number: the game's country list (the options screen offers the same list
-// for the origin). Country 87 belongs to no continent and is never in it.
+// The country numbers the game takes (data::AdmittedCountries: the chosen
+// set's, or the continents enabled in config), in increasing number: the
+// game's country list (the options screen offers the same list for the
+// origin). Country 87 belongs to no continent and is never in it.
 std::vector<int> CountryListFor(const data::Config& config);
 
 // Builds the country list and its names from the configuration and sets

@@ -4,16 +4,6 @@
 #include "options/state.h"
 
 namespace options {
-namespace {
-
-std::vector<int> AdmittedCountries(const data::Config& c) {
-  std::vector<int> list;
-  for (int k = 1; k <= data::kCountries; ++k)
-    if (data::CountryAdmitted(c, k)) list.push_back(k);
-  return list;
-}
-
-}  // namespace
 
 std::array<int16_t, 5> ContinentFlags(const data::Config& c) {
   std::array<int16_t, 5> f{};
@@ -25,7 +15,7 @@ int BuildOriginList(const data::Config& c) {
   State& s = state();
   const auto& names = data::state().countryNames;
   s.originList.assign(1, std::string());
-  s.listCountries = AdmittedCountries(c);
+  s.listCountries = data::AdmittedCountries(c);
   for (int k : s.listCountries) s.originList.push_back(names[k]);
   s.originMarks.assign(s.originList.size(), 0);
   s.originOrder = data::SpanishOrder(s.originList, OriginListLength());
@@ -34,7 +24,7 @@ int BuildOriginList(const data::Config& c) {
   return OriginListLength();
 }
 
-bool OriginListIsFor(const data::Config& c) { return AdmittedCountries(c) == state().listCountries; }
+bool OriginListIsFor(const data::Config& c) { return data::AdmittedCountries(c) == state().listCountries; }
 
 int OriginListLength() {
   const auto& list = state().originList;

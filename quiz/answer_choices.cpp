@@ -127,8 +127,8 @@ bool IsFlags(int c) {
 int DrawFlagChoices(const std::vector<data::CountryFacts>& db, int country, int category) {
   const data::State& d = data::state();
   std::vector<int> askable;
-  for (int k = 1; k <= data::kCountries; ++k)
-    if (k != country && k != kNeverPlayed && data::CountryAdmitted(d.config, k)) askable.push_back(k);
+  for (int k : data::AdmittedCountries(d.config))
+    if (k != country && k != kNeverPlayed) askable.push_back(k);
   if (askable.empty())
     for (int k = 1; k <= data::kCountries; ++k)
       if (k != country && k != kNeverPlayed) askable.push_back(k);
